@@ -1,0 +1,119 @@
+// The picture of a person or an animal: a stack of part sprites, placed anew for every animation frame.
+// With an owner it also drives the owner's behaviour; without one it is a figure for a panel.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/character/animation/AnimationNumbers.h"
+#include "game/character/animation/AnimationRecords.h"
+#include "game/core/GameIsoSprite.h"
+#include "game/data/RecordTypes.h"
+
+class CbaseSprite;
+class CtextureManager;
+class GCharacter;
+
+class CzamCharacter : public GameIsoSprite {
+public:
+    using Clothes = std::array<int, part::kCount>; // an item id for each slot, 0 for none
+
+    static constexpr float kTick = 0.033f;
+    static constexpr int kPlain = 1; // as a direction
+    static constexpr int kMirrored = -1;
+    static constexpr int kEndless = -1;    // as a loop count
+    static constexpr int kPetContent = 5;  // the content number of a figure without a human body
+
+    CzamCharacter();
+    CzamCharacter(GCharacter* owner, bool asynchronous);
+    ~CzamCharacter() override;
+
+    // A dressed, idling figure for a panel. Its feet are 25 points right of its position, times its scale.
+    static CzamCharacter* figure(int sex, const ClothIds& clothes, int animation = anim::kIdle);
+
+    void prepareForRendering(int sex);
+    void startRendering();                      // a map character starts to tick
+    void readyToRender(int sex, int animation); // a figure is prepared and starts to move
+    virtual void kill();
+
+    // A negative number plays the animation mirrored. The running animation is not restarted.
+    void setAnimationById(int number);
+    void setAnimation(int number, int direction = kPlain);
+    // `m_isAnimationEnd` is set after loops + 1 passes; the animation itself goes on.
+    void setAnimation(int number, int direction, int loops);
+    void setAnimationAndLoopCount(int number, int loops) { setAnimation(number, kPlain, loops); }
+    int getAnimationID() const { return m_animationNumber; }
+    void goOneFrame(int step = 1);
+    virtual void updateFrame(float, int step) { goOneFrame(step); }
+    virtual void callBackAnimation() { m_isAnimationEnd = true; }
+
+    void setClothesWithSubParts(int slot, int item);
+    void delClothesWithSubParts(int slot);
+    void setSetClothes(int face, int glasses, int hair, int hat, int top, int bottom, int shoes);
+    void setSetClothes(const ClothIds& items); // in the order of the tables
+    void setPetClothes(int item, bool withHair);
+    void holdPet(int item);
+    void releasePet();
+    void setClothes(const Clothes& items); // notes the items without loading their pictures
+    void clothesAllOff() { m_clothes = {}; }
+    const Clothes& getClothesInfo() const { return m_clothes; }
+    int getSex() const { return m_sex; }
+
+    void setTanning(bool tanned);
+    void setFlipCharacter(float factor) { m_flip = factor; }
+    void setScaleObject(float scale) { setScale(scale); }
+    void setCoord(float x, float y) { setPosition({x, y}); }
+    void setContentNumber(int number) { m_contentNumber = number; }
+    GCharacter* getOwner() const { return m_owner; }
+    void checkVisible();
+    void removeSpriteFromLayer(Node* layer);
+
+    const std::vector<CbaseSprite*>& drawList() const { return m_drawList; } // bottom first
+
+    void update(float dt) override;
+    void draw() override;
+
+    bool m_isAnimationEnd = true;
+    bool m_isShowable = true; // cleared while a clerk carries this baby or pet
+
+private:
+    static constexpr int kMaxCarried = 22;
+
+    void updateAniFrame(float);
+    void linkBaseParts(int sex);
+    void linkItemParts(int slot, int item);
+    void linkWithPair(int slot, int item);
+    void finishDownloadResItemPart();
+    void removeLiftPart();
+    void makeFrameAni(const _FRAMEDATA& frame);
+    void makeLayer(const _ANIDATA_LAYER& layer);
+    void makeBasePartLayer(const _ANIDATA_LAYER& layer);
+    void makeLiftPart(const _ANIDATA_LAYER& layer);
+    bool showsBodyPart(int kind) const;
+    void placeWorn(int slot, const _ANIDATA_LAYER* layer);
+    void placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
+    void place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
+    bool wears(int slot) const { return m_clothes[slot] > 0; }
+
+    CtextureManager* m_textures = nullptr;
+    std::array<Ref<CbaseSprite>, part::kCount> m_bodyParts;
+    std::array<Ref<CbaseSprite>, part::kCount> m_clothesParts;
+    std::array<Ref<CbaseSprite>, kMaxCarried> m_carried;
+    int m_carriedCount = 0;
+    std::vector<CbaseSprite*> m_drawList;
+
+    const _ANIMATION_DATA* m_animation = nullptr;
+    const _ANIDATA_LAYER* m_referenceLayer = nullptr;
+    int m_frameCounter = 0;
+    int m_animationNumber = anim::kNone;
+    int m_loopCount = kEndless;
+    float m_flip = 1;
+
+    GCharacter* m_owner = nullptr;
+    bool m_asynchronous = false;
+    bool m_partsMissing = false;
+    bool m_drawingEnabled = false;
+    int m_contentNumber = -1;
+    int m_sex = 0;
+    Clothes m_clothes{};
+};

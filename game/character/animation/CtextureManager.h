@@ -1,0 +1,46 @@
+// The character animation files, read once and kept for the run, and the part pictures that they name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/character/animation/AnimationRecords.h"
+#include "game/core/Engine.h"
+
+class CbaseSprite;
+
+class CtextureManager {
+public:
+    // None on the first call when the files are broken. Later calls answer a manager without records.
+    static CtextureManager* sharedCtextureManager();
+
+    // False, and nothing kept, when the names are missing or the records do not fit together.
+    bool loadZamData();
+
+    // Each answers none for an index outside its table.
+    const _ANIMATION_DATA* getAnimationDataById(int index) const;
+    const _FRAMEDATA* getFrameDataByIndex(int index) const;
+    const _ANIDATA_LAYER* getAniDataLayerByIndex(int index) const;
+    const _OFFSET* getOffsetDataByIndex(int index) const;
+    const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
+    const _TEXTUREINFO* getTextureInfoByKindType(int kind, int type) const;
+    std::string imageFileName(int nameIndex) const; // empty when there is no usable name
+
+    Texture* getTextureId(int nameIndex) const;
+    // Downloads a missing or damaged picture, answers none, and calls `onDownloaded` when it has arrived.
+    Texture* getTextureId(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
+    // These hide the part until its picture has been loaded in the background.
+    void getTextureIdAsync(CbaseSprite* sprite, int nameIndex) const;
+    void getTextureIdAsync(CbaseSprite* sprite, int nameIndex, Object* target, std::function<void()> onDownloaded) const;
+
+private:
+    bool isConsistent() const;
+
+    std::vector<_ANIMATION_DATA> m_animations;
+    std::vector<_FRAMEDATA> m_frames;
+    std::vector<_OFFSET> m_offsets;
+    std::vector<_TEXTUREINFO> m_textureInfos;
+    std::vector<_ANIDATA_LAYER> m_layers;
+    std::vector<std::string> m_names;
+};

@@ -1,0 +1,72 @@
+// A small picture over a character or a piece of furniture that says what it wants.
+// When a clerk or a visitor is out of view, its balloon becomes a marker at the edge of the screen.
+#pragma once
+
+#include <string>
+
+#include "game/character/balloon/BalloonKind.h"
+#include "game/core/Engine.h"
+
+class CStatePopup;
+class CzamCharacter;
+class Furniture;
+class GCharacter;
+
+class CStateBalloon : public Node {
+public:
+    CStateBalloon();
+    ~CStateBalloon() override;
+
+    // Over a character. `life` counts the once-a-second checks; 0 is for ever.
+    void BalloonWithKind(int kind, GCharacter* owner, unsigned life, int yOffset);
+    void BalloonWithKindPop(int kind, GCharacter* owner);
+    void BalloonWithKindAni(int kind, GCharacter* owner, unsigned life, int yOffset);
+    void BalloonWithKindCat(int kind, GCharacter* owner, unsigned life, int yOffset, bool highlight);
+    void BalloonWithKindTalk(int kind, GCharacter* owner, unsigned life, int yOffset, bool highlight);
+    // Over furniture. The caller adds GetSprite() to the furniture's sprite.
+    void BalloonWithKind(int kind, unsigned life, float scale);
+
+    int getKind() const { return m_kind; }
+    bool isOutTaskBalloon() const { return m_kind >= balloon::kMarkerBase && m_kind <= balloon::kLastOutTaskMarker; }
+    Sprite* GetSprite() const; // the bubble, or the marker's icon while that shows in its place; may be none
+    Furniture* getFurniture() const;
+    void setFurniture(Furniture* furniture);
+    void setSpritesOwnedByFurniture(bool owned) { m_spritesOwnedByFurniture = owned; }
+    void bindPopup(CStatePopup* popup);
+
+    bool isLive(); // the once-a-second check: uses up one life
+    void Delete(); // hides it and lets the next check drop it
+    void ClearSprite();
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float) override;
+
+    // Where the ray from the centre of an ellipse towards `offset` meets it.
+    static Point pointOnEllipse(Point offset, Size semiAxes);
+
+private:
+    void begin(int kind, GCharacter* owner, unsigned life);
+    void showBubble(Sprite* bubble, Point offset);
+    void addMarker(const char* iconFolder, const std::string& iconName);
+    void addTalkLines(const std::string& first, const std::string& second, float fontSize, bool highlight);
+    void addBalloonToLayer(Node* node, Point offset);
+    void pinMarker(bool pinned);
+    void updateVisitor(const GCharacter& visitor);
+    void followOwner();
+
+    int m_kind = 0;
+    unsigned m_life = 0;
+    bool m_permanent = false;
+    bool m_spritesOwnedByFurniture = false;
+    bool m_hasOwner = false;
+    Weak<Furniture> m_furniture;
+    Weak<CzamCharacter> m_owner;
+    Point m_ownerPosition;
+    Ref<Sprite> m_bubble;
+    Ref<Sprite> m_pointer; // the marker's bubble, turned towards the owner
+    Ref<Sprite> m_icon;
+    Ref<Node> m_firstLine;
+    Ref<Node> m_secondLine;
+    Weak<CStatePopup> m_popup;
+};

@@ -1,0 +1,50 @@
+// Finds a path with the fewest steps between two tiles of the shown map.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/map/MapTypes.h"
+
+class CIsometricMap;
+
+// What a search needs to know of one tile.
+struct AStarNode {
+    static constexpr int kNobody = -1;
+
+    bool walkable = false;
+    bool door = false;
+    bool outdoors = true; // in the garden or outside every room
+    int room = kNoRoom;
+    int occupant = kNobody; // the one character who may enter although the tile is blocked
+};
+
+class AStar {
+public:
+    using Grid = std::vector<AStarNode>; // row by row
+    // From the goal back to the first step, and then the first step once more.
+    using Path = std::vector<TilePos>;
+
+    AStar() = default;
+    AStar(Grid& grid, TilePos start, TilePos goal) : m_grid(&grid), m_start(start), m_goal(goal) {}
+
+    // Searches on the grid that all searches of this map share, building it if need be.
+    void init(CIsometricMap* map, TilePos start, TilePos goal, int id);
+    // Call after every change of the map.
+    static void resetMapInfo();
+
+    std::optional<Path> getSolve(int id) const;
+
+    bool SetOccupideTile(int x, int y, int id);
+    void ClearOccupideTile(int x, int y, int id);
+
+    static constexpr int indexOf(TilePos tile) { return tile.y * kMapColumns + tile.x; }
+
+private:
+    AStarNode& node(TilePos tile) const { return (*m_grid)[indexOf(tile)]; }
+    bool canStep(TilePos from, TileDirection direction, int id) const;
+
+    Grid* m_grid = nullptr;
+    TilePos m_start;
+    TilePos m_goal;
+};

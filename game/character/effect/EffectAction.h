@@ -1,0 +1,26 @@
+// A reward that hops onto the map and waits there for a tap, or for its life to run out.
+#pragma once
+
+#include "game/character/effect/EffectBase.h"
+
+class EffectAction : public EffectBase {
+public:
+    ~EffectAction() override;
+
+    void initEffect(const EffectReward& reward, Point mapPoint);
+    void startActionDrop();
+    void finishAction() { m_dropping = false; }
+    bool isLive() override;
+    bool isActive() const { return m_active; }
+    bool touchEndedWithLocation(Point point);
+    void setElseQuiz() { removeAction(); }
+    void setIsVisibleDropIcon(bool visible);
+
+private:
+    void removeAction(); // collects it
+
+    EffectReward m_reward;
+    Ref<Sprite> m_sprite;
+    bool m_active = false;
+    bool m_dropping = false;
+};

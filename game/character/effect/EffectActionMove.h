@@ -1,0 +1,19 @@
+// A collected reward that flies to its counter, and is booked when it arrives.
+#pragma once
+
+#include "game/character/effect/EffectBase.h"
+
+class EffectActionMove : public EffectBase {
+public:
+    ~EffectActionMove() override;
+
+    void initEffect(Node* gameLayer, const EffectReward& reward, Point point);
+    void startActionMove();
+    void finishAction();
+    bool isLive() override { return age() || m_flying; }
+
+private:
+    EffectReward m_reward;
+    Ref<Sprite> m_sprite;
+    bool m_flying = false;
+};

@@ -1,0 +1,20 @@
+// What drops, flying icons and floating values share: a life counted in ticks of the effect layer.
+#pragma once
+
+#include "game/character/effect/EffectKind.h"
+#include "game/core/Engine.h"
+
+class EffectBase : public Object {
+public:
+    static constexpr float kTick = 0.03f;
+
+    // Asked once a tick; an effect that answers false is dropped, and takes its sprites with it.
+    virtual bool isLive() = 0;
+
+    static bool IsClick(Sprite* sprite, Point point);
+
+protected:
+    bool age() { return (m_life -= kTick) > 0; } // true while life is left
+
+    float m_life = 0;
+};
