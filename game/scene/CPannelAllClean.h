@@ -1,0 +1,20 @@
+// The short celebration after the last piece of an all-clean. It pays the reward at once and closes itself.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class GameScene;
+
+class CPannelAllClean : public Layer {
+public:
+    CPannelAllClean();
+
+    void initWithScene(GameScene* scene) { m_scene = scene; }
+    void initIcons();
+    void BackToGamePlay();
+    void RemoveSpritesFromScene();
+
+private:
+    GameScene* m_scene = nullptr;
+    Ref<Sprite> m_light, m_title, m_goldText;
+};

@@ -1,0 +1,520 @@
+// The game layer: runs the frame loop, owns the map view, the people and the HUD, and opens every screen.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/character/CharacterTypes.h"
+#include "game/core/Engine.h"
+#include "game/core/PopupState.h"
+#include "game/core/Property.h"
+#include "game/core/TilePos.h"
+#include "game/data/player/Place.h"
+#include "game/scene/GameState.h"
+#include "game/scene/ScreenArguments.h"
+#include "game/scene/WorldTimer.h"
+
+class CIsometricMap;
+class CleaningController;
+class CmyMtrlInven;
+class CPannelAddCashGoldNew;
+class CPannelOrder;
+class CPannelOrderCheck;
+class CPannelOrderCompleteO;
+class CPannelOrderCompleteR;
+class CPannelOrderManage;
+class CPannelOrderMessage;
+class CStateBalloon;
+class cMsgFurnitureData;
+class cMsgTileMap;
+class DecoPop;
+class GameSceneCharac;
+class GameSceneDeco;
+class GameSceneTouch;
+class GameSceneUI;
+class GCharacter;
+class GCharacterManager;
+class UIClerkDressShop;
+class UIDecoShop;
+class UILicense;
+class UIMtrl;
+class ZamBaseLayer;
+struct CatSearchData;
+struct FurnitureDbRow;
+struct InvenNpcInfo;
+struct LicenseData;
+enum class FurnitureKind : int;
+
+/// A notice of the operators, picked from the system-alert reply.
+struct EventNotice {
+    enum class Type : int { Plain = 0, Link = 1, PlainEvent = 2, EventLink = 3 };
+
+    std::string firstLine;
+    std::string secondLine;
+    std::string link;
+    Type type = Type::Plain;
+    bool pending = false;
+    bool shown = false;
+};
+
+/// The panels of the friend orders, which live as long as the game layer.
+struct OrderPanels {
+    OrderPanels();
+    ~OrderPanels();
+
+    Ref<CPannelOrder> catalogue;
+    Ref<CPannelOrderMessage> message;
+    Ref<CPannelOrderManage> manage;
+    Ref<CPannelOrderCheck> check;
+    Ref<CPannelOrderCompleteR> toSend;
+    Ref<CPannelOrderCompleteO> arrived;
+};
+
+class GameScene : public Layer {
+public:
+    using TextRecord = std::map<std::string, std::string>;
+    using TextRow = std::vector<std::string>;
+
+    /// The live game layer, from `initVariable` on; null outside the game.
+    static GameScene* sInstance;
+
+    /// An empty scene for the title scene to fill.
+    static Scene* scene();
+    static GameScene* node();
+
+    GameScene();
+    ~GameScene() override;
+
+    bool init();
+    /// Starts the frame loop. The layer must already lie in its scene, beside the map layer.
+    void initVariable();
+    void initUI();
+
+    // ---- Frame loop and game state
+    void update(float dt) override;
+    void gameLoop();
+    void gameStageProc();
+    void gameDecoModeProc() {}
+    GameState getGameState() const { return m_gameState; }
+    void setGameState(GameState state) { m_gameState = state; }
+    void schedulePlayerInfo();
+    void unschedulePlayerInfo();
+    void RunPlayerInfo(float = 0);
+    void TimerTickXP(float = 0);
+    void TimerTickUI(float = 0);
+    void TimerTickWing(float = 0);
+    void TimerTickViralHide(float = 0);
+    /// Mutes the task sounds for a while, so that a map full of working clerks does not load with a bang.
+    void setTaskSoundLock();
+    void setTaskSoundUnlock(float = 0);
+    void preloadSound_ya();
+    void completeLoadingView();
+
+    // ---- Waiting for the server
+    /// Takes effect, with the spinner, 0.1 s after the latest call.
+    void setNetworkLock(bool lock);
+    /// The lock in force: no touch is accepted meanwhile.
+    bool isNetworkLocked() const { return m_networkLocked; }
+    void initLoadingAniDraw(float = 0);
+    /// Set once the server has kept the player waiting for too long.
+    bool isNetworkTimedOut() const { return m_networkTimedOut; }
+    void setNetworkTimedOut(bool timedOut) { m_networkTimedOut = timedOut; }
+
+    // ---- Leaving, and errors that end the game
+    void BackToMenuScene();
+    void BackToMenuSceneLogin();
+    void onPopup_ConnetError();
+    void onPopup_ConnetError_Yes();
+    void onZamDataBroken();
+    void resetDataAndShutDown();
+    void onStartPopupReJoinUser();
+
+    // ---- Popup state
+    /// With both flags set, the HUD is shown or hidden to suit the new state.
+    void setGamePopupState(GAME_POPUP_STATE state, bool apply = true, bool showHud = true);
+    GAME_POPUP_STATE getGamePopupState() const { return m_popupState; }
+    GAME_POPUP_STATE getGameOldPopupState() const { return m_oldPopupState; }
+    void SetGameOldPopupState(GAME_POPUP_STATE state) { m_oldPopupState = state; }
+    ZamBaseLayer* getCurrentPanel() const;
+    void setCurrentPanel(ZamBaseLayer* panel);
+
+    // ---- Openers. Each does nothing in a popup state that it does not accept.
+    void onStartAddCashGold(tCashShop tab);
+    void onStartCashShop();
+    void onStartDecoShop(eDCSP_STATE state, int kind, int objectNumber, bool quick, bool requestMyItems);
+    void onStartDecoShopCategory();
+    void onStartDecoMode();
+    void onStartEmployee(int clerkId, UIEmployees_TYPE type, bool flag);
+    void onStartAlbum();
+    void onStartGiftBox();
+    void onStartCollectionSet(int npcId, int type, bool selectCurrent);
+    void onStartCollect(int collectionId);
+    void onStartOption();
+    void onStartGiveGift();
+    void onStartMetetial();
+    void onStartSpecialFC(int furnitureId);
+    void onStartLicenses(bool flag, const LicenseData* license);
+    void onStartCatEvent();
+    void onStartMysteryShop();
+    void onStartTrainingScene(int mode, int userNumber);
+    void onStartShopClass(bool afterLevelUp);
+    /// The task panel of a clerk; task `kNoSelection` lets the panel choose.
+    void onStartTesk(int clerkKey, int task, bool babyCare);
+    void onStartMiniGame(MiniGameKind kind);
+    void onStartDailyPopup();
+    void onStartCatSearch(const CatSearchData* search);
+    void onStartLifeShop(int kind, int objectNumber);
+    void onStartPetShop(int kind, int objectNumber);
+    void onStartMonthlyPopup();
+    void onStartPopupRecentVisitor();
+    void onStartPopupPlayBaby(int sex, int furnitureKey);
+    void onStartPopupCatCatch();
+    void onStartPopupPetCommGame(int objectNumber, FurnitureKind kind);
+    void onStartAddAngel();
+    void onStartReviewPromotion() {}
+    void openAddPhoto();
+    void openRewardPhoto();
+    void showInputNicknamePopup();
+    void downloadCompleteLoadResourceNewUser();
+
+    // ---- Messages and overlays
+    void popupPayment(ePOPUP_PAYMENT_TYPE type);
+    void popupPayResultYes();
+    void setEventSystemAlert(const std::string& firstLine, const std::string& secondLine, const std::string& link,
+                             int type);
+    void showEventSystemAlert();
+    /// The answer to the event notice; button 0 follows its link.
+    void alertView(int button);
+    EventNotice& eventNotice() { return m_eventNotice; }
+    /// True when the text was a diagnostic command, which is then carried out.
+    bool isDebugMessage(std::string text);
+    void createBGShadow(int opacity);
+    void removeBGShadow();
+    void accumUiAddChild(bool withHearts, bool withDecoPoints, int z);
+    void accumUiRemove();
+    void accumUiReset();
+
+    // ---- Layouts. Without a place they mean the map shown: the friend's, the home's or the salon's.
+    void setM_tileData(const std::string& text, int flag = 0);
+    cMsgTileMap* getM_tileData();
+    void setM_furnitureData(const std::string& text);
+    void setM_furnitureData(const std::string& text, const std::vector<FurnitureDbRow>& items);
+    cMsgFurnitureData* getM_furnitureData();
+    cMsgFurnitureData* getM_furnitureData(Place place);
+    void resetM_FurnitureTask(const std::vector<FurnitureDbRow>& items);
+
+    // ---- Changing and building the map
+    /// Clears the map shown, before any other is loaded.
+    void processForVisitingFriend();
+    void makeMapByInitMapData(float = 0);
+    /// Runs `makeMapByInitMapData` on the next frame: for a map whose layout is already held.
+    void scheduleMakeMap();
+    void callInitMapForFriend(float = 0);
+    /// Runs `callInitMapForFriend` after a moment: the way home from a friend's place.
+    void scheduleReturnHome();
+    void visitFriendShopWithSiteID(float = 0);
+    void downloadCompleteLoadResource();
+    void initAfterDBLoad();
+    void processAfterLoadTile();
+    void processAfterLoadFurniture();
+    void startQuizTrashCollect();
+
+    // ---- People
+    /// The new character's slot, or `kNoCharacter`.
+    int addPlayer(PeopleType type, int tileX, int tileY, int sex, int contentId, int job);
+    void setCharacterSprite(int index);
+    void movePlayer(GCharacter* character, int tileX, int tileY);
+    void allUserCreate(float = 0);
+    void processForAllClerkCreate();
+    void clerkCreate();
+    /// May move an idle clerk here from the other place, and tells the server when it does.
+    bool getIsNpcInMap(InvenNpcInfo* holding, Place place);
+    void babyCreate();
+    void petCreate();
+    void AddPasserByStand();
+    void expandMapNpcCreate();
+    void addPlayersInShop();
+    void UpdatePopularPoint();
+    void showAllCharacterVisible(float = 0);
+    /// Queues the slot; the character goes at the end of the play frame.
+    void deletePlayer(int index);
+    void characterDelete();
+    void deleteAllPlayer();
+    void babyDelete();
+    GCharacter* getCharacterByNpcId(int key) const;
+
+    // ---- Balloons over people
+    void AddStateBalloonWithKind(int kind, GCharacter* character, int life = 0, int offset = 0,
+                                 bool flag = true);
+    void AddNameBalloonWithJob(GCharacter*) {}
+    bool IsBalloonObject(const CStateBalloon* balloon) const;
+    /// Also makes the character under it forget the balloon. Null and unknown balloons are ignored.
+    void DeleteStateBalloonDirect(CStateBalloon* balloon);
+    void DeleteStateBalloonForce();
+    void DeleteStateBalloon(float = 0);
+    void DeleteNameBalloon() {} // name tags are not shown
+    void scheduleStateBalloon();
+    void unscheduleStateBalloon();
+
+    // ---- Timed world events. A primed timer fires within seconds; otherwise it gets its ordinary period.
+    void controlByTimer();
+    void miniGameTimer();
+    void createEventCat();
+    void AddPasserByMove();
+    void checkShowNoticeNPC();
+    void resetPasserbyTime(bool primed);
+    void resetPasserbyAccidentTime(bool primed);
+    void resetIntruderTime(bool primed);
+    void resetShelterTime();
+    void resetBabyPlayTime(bool primed);
+    void resetBabyTaskTime(bool primed);
+    void resetPetCommGameTime(bool primed);
+    void addCatEventDelayTime(float seconds) { m_catDelayTime += seconds; }
+    void setBabyGrowTimeCheckNow() { m_babyGrowthTimer.elapsed = m_babyGrowthTimer.period; }
+    void updateBabyCryingBalloon();
+    void deleteBabyCryingBalloon();
+    void createRandomViralPoint(const std::vector<std::string>& friendIds, ViralKind kind);
+    void addEffectRandomPosition(RandomReward kind, int amount);
+    /// Seconds counted towards the next stacked play of that place's mini-game.
+    float getMiniGameTime(Place place) const { return place == Place::Home ? m_homeGameTime : m_workGameTime; }
+    void setMiniGameTime(Place place, float time) { (place == Place::Home ? m_homeGameTime : m_workGameTime) = time; }
+
+    // ---- Map view and touches. Offsets are from the centre of the window.
+    void zoomAtMapObject(Sprite* sprite, float scale, float offsetX, float offsetY, float duration);
+    void moveMapAtMapObject(Sprite* sprite, float offsetX, float offsetY, float duration);
+    void zoomDefault();
+    void adjustMap();
+    void registerWithTouchDispatcher() override;
+    void ccTouchesBegan(const Touches& touches) override;
+    void ccTouchesMoved(const Touches& touches) override;
+    void ccTouchesEnded(const Touches& touches) override;
+    void dragCat(GCharacter* character, Point point);
+    void reorderObjectInShop();
+    void reorderObjectByMove(GCharacter* character);
+
+    // ---- Decoration mode
+    void initDeco();
+    void releaseDeco();
+    void openInteriorMode();
+    void startRelocateMode(Point point, bool nothingPicked);
+
+    // ---- Cleaning
+    void startCleaning();
+    void finishCleaning();
+    void initCleaningMode();
+
+    // ---- Services for screens
+    /// The server's number for a kind of clothing.
+    static int convertNum(unsigned kind, int license);
+    void ProcessReward_Profile();
+    void addItemToHangerWithLicenseNum(int, int) {}
+
+    // ---- Parts of the scene; null while they do not exist
+    Layer* getLayerMap() const { return m_mapLayer; }
+    /// Inside the map layer; holds the sprites of people and furniture in their drawing order.
+    Layer* getObjectLayer() const { return m_objectLayer; }
+    CIsometricMap* getM_isometricManager() const { return m_map; }
+    GCharacterManager* getM_charManager() const;
+    GCharacterManager* getM_isCharacterMng() const { return getM_charManager(); }
+    GameSceneUI* getGameUI() const { return m_hud; }
+    GameSceneDeco* getM_gameDeco() const;
+    GameSceneTouch* getM_isGameSceneTouch() const { return m_mapTouch.get(); }
+    CleaningController* getCleaningController() const { return m_cleaning.get(); }
+    DecoPop* getDecoPop() const;
+    OrderPanels& orderPanels() { return m_orderPanels; }
+    UILicense* getM_isGameLicensesBeauty() const;
+    UIMtrl* getM_isGameSceneMTRL() const;
+    CPannelAddCashGoldNew* getM_isAddCashGold() const;
+    GameSceneCharac* getM_isGameCharac() const { return nullptr; } // the older clothes shop never registers itself
+    UIClerkDressShop* getM_isUIClerkDressShop() const { return m_clerkDressShop; }
+    void setM_isUIClerkDressShop(UIClerkDressShop* shop) { m_clerkDressShop = shop; }
+    static CmyMtrlInven* get_myMtrlInven();
+    float getM_ScreenStartPosX() const { return m_screenStart.x; }
+    float getM_ScreenStartPosY() const { return m_screenStart.y; }
+
+    // ---- Plain properties
+    /// True while the map shown is a friend's.
+    bool isVisiting() const { return m_visiting; }
+    void setVisiting(bool visiting) { m_visiting = visiting; }
+    bool isFriendShopShown() const { return m_friendShopShown; }
+    void setFriendShopShown(bool shown) { m_friendShopShown = shown; }
+    bool isNewPlayer() const { return m_newPlayer; }
+    void setNewPlayer(bool newPlayer) { m_newPlayer = newPlayer; }
+    void setPrologueRequested(bool requested) { m_prologueRequested = requested; }
+    bool isProloguePlaying() const { return m_prologuePlaying; }
+    void setLevelUpPending(bool pending) { m_levelUpPending = pending; }
+    /// The next furniture layout is applied without asking for the items and clerks again.
+    void skipNextFurnitureReload() { m_skipFurnitureReload = true; }
+    /// The next playing frame draws the clerks' names anew.
+    void requestClerkNameRefresh() { m_refreshClerkNames = true; }
+    bool isCleaningRunning() const { return m_cleaningRunning; }
+    void setCleaningRunning(bool running) { m_cleaningRunning = running; }
+    bool isBabyCrying() const { return m_babyCrying; }
+    void setBabyCrying(bool crying) { m_babyCrying = crying; }
+    bool isDecorationOpen() const { return m_decorationOpen; }
+    void setDecorationOpen(bool open) { m_decorationOpen = open; }
+    bool isBonusPaid() const { return m_bonusPaid; }
+    void setBonusPaid(bool paid) { m_bonusPaid = paid; }
+    bool isMaterialListStale() const { return m_materialListStale; }
+    void setMaterialListStale(bool stale) { m_materialListStale = stale; }
+    PROPERTY(int, CleanCount, 0);
+    PROPERTY(bool, M_isInteriorMode, false);
+    PROPERTY(bool, M_isRelocateMode, false);
+    PROPERTY(bool, M_isTutorialModeReady, false);
+    PROPERTY(bool, M_isTutoNotice, false);
+    PROPERTY(bool, M_isTutoSMClerk, false);
+    PROPERTY(bool, M_isDaily, false);
+    PROPERTY(int, M_isCurrTutorialStep, 0);
+    bool getM_isLvUpEffect() const { return m_levelUpPending; }
+    PROPERTY(bool, FuncFurRestoreFlag, false);
+    PROPERTY(bool, BintruderForced, false);
+    PROPERTY(bool, BpasserbyAccidentForced, false);
+    PROPERTY(bool, BtaskSoundMute, false);
+    PROPERTY(ePOPUP_PAYMENT_TYPE, PaymentPopupType, ePOPUP_PAYMENT_TYPE::None);
+    /// One record for each licence held, with the keys "LicenseNum", "LcLevel", "lcType" and "Level".
+    std::vector<TextRecord>& getOwnLicense() { return m_ownLicenses; }
+    /// The rows of the clerk list as the server sent them, for the gift screen.
+    std::vector<TextRow>& clerkRows() { return m_clerkRows; }
+    /// An entry is "1" once that notice picture has arrived.
+    std::vector<std::string>& noticePictures() { return m_noticePictures; }
+
+private:
+    struct Layout;
+    enum class Entry { None, Slide, SlideUp, Zoom };
+
+    // Frame loop
+    void initMap();
+    void initTouch();
+    void initObjectTouch();
+    void initStateManager();
+    void runGameStateStep();
+    void runLoadingGaugeStep();
+    void waitForTables();
+    void finishDataLoad();
+    void arriveAtFriend();
+    void greetAtOwnPlace();
+    void playStep();
+    void startMusicIfWanted();
+    void watchNetwork();
+    void leaveGame(Scene* (*nextScene)());
+    bool isShowingOwnPlace() const;
+
+    // Openers
+    void applyHudRule();
+    template <class Panel, class... Arguments>
+    Panel* openScreen(GAME_POPUP_STATE state, Entry entry, int z, Arguments&&... arguments);
+    bool keepIfBuilt(Node* panel, GAME_POPUP_STATE before, GAME_POPUP_STATE oldBefore);
+    bool tutorialAllowsTask(int clerkKey);
+    void openSupplyShop();
+
+    // Map and people
+    Layout& shownLayout();
+    void clearActivities();
+    void clearMap();
+    void centreOnMainRooms();
+    GCharacter* addCharacter(PeopleType type, TilePos tile, int sex, int contentId = 0, int job = 0);
+    void placeCharacter(GCharacter& character, TilePos tile);
+    void createClerk(InvenNpcInfo& holding);
+    void seatGuest();
+    void dropBalloonOf(GCharacter* character);
+
+    // World events
+    void tickEventCat();
+    void tickPasserbyAccident();
+    void tickIntruder();
+    void tickShelter();
+    void tickPets();
+    void tickBabyGrowth();
+    void tickBabyPlay();
+    void tickBabyTask();
+
+    // Touches
+    bool acceptsTouches() const;
+    void grabCharacterAt(Point point);
+    void scrollMapBy(Point delta);
+    void dragMap(Point point);
+    void pinchMap(const Touch& first, const Touch& second);
+    void forgetTouchPoint(Point point);
+    void dropGrabbedCharacter(GCharacter& character);
+    void routeTap(Point point, int touchCount);
+    void closeTaskPopupIfOutside(Point point);
+    void scrollAtEdge();
+
+    GameState m_gameState = GameState::WaitingForTables;
+    GAME_POPUP_STATE m_popupState = GAME_POPUP_STATE::None;
+    GAME_POPUP_STATE m_oldPopupState = GAME_POPUP_STATE::None;
+    float m_frameDelta = 0;
+    bool m_waitingForTables = false;
+    bool m_paused = false;
+
+    bool m_networkLocked = false;
+    bool m_networkLockWanted = false;
+    bool m_networkTimedOut = false;
+    std::optional<long long> m_waitingSince; // in seconds, while the spinner turns
+
+    Layer* m_mapLayer = nullptr;
+    Layer* m_objectLayer = nullptr;
+    CIsometricMap* m_map = nullptr;
+    GameSceneUI* m_hud = nullptr;
+    Ref<GCharacterManager> m_charManager;
+    Ref<GameSceneDeco> m_gameDeco;
+    Ref<DecoPop> m_decoPop;
+    Ref<UIDecoShop> m_decoShop; // kept between visits, so that it remembers where the player was
+    std::unique_ptr<GameSceneTouch> m_mapTouch;
+    std::unique_ptr<CleaningController> m_cleaning;
+    std::unique_ptr<Layout> m_friendLayout;
+    std::unique_ptr<Layout> m_homeLayout;
+    std::unique_ptr<Layout> m_workLayout;
+    OrderPanels m_orderPanels;
+    Weak<ZamBaseLayer> m_currentPanel;
+    UIClerkDressShop* m_clerkDressShop = nullptr;
+    Sprite* m_backdrop = nullptr;
+    std::vector<Ref<CStateBalloon>> m_balloons;
+    std::vector<int> m_charactersToDelete;
+    std::vector<TextRecord> m_ownLicenses;
+    std::vector<TextRow> m_clerkRows;
+    std::vector<std::string> m_noticePictures;
+    EventNotice m_eventNotice;
+
+    Point m_screenStart;
+    float m_defaultZoom = 1;
+    float m_largestZoom = 1;
+    float m_smallestZoom = 1;
+    std::optional<Point> m_firstTouch;
+    std::optional<Point> m_secondTouch;
+    TilePos m_dropTile;
+
+    WorldTimer m_passerbyTimer;
+    WorldTimer m_accidentTimer;
+    WorldTimer m_intruderTimer;
+    WorldTimer m_shelterTimer;
+    WorldTimer m_babyPlayTimer;
+    WorldTimer m_babyTaskTimer;
+    WorldTimer m_babyGrowthTimer;
+    WorldTimer m_petTimer;
+    float m_catDelayTime = 0;
+    float m_babyBalloonLife = 0; // 0 while there is no such balloon
+    float m_petBalloonLife = 0;
+    float m_homeGameTime = 0;
+    float m_workGameTime = 0;
+
+    int m_playInfoStep = 0;
+    bool m_visiting = false;
+    bool m_friendShopShown = false;
+    bool m_newPlayer = false;
+    bool m_prologueRequested = false;
+    bool m_prologuePlaying = false;
+    bool m_musicPlaying = false;
+    bool m_effectsPreloaded = false;
+    bool m_levelUpPending = false;
+    bool m_skipFurnitureReload = false;
+    bool m_refreshClerkNames = false;
+    bool m_cleaningRunning = false;
+    bool m_babyCrying = false;
+    bool m_decorationOpen = false;
+    bool m_bonusPaid = false;
+    bool m_materialListStale = false;
+};

@@ -1,0 +1,79 @@
+// Decides what a tap on the map means: an icon, a balloon, a piece of furniture or a person.
+#pragma once
+
+#include <optional>
+
+#include "game/core/Engine.h"
+#include "game/data/player/Place.h"
+#include "game/map/MapTypes.h"
+
+class Furniture;
+class GameScene;
+class GCharacter;
+
+/// Collects what waits in the post box.
+void checkPostBox();
+
+class GameSceneTouch {
+public:
+    explicit GameSceneTouch(GameScene& scene) : m_scene(scene) {}
+
+    void touchBeganGameTouch(Point point);
+    /// The finger has moved: this touch is no tap any more.
+    void touchMovedGameTouch() { m_moved = true; }
+    /// True when something on the map took the tap.
+    bool touchEndedGameTouch(Point point);
+    /// Turns a long press on a character into a drag.
+    void updateFrame(float dt);
+
+    void resetRelocateModeValue();
+    void setRelocateModeValue(Point point);
+
+    bool isSelectFurnitureWithX(TilePos tile, StackLayer layer, Point point) const;
+    bool isEnableTouchFurniture() const;
+    bool isSelectFurnitureWait() const;
+    void onTouchFurniture();
+    bool onTouchAlbaIcon(Point point);
+
+    bool hitsBalloonOf(const GCharacter& character, Point point) const;
+    static bool hitsBodyOf(const GCharacter& character, Point point);
+    /// True when the character is a clerk at work and the point lies on the furniture it works at.
+    bool hitsWorkplaceOf(GCharacter& character, Point point) const;
+
+    /// False while a request to collect a task is on its way; working clerks then open no task popup.
+    bool isCollectReady() const { return m_collectReady; }
+    void setCollectReady(bool ready) { m_collectReady = ready; }
+
+    void setOrder() {}
+    void setCallOrder() {}
+    static int getBpKey() { return 1; }
+
+private:
+    /// What a rule made of a tap on a character.
+    enum class Verdict { Undecided, Taken, Refused };
+
+    bool tapCareBalloons(Point point);
+    bool tapPostBoxBalloon(Point point);
+    bool tapMiniGameBalloon(Point point);
+    void playMiniGame(Place place);
+    bool tapFurniture(Point point);
+    bool tapRepairBalloon(Furniture& piece, Point point);
+    bool tapOutdoorObject(Furniture& piece);
+    void tapMiniGameObject(Place place);
+
+    bool tapPeople(Point point);
+    bool tapVisitor(GCharacter& character);
+    Verdict tapAtOwnPlace(GCharacter& character);
+    void tapQuestGiver(GCharacter& character);
+    bool tapBaby(GCharacter& baby);
+    Verdict tapIdleClerk(GCharacter& clerk);
+    bool tapWorkingClerk(GCharacter& clerk);
+    void tapIntruder(GCharacter& intruder);
+    void openTaskPopup(GCharacter& clerk, bool allowedInTutorial);
+
+    GameScene& m_scene;
+    bool m_moved = false;
+    bool m_collectReady = true;
+    float m_holdTime = 0;
+    std::optional<Point> m_relocationCandidate;
+};
