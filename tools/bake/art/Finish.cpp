@@ -1,0 +1,107 @@
+#include "tools/bake/art/Finish.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bake {
+namespace {
+
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+constexpr double kDegree = kTurn / 360;
+constexpr double kOutlineWidth = 1.5;
+constexpr Point kShadowOffset{0, 1.5};
+constexpr Colour kShadow{0.3, 0.1, 0.05, 0.28};
+
+void move(const Brush& brush) {
+    constexpr double kBobShare = 0.06, kSway = 10 * kDegree, kPulseShare = 0.08, kGrowFrom = 0.3, kPressedScale = 0.96;
+    const auto& [cr, box, layer, phase] = brush;
+    const double wave = std::sin(phase * kTurn);
+    double scale = layer.has("pressed") ? kPressedScale : 1;
+    if (layer.has("pulse")) scale *= 1 - kPulseShare * (1 - std::cos(phase * kTurn));
+    if (layer.has("grow")) scale *= std::lerp(kGrowFrom, 1.0, phase);
+    // The edge and the shadow are drawn outside the layer's own paint, which makes room for them.
+    const double margin = std::max(layer.options.contains("outline") ? kOutlineWidth : 0,
+                                   layer.has("shadow") ? kShadowOffset.y : 0);
+    if (box.side() > 4 * margin && margin > 0) scale *= 1 - 2 * margin / box.side();
+
+    cairo_translate(cr, box.centre().x, box.centre().y + (layer.has("bob") ? wave * kBobShare * box.h : 0));
+    cairo_rotate(cr, layer.option("rotate", 0) * kDegree + (layer.has("spin") ? phase * kTurn : 0) +
+                         (layer.has("sway") ? wave * kSway : 0));
+    cairo_scale(cr, layer.has("flip") ? -scale : scale, scale);
+    cairo_translate(cr, -box.centre().x, -box.centre().y);
+}
+
+double alphaOf(const Brush& brush) {
+    const double alpha = brush.layer.option("alpha", 1) * (brush.layer.has("fade") ? 1 - brush.phase : 1);
+    return brush.layer.has("blink") && brush.phase >= 0.5 ? 0 : alpha;
+}
+
+void silhouette(cairo_t* cr, cairo_pattern_t* shape, Colour colour, Point offset = {}) {
+    const Saved saved(cr);
+    cairo_translate(cr, offset.x, offset.y);
+    setColour(cr, colour);
+    cairo_mask(cr, shape);
+}
+
+void outline(cairo_t* cr, cairo_pattern_t* shape, Colour colour) {
+    constexpr int kCopies = 16;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const double angle = kTurn * copy / kCopies;
+        silhouette(cr, shape, colour, {kOutlineWidth * std::cos(angle), kOutlineWidth * std::sin(angle)});
+    }
+}
+
+void wash(cairo_t* cr, Colour colour) {
+    const Saved saved(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    setColour(cr, colour);
+    cairo_paint(cr);
+}
+
+void drainColour(cairo_t* cr, cairo_pattern_t* shape) {
+    const Saved saved(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    silhouette(cr, shape, palette::white);
+}
+
+bool needsFinish(const Brush& brush) {
+    const Layer& layer = brush.layer;
+    return alphaOf(brush) < 1 || layer.has("pressed") || layer.has("disabled") || layer.has("shadow") ||
+           layer.options.contains("outline") || layer.options.contains("tint");
+}
+
+} // namespace
+
+void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& paint) {
+    constexpr double kPressedWash = 0.16, kDisabledWash = 0.3;
+    cairo_t* cr = brush.cr;
+    const Layer& layer = brush.layer;
+    const auto paintMoved = [&] {
+        const Saved saved(cr);
+        move(brush);
+        paint(brush);
+        cairo_new_path(cr);
+    };
+    if (!needsFinish(brush)) return paintMoved();
+
+    cairo_push_group(cr);
+    paintMoved();
+    const Pattern shape(cairo_pop_group(cr), &cairo_pattern_destroy);
+
+    cairo_push_group(cr);
+    if (layer.has("shadow")) silhouette(cr, shape.get(), kShadow, kShadowOffset);
+    if (const auto colour = layer.colourOption("outline")) outline(cr, shape.get(), *colour);
+    cairo_set_source(cr, shape.get());
+    cairo_paint(cr);
+    if (const auto colour = layer.colourOption("tint")) wash(cr, *colour);
+    if (layer.has("pressed")) wash(cr, palette::ink.withAlpha(kPressedWash));
+    if (layer.has("disabled")) {
+        drainColour(cr, shape.get());
+        wash(cr, palette::cream.withAlpha(kDisabledWash));
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alphaOf(brush));
+}
+
+} // namespace bake

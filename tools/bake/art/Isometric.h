@@ -1,0 +1,26 @@
+// Shaded solids in the map's 2:1 projection, for the styles here and for painters of furniture.
+#pragma once
+
+#include "tools/bake/art/Canvas.h"
+
+namespace bake {
+
+constexpr double kTileWidth = 44; // points
+
+// x runs up-right and y up-left, in tiles; z runs up, in points.
+struct Spot {
+    double x = 0, y = 0, z = 0;
+};
+
+struct Isometric {
+    cairo_t* cr;
+    Point origin; // the footprint's front corner
+    double tileWidth = kTileWidth;
+
+    Point project(Spot spot) const;
+    void face(const std::vector<Spot>& corners, Colour colour, Colour edge) const;
+    void box(Spot corner, Spot extent, Colour side, Colour top) const;
+    void drum(Spot centre, double radius, double height, Colour side, Colour top) const;
+};
+
+} // namespace bake
