@@ -15,7 +15,12 @@ Bytes drawOnBackdrop(Size size, const std::vector<std::pair<const Picture*, Poin
     for (const auto& [picture, corner] : pictures) {
         const Saved saved(canvas.cr());
         cairo_translate(canvas.cr(), corner.x, corner.y);
+        roundedPath(canvas.cr(), {0, 0, picture->size().w, picture->size().h}, 0);
+        cairo_clip(canvas.cr());
+        cairo_push_group(canvas.cr());
         picture->paint(canvas.cr());
+        cairo_pop_group_to_source(canvas.cr());
+        cairo_paint(canvas.cr());
     }
     return canvas.png();
 }

@@ -59,10 +59,15 @@ void wash(cairo_t* cr, Colour colour) {
     cairo_paint(cr);
 }
 
-void drainColour(cairo_t* cr, cairo_pattern_t* shape) {
-    const Saved saved(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-    silhouette(cr, shape, palette::white);
+// Works on the pixels, because Cairo's saturation operator stains the transparent ones.
+void drainColour(cairo_t* cr) {
+    constexpr int kBytesAPixel = 4;
+    cairo_surface_t* image = cairo_get_group_target(cr);
+    cairo_surface_flush(image);
+    unsigned char* pixel = cairo_image_surface_get_data(image);
+    const unsigned char* end = pixel + cairo_image_surface_get_stride(image) * cairo_image_surface_get_height(image);
+    for (; pixel < end; pixel += kBytesAPixel) pixel[0] = pixel[1] = pixel[2] = (pixel[0] + pixel[1] + pixel[2]) / 3;
+    cairo_surface_mark_dirty(image);
 }
 
 bool needsFinish(const Brush& brush) {
@@ -97,7 +102,7 @@ void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& 
     if (const auto colour = layer.colourOption("tint")) wash(cr, *colour);
     if (layer.has("pressed")) wash(cr, palette::ink.withAlpha(kPressedWash));
     if (layer.has("disabled")) {
-        drainColour(cr, shape.get());
+        drainColour(cr);
         wash(cr, palette::cream.withAlpha(kDisabledWash));
     }
     cairo_pop_group_to_source(cr);

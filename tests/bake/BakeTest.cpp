@@ -1,0 +1,112 @@
+#include "tools/bake/Bake.h"
+#include "tools/bake/art/Picture.h"
+
+#include <gmock/gmock.h>
+#include <minizip/unzip.h>
+#include <unistd.h>
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+Bytes zipEntry(const fs::path& archive, const std::string& name) {
+    unzFile zip = unzOpen(archive.c_str());
+    Bytes bytes;
+    unz_file_info info;
+    if (unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+        bytes.resize(info.uncompressed_size);
+        unzReadCurrentFile(zip, bytes.data(), bytes.size());
+    }
+    unzClose(zip);
+    return bytes;
+}
+
+class BakeTest : public testing::Test {
+protected:
+    ~BakeTest() override { fs::remove_all(m_root); }
+
+    void write(const std::string& name, std::string_view text) { writeFile(m_root / "content" / name, text); }
+    Report bake() { return bakeContent(m_root / "content", m_root / "out"); }
+    fs::path onServer(const std::string& name) const { return m_root / "out/public" / name; }
+    Bytes packaged(const std::string& name) const {
+        return zipEntry(m_root / "out/package.zip", "assets/Resources/" + name);
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / ("bake-test-" + std::to_string(getpid()));
+};
+
+TEST(BakeSyntax, ExpandsFamilies) {
+    EXPECT_THAT(expandFamily("a{08..10} x $1 {p,q}"), ElementsAre("a08 x 08 p", "a09 x 09 q", "a10 x 10 p"));
+    EXPECT_THAT(expandFamily("{a,b}{,_on} {p,q} $2{,lit}"), ElementsAre("a p ", "a_on p lit", "b q ", "b_on q lit"));
+    EXPECT_THROW(expandFamily("a{1..3 x"), Error);
+}
+
+TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
+    const auto styles = std::make_shared<OwnStyles>(OwnStyles{{"chip", "rect &1"}});
+    const Picture picture("10x10 frames=2 chip [#ff0000,#0000ff] 50%x4 @-2.5,2", styles);
+    const Canvas canvas(picture.size());
+    picture.paint(canvas.cr());
+    const auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cairo_get_target(canvas.cr())));
+    const auto at = [&](int x, int y) { return pixels[y * 40 + x]; };
+    EXPECT_EQ(at(15, 15), 0xffff0000);
+    EXPECT_EQ(at(35, 15), 0xff0000ff);
+    EXPECT_EQ(at(5, 15), 0u);
+    EXPECT_EQ(at(15, 5), 0u);
+}
+
+TEST_F(BakeTest, WorksOutAScriptsShorthands) {
+    write("ui/box.xml", R"(<scene size="300x200"><s id="ok" art="100x40 button" at="50%,-30"/></scene>)");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    EXPECT_THAT(packaged("UI_Resources/Xml/box.xml"), HasSubstr(R"(<scene width="600" height="400">)"));
+    EXPECT_THAT(packaged("UI_Resources/Xml/box.xml"),
+                HasSubstr(R"(<s id="ok" img="UI_Resources/Art/box/1.png" openglX="200" openglY="300" />)"));
+    EXPECT_THAT(packaged("UI_Resources/Art/box/1.png"), HasSubstr("PNG"));
+}
+
+TEST_F(BakeTest, SplitsTablesAndListsWhatItServesWithItsCrc) {
+    write("tables/q.csv", "#! file q<_part>\n#! empty q{1..3}\n#! art /Icon/<Id> 8x8 oval\nId,Text,_part\n7,\"a,\"\"b\",2\n");
+    write("tables/Shop.csv", "#! zip\nId\n1\n");
+    write("tables/more/Shop.csv", "Id\n2\n");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    const Bytes table = readFile(onServer("patch_new/Plist/q2.plist"));
+    EXPECT_THAT(table, HasSubstr("<string>a,\"b</string>"));
+    EXPECT_THAT(table, Not(HasSubstr("_part")));
+    EXPECT_THAT(readFile(onServer("patch_new/Plist/q3.plist")), Not(HasSubstr("dict")));
+    EXPECT_THAT(zipEntry(onServer("patch_new/Plist/Shop.zip"), "Shop.plist"), testing::ContainsRegex(">1<.*>2<"));
+    const std::string crc = std::to_string(crc32Of(readFile(onServer("patch_new/Icon/7.png"))));
+    EXPECT_THAT(zipEntry(onServer("patch/downloadlist.zip"), "downloadlist.txt"), HasSubstr("/Icon/\t7.png\t" + crc));
+}
+
+TEST_F(BakeTest, RemakesOnlyWhatChangedAndRaisesThePatchVersion) {
+    const auto version = [&] { return std::stol(readFile(onServer("patch/patchversion.txt"))); };
+    write("art/a.art", "style dot = oval red\n/a 8x8 dot\n/b 8x8 rect\n/c 8x8 star");
+    bake();
+    const long first = version();
+    EXPECT_EQ(bake().made, 0);
+    EXPECT_EQ(version(), first);
+
+    write("art/a.art", "style dot = oval blue\n/a 8x8 dot\n/b 8x8 rect");
+    EXPECT_EQ(bake().made, 1);
+    EXPECT_GT(version(), first);
+    EXPECT_FALSE(fs::exists(onServer("patch_new/c.png")));
+}
+
+TEST_F(BakeTest, NamesTheLineOfEachFault) {
+    write("art/a.art", "a 8x8 rect pnik\nb 8x8 rect | swirl\n../c 8x8 rect");
+    write("sounds/s.snd", "/s bell 100 H4");
+    write("tables/t.csv", "#! needs /Tile/<Id>\nId,Icon\n1,gone.png");
+    write("ui/u.xml", "<scene>\n<s img=\"lost.png\"/></scene>");
+    EXPECT_THAT(bake().faults,
+                ElementsAre(HasSubstr("art/a.art:1: pnik"), "art/a.art:2: there is no style swirl",
+                            HasSubstr("art/a.art:3: the path"), "sounds/s.snd:1: H4 is not a note",
+                            "tables/t.csv:3: nobody draws /Tile/1.png", "tables/t.csv:3: nobody draws gone.png",
+                            "ui/u.xml:2: nobody draws lost.png"));
+}
+
+} // namespace
+} // namespace bake
