@@ -1,0 +1,3 @@
+#include "game/app/options/GameSceneOptionNew.h"
+
+GameSceneOptionNew::GameSceneOptionNew() { NOT_BUILT(); }

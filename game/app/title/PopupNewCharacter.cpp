@@ -1,0 +1,3 @@
+#include "game/app/title/PopupNewCharacter.h"
+
+PopupNewCharacter::PopupNewCharacter() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/furniture/shop/PopupRoomInfo.h"
+
+PopupRoomInfo::PopupRoomInfo(int, Place) { NOT_BUILT(); }

@@ -1,0 +1,14 @@
+// The furniture shop, and the player's own furniture in store.
+#pragma once
+
+#include "game/core/Engine.h"
+#include "game/scene/ScreenArguments.h"
+
+class UIDecoShop : public Layer {
+public:
+    UIDecoShop();
+    void constructorCommon(eDCSP_STATE state, int kind, int objectNumber, bool quick, bool waitMyItems);
+    eDCSP_STATE getShopState() const;
+    void showPetTab();
+    void hidePetTab();
+};

@@ -1,0 +1,3 @@
+#include "game/furniture/shop/UIDecoShopCategory.h"
+
+UIDecoShopCategory::UIDecoShopCategory() { NOT_BUILT(); }

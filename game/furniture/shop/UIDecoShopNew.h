@@ -1,0 +1,7 @@
+// What the furniture shop remembers between two visits.
+#pragma once
+
+class UIDecoShopNew {
+public:
+    static bool removeInfoForLastState();
+};

@@ -1,0 +1,3 @@
+#include "game/furniture/shop/UILifeShop.h"
+
+UILifeShop::UILifeShop(int, int) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/furniture/shop/UISpecialFC.h"
+
+UISpecialFC::UISpecialFC(int) { NOT_BUILT(); }

@@ -1,0 +1,5 @@
+#include "game/screens/family/CPannelAddAngel.h"
+
+CPannelAddAngel::CPannelAddAngel() { NOT_BUILT(); }
+
+void CPannelAddAngel::initWithScene(GameScene*) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/family/CPannelCatEvent.h"
+
+CPannelCatEvent::CPannelCatEvent() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/family/CPopupGetBaby.h"
+
+CPopupGetBaby::CPopupGetBaby(int, bool) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupBabyGrowing.h"
+
+PopupBabyGrowing::PopupBabyGrowing(int) { NOT_BUILT(); }

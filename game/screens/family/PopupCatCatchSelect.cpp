@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupCatCatchSelect.h"
+
+PopupCatCatchSelect::PopupCatCatchSelect() { NOT_BUILT(); }

@@ -1,0 +1,9 @@
+// The choice of how to catch a stray cat.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class PopupCatCatchSelect : public Layer {
+public:
+    PopupCatCatchSelect();
+};

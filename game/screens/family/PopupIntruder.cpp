@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupIntruder.h"
+
+PopupIntruder::PopupIntruder(CzamCharacter*) { NOT_BUILT(); }

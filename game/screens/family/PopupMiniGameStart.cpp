@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupMiniGameStart.h"
+
+PopupMiniGameStart::PopupMiniGameStart(MiniGameKind) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupPetCommuneGame.h"
+
+PopupPetCommuneGame::PopupPetCommuneGame(int, FurnitureKind) { NOT_BUILT(); }

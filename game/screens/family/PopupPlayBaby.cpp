@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupPlayBaby.h"
+
+PopupPlayBaby::PopupPlayBaby(int, int) { NOT_BUILT(); }

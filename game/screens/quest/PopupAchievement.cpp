@@ -1,0 +1,3 @@
+#include "game/screens/quest/PopupAchievement.h"
+
+PopupAchievement::PopupAchievement() { NOT_BUILT(); }

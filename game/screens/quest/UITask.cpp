@@ -1,0 +1,3 @@
+#include "game/screens/quest/UITask.h"
+
+UITask::UITask(int, int, bool) { NOT_BUILT(); }

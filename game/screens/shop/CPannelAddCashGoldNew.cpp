@@ -1,0 +1,7 @@
+#include "game/screens/shop/CPannelAddCashGoldNew.h"
+
+CPannelAddCashGoldNew::CPannelAddCashGoldNew(tCashShop) { NOT_BUILT(); }
+
+void CPannelAddCashGoldNew::cashFirstBuyAfterSetting() { NOT_BUILT(); }
+
+void CPannelAddCashGoldNew::resetGoldCash() { NOT_BUILT(); }

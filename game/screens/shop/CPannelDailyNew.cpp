@@ -1,0 +1,3 @@
+#include "game/screens/shop/CPannelDailyNew.h"
+
+CPannelDailyNew::CPannelDailyNew() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/GameSceneCollectionSet.h"
+
+GameSceneCollectionSet::GameSceneCollectionSet(int, int, bool) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/GameSceneMysteryBox.h"
+
+GameSceneMysteryBox::GameSceneMysteryBox() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/PopupGiftBox.h"
+
+PopupGiftBox::PopupGiftBox() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/UICollectItem.h"
+
+UICollectItem::UICollectItem(int) { NOT_BUILT(); }

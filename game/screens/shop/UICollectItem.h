@@ -1,0 +1,9 @@
+// The page of one collection.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class UICollectItem : public Layer {
+public:
+    explicit UICollectItem(int collectionId);
+};

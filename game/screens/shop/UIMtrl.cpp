@@ -1,0 +1,3 @@
+#include "game/screens/shop/UIMtrl.h"
+
+UIMtrl::UIMtrl() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/social/AlarmPopupVisitor.h"
+
+AlarmPopupVisitor::AlarmPopupVisitor() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/social/CPannelOrder.h"
+
+void CPannelOrder::initWithScene(GameScene*) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/social/CPannelOrderCompleteO.h"
+
+void CPannelOrderCompleteO::initWithScene(GameScene*) { NOT_BUILT(); }

@@ -1,0 +1,11 @@
+// The orders that have arrived.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class GameScene;
+
+class CPannelOrderCompleteO : public Layer {
+public:
+    void initWithScene(GameScene* scene);
+};

@@ -1,0 +1,3 @@
+#include "game/screens/social/CPannelOrderCompleteR.h"
+
+void CPannelOrderCompleteR::initWithScene(GameScene*) { NOT_BUILT(); }

@@ -1,0 +1,11 @@
+// The finished orders that wait to be sent.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class GameScene;
+
+class CPannelOrderCompleteR : public Layer {
+public:
+    void initWithScene(GameScene* scene);
+};

@@ -1,0 +1,3 @@
+#include "game/screens/social/CPannelOrderManage.h"
+
+void CPannelOrderManage::initWithScene(GameScene*) { NOT_BUILT(); }

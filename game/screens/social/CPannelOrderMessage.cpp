@@ -1,0 +1,3 @@
+#include "game/screens/social/CPannelOrderMessage.h"
+
+void CPannelOrderMessage::initWithScene(GameScene*) { NOT_BUILT(); }

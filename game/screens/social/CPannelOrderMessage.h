@@ -1,0 +1,11 @@
+// The message that goes with a friend order.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class GameScene;
+
+class CPannelOrderMessage : public Layer {
+public:
+    void initWithScene(GameScene* scene);
+};

@@ -1,0 +1,3 @@
+#include "game/screens/social/GameSceneGiveGift.h"
+
+GameSceneGiveGift::GameSceneGiveGift() { NOT_BUILT(); }

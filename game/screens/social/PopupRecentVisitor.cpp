@@ -1,0 +1,3 @@
+#include "game/screens/social/PopupRecentVisitor.h"
+
+PopupRecentVisitor::PopupRecentVisitor() { NOT_BUILT(); }

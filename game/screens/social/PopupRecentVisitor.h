@@ -1,0 +1,9 @@
+// The list of recent visitors.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class PopupRecentVisitor : public Layer {
+public:
+    PopupRecentVisitor();
+};

@@ -1,0 +1,3 @@
+#include "game/screens/social/QmPopupProfile.h"
+
+void QmPopupProfile::BackToGamePlay() { NOT_BUILT(); }

@@ -1,0 +1,9 @@
+// A player's profile.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class QmPopupProfile : public Layer {
+public:
+    void BackToGamePlay();
+};

@@ -1,0 +1,3 @@
+#include "game/screens/social/UIFriendShop.h"
+
+UIFriendShop::UIFriendShop() { NOT_BUILT(); }

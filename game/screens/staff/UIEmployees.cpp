@@ -1,0 +1,12 @@
+#include "game/screens/staff/UIEmployees.h"
+
+UIEmployees::UIEmployees(UIEmployees_TYPE) { NOT_BUILT(); }
+
+UIEmployees_TYPE UIEmployees::getType() const {
+    NOT_BUILT();
+    return {};
+}
+
+void UIEmployees::setDPStartedByItem(int, bool) { NOT_BUILT(); }
+
+void UIEmployees::setLabelEmployeesNotice() { NOT_BUILT(); }

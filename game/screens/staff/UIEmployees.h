@@ -1,0 +1,13 @@
+// The employees screen: the player's own clerks, or the album of those for hire.
+#pragma once
+
+#include "game/core/Engine.h"
+#include "game/scene/ScreenArguments.h"
+
+class UIEmployees : public Layer {
+public:
+    explicit UIEmployees(UIEmployees_TYPE type);
+    UIEmployees_TYPE getType() const;
+    void setDPStartedByItem(int clerkId, bool flag);
+    void setLabelEmployeesNotice();
+};

@@ -1,0 +1,5 @@
+#include "game/screens/staff/UILicense.h"
+
+UILicense::UILicense(bool, const LicenseData*) { NOT_BUILT(); }
+
+void UILicense::setDPList() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/staff/UIShopClass.h"
+
+UIShopClass::UIShopClass(bool) { NOT_BUILT(); }

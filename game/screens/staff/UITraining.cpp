@@ -1,0 +1,3 @@
+#include "game/screens/staff/UITraining.h"
+
+UITraining::UITraining(int, int) { NOT_BUILT(); }

@@ -1,0 +1,9 @@
+// The screen of the part-time jobs that are exchanged with friends.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class UITraining : public Layer {
+public:
+    UITraining(int mode, int userNumber);
+};
