@@ -1,0 +1,19 @@
+// Replies about caring for friends' furniture.
+#pragma once
+
+#include "game/net/ReplyHandlers.h"
+
+class ZamCallBackCare : public ReplyHandlers<ZamCallBackCare> {
+public:
+    static void callBackFriendCareCall(const Reply& reply);
+    static void callBackFriendCareReward(const Reply& reply);
+    static void callBackFriendCareList(const Reply& reply);
+    // Whether a "myitem" reply answers ZamSendDataCare::callFriendCareList.
+    static bool isFriendCareList(const Reply& reply);
+
+    // No mode selects these.
+    static void callBackMyCareList(const Reply& reply);
+    static void callBackMyCareReward(const Reply& reply);
+
+    static ZamCallBackCare* sharedZamCallBackCare() { return sharedCallBack(); }
+};

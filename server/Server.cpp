@@ -1,0 +1,99 @@
+#include "server/Server.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "server/core/GameService.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kMaxRequestBytes = 1 << 20;
+constexpr int kPayloadTooLarge = 413;
+
+// httplib refuses form bodies over 8 KiB, which a saved layout can pass, unless they are read like this.
+std::optional<std::string> readBody(const httplib::ContentReader& reader) {
+    std::string body;
+    const bool isWhole = reader([&body](const char* bytes, std::size_t count) {
+        body.append(bytes, count);
+        return body.size() <= kMaxRequestBytes;
+    });
+    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+// The game escapes nothing but "&", so a "+" or "%" that the player typed stands for itself. Any other client
+// escapes the whole field, opening brace included.
+std::string requestField(const std::string& body) {
+    constexpr std::string_view kField = "req=";
+    constexpr std::string_view kAmpersand = "%26";
+    if (!body.starts_with(kField)) return {};
+    std::string json = body.substr(kField.size());
+    if (json.starts_with('%')) return httplib::detail::decode_url(json, true);
+    for (auto at = json.find(kAmpersand); at != std::string::npos; at = json.find(kAmpersand, at + 1)) {
+        json.replace(at, kAmpersand.size(), "&");
+    }
+    return json;
+}
+
+}  // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options) : game(options) {}
+
+    void route(const Options& options) {
+        http.set_mount_point("/content", (options.content / "public").string());
+        http.Post(R"(/\w+\.php)", [this](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& reader) {
+            const auto body = request.is_multipart_form_data() ? std::string() : readBody(reader);
+            if (!body) {
+                response.status = kPayloadTooLarge;
+                return;
+            }
+            response.set_content(game.answer(requestField(*body)), "application/x-msgpack");
+        });
+    }
+
+    void listen(int wantedPort) {
+        // Replies are small, and without this each would wait for the acknowledgement of its header.
+        http.set_tcp_nodelay(true);
+        // The default would let a second server share the port unnoticed.
+        http.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        port = wantedPort == 0 ? http.bind_to_any_port(kLoopback)
+                               : (http.bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
+        if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
+        listener = std::thread([this] { http.listen_after_bind(); });
+        // A stop before this point would be lost.
+        while (!http.is_running()) std::this_thread::yield();
+    }
+
+    GameService game;
+    httplib::Server http;
+    std::thread listener;
+    int port = 0;
+};
+
+Server::Server(Options options) : m_parts(std::make_unique<Parts>(options)) {
+    m_parts->route(options);
+    m_parts->listen(options.port);
+}
+
+Server::~Server() {
+    m_parts->http.stop();
+    m_parts->listener.join();
+}
+
+int Server::port() const { return m_parts->port; }
+std::string Server::url() const { return std::string("http://") + kLoopback + ":" + std::to_string(port()); }
+std::optional<Balances> Server::balances() const { return m_parts->game.balances(); }
+bool Server::setBalances(const Balances& balances) { return m_parts->game.setBalances(balances); }
+void Server::failNext(const std::string& mode, int retCode) { m_parts->game.failNext(mode, retCode); }
+void Server::dropNext(const std::string& mode) { m_parts->game.dropNext(mode); }
+std::vector<std::string> Server::modesReceived() const { return m_parts->game.modesReceived(); }
+
+}  // namespace server

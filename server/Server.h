@@ -1,0 +1,62 @@
+// The local game, content and platform server, listening on loopback for as long as the object lives.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct Options {
+    std::filesystem::path home;     // holds the database
+    std::filesystem::path content;  // the baked content: package.zip and public/
+    int port = 0;                   // 0 takes any free port
+    // Called from the server's threads.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    // Seeds prizes and other chances; never session keys or guest ids.
+    std::optional<unsigned> seed;
+};
+
+struct Balances {
+    std::int64_t gold = 0;
+    int gems = 0;
+    int hearts = 0;
+    int level = 0;
+    std::int64_t exp = 0;
+};
+
+class Server {
+public:
+    // Throws std::runtime_error when the database cannot be opened or the port is taken.
+    explicit Server(Options options);
+    ~Server();
+
+    int port() const;
+    // The game server's base URL, and the content server's.
+    std::string url() const;
+    std::string contentUrl() const { return url() + "/content"; }
+
+    // What follows is for scripts and tests. "The player" is whoever logged in last.
+
+    // Nothing while nobody has an account.
+    std::optional<Balances> balances() const;
+    // False while nobody has an account. The game learns of the change at its next login or synchronisation.
+    bool setBalances(const Balances& balances);
+    // The next request of this mode changes nothing and is answered with `retCode`.
+    void failNext(const std::string& mode, int retCode = 1);
+    // The next request of this mode is carried out, but its reply is empty.
+    void dropNext(const std::string& mode);
+    // Every mode asked for since the server started, in order.
+    std::vector<std::string> modesReceived() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace server

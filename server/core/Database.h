@@ -1,0 +1,75 @@
+// The server's SQLite file. Values are bound to the statement's "?" marks in order:
+//
+//     db.run("UPDATE gifts SET taken = 1 WHERE player = ? AND id = ?", player.id, giftId);
+//     for (const Row& gift : db.rows("SELECT * FROM gifts WHERE player = ?", player.id)) gift.integer("kind");
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "server/core/Row.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace server {
+
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    // Several statements, without values.
+    void runScript(const char* sql);
+    // Commits when `work` returns; rolls back when it throws.
+    void transact(const std::function<void()>& work);
+
+    template <class... Values>
+    std::vector<Row> rows(const char* sql, const Values&... values) {
+        return execute(sql, {bound(values)...});
+    }
+
+    // The first row, if there is one.
+    template <class... Values>
+    std::optional<Row> row(const char* sql, const Values&... values) {
+        const std::vector<Row> all = rows(sql, values...);
+        return all.empty() ? std::nullopt : std::optional(all.front());
+    }
+
+    // Returns the number of rows changed.
+    template <class... Values>
+    int run(const char* sql, const Values&... values) {
+        rows(sql, values...);
+        return changes();
+    }
+
+    // The key of the row inserted last.
+    int insertedId() const;
+
+private:
+    using Value = std::variant<std::int64_t, std::string>;
+
+    template <class T>
+    static Value bound(const T& value) {
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            return static_cast<std::int64_t>(value);
+        } else {
+            return std::string(value);
+        }
+    }
+
+    std::vector<Row> execute(const char* sql, const std::vector<Value>& values);
+    int changes() const;
+
+    std::unique_ptr<SQLite::Database> m_file;
+};
+
+}  // namespace server

@@ -1,0 +1,132 @@
+#include "server/core/GameService.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "server/core/Msgpack.h"
+#include "server/core/Sessions.h"
+#include "server/features/Features.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kDatabaseFile = "server.db";
+
+void authenticate(Call& call, Access access, const Argument& sessionKey) {
+    if (access == Access::Open) return;
+    require(sessionKey.json().isString(), RetCode::NoSession);
+    call.actAs(sessions::playerOf(call.db, sessionKey.text()));
+    if (access == Access::Own) require(call.args[0].integer() == call.player().id, RetCode::NoSession);
+}
+
+Json::Value stateOf(Call& call) {
+    if (!call.state.isNull()) return call.state;
+    if (!call.hasPlayer()) return list(timeText(call.now));
+    const Player& player = call.player();
+    return list(timeText(call.now), player.gold, player.gems, std::max<std::int64_t>(player.exp, 0), player.level,
+                player.hearts);
+}
+
+}  // namespace
+
+GameService::GameService(const Options& options)
+    : m_db(options.home / kDatabaseFile),
+      m_tables(options.content),
+      m_clock(options.clock),
+      m_chance(options.seed ? *options.seed : std::random_device()()) {
+    m_db.transact([this] {
+        m_db.runScript(Player::kSchema);
+        m_db.runScript(sessions::kSchema);
+        for (const Feature& feature : features()) {
+            m_db.runScript(feature.schema);
+            for (const Mode& mode : feature.modes) m_modes.emplace(mode.name, mode);
+        }
+    });
+}
+
+Json::Value GameService::reply(const std::string& requestJson) {
+    const std::scoped_lock lock(m_mutex);
+    Json::Value reply(Json::objectValue);
+    reply["rdata"] = "";
+    RetCode code = RetCode::Ok;
+    try {
+        const Json::Value request = parseJson(requestJson);
+        require(request.isObject(), RetCode::BadRequest);
+        for (const char* echoed : {"rdata", "rdata2"}) {
+            if (request.isMember(echoed)) reply[echoed] = request[echoed];
+        }
+        carryOut(Argument(request), reply);
+    } catch (const Refusal& refusal) {
+        code = refusal.code;
+    } catch (const std::exception& error) {
+        std::cerr << "server: " << writeJson(reply["rdata"]) << " failed: " << error.what() << '\n';
+        code = RetCode::Failed;
+    }
+    reply["retCode"] = static_cast<int>(code);
+    return reply;
+}
+
+void GameService::carryOut(const Argument& request, Json::Value& reply) {
+    const Mode& mode = admit(request["mode"].text());
+    Call call(m_db, m_tables, m_chance, m_clock(), request["data"].json());
+    Json::Value data;
+    m_db.transact([&] {
+        authenticate(call, mode.access, request["sesskey"]);
+        data = mode.handler(call);
+        if (call.hasPlayer()) call.player().save();
+    });
+    reply["data"] = std::move(data);
+    reply["sdata"] = stateOf(call);
+}
+
+const Mode& GameService::admit(const std::string& name) {
+    m_modesReceived.push_back(name);
+    if (const auto failure = m_modesToFail.extract(name)) refuse(failure.mapped());
+    const auto found = m_modes.find(name);
+    require(found != m_modes.end(), RetCode::UnknownMode);
+    return found->second;
+}
+
+std::string GameService::answer(const std::string& requestJson) {
+    const Json::Value value = reply(requestJson);
+    const std::scoped_lock lock(m_mutex);
+    const bool isDropped = value["rdata"].isString() && m_modesToDrop.erase(value["rdata"].asString()) > 0;
+    return isDropped ? std::string() : toMsgpack(value);
+}
+
+std::optional<Balances> GameService::balances() {
+    const std::scoped_lock lock(m_mutex);
+    const auto player = sessions::lastToLogIn(m_db);
+    if (!player) return std::nullopt;
+    return Balances{player->gold, player->gems, player->hearts, player->level, player->exp};
+}
+
+bool GameService::setBalances(const Balances& balances) {
+    const std::scoped_lock lock(m_mutex);
+    auto player = sessions::lastToLogIn(m_db);
+    if (!player) return false;
+    player->gold = balances.gold;
+    player->gems = balances.gems;
+    player->hearts = balances.hearts;
+    player->level = balances.level;
+    player->exp = balances.exp;
+    player->save();
+    return true;
+}
+
+void GameService::failNext(const std::string& mode, int retCode) {
+    const std::scoped_lock lock(m_mutex);
+    m_modesToFail[mode] = static_cast<RetCode>(retCode);
+}
+
+void GameService::dropNext(const std::string& mode) {
+    const std::scoped_lock lock(m_mutex);
+    m_modesToDrop.insert(mode);
+}
+
+std::vector<std::string> GameService::modesReceived() {
+    const std::scoped_lock lock(m_mutex);
+    return m_modesReceived;
+}
+
+}  // namespace server

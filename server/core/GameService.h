@@ -1,0 +1,46 @@
+// The game protocol without its transport: a request's JSON in, the reply out. Safe to call from any thread;
+// requests are answered one at a time, each committed before its reply is returned.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/Server.h"
+#include "server/core/Call.h"
+
+namespace server {
+
+class GameService {
+public:
+    explicit GameService(const Options& options);
+
+    Json::Value reply(const std::string& requestJson);
+    // The same as msgpack.
+    std::string answer(const std::string& requestJson);
+
+    // See Server.
+    std::optional<Balances> balances();
+    bool setBalances(const Balances& balances);
+    void failNext(const std::string& mode, int retCode);
+    void dropNext(const std::string& mode);
+    std::vector<std::string> modesReceived();
+
+private:
+    void carryOut(const Argument& request, Json::Value& reply);
+    const Mode& admit(const std::string& name);
+
+    std::mutex m_mutex;
+    Database m_db;
+    Tables m_tables;
+    std::function<std::time_t()> m_clock;
+    std::mt19937 m_chance;
+    std::map<std::string, Mode> m_modes;
+    std::map<std::string, RetCode> m_modesToFail;
+    std::set<std::string> m_modesToDrop;
+    std::vector<std::string> m_modesReceived;
+};
+
+}  // namespace server

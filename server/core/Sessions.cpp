@@ -1,0 +1,32 @@
+#include "server/core/Sessions.h"
+
+#include "server/core/Call.h"
+
+namespace server::sessions {
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, player, is_live)";
+
+std::string open(Database& db, const Player& player) {
+    constexpr int kKeyDigits = 40;
+    const std::string key = secretDigits(kKeyDigits);
+    // The session being replaced is remembered, so that its device can be told why it no longer works.
+    db.run("DELETE FROM sessions WHERE player = ? AND NOT is_live", player.id);
+    db.run("UPDATE sessions SET is_live = 0 WHERE player = ?", player.id);
+    db.run("INSERT INTO sessions (key, player, is_live) VALUES (?, ?, 1)", key, player.id);
+    return key;
+}
+
+Player playerOf(Database& db, const std::string& key) {
+    const auto session = db.row("SELECT player, is_live FROM sessions WHERE key = ?", key);
+    require(session.has_value(), RetCode::NoSession);
+    require(session->integer("is_live") != 0, RetCode::DuplicateLogin);
+    return Player::withId(db, session->integer("player")).value();
+}
+
+std::optional<Player> lastToLogIn(Database& db) {
+    const auto session = db.row("SELECT player FROM sessions ORDER BY id DESC LIMIT 1");
+    return session ? Player::withId(db, session->integer("player")) : std::nullopt;
+}
+
+}  // namespace server::sessions

@@ -1,0 +1,16 @@
+// Everything the game server can answer. A feature is one file of this folder, declared here and listed in
+// Features.cpp; their modes make up the one table from mode to handler.
+#pragma once
+
+#include <vector>
+
+#include "server/core/Call.h"
+
+namespace server {
+
+// In the order in which they welcome a new account.
+const std::vector<Feature>& features();
+
+Feature pushFeature();
+
+}  // namespace server
