@@ -39,7 +39,8 @@ public:
         ScriptLayout layout{sceneSize(), {}};
         for (const pugi::xml_node element : scene().children())
             plan.attempt(originOf(element), [&] { place(element, gallery, layout); });
-        plan.addBytes(kScriptFolder + m_path.string(), name(), bytesOf(m_document));
+        const std::string folder = take(scene(), "folder");
+        plan.addBytes((folder.empty() ? kScriptFolder : folder + "/") + m_path.string(), name(), bytesOf(m_document));
         return layout;
     }
 

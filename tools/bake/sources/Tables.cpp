@@ -67,7 +67,7 @@ Bytes listOf(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const pugi::xml_node dict = list.root().append_child("dict");
         for (const auto& [key, cell] : row)
-            if (!key.starts_with('_')) addText(dict, key, cell);
+            if (!key.starts_with('_')) addText(dict, key.substr(key.starts_with('\\') ? 1 : 0), cell);
     }
     return list.bytes();
 }
