@@ -1,0 +1,48 @@
+// Text on screen.
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+enum class Align { Left = 0, Center = 1, Right = 2 };
+enum class VerticalAlign { Top, Center };
+
+// White, and centred on its position, unless told otherwise. The font size is in points. Without a box the content
+// size is the text's; with one the text wraps at its width and stands in the middle of its height, never clipped.
+// A box height of 0 grows with the text.
+class Label : public Node {
+public:
+    Label(std::string text, std::string fontName, float fontSize);
+    Label(std::string text, Size box, Align align, std::string fontName, float fontSize);
+
+    const std::string& getString() const { return m_text; }
+    void setString(const std::string& text);
+    float getFontSize() const { return m_fontSize; }
+    void setFontSize(float fontSize);
+    void setBox(Size box, Align align);
+    void setVerticalAlign(VerticalAlign align) { m_verticalAlign = align; }
+
+    // Where the text itself lies, in the label's own space.
+    Rect textRect() const;
+    static Size measure(const std::string& text, const std::string& fontName, float fontSize);
+
+    void draw() override;
+
+private:
+    void layOut();
+
+    std::string m_text;
+    std::string m_fontName;
+    float m_fontSize;
+    Size m_box;
+    Align m_align;
+    VerticalAlign m_verticalAlign = VerticalAlign::Center;
+    Size m_textSize;
+    Ref<Texture> m_rendered;  // made when first drawn
+};
+
+}  // namespace engine

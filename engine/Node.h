@@ -1,0 +1,156 @@
+// The scene graph's node.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+constexpr int kNoTag = -1;
+
+// Any int or enum serves as a tag or a z order.
+struct Number {
+    template <class T>
+        requires std::is_integral_v<T> || std::is_enum_v<T>
+    constexpr Number(T number) : value(static_cast<int>(number)) {}
+    constexpr operator int() const { return value; }
+    int value;
+};
+
+// A parent owns its children and places them from its own lower-left corner. Visibility, position, scale and rotation
+// reach the children; opacity and colour do not.
+class Node : public Object {
+public:
+    Node() = default;
+    Node(const Node&) = delete;
+    ~Node() override;
+
+    Point getPosition() const { return m_position; }
+    virtual void setPosition(Point position) { m_position = position; }
+    void setPositionX(float x) { setPosition({x, m_position.y}); }
+    void setPositionY(float y) { setPosition({m_position.x, y}); }
+    Point getAnchorPoint() const { return m_anchor; }
+    void setAnchorPoint(Point anchor) { m_anchor = anchor; }
+    Point getAnchorInPoints() const { return {m_anchor.x * m_size.width, m_anchor.y * m_size.height}; }
+    // Off (layers): the position is the lower-left corner, and the anchor is only the centre of scale and rotation.
+    void setRelativeAnchorPoint(bool relative) { m_relativeAnchor = relative; }
+    Size getContentSize() const { return m_size; }
+    void setContentSize(Size size) { m_size = size; }
+    float getScale() const { return m_scaleX; }
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+    void setScale(float scale) { m_scaleX = m_scaleY = scale; }
+    void setScaleX(float scale) { m_scaleX = scale; }
+    void setScaleY(float scale) { m_scaleY = scale; }
+    float getRotation() const { return m_rotation; }
+    void setRotation(float degreesClockwise) { m_rotation = degreesClockwise; }
+    bool isVisible() const { return m_visible; }
+    virtual void setVisible(bool visible) { m_visible = visible; }
+    int getOpacity() const { return m_color.a; }
+    virtual void setOpacity(int opacity);
+    Color getColor() const { return {m_color.r, m_color.g, m_color.b}; }
+    virtual void setColor(Color color) { m_color = {color.r, color.g, color.b, m_color.a}; }
+    int getTag() const { return m_tag; }
+    void setTag(Number tag) { m_tag = tag; }
+    int getZOrder() const { return m_z; }
+    // A control carries the id that it has in its UI script, which is how tools and scripts find it.
+    const std::string& getName() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+    // Children are drawn by ascending z, equal z in the order of adding, negative z behind the parent.
+    // A null child is ignored; one that has a parent leaves it first.
+    void addChild(Node* child);
+    void addChild(Node* child, Number z);
+    void addChild(Node* child, Number z, Number tag);
+    // Clean-up stops the timers and actions of the whole branch; without it they only pause.
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(Number tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    // May destroy this node, unless a callback of its own is running or a Ref holds it.
+    void removeFromParent(bool cleanup = true);
+    void reorderChild(Node* child, Number z);
+    Node* getParent() const { return m_parent; }
+    // In drawing order. It may be sorted in place, but grows and shrinks only through the operations above.
+    std::vector<Ref<Node>>& getChildren() { return m_children; }
+    const std::vector<Ref<Node>>& getChildren() const { return m_children; }
+    // The first direct child with that tag; null when there is none or it is not a T.
+    template <class T = Node>
+    T* childByTag(Number tag) const {
+        return dynamic_cast<T*>(firstChildWithTag(tag));
+    }
+
+    Transform nodeToParent() const;
+    Transform nodeToWorld() const;
+    Rect boundingBox() const;  // in the parent's space
+    Rect worldBox() const;
+    Point convertToWorldSpace(Point local) const { return nodeToWorld().apply(local); }
+    Point convertToNodeSpace(Point world) const { return nodeToWorld().inverse().apply(world); }
+    Point convertToNodeSpaceAR(Point world) const { return convertToNodeSpace(world) - getAnchorInPoints(); }
+
+    // Timers and actions run only while the node is on stage, visible or not. See Scheduler for the rules.
+    template <class Owner, class... Elapsed>
+    void schedule(void (Owner::*method)(Elapsed...), float interval = 0) {
+        scheduler().schedule(static_cast<Owner*>(this), method, interval, !m_running);
+    }
+    template <class Method>
+    void unschedule(Method method) {
+        scheduler().unschedule(this, method);
+    }
+    template <class Method>
+    bool isScheduled(Method method) const {
+        return scheduler().isScheduled(this, method);
+    }
+    void unscheduleAll() { scheduler().unscheduleAll(this); }
+    void scheduleUpdate() { schedule(&Node::update); }
+    void unscheduleUpdate() { unschedule(&Node::update); }
+    virtual void update(float /*elapsed*/) {}
+
+    void runAction(const Action& action, Number tag = kNoTag);
+    void stopActionByTag(Number tag);
+    void stopAllActions();
+    bool isActionRunning(Number tag) const;
+    int runningActionCount() const;
+    void pauseTimersAndActions();
+    void resumeTimersAndActions();
+
+    // Overrides call the base.
+    bool isRunning() const { return m_running; }
+    virtual void onEnter();
+    virtual void onExit();
+    virtual void cleanup();
+
+    // Drawing only: a headless run draws almost no frame, so no game logic belongs here.
+    virtual void visit();
+    virtual void transform();
+    virtual void draw() {}
+
+protected:
+    Color tint() const { return m_color; }  // with the opacity as alpha
+
+private:
+    Node* firstChildWithTag(int tag) const;
+    void insertByZ(Node* child);
+
+    Point m_position;
+    Point m_anchor;
+    Size m_size;
+    float m_scaleX = 1;
+    float m_scaleY = 1;
+    float m_rotation = 0;
+    Color m_color;
+    int m_z = 0;
+    int m_tag = kNoTag;
+    bool m_visible = true;
+    bool m_relativeAnchor = true;
+    bool m_running = false;
+    std::string m_name;
+    Node* m_parent = nullptr;
+    std::vector<Ref<Node>> m_children;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Drawing: the matrix stack, the scissor, and the shapes that every node is made of.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Sprite.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct Vertex {
+    Point position;  // under the current matrix
+    Point texel;     // in points from the texture's top-left corner
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // The current matrix, from the drawing node's points to the window's.
+    Transform& matrix() { return m_matrices.back(); }
+    void pushMatrix() { m_matrices.push_back(m_matrices.back()); }
+    void popMatrix() { m_matrices.pop_back(); }
+
+    // In window pixels (1280 x 720) from the lower-left corner, whatever the matrix. An inner scissor cuts the outer.
+    void pushScissor(const Rect& pixels);
+    void popScissor();
+
+    // Without a texture the shapes are filled with the colour. A negative source width or height mirrors.
+    void drawQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend = Blend::Normal);
+    void drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend = Blend::Normal);
+    void drawLine(Point from, Point to, Color color, float widthInPixels = 1);
+    void drawPolygon(std::span<const Point> corners, Color color, float widthInPixels = 1);
+
+    // The rest is for the platform and for tools.
+
+    // Draws through a window's renderer from now on. Without one, an off-screen device is opened when first needed.
+    void attach(SDL_Renderer* device);
+    void paintWindow(const std::function<void()>& paint);
+    Image paintImage(Size points, Color background, const std::function<void()>& paint);
+    // Forgets every uploaded texture; each is uploaded again when next drawn.
+    void dropDeviceTextures();
+    // Real seconds spent inside the graphics library so far.
+    double deviceSeconds() const;
+
+    // Runs `paint` without rasterising. The watcher sees each visible node, under its matrix, in drawing order.
+    using Watcher = std::function<void(Node& node)>;
+    void rehearse(const std::function<void()>& paint, const Watcher& watcher = {});
+    void announce(Node& node) {
+        if (m_watcher) m_watcher(node);
+    }
+    bool isRasterising() const { return m_rasterising; }
+    // The part of the surface that the scissor leaves, in points.
+    Rect visibleArea() const { return m_scissors.back() * (1 / kContentScale); }
+
+private:
+    struct Device;
+
+    void pass(Size points, bool rasterise, const std::function<void()>& paint);
+    void applyScissor();
+    Device& device();
+
+    std::unique_ptr<Device> m_device;
+    std::vector<Transform> m_matrices{1};
+    std::vector<Rect> m_scissors;
+    Watcher m_watcher;
+    bool m_rasterising = false;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Timers: one for each pair of a target and one of its member functions.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// A timer first fires after a whole interval (0: every frame), at most once a frame, with the time that really passed.
+// Scheduling it again changes only the interval. It does not keep its target alive: the timers of an Object end with
+// it, any other target unschedules itself. Nodes use Node::schedule, which also pauses them while off stage.
+class Scheduler {
+public:
+    // The method takes the elapsed seconds, or nothing.
+    template <class Target, class Owner, class... Elapsed>
+    void schedule(Target* target, void (Owner::*method)(Elapsed...), float interval = 0, bool paused = false) {
+        add(keyOf(target), objectOf(target), selectorOf(method), interval, paused,
+            [target, method]([[maybe_unused]] float elapsed) { (target->*method)(static_cast<Elapsed>(elapsed)...); });
+    }
+    template <class Target, class Method>
+    void unschedule(Target* target, Method method) {
+        remove(keyOf(target), selectorOf(method));
+    }
+    template <class Target, class Method>
+    bool isScheduled(Target* target, Method method) const {
+        return find(keyOf(target), selectorOf(method)) != nullptr;
+    }
+    template <class Target>
+    void unscheduleAll(Target* target) {
+        removeAll(keyOf(target));
+    }
+    template <class Target>
+    void setPaused(Target* target, bool paused) {
+        pause(keyOf(target), paused);
+    }
+
+    void tick(float elapsed);
+
+private:
+    struct Timer;
+    using Selector = std::array<char, sizeof(void(Object::*)())>;
+
+    template <class Target>
+    static const Object* objectOf(Target* target) {
+        if constexpr (std::is_base_of_v<Object, Target>) return target;
+        return nullptr;
+    }
+    template <class Target>
+    static const void* keyOf(Target* target) {
+        if constexpr (std::is_base_of_v<Object, Target>) return objectOf(target);
+        return target;
+    }
+    template <class Method>
+    static Selector selectorOf(Method method) {
+        static_assert(std::is_member_function_pointer_v<Method> && sizeof method == sizeof(Selector));
+        Selector selector;
+        std::memcpy(selector.data(), &method, sizeof method);
+        return selector;
+    }
+
+    void add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
+             std::function<void(float)> callback);
+    Timer* find(const void* key, const Selector& selector) const;
+    void remove(const void* key, const Selector& selector);
+    void removeAll(const void* key);
+    void pause(const void* key, bool paused);
+    void sweep();
+
+    std::vector<std::shared_ptr<Timer>> m_timers;
+    std::unordered_multimap<const void*, Timer*> m_byTarget;
+};
+
+Scheduler& scheduler();
+
+}  // namespace engine

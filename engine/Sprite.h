@@ -1,0 +1,99 @@
+// Sprites, the frames that they show, and sprite sheets.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+// A part of a texture. Texture rectangles are in points from the picture's top-left corner.
+class SpriteFrame : public Object {
+public:
+    SpriteFrame(Texture* texture, Rect rect) : texture(texture), rect(rect) {}
+
+    // The texture cut into equal frames, in the order of reading; none for a null texture.
+    static std::vector<Ref<SpriteFrame>> grid(Texture* texture, int columns, int rows = 1);
+
+    const Ref<Texture> texture;
+    const Rect rect;
+};
+
+// A sheet's property list holds "frames": a dictionary from each frame's name to a dictionary whose "frame" is
+// "{{x,y},{width,height}}" in pixels. Its picture has the same name with ".png".
+class SpriteFrameCache {
+public:
+    bool addSheet(const std::string& plistName);
+    // Null, and a log line, for an unknown name.
+    SpriteFrame* find(const std::string& frameName) const;
+    void removeUnused();
+    void removeAll() { m_frames.clear(); }
+
+private:
+    std::map<std::string, Ref<SpriteFrame>> m_frames;
+};
+
+SpriteFrameCache& spriteFrameCache();
+
+// Centred on its position unless told otherwise. Without a texture it draws its rectangle in its colour.
+class Sprite : public Node {
+public:
+    Sprite();
+    explicit Sprite(Texture* texture);
+    Sprite(Texture* texture, Rect rect);
+    explicit Sprite(const SpriteFrame* frame);
+
+    // Autoreleased; null when the picture or frame is missing.
+    static Sprite* fromFile(const std::string& name);
+    static Sprite* fromFrameName(const std::string& frameName);
+
+    // Show the whole picture; false, and no change, when it is missing.
+    bool initWithFile(const std::string& name);
+    virtual bool initWithTexture(Texture* texture);
+
+    Texture* getTexture() const { return m_texture; }
+    // Keeps the rectangle.
+    void setTexture(Texture* texture) { m_texture = texture; }
+    Rect getTextureRect() const { return m_rect; }
+    // Sets the content size too.
+    void setTextureRect(Rect rect);
+    void setDisplayFrame(const SpriteFrame* frame);
+    // Shows only the largest square in the middle of the rectangle.
+    void cropToSquare();
+
+    bool isFlipX() const { return m_flipX; }
+    bool isFlipY() const { return m_flipY; }
+    void setFlipX(bool flip) { m_flipX = flip; }
+    void setFlipY(bool flip) { m_flipY = flip; }
+    Blend getBlend() const { return m_blend; }
+    void setBlend(Blend blend) { m_blend = blend; }
+
+    void draw() override;
+
+private:
+    Ref<Texture> m_texture;
+    Rect m_rect;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    Blend m_blend = Blend::Normal;
+};
+
+// The parent of sprites that share one texture, which the renderer then draws in one go.
+class SpriteBatch : public Node {
+public:
+    explicit SpriteBatch(Texture* texture) : m_texture(texture) {}
+    // Autoreleased; null when the picture is missing.
+    static SpriteBatch* fromFile(const std::string& name);
+
+    Texture* getTexture() const { return m_texture; }
+
+private:
+    Ref<Texture> m_texture;
+};
+
+}  // namespace engine

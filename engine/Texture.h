@@ -1,0 +1,81 @@
+// Pictures: their pixels, their drawable form, and the cache that shares them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+// RGBA bytes, not premultiplied, top row first. Usable on any thread.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Nothing, and a log line, for a missing or damaged PNG or JPEG.
+    static std::optional<Image> load(const std::string& name);
+    static std::optional<Image> decode(const std::string& bytes);
+
+    // Transparent outside the picture.
+    Color pixel(int x, int y) const;
+    bool savePng(const std::string& path) const;
+};
+
+struct DeviceTexture;
+
+class Texture : public Object {
+public:
+    explicit Texture(Image image, std::string name = {});
+    ~Texture() override;
+
+    const Image& image() const { return m_image; }
+    const std::string& name() const { return m_name; }
+    Size getPixelSize() const { return {m_image.width, m_image.height}; }
+    Size getContentSize() const { return getPixelSize() / kContentScale; }
+
+private:
+    friend class Renderer;
+
+    Image m_image;
+    std::string m_name;
+    std::shared_ptr<DeviceTexture> m_device;  // uploaded when first drawn
+};
+
+// Dropping a texture never harms a sprite that uses it.
+class TextureCache {
+public:
+    // Null, and a log line, for a missing or damaged picture.
+    Texture* load(const std::string& name);
+    // Decodes on a thread and calls back in a later frame, with null on failure. See weakCall.
+    void loadAsync(const std::string& name, std::function<void(Texture*)> done);
+    Texture* find(const std::string& name) const;
+    void remove(const Texture* texture);
+    void remove(const std::string& name);
+    void removeUnused();
+    void removeAll();
+    // After the drawing context was lost.
+    void reloadAll();
+
+    // The director calls this once a frame.
+    void deliverLoaded();
+
+private:
+    struct Pending;
+
+    Texture* store(const std::string& name, std::optional<Image> image);
+
+    std::map<std::string, Ref<Texture>> m_textures;
+    std::vector<std::shared_ptr<Pending>> m_pending;
+};
+
+TextureCache& textureCache();
+
+}  // namespace engine
