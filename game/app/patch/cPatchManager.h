@@ -1,5 +1,5 @@
 // Keeps the files directory up to date with the content server: the patch run before each login, and single files
-// on demand during play. Main thread only; its owner of the moment polls it with updateThread() every frame.
+// on demand during play. Main thread only.
 #pragma once
 
 #include "game/core/Engine.h"
@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <list>
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 class cPatchDownloadWorker;
 
@@ -30,23 +32,20 @@ enum ePatch_State : int {
     ePatchState_Download_Notice = 16,
 };
 
-// Called on the requester with the name of the file that arrived, as an engine string.
-using DownloadCallback = void (Object::*)(Object*);
-
 // One line of the download list.
 struct tResouceFileInfo {
     std::string file;
     std::string directory;
-    uint32_t crc = 0;
+    std::uint32_t crc = 0;
 };
 
 // One caller's request for one file.
 struct tReserveDownRes {
+    std::string key; // directory + "/" + file
     Object* target = nullptr;
-    DownloadCallback callback = nullptr;
-    std::string file;
-    std::string directory;
-    std::string key;
+    Weak<Object> livingTarget;
+    std::function<void()> callback;
+    bool called = false;
 };
 
 class cPatchManager : public Object, public ThreadWorkerManager {
@@ -55,14 +54,16 @@ public:
 
     void preparePatch(); // starts the title scene's patch run
     void changeState(ePatch_State state);
+    ePatch_State currentState() const { return m_currentState; }
     void stopDownloadPatchData();
     void removeAllPatchLocalData();
 
-    // Requests a listed file. A `sync` request waits for the next state that starts the queue.
+    // Requests a listed file. A `sync` request waits for the next state that starts the queue. The callback runs when
+    // the download has ended, well or not, unless its target has died; asking twice from one place counts once.
     void addDownloadFile(const std::string& directory, const std::string& file, bool sync, Object* target = nullptr,
-                         DownloadCallback callback = nullptr);
-    uint32_t getCRC(const std::string& directory, const std::string& file) const; // 0 when not listed
-    bool isExistDownloadList(const std::string& key) const;                       // already queued or downloading
+                         std::function<void()> callback = {});
+    std::uint32_t getCRC(const std::string& directory, const std::string& file) const; // 0 when not listed
+    bool isExistDownloadList(const std::string& key) const;                            // queued or downloading
     void removeReserveDownload(Object* target); // its downloads go on, but it is not called back
     void removeAllReserveDownload();
     void resetDownloadCountCheck();
@@ -71,8 +72,43 @@ public:
     int totalCount() const { return m_totalCount; }
     const std::string& statusText() const { return m_statusText; }
 
+    void thredWorkerEnd(ThreadWorker* worker) override;
+
 private:
+    cPatchManager();
+    void update() { updateThread(); }
+    void releasePatch();
+
+    // The states: cPatchManager.cpp
+    void enter(ePatch_State state);
+    void updateProc(const cPatchDownloadWorker* worker); // null for a step that needed no download
+    void startBatch();
+    void finishBatch();
+    void checkClientInfo(bool fetched);
+    bool checkPatchVersion();
+    bool checkDownloadList();
+    static bool checkDefaultDownloadFiles();
+    void requestNoticeImages();
+    void loadTablesAndSaveVersion();
+
+    // The downloads: cPatchManagerDownloads.cpp
+    void downloadDirect(const std::string& url, const std::string& localPath);
+    void downloadQueue();
+    bool startWorker(const std::string& url, const std::string& localPath, std::optional<std::uint32_t> crc);
+    void removeReserveDownloadList(const std::string& key);
+    bool isIdle() const { return m_queue.empty() && m_countedWorkers == 0; }
+
+    bool m_needPatch = false;
+    bool m_onDemandReady = false;
+    bool m_anyFailed = false; // in the current batch
+    int m_installedVersion = 0;
     int m_remaining = 0;
     int m_totalCount = 0;
+    int m_countedWorkers = 0;
+    ePatch_State m_currentState = ePatchState_None;
+    ePatch_State m_nextState = ePatchState_None;
+    std::list<tReserveDownRes> m_reserves;
+    std::deque<std::string> m_queue;
+    std::map<std::string, tResouceFileInfo> m_downloadList;
     std::string m_statusText = "Wait";
 };
