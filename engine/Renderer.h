@@ -14,6 +14,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class Device;
+
 struct Vertex {
     Point position;  // under the current matrix
     Point texel;     // in points from the texture's top-left corner
@@ -61,15 +63,13 @@ public:
     Rect visibleArea() const { return m_scissors.back() * (1 / kContentScale); }
 
 private:
-    struct Device;
-
     void pass(Size points, bool rasterise, const std::function<void()>& paint);
     void applyScissor();
     Device& device();
 
     std::unique_ptr<Device> m_device;
-    std::vector<Transform> m_matrices{1};
-    std::vector<Rect> m_scissors;
+    std::vector<Transform> m_matrices{Transform{}};
+    std::vector<Rect> m_scissors{Rect{{}, kWindowSize* kContentScale}};  // the first is the whole surface
     Watcher m_watcher;
     bool m_rasterising = false;
 };

@@ -1,0 +1,69 @@
+#include "desktop/main/Phone.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Clock.h"
+#include "engine/Credentials.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Settings.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+constexpr int kFramesPerSecond = 60;
+// A transfer that ends within this many real seconds costs no game time at all, however busy the machine is.
+constexpr double kPatienceSeconds = 3;
+constexpr std::uintmax_t kLongestLogBytes = 8 << 20;
+
+// The log of earlier runs moves aside once it is long.
+void rotate(const fs::path& log) {
+    std::error_code error;
+    if (fs::file_size(log, error) > kLongestLogBytes && !error) fs::rename(log, log.string() + ".old", error);
+}
+
+}  // namespace
+
+std::string programDirectory() { return fs::read_symlink("/proc/self/exe").parent_path() / ""; }
+
+std::string contentDirectory() { return fs::path(programDirectory() + "../content/").lexically_normal(); }
+
+bool mountHome(const std::string& home, bool verbose) {
+    const fs::path root = fs::absolute(home);
+    std::error_code error;
+    fs::create_directories(root / "files", error);
+    rotate(root / "purrloft.log");
+    if (error || !openLog(root / "purrloft.log", verbose)) return false;
+    files().setFilesDirectory(root / "files");
+    files().setPackage(contentDirectory() + "package.zip");
+    settings().open(root / "settings.xml");
+    credentials().open(root / "credentials");
+    return true;
+}
+
+void simulateFrame() {
+    static bool stalled = false;
+    stalled = !Clock::waitUntilFree(stalled ? kFrameSeconds : kPatienceSeconds);
+    Clock::advance(1.0 / kFramesPerSecond);
+    director().step(kFrameSeconds);
+}
+
+int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+
+Image screenshot() {
+    return renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+}
+
+void leave(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+}  // namespace desktop

@@ -1,0 +1,85 @@
+#include "engine/ActionRunner.h"
+
+#include <algorithm>
+
+#include "engine/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+
+}  // namespace
+
+struct ActionRunner::Running {
+    const Node* key;
+    Weak<Node> node;
+    float duration;
+    int tag;
+    bool paused;
+    bool stopped = false;
+    double time = 0;
+    Action::Run run;
+};
+
+void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
+    const auto running = std::make_shared<Running>(Running{&node, &node, action.duration(), tag, paused});
+    running->run = action.start(node, running->stopped);
+    m_running.push_back(running);
+    m_byNode.emplace(&node, running.get());
+}
+
+std::vector<ActionRunner::Running*> ActionRunner::of(const Node& node, std::optional<int> tag) const {
+    std::vector<Running*> found;
+    for (auto [entry, end] = m_byNode.equal_range(&node); entry != end; ++entry) {
+        Running* running = entry->second;
+        if (!running->stopped && (!tag || running->tag == *tag)) found.push_back(running);
+    }
+    return found;
+}
+
+void ActionRunner::stop(const Node& node, std::optional<int> tag) {
+    for (Running* running : of(node, tag)) running->stopped = true;
+}
+
+int ActionRunner::count(const Node& node, std::optional<int> tag) const {
+    return static_cast<int>(of(node, tag).size());
+}
+
+void ActionRunner::setPaused(const Node& node, bool paused) {
+    for (Running* running : of(node, std::nullopt)) running->paused = paused;
+}
+
+void ActionRunner::tick(float elapsed) {
+    const std::size_t count = m_running.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Running& running = *m_running[i];
+        if (running.stopped || running.paused) continue;
+        const Ref<Node> node = running.node.get();
+        running.time += elapsed;
+        const bool finished = !node || running.time + kTolerance >= running.duration;
+        if (node) running.run(finished ? running.duration : static_cast<float>(running.time));
+        if (finished) running.stopped = true;
+    }
+    sweep();
+}
+
+void ActionRunner::sweep() {
+    // What an action captured may run game logic as it dies, so it goes only after the lists are whole again.
+    std::vector<std::shared_ptr<Running>> leaving;
+    std::erase_if(m_running, [&](const std::shared_ptr<Running>& running) {
+        if (!running->stopped) return false;
+        auto entry = m_byNode.equal_range(running->key).first;
+        while (entry->second != running.get()) ++entry;
+        m_byNode.erase(entry);
+        leaving.push_back(running);
+        return true;
+    });
+}
+
+ActionRunner& actionRunner() {
+    static auto& instance = *new ActionRunner;
+    return instance;
+}
+
+}  // namespace engine

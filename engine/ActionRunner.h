@@ -1,0 +1,35 @@
+// The actions that are running. Nodes are its only clients.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Action.h"
+
+namespace engine {
+
+class ActionRunner {
+public:
+    void add(Node& node, const Action& action, int tag, bool paused);
+    // Without a tag: all the node's actions.
+    void stop(const Node& node, std::optional<int> tag);
+    int count(const Node& node, std::optional<int> tag) const;
+    void setPaused(const Node& node, bool paused);
+
+    void tick(float elapsed);
+
+private:
+    struct Running;
+
+    std::vector<Running*> of(const Node& node, std::optional<int> tag) const;
+    void sweep();
+
+    std::vector<std::shared_ptr<Running>> m_running;
+    std::unordered_multimap<const Node*, Running*> m_byNode;
+};
+
+ActionRunner& actionRunner();
+
+}  // namespace engine

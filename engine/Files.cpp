@@ -1,0 +1,161 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <minizip/unzip.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPackageFolders[] = {"assets/Resources/", "assets/"};
+constexpr std::size_t kLongestEntryName = 1024;
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct Files::State {
+    struct Entry {
+        unz_file_pos position;
+        std::size_t size;
+    };
+    // A file on disk, or else an entry of the package.
+    struct Location {
+        std::string path;
+        const Entry* entry = nullptr;
+    };
+
+    std::mutex mutex;
+    std::unique_ptr<void, decltype(&unzClose)> package{nullptr, unzClose};
+    std::map<std::string, Entry> entries;
+    std::set<std::string> missing;
+
+    std::optional<Location> locate(const std::string& directory, const std::string& name) const {
+        if (name.starts_with('/')) return isFile(name) ? std::optional(Location{name}) : std::nullopt;
+        if (!staysInside(name)) return std::nullopt;
+        if (const std::string path = directory + "data/" + name; isFile(path)) return Location{path};
+        for (const char* folder : kPackageFolders) {
+            const auto found = entries.find(fs::path(folder + name).lexically_normal());
+            if (found != entries.end()) return Location{{}, &found->second};
+        }
+        if (const std::string path = directory + name; isFile(path)) return Location{path};
+        return std::nullopt;
+    }
+
+    std::optional<std::string> extract(Entry entry) {
+        const std::lock_guard lock(mutex);
+        if (unzGoToFilePos(package.get(), &entry.position) != UNZ_OK || unzOpenCurrentFile(package.get()) != UNZ_OK) {
+            return std::nullopt;
+        }
+        std::string bytes(entry.size, '\0');
+        const int count = unzReadCurrentFile(package.get(), bytes.data(), bytes.size());
+        const bool intact = unzCloseCurrentFile(package.get()) == UNZ_OK && count == static_cast<int>(bytes.size());
+        return intact ? std::optional(std::move(bytes)) : std::nullopt;
+    }
+};
+
+Files::Files() : m_state(std::make_unique<State>()) {}
+
+Files::~Files() = default;
+
+void Files::setFilesDirectory(const std::string& path) { m_directory = (fs::absolute(path) / "").lexically_normal(); }
+
+bool Files::setPackage(const std::string& zipPath) {
+    m_packagePath = fs::absolute(zipPath);
+    m_state->entries.clear();
+    m_state->package.reset(unzOpen(zipPath.c_str()));
+    unzFile package = m_state->package.get();
+    if (!package) return false;
+    for (int status = unzGoToFirstFile(package); status == UNZ_OK; status = unzGoToNextFile(package)) {
+        std::array<char, kLongestEntryName + 1> name{};
+        unz_file_info info{};
+        State::Entry entry{};
+        unzGetCurrentFileInfo(package, &info, name.data(), kLongestEntryName, nullptr, 0, nullptr, 0);
+        unzGetFilePos(package, &entry.position);
+        entry.size = info.uncompressed_size;
+        m_state->entries.emplace(name.data(), entry);
+    }
+    return true;
+}
+
+bool Files::exists(const std::string& name) const { return m_state->locate(m_directory, name).has_value(); }
+
+std::optional<std::string> Files::read(const std::string& name) const {
+    const auto location = m_state->locate(m_directory, name);
+    if (!location) return std::nullopt;
+    return location->entry ? m_state->extract(*location->entry) : readFile(location->path);
+}
+
+std::optional<std::string> Files::require(const std::string& name) {
+    auto bytes = read(name);
+    if (!bytes) reportMissing(name);
+    return bytes;
+}
+
+void Files::reportMissing(const std::string& name) {
+    const std::lock_guard lock(m_state->mutex);
+    if (m_state->missing.insert(name).second) logLine("missing: %s", name);
+}
+
+std::set<std::string> Files::missing() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->missing;
+}
+
+Files& files() {
+    static auto& instance = *new Files;
+    return instance;
+}
+
+bool staysInside(std::string_view relativePath) {
+    const fs::path path(relativePath);
+    return path.is_relative() && relativePath.find('\0') == std::string_view::npos &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const std::string& path, std::string_view bytes, FileAccess access) {
+    static std::atomic<unsigned> serial;
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const std::string draft = format("%s.%u.tmp", path, serial++);
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes);
+    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/ActionRunner.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+Node::~Node() {
+    scheduler().unscheduleAll(this);
+    actionRunner().stop(*this, std::nullopt);
+    const auto children = std::exchange(m_children, {});
+    for (const Ref<Node>& child : children) child->m_parent = nullptr;
+}
+
+void Node::setOpacity(int opacity) { m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
+
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->m_z, child->m_tag);
+}
+
+void Node::addChild(Node* child, Number z) {
+    if (child) addChild(child, z, child->m_tag);
+}
+
+void Node::addChild(Node* child, Number z, Number tag) {
+    if (!child) return;
+    const Ref<Node> held = child;
+    child->removeFromParent(false);
+    child->m_z = z;
+    child->m_tag = tag;
+    child->m_parent = this;
+    insertByZ(child);
+    if (m_running) child->onEnter();
+}
+
+void Node::insertByZ(Node* child) {
+    // A plain scan, because the owner may have sorted the children by something other than z.
+    const auto above = std::ranges::find_if(m_children, [child](const Ref<Node>& n) { return n->m_z > child->m_z; });
+    m_children.emplace(above, child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    const auto found = std::ranges::find(m_children, child, &Ref<Node>::get);
+    if (found == m_children.end()) return;
+    const Ref<Node> leaving = *found;
+    const Weak<Node> self = this;
+    m_children.erase(found);
+    if (leaving->m_running) leaving->onExit();
+    if (cleanup) leaving->cleanup();
+    // Its onExit may have put it somewhere again, or closed this very node.
+    const bool isBack = self && std::ranges::find(m_children, child, &Ref<Node>::get) != m_children.end();
+    if (leaving->m_parent == this && !isBack) leaving->m_parent = nullptr;
+}
+
+void Node::removeChildByTag(Number tag, bool cleanup) { removeChild(firstChildWithTag(tag), cleanup); }
+
+void Node::removeAllChildren(bool cleanup) {
+    const Ref<Node> self = this;
+    for (Ref<Node>& child : std::vector(m_children)) {
+        removeChild(child, cleanup);
+        child.reset();
+    }
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, Number z) {
+    const auto found = std::ranges::find(m_children, child, &Ref<Node>::get);
+    if (found == m_children.end()) return;
+    const Ref<Node> held = *found;
+    m_children.erase(found);
+    child->m_z = z;
+    insertByZ(child);
+}
+
+Node* Node::firstChildWithTag(int tag) const {
+    for (const Ref<Node>& child : m_children) {
+        if (child->m_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+Transform Node::nodeToParent() const {
+    const Point anchor = getAnchorInPoints();
+    Transform result;
+    result.translate(m_relativeAnchor ? m_position : m_position + anchor);
+    return result.rotate(-m_rotation).scale(m_scaleX, m_scaleY).translate(-anchor);
+}
+
+Transform Node::nodeToWorld() const { return m_parent ? m_parent->nodeToWorld() * nodeToParent() : nodeToParent(); }
+
+Rect Node::boundingBox() const { return nodeToParent().apply(Rect{{}, m_size}); }
+
+Rect Node::worldBox() const { return nodeToWorld().apply(Rect{{}, m_size}); }
+
+void Node::runAction(const Action& action, Number tag) { actionRunner().add(*this, action, tag, !m_running); }
+
+void Node::stopActionByTag(Number tag) { actionRunner().stop(*this, tag.value); }
+
+void Node::stopAllActions() { actionRunner().stop(*this, std::nullopt); }
+
+bool Node::isActionRunning(Number tag) const { return actionRunner().count(*this, tag.value) > 0; }
+
+int Node::runningActionCount() const { return actionRunner().count(*this, std::nullopt); }
+
+void Node::pauseTimersAndActions() {
+    scheduler().setPaused(this, true);
+    actionRunner().setPaused(*this, true);
+}
+
+void Node::resumeTimersAndActions() {
+    scheduler().setPaused(this, false);
+    actionRunner().setPaused(*this, false);
+}
+
+// The three walks below go over a copy: a child may add or remove its siblings.
+
+void Node::onEnter() {
+    m_running = true;
+    resumeTimersAndActions();
+    for (const Ref<Node>& child : std::vector(m_children)) {
+        if (m_running && child->m_parent == this && !child->m_running) child->onEnter();
+    }
+}
+
+void Node::onExit() {
+    m_running = false;
+    pauseTimersAndActions();
+    for (const Ref<Node>& child : std::vector(m_children)) {
+        if (child->m_parent == this && child->m_running) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    for (const Ref<Node>& child : std::vector(m_children)) child->cleanup();
+}
+
+void Node::transform() {
+    Transform& matrix = renderer().matrix();
+    matrix = matrix * nodeToParent();
+}
+
+void Node::visit() {
+    if (!m_visible) return;
+    Renderer& target = renderer();
+    target.pushMatrix();
+    transform();
+    std::size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit();
+    target.announce(*this);
+    draw();
+    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    target.popMatrix();
+}
+
+}  // namespace engine

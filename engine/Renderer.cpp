@@ -1,0 +1,131 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Device.h"
+
+namespace engine {
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+Device& Renderer::device() {
+    if (!m_device) m_device = Device::openOffScreen();
+    return *m_device;
+}
+
+void Renderer::attach(SDL_Renderer* device) {
+    dropDeviceTextures();
+    m_device = device ? std::make_unique<Device>(device) : nullptr;
+}
+
+void Renderer::dropDeviceTextures() {
+    if (m_device) m_device->dropTextures();
+}
+
+double Renderer::deviceSeconds() const { return m_device ? m_device->seconds() : 0; }
+
+void Renderer::pass(Size points, bool rasterise, const std::function<void()>& paint) {
+    auto matrices = std::exchange(m_matrices, {Transform{}});
+    auto scissors = std::exchange(m_scissors, {Rect{{}, points * kContentScale}});
+    const bool wasRasterising = std::exchange(m_rasterising, rasterise);
+    paint();
+    m_matrices = std::move(matrices);
+    m_scissors = std::move(scissors);
+    m_rasterising = wasRasterising;
+}
+
+void Renderer::paintWindow(const std::function<void()>& paint) {
+    device().clear(kBlack);
+    pass(kWindowSize, true, paint);
+    device().present();
+}
+
+Image Renderer::paintImage(Size points, Color background, const std::function<void()>& paint) {
+    const Size pixels = points * kContentScale;
+    Image image = device().capture(static_cast<int>(pixels.width), static_cast<int>(pixels.height), [&] {
+        device().clear(background);
+        pass(points, true, paint);
+    });
+    applyScissor();
+    return image;
+}
+
+void Renderer::rehearse(const std::function<void()>& paint, const Watcher& watcher) {
+    Watcher previous = std::exchange(m_watcher, watcher);
+    pass(kWindowSize, false, paint);
+    m_watcher = std::move(previous);
+}
+
+void Renderer::pushScissor(const Rect& pixels) {
+    m_scissors.push_back(m_scissors.back().intersection(pixels));
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    if (m_scissors.size() > 1) m_scissors.pop_back();
+    applyScissor();
+}
+
+void Renderer::applyScissor() {
+    if (!m_rasterising) return;
+    const Rect& area = m_scissors.back();
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Rect clip{whole(area.x), whole(m_scissors.front().height - area.top()), whole(area.width), whole(area.height)};
+    device().clip(m_scissors.size() > 1 ? &clip : nullptr);
+}
+
+void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend) {
+    if (!m_rasterising || target.empty() || !matrix().apply(target).intersects(visibleArea())) return;
+    const Vertex corners[] = {{target.origin(), {source.x, source.top()}},
+                              {{target.right(), target.y}, {source.right(), source.top()}},
+                              {{target.right(), target.top()}, {source.right(), source.y}},
+                              {{target.x, target.top()}, source.origin()}};
+    drawFan(texture, corners, color, blend);
+}
+
+void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend) {
+    if (!m_rasterising || color.a == 0 || m_scissors.back().empty()) return;
+    if (texture && !device().isCurrent(texture->m_device.get())) {
+        texture->m_device = device().upload(texture->image());
+        if (!texture->m_device) return;
+    }
+
+    static std::vector<SDL_Vertex> converted;
+    converted.clear();
+    const Size size = texture ? texture->getContentSize() : Size{1, 1};
+    // SDL drops the whole batch over one coordinate outside the texture.
+    const auto fraction = [](float part, float whole) { return std::clamp(part / whole, 0.0f, 1.0f); };
+    for (const Vertex& vertex : vertices) {
+        const Point pixel = matrix().apply(vertex.position) * kContentScale;
+        converted.push_back({{pixel.x, m_scissors.front().height - pixel.y},
+                             {},
+                             {fraction(vertex.texel.x, size.width), fraction(vertex.texel.y, size.height)}});
+    }
+    device().addFan(texture ? texture->m_device : nullptr, converted, color, blend);
+}
+
+void Renderer::drawLine(Point from, Point to, Color color, float widthInPixels) {
+    from = matrix().apply(from);
+    to = matrix().apply(to);
+    if (from == to) return;
+    const Point along = (to - from) / (to - from).length();
+    const Point across = Point{-along.y, along.x} * (widthInPixels / kContentScale / 2);
+    const Vertex corners[] = {{from - across}, {to - across}, {to + across}, {from + across}};
+    m_matrices.emplace_back();
+    drawFan(nullptr, corners, color);
+    popMatrix();
+}
+
+void Renderer::drawPolygon(std::span<const Point> corners, Color color, float widthInPixels) {
+    for (std::size_t i = 0; i < corners.size(); ++i) drawLine(corners[i], corners[(i + 1) % corners.size()], color, widthInPixels);
+}
+
+Renderer& renderer() {
+    static auto& instance = *new Renderer;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/Scheduler.h"
+
+namespace engine {
+namespace {
+
+// Sixty frames of 1/60 s must count as a whole second, whatever the rounding.
+constexpr float kTolerance = 1e-4f;
+
+}  // namespace
+
+struct Scheduler::Timer {
+    const void* key;
+    const Object* object;
+    Lifeline lifeline;
+    Selector selector;
+    std::function<void(float)> callback;
+    float interval;
+    bool paused;
+    double elapsed = 0;
+    bool cancelled = false;
+
+    bool isLive() const { return !cancelled && (!object || lifeline.alive()); }
+};
+
+void Scheduler::add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
+                    std::function<void(float)> callback) {
+    if (Timer* timer = find(key, selector)) {
+        timer->interval = interval;
+        return;
+    }
+    m_timers.push_back(
+        std::make_shared<Timer>(Timer{key, object, Lifeline(object), selector, std::move(callback), interval, paused}));
+    m_byTarget.emplace(key, m_timers.back().get());
+}
+
+Scheduler::Timer* Scheduler::find(const void* key, const Selector& selector) const {
+    for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) {
+        if (entry->second->selector == selector && entry->second->isLive()) return entry->second;
+    }
+    return nullptr;
+}
+
+void Scheduler::remove(const void* key, const Selector& selector) {
+    if (Timer* timer = find(key, selector)) timer->cancelled = true;
+}
+
+void Scheduler::removeAll(const void* key) {
+    for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) entry->second->cancelled = true;
+}
+
+void Scheduler::pause(const void* key, bool paused) {
+    for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) entry->second->paused = paused;
+}
+
+void Scheduler::tick(float elapsed) {
+    // Timers that a callback adds start with the next frame; those it removes are only marked until the sweep.
+    const std::size_t count = m_timers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Timer& timer = *m_timers[i];
+        if (timer.paused || !timer.isLive()) continue;
+        timer.elapsed += elapsed;
+        if (timer.elapsed + kTolerance < timer.interval) continue;
+        const Hold target(timer.object);
+        timer.callback(static_cast<float>(std::exchange(timer.elapsed, 0)));
+    }
+    sweep();
+}
+
+void Scheduler::sweep() {
+    std::erase_if(m_timers, [this](const std::shared_ptr<Timer>& timer) {
+        if (timer->isLive()) return false;
+        auto entry = m_byTarget.equal_range(timer->key).first;
+        while (entry->second != timer.get()) ++entry;
+        m_byTarget.erase(entry);
+        return true;
+    });
+}
+
+Scheduler& scheduler() {
+    static auto& instance = *new Scheduler;
+    return instance;
+}
+
+}  // namespace engine
