@@ -1,0 +1,57 @@
+// Plays effects by their number in "sound.plist", and the one music track.
+#pragma once
+
+#include "game/core/Sound.h"
+
+#include <string>
+#include <vector>
+
+/// Keys of the stored settings that switch the sound.
+inline constexpr const char* kOptionSoundEffect = "OPTION_SOUND_EFFECT";
+inline constexpr const char* kOptionMusic = "OPTION_BGM";
+
+struct SoundData {
+    int SoundNum = -1;
+    std::string SoundFile;
+};
+
+/// The catalogue of sound numbers. It stays empty when first used before the tables are loaded.
+class SoundManager {
+public:
+    static SoundManager* getInstance();
+    const SoundData* getItemByID(int number) const;
+
+private:
+    SoundManager() { initList(); }
+    void initList();
+
+    std::vector<SoundData> m_items;
+};
+
+class ZamSoundManager {
+public:
+    static ZamSoundManager* sharedData();
+
+    /// A remembered effect is the one that StopSoundEffecIdx stops. Most callers want playEffect(sound).
+    void PlaySoundEffecIdx(Sound sound, bool remember);
+    void StopSoundEffecIdx();
+    void preloadEffectIdx(Sound sound);
+    void unloadEffectIdx(Sound sound);
+
+    /// By file name under the files directory.
+    void PlaySoundEffec(const std::string& name);
+    void preloadEffect(const std::string& name);
+    void unloadEffect(const std::string& name);
+
+    void PlaySoundBGM(const std::string& path, bool loop);
+    /// There is one track, whatever the number.
+    void PlaySoundBGM_Idx(int number, bool loop);
+    /// Pauses the music.
+    void StopSoundBGM();
+
+private:
+    bool effectsAllowed() const;
+
+    bool m_musicOn = true;
+    bool m_effectsOn = true;
+};

@@ -1,0 +1,46 @@
+#include "game/ui/Widgets.h"
+
+#include "game/core/ZamUtility.h"
+
+Label* makeLabel(const std::string& text, const TextStyle& style, Point position) {
+    Label* label = style.box == Size() ? make<Label>(text, kGameFont, style.size)
+                                       : make<Label>(text, style.box, style.align, kGameFont, style.size);
+    label->setColor(style.color);
+    label->setAnchorPoint(style.anchor);
+    label->setPosition(position);
+    return label;
+}
+
+Label* addLabel(Node* parent, const std::string& text, const TextStyle& style, Point position, int z) {
+    if (!parent) return nullptr;
+    Label* label = makeLabel(text, style, position);
+    parent->addChild(label, z);
+    return label;
+}
+
+cZamSprite* addImage(Node* parent, const std::string& file, Point position, Point anchor, int z) {
+    if (!parent) return nullptr;
+    cZamSprite* image = ZamUtility::makeZamSprite(file, {}, position, anchor);
+    parent->addChild(image, z);
+    return image;
+}
+
+DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, DownloadedIcon::Dress dress) {
+    if (!parent) return nullptr;
+    auto* icon = make<DownloadedIcon>("/Icon_Resources/Icon_Furniture", format("FurnitureIcon%d.png", imageNumber),
+                                      position, std::move(dress));
+    parent->addChild(icon);
+    return icon;
+}
+
+DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, float scale) {
+    return addFurnitureIcon(parent, imageNumber, position, [scale](Sprite& icon) { icon.setScale(scale); });
+}
+
+void setShown(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void setText(Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}

@@ -1,0 +1,56 @@
+// The game's font and colours, and one-line ways to put a label or a picture on any node.
+#pragma once
+
+#include "game/core/Engine.h"
+#include "game/core/cZamIcon.h"
+#include "game/core/cZamSprite.h"
+
+#include <string>
+
+inline constexpr const char* kGameFont = "NanumGothicExtraBold.ttf";
+
+/// The text colours that many screens share.
+namespace color {
+inline constexpr Color kYellow{255, 255, 0};
+inline constexpr Color kDarkBrown{64, 44, 13};
+inline constexpr Color kBrown{86, 64, 43};
+inline constexpr Color kWalnut{101, 70, 35};
+inline constexpr Color kChestnut{107, 61, 33};
+inline constexpr Color kCaramel{149, 81, 44};
+inline constexpr Color kRosewood{120, 70, 68};
+inline constexpr Color kPlum{119, 57, 72};
+inline constexpr Color kSlate{76, 76, 95};
+inline constexpr Color kYesCaption{97, 74, 44};
+inline constexpr Color kNoCaption{8, 74, 101};
+} // namespace color
+
+/// `{12, kWhite}`, `{12, kWhite, kAnchorLeft}`, or with a box in which the text wraps: `{.size = 12, .box = {90, 30}}`.
+struct TextStyle {
+    float size = 10;
+    Color color = kWhite;
+    Point anchor = kAnchorCenter;
+    Size box = {};
+    Align align = Align::Center;
+};
+
+/// A label in the game's font.
+Label* makeLabel(const std::string& text, const TextStyle& style, Point position = {});
+/// These give null, and add nothing, when the parent is null or the picture is missing.
+Label* addLabel(Node* parent, const std::string& text, const TextStyle& style, Point position, int z = 0);
+cZamSprite* addImage(Node* parent, const std::string& file, Point position, Point anchor = kAnchorCenter, int z = 0);
+
+/// The picture of a piece of furniture by its image number, downloaded on demand.
+DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, DownloadedIcon::Dress dress = {});
+DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, float scale);
+
+/// For controls that a script may lack: each does nothing with null.
+void setShown(Node* node, bool visible);
+void setText(Label* label, const std::string& text);
+/// Takes a node off its parent and forgets it.
+template <class Pointer> void discard(Pointer& node) {
+    if (Node* leaving = node) {
+        const Ref<Node> alive(leaving);
+        node = nullptr;
+        leaving->removeFromParent();
+    }
+}
