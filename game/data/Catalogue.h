@@ -32,6 +32,12 @@ public:
     }
 
     template <class Test>
+    const Record* findLastIf(Test test) const {
+        const auto found = std::find_if(m_records.rbegin(), m_records.rend(), test);
+        return found == m_records.rend() ? nullptr : &*found;
+    }
+
+    template <class Test>
     List listIf(Test test) const {
         List list;
         for (const Record& record : m_records)

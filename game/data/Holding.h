@@ -88,21 +88,10 @@ public:
 
     int amountOf(int id) const { return fieldOr(get(id), &Info::amount, 0); }
 
-protected:
-    Info* addAmount(int id, int amount) { return setAmount(id, amountOf(id) + amount); }
-
-    Info* setAmount(int id, int amount) {
-        Info* info = get(id);
-        if (!info) return this->append({id, amount, Source::getInstance()->getItemByID(id)});
-        info->amount = amount;
-        return info;
-    }
-
+    // These are defined in CountedHoldingBody.h, which the holding's own .cpp instantiates.
+    Info* add(int id, int amount);
+    Info* set(int id, int amount);
     // Takes nothing when too few are held; an info left with none is removed.
-    void takeAmount(int id, int amount) {
-        Info* info = get(id);
-        if (!info) return;
-        if (info->amount >= amount) info->amount -= amount;
-        if (info->amount < 1) this->erase(info);
-    }
+    void consume(int id, int amount);
+    void remove(int id);
 };

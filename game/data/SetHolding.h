@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/data/Holding.h"
@@ -28,6 +29,14 @@ class SetHolding : public Holding<Self, SetProgress<SetData>> {
     using Info = SetProgress<SetData>;
 
 public:
+    // The progress is worked out from what the player owns on first use, and again after forget().
+    static Self* getInstance() {
+        Self* holding = Singleton<Self>::getInstance();
+        if (std::exchange(s_stale, false)) holding->init();
+        return holding;
+    }
+    static void forget() { s_stale = true; }
+
     Info* get(int setNum) const { return this->findBy(&Info::setNum, setNum); }
     std::vector<Info*> getSortedList() const { return lowestFirst(this->getList(), &Info::setNum); }
 
@@ -47,6 +56,8 @@ protected:
     }
 
 private:
+    static inline bool s_stale = true;
+
     Info* clearFlag(int setNum, bool Info::*flag) {
         Info* info = get(setNum);
         if (info) info->*flag = false;

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-enum class BalloonKind;
 
 // The state of the furniture that a task needs.
 enum class TaskFurnitureState { Missing, InUse, Free, BoxClosed, NeedsCare };
@@ -85,10 +84,10 @@ public:
     // ---- Balloons and signs
 
     // A piece carries one balloon at most.
-    void createBalloon(Furniture* furniture, BalloonKind kind, int life = 0);
+    void createBalloon(Furniture* furniture, int kind, int life = 0);
     bool isShowBalloon(int id) const { return getBalloonAtFurniture(id) != nullptr; }
     CStateBalloon* getBalloonAtFurniture(int id) const;
-    void removeBalloonByKind(BalloonKind kind);
+    void removeBalloonByKind(int kind);
     void removeBalloonByInstance(CStateBalloon* balloon);
     void removeAllBalloon();
     // Puts the letter balloon on the post box while a grown child's letter waits.

@@ -84,6 +84,12 @@ public:
     static void callBuyCashItemAndroid() {}
     static void callUndelivereProducts() {}
 
+    // Older requests of the player record and the material list.
+    static void saveAP(bool);
+    static void callConfirmLevelUp();
+    static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
+    static void saveEtcFuncs();
+
     static bool isVisitingFriend();
     // The friend whose home or salon is, or was last, on screen; null when the friend list lacks them.
     static tFriendInfo* visitedFriend();

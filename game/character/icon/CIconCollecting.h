@@ -1,6 +1,7 @@
 // The coin bubble over finished work, and the owner of all such bubbles. A tap collects the work.
 #pragma once
 
+#include "engine/ProgressBar.h"
 #include "game/character/icon/IconList.h"
 #include "game/data/Singleton.h"
 #include "game/ui/UIBase.h"
@@ -34,7 +35,7 @@ private:
     int m_clerkKey;
     int m_furnitureKey;
     ZamSpriteTouch* m_back = nullptr;
-    ProgressTimer* m_progress = nullptr;
+    ProgressBar* m_progress = nullptr;
     bool m_touched = false;
     int m_retries = 0;
 };

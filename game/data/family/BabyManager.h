@@ -63,10 +63,13 @@ public:
     // Sends out the grown child of a touched crib. True when a clerk's work there has to be collected first.
     bool offerTargettedBabyOut(int key);
 
+    // How many cribs the player may have; it is the player record's count.
+    static int getBabySlotCount();
+    static void setBabySlotCount(int count);
+
     void forgetChildren();
 
     static constexpr int kLeaveLetterPopups = -1;
-    int m_babySlotCount = 0;  // how many cribs the player may have
 
 private:
     RecordTable<babyJudgeData> m_judgements;

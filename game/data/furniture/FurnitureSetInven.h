@@ -1,4 +1,4 @@
-// The player's progress in the furniture sets, worked out from the owned furniture on first use.
+// The player's progress in the furniture sets.
 #pragma once
 
 #include "game/data/SetHolding.h"
@@ -8,7 +8,6 @@ using InvenFurnitureSetInfo = SetProgress<FurnitureSetData>;
 
 class FurnitureSetInven : public SetHolding<FurnitureSetInven, FurnitureSetData> {
 public:
-    FurnitureSetInven() { init(); }
     void init();
 
     InvenFurnitureSetInfo* getFurnitureSet(int setNum) const { return get(setNum); }

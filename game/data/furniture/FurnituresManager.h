@@ -11,6 +11,16 @@
 enum class PetShopPage : int { Dog = 0, Cat = 1, Baby = 2 };
 
 class FurnituresManager : public Catalogue<FurnituresManager, FurnitureData> {
+    using Piece = FurnitureData;
+
+    template <class Field>
+    Field ofId(int id, Field Piece::*field, Field unknown) const { return fieldOr(getItemByID(id), field, unknown); }
+
+    template <class Field>
+    Field ofKind(FurnitureKind kind, Field Piece::*field, Field unknown) const {
+        return fieldOr(getItemByKind(kind), field, unknown);
+    }
+
 public:
     FurnituresManager();
 
@@ -24,31 +34,31 @@ public:
     // The piece of that kind and tier which the shop lists first.
     const FurnitureData* getItemMinLevelByKind(FurnitureKind kind, int tier) const;
 
-    // One value of the piece with that id; an unknown id gives the default noted, or else 0 or false.
-    eFURNITURE_CATEGORY getCategoryByObjNum(int id) const;  // -1
-    Place getWhereByObjNum(int id) const;                   // functional garden pieces answer Garden
-    eNPC_CATEGORY getNpcByObjNum(int id) const;
-    int getPopByObjNum(int id) const;
-    int getFurnitureTireNumber(int id) const;   // -1
-    int getImgNum(int id) const;                // -1
-    std::int64_t getDeliverTime(int id) const;  // -1
-    bool isFourDir(int id) const;
-    bool haveToChangeBgSprite(int id) const;
-    int getDifferentEffectRewardValue(int id) const;
-    int getFurnituresAniFrameByObjNum(int id) const;
-    int getFurnituresAniFrameTimeByObjNum(int id) const;
-    int getFurnituresAniDelayTimeByObjNum(int id) const;
-    bool getIsMatchZone(int id, ZONE_NUM zone) const;
+    // One value of the piece with that id.
+    eFURNITURE_CATEGORY getCategoryByObjNum(int id) const { return ofId(id, &Piece::category, -1); }
+    Place getWhereByObjNum(int id) const;  // functional garden pieces answer Garden
+    eNPC_CATEGORY getNpcByObjNum(int id) const { return ofId(id, &Piece::NPC, 0); }
+    int getPopByObjNum(int id) const { return ofId(id, &Piece::POP, 0); }
+    int getFurnitureTireNumber(int id) const { return ofId(id, &Piece::Tier, -1); }
+    int getImgNum(int id) const { return ofId(id, &Piece::ImgNum, -1); }
+    std::int64_t getDeliverTime(int id) const { return ofId(id, &Piece::DeliverTime, -1); }
+    bool isFourDir(int id) const { return ofId(id, &Piece::Spin, false); }
+    bool haveToChangeBgSprite(int id) const { return getDifferentEffectRewardValue(id) > 0; }
+    int getDifferentEffectRewardValue(int id) const { return ofId(id, &Piece::cash_buff, 0); }
+    int getFurnituresAniFrameByObjNum(int id) const { return ofId(id, &Piece::frame, 0); }
+    int getFurnituresAniFrameTimeByObjNum(int id) const { return ofId(id, &Piece::FrameTime, 0); }
+    int getFurnituresAniDelayTimeByObjNum(int id) const { return ofId(id, &Piece::DelayTime, 0); }
+    bool getIsMatchZone(int id, ZONE_NUM wanted) const;
     bool isCashFurniture(int id) const;
-    bool isFurnitureTierMatch(int id, int tier) const;
+    bool isFurnitureTierMatch(int id, int tier) const { return getItemByIDWithTier(id, tier); }
 
     // One value of the first piece of that kind.
-    eFURNITURE_CATEGORY getCategoryByKind(FurnitureKind kind) const;  // -1
+    eFURNITURE_CATEGORY getCategoryByKind(FurnitureKind kind) const { return ofKind(kind, &Piece::category, -1); }
     eFURNITURE_CATEGORY getKindByCategory(FurnitureKind kind) const { return getCategoryByKind(kind); }
-    Place getWhereByKind(FurnitureKind kind) const;
-    eNPC_CATEGORY getNpcByKind(FurnitureKind kind) const;
-    int getOccupyPosByKind(FurnitureKind kind) const;  // -1
-    int getIsKindForTileCnt(FurnitureKind kind) const;
+    Place getWhereByKind(FurnitureKind kind) const { return ofKind(kind, &Piece::where, Place::Both); }
+    eNPC_CATEGORY getNpcByKind(FurnitureKind kind) const { return ofKind(kind, &Piece::NPC, 0); }
+    int getOccupyPosByKind(FurnitureKind kind) const { return ofKind(kind, &Piece::Location, -1); }
+    int getIsKindForTileCnt(FurnitureKind kind) const { return ofKind(kind, &Piece::Tile, 0); }
 
     eFURNITURE_CATEGORY getCategoryByCategoryName(const std::string& name) const;  // -1
     std::string getListCategoryName(eFURNITURE_CATEGORY category, bool functional) const;

@@ -10,9 +10,4 @@ class CatMtrlInven : public CountedHolding<CatMtrlInven, InvenCmtrlInfo, CatMtrl
 public:
     InvenCmtrlInfo* getMtrl(int id) const { return get(id); }
     bool isOwn(int id) const { return amountOf(id) > 0; }
-
-    InvenCmtrlInfo* add(int id, int amount);
-    InvenCmtrlInfo* set(int id, int amount);
-    void consume(int id, int amount);
-    void remove(int id);
 };

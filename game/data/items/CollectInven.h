@@ -9,10 +9,5 @@ using InvenCollectInfo = CountedInfo<CollectData>;
 class CollectInven : public CountedHolding<CollectInven, InvenCollectInfo, CollectDataManager> {
 public:
     InvenCollectInfo* getCollect(int id) const { return get(id); }
-
-    InvenCollectInfo* add(int id, int amount);
-    InvenCollectInfo* set(int id, int amount);
-    void consume(int id, int amount);
-    void remove(int id);
-    void clearListCollect();
+    void clearListCollect() { clear(); }
 };

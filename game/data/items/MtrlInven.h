@@ -17,6 +17,4 @@ public:
     InvenFmtrlInfo* add(int id, int amount);
     // An amount below 1 changes nothing and gives null.
     InvenFmtrlInfo* set(int id, int amount);
-    void consume(int id, int amount);
-    void remove(int id);
 };

@@ -18,6 +18,7 @@ public:
     PROPERTY(bool, M_bWorkLevelUpCallBackReceived, true);
 
 private:
+    static void releaseDailyPopup();
     void checkTutorialLevelUp();
     void requestWorkLevelUp();
     void requestLevelUp(float dt);

@@ -15,7 +15,8 @@ class LicenseInven : public Holding<LicenseInven, InvenLicenseInfo> {
 public:
     InvenLicenseInfo* getLicense(int id) const { return findIf(linkedFieldIs(&LicenseData::LicenseNum, id)); }
     InvenLicenseInfo* get(int id) const { return getLicense(id); }
-    bool HaveLicenseGender(eGENDER_TYPE sex) const;
+    bool HaveLicenseGender(eGENDER_TYPE sex) const { return !getListServing(sex).empty(); }
+    List getListServing(eGENDER_TYPE sex) const;
     List getListByKind(eLICENSE_KIND kind) const;
     List getListByGrade(eLICENSE_GRADE grade) const { return listIf(linkedFieldIs(&LicenseData::IcType, grade)); }
 

@@ -1,4 +1,4 @@
-// The player's progress in the licence sets, worked out from the owned licences on first use.
+// The player's progress in the licence sets.
 #pragma once
 
 #include <vector>
@@ -12,7 +12,6 @@ using InvenLicenseSetInfo = SetProgress<LicenseSetData>;
 
 class LicenseSetInven : public SetHolding<LicenseSetInven, LicenseSetData> {
 public:
-    LicenseSetInven() { init(); }
     void init();
 
     InvenLicenseSetInfo* getLicenseSet(int setNum) const { return get(setNum); }

@@ -87,7 +87,7 @@ public:
 private:
     const QuizDataStruct* findQuiz(int quizId, Place place) const;
 
-    int m_catRestStep = 0;
+    std::size_t m_catRestStep = 0;
     std::vector<int> m_homeRewards;
     std::vector<int> m_officeRewards;
     std::deque<QuizDataStruct> m_quizzes;

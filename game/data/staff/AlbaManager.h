@@ -12,13 +12,10 @@ class CIconAlba;
 class Furniture;
 class GCharacter;
 
-enum class eICON_ALBA_STATE : int { None = 0, CanOffer = 1, Accepted = 4, Waiting = 5 };
+enum class eICON_ALBA_STATE;
 
 class AlbaManager : public Singleton<AlbaManager> {
 public:
-    AlbaManager();
-    ~AlbaManager();
-
     // `socialId` is the helper's: the player's own, or that of the request's sender.
     void addAlbaIcon(GCharacter* character, eICON_ALBA_STATE state, const std::string& socialId, bool isUpdate);
     void addAlbaIcon(Furniture*, eICON_ALBA_STATE, std::int64_t) {}

@@ -6,4 +6,7 @@
 class UIFriendShop : public Layer {
 public:
     UIFriendShop();
+    /// Three empty texts blank the display.
+    void updateAutoTrashInfo(const std::string& days, const std::string& hours, const std::string& minutes);
+    void updateAlbaState();
 };

@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupBabyLetter.h"
+
+void PopupBabyLetter::initData(const std::string&, int, int) { NOT_BUILT(); }

@@ -1,0 +1,246 @@
+// The rules of the catalogues and holdings, each on a table small enough to show it.
+#include <gmock/gmock.h>
+
+#include <set>
+#include <sstream>
+
+#include "game/core/Text.h"
+#include "game/core/cZamPlistManager.h"
+#include "game/data/family/BabyManager.h"
+#include "game/data/furniture/FurnitureInven.h"
+#include "game/data/furniture/FurnitureOwnInven.h"
+#include "game/data/furniture/FurnituresManager.h"
+#include "game/data/items/CatMtrlInven.h"
+#include "game/data/items/CollectionSetManager.h"
+#include "game/data/items/MtrlDropManage.h"
+#include "game/data/items/MtrlInven.h"
+#include "game/data/licence/LicenseInven.h"
+#include "game/data/licence/LicenseSetInven.h"
+#include "game/data/looks/CharacItemsInven.h"
+#include "game/data/minigame/BoxStackDiffcultDataManager.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestSchedules.h"
+#include "game/data/shop/BoxItemsDataManager.h"
+#include "game/data/shop/DailyRewardDataManger.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Cells are separated by ";", and an empty one leaves its key out.
+void setTable(Table slot, const std::string& keys, std::initializer_list<const char*> lines) {
+    PlistTable rows;
+    for (const char* line : lines) {
+        PlistRow& row = rows.emplace_back();
+        std::istringstream cells(line);
+        std::string cell;
+        for (const std::string& key : splitText(keys, ";"))
+            if (std::getline(cells, cell, ';') && !cell.empty()) row[key] = cell;
+    }
+    cZamPlistManager::GetInstance()->setTable(slot, rows);
+}
+
+template <class List, class Field>
+std::vector<int> each(const List& list, Field field) {
+    std::vector<int> values;
+    for (const auto* entry : list) values.push_back(entry->*field);
+    return values;
+}
+
+template <class Draw>
+std::set<int> outcomes(Draw draw) {
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) seen.insert(draw());
+    return seen;
+}
+
+TEST(Catalogue, ReadsItsTableOnceLenientlyAndGivesItBack) {
+    setTable(Table::Furnitures, "ObjectNum;Price;mtrl;Spin", {"7;12abc;1,,2,3,4;2", "7;99", "8;x"});
+    const FurnituresManager& furniture = *FurnituresManager::getInstance();
+    EXPECT_EQ(furniture.getItemByID(7)->Price, 12);
+    EXPECT_THAT(furniture.getItemByID(7)->mtrl, ElementsAre(1, 2, 3));
+    EXPECT_FALSE(furniture.isFourDir(7));
+    EXPECT_EQ(furniture.getItemByID(8)->mtrl, kNoMaterials);
+    EXPECT_EQ(furniture.getItemByID(8)->rowIndex, 2);
+    EXPECT_EQ(cZamPlistManager::GetInstance()->table(Table::Furnitures), nullptr);
+}
+
+TEST(Holding, CountsAndRemoves) {
+    setTable(Table::Mtrl, "mtrlNum", {"7"});
+    MtrlInven& materials = *MtrlInven::getInstance();
+    materials.add(7, 2);
+    materials.add(7, 3);
+    materials.set(7, 0);
+    EXPECT_EQ(materials.amountOf(7), 5);
+    materials.consume(7, 6);
+    EXPECT_EQ(materials.amountOf(7), 5);
+    materials.consume(7, 5);
+    EXPECT_THAT(materials.getList(), IsEmpty());
+}
+
+TEST(Holding, ARepeatedDressListDoesNotDuplicate) {
+    setTable(Table::CharacItems, "Kind;Type", {"1;4", "6;4"});
+    CharacItemsInven& dress = *CharacItemsInven::getInstance();
+    for (int state : {1, 2})
+        for (int part : {9, 1}) dress.set(part, 4, state);
+    EXPECT_EQ(dress.count(), 2);
+    EXPECT_EQ(dress.get(6, 4)->state, 2);
+}
+
+TEST(Drops, FollowTheLastBandThatHoldsTheLevel) {
+    setTable(Table::Mtrl, "mtrlNum", {"1", "2", "3"});
+    setTable(Table::Furnitures, "ObjectNum;Kind;category;mtrl", {"50;9;9;2,2", "51;251;9;3,3,3"});
+    setTable(Table::DropBase, "lowlevel;uplevel;myChance;friendChance;random;have",
+             {"1;9;100;0;100;0", "5;9;0;100;0;100"});
+    FurnitureInven::getInstance()->add(1, 50, 1, 0);
+    FurnitureInven::getInstance()->add(2, 51, 1, 0);
+    using enum tItemDrop;
+    const std::tuple<int, tItemDrop, std::set<int>> cases[]{
+        {1, Own, {1, 2, 3}}, {1, Friend, {kNoId}},    {1, Always, {1, 2, 3}},
+        {5, Own, {kNoId}},   {5, Friend, {kNoId, 2}}, {10, Always, {kNoId}},
+    };
+    for (const auto& [level, kind, expected] : cases)
+        EXPECT_EQ(outcomes([&] { return MtrlDropManage::getInstance()->getDropItem(level, kind, NUM_MTRL_TYPE::Material); }),
+                  expected)
+            << "level " << level;
+}
+
+TEST(DailyReward, RangesRunFromTheEndOfTheOneBefore) {
+    setTable(Table::AttendEvent, "sort_rwd", {"10,100^20^^30,200,9", ""});
+    const DailyRewardDataManger& days = *DailyRewardDataManger::getInstance();
+    for (const auto& [level, amount] : {std::pair{0, 0}, {1, 100}, {10, 100}, {11, 0}, {21, 200}, {30, 200}, {31, 0}})
+        EXPECT_EQ(days.getItemByIndex(1)->rewardForLevel(level), amount) << level;
+    EXPECT_EQ(days.getItemByIndex(2)->rewardForLevel(1), 0);
+    EXPECT_EQ(days.getItemByIndex(0), nullptr);
+}
+
+TEST(MysteryBox, ListsEachItemOnceAtTheLevelReachedRarestFirst) {
+    setTable(Table::BoxItems, "BoxID;ItemID;ItemLevel;Mark;Reward1",
+             {"1;5;1;0;10", "1;5;5;0;50", "1;5;10;0;100", "1;4;1;0;40", "1;9;1;2;90", "1;3;;2;30", "2;1;1;0;1"});
+    ZamGameData::sharedData()->setM_level(7);
+    EXPECT_THAT(each(BoxItemsDataManager::getInstance()->getBoxList(1), &BoxItemsData::reward), ElementsAre(90, 40, 50));
+}
+
+TEST(BoxStacking, DrawsOnlyDifficultiesWithAChance) {
+    setTable(Table::MinigameBoxLevel, "level;level_range_rate", {"1;0,50,0,50,0,0", "2;0,0,100", "60;0,0,0,0,0,40"});
+    const std::pair<int, std::set<int>> cases[]{{1, {2, 4}}, {30, {3}}, {75, {1, 6}}};
+    for (const auto& [level, expected] : cases)
+        EXPECT_EQ(outcomes([&] { return BoxStackDiffcultDataManager::getInstance()->getDiffcultLevelByPlayerLevel(level); }),
+                  expected);
+}
+
+TEST(CollectionSets, OneGainMeetsOneConditionWithAnyPieceOfTheKind) {
+    setTable(Table::Furnitures, "ObjectNum;Kind", {"10;30", "11;30", "12;31"});
+    setTable(Table::CollectionSet, "id;condition_type;condition_array", {"1;5;10,12,12,12,12", "2;5;10"});
+    CollectionSetManager& sets = *CollectionSetManager::getInstance();
+    for (int set : {1, 2, 0}) EXPECT_EQ(sets.updateCondition(eConditionType::Furniture, 11, true), set);
+    for (int piece = 0; piece < 4; ++piece) {
+        EXPECT_FALSE(sets.IsCompleted(1));
+        sets.updateCondition(eConditionType::Furniture, 12, true);
+    }
+    EXPECT_TRUE(sets.IsCompleted(1));
+}
+
+TEST(FurnitureShop, SortButtonsFilterAndOrder) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;where;view;sortnum;Level;Price_type;Price;Price_cash;POP;New",
+             {"1;9;1;0;30;1;1;100;;5", "2;9;1;0;10;9;1;900;;9", "3;9;1;0;20;1;2;;7;8;1", "4;9;1;0;40;1;1;300;;1",
+              "5;9;1;-1;1;1;1;1", "6;9;2;0;1;1;1;1"});
+    using enum DECOSHOP_DP_SORT_KIND;
+    const std::pair<DECOSHOP_DP_SORT_KIND, std::vector<int>> cases[]{
+        {Default, {2, 3, 1, 4}}, {DecoPoints, {3, 1, 4}}, {Gold, {4, 1}}, {Cash, {3}}, {New, {3}}};
+    for (const auto& [sort, expected] : cases) {
+        const auto list = FurnituresManager::getInstance()->getListFurniture(sort, eDECOSHOP_TAB_KIND::Home, kAnyValue,
+                                                                             kAnyValue, Place::Any, false);
+        EXPECT_EQ(each(list, &FurnitureData::ObjectNum), expected);
+    }
+}
+
+TEST(FurnitureShop, CategoryButtonsDependOnThePlace) {
+    setTable(Table::Furnitures, "Kind;where;NPC;category",
+             {"9;1;0;9", "9;1;0;3", "9;1;0;7", "251;1;0;8", "9;0;0;0", "9;0;0;3", "9;0;0;7", "9;0;2;9", "9;0;2;7"});
+    const auto categories = [](eNPC_CATEGORY npc, Place place) {
+        return FurnituresManager::getInstance()->getListCategory(eDECOSHOP_TAB_KIND::Home, npc, place, false);
+    };
+    EXPECT_THAT(categories(0, Place::Home), ElementsAre(-1, 7, 9));
+    EXPECT_THAT(categories(0, Place::Both), ElementsAre(0, 3));
+    EXPECT_THAT(categories(2, Place::Both), ElementsAre(7));
+    EXPECT_THAT(categories(3, Place::Both), IsEmpty());
+}
+
+TEST(FurnitureUpgrades, NeedAllThreeMaterialsAndUnlockTheNextPiece) {
+    setTable(Table::Mtrl, "mtrlNum", {"1", "2", "3"});
+    setTable(Table::Furnitures, "ObjectNum;Kind;category;view;mtrl;IcMaxFurnitureNum;NewFurniture;Grade;OriFurniture",
+             {"10;9;9;0;1,2,3;3;11", "11;9;9;-1;;;;1;10", "12;9;9;0;1,2;3"});
+    FurnitureInven& owned = *FurnitureInven::getInstance();
+    for (const auto& [key, id, level] : {std::tuple{1, 10, 3}, {2, 10, 1}, {3, 12, 1}}) owned.set(true, key, id, level, 0);
+    for (int material : {1, 2, 3}) {
+        EXPECT_THAT(owned.ableToUpgradeAll(), IsEmpty());
+        MtrlInven::getInstance()->set(material, 1);
+    }
+    EXPECT_THAT(each(owned.ableToUpgradeAll(), &InvenFurnitureInfo::key), ElementsAre(2));
+
+    const auto onSale = [] { return each(FurnituresManager::getInstance()->getListByCategory(9, false), &FurnitureData::ObjectNum); };
+    FurnitureOwnInven::getInstance()->add(10);
+    EXPECT_THAT(onSale(), ElementsAre(10, 12));
+    EXPECT_EQ(FurnitureOwnInven::getInstance()->setUpgrade(10, 3)->id, 11);
+    EXPECT_THAT(onSale(), ElementsAre(10, 11, 12));
+}
+
+TEST(FurnitureHolding, AGemTaskGoesToTheFirstPieceWithTheBestBonus) {
+    setTable(Table::Furnitures, "ObjectNum;cash_buff", {"1;0", "2;20", "3;20"});
+    FurnitureInven& owned = *FurnitureInven::getInstance();
+    for (int id : {1, 2, 3}) owned.pushDatas(owned.add(id, id, 1, 0)->id, id * 10);
+    EXPECT_EQ(owned.getCashTaskFromDatas(), 20);
+    owned.clear();
+    EXPECT_EQ(owned.getCashTaskFromDatas(), -1);
+}
+
+TEST(Licences, LevelUpWithinTheirMaximumAndCompleteTheirSet) {
+    setTable(Table::License, "LicenseNum;IcMaxLicenseNum;SetNum", {"1;3;8", "2;3;8", "3;3;8", "4;3;8", "5;3;8"});
+    setTable(Table::LicenseSet, "SetNum;License", {"8;1,2,3,4,5"});
+    LicenseInven& owned = *LicenseInven::getInstance();
+    LicenseSetInven& sets = *LicenseSetInven::getInstance();
+    sets.addLicense(owned.add(1)->data);
+    for (const auto& [asked, level] : {std::pair{0, 2}, {0, 3}, {0, 3}, {7, 3}, {2, 2}})
+        EXPECT_EQ(owned.upgrade(1, asked)->level, level);
+    EXPECT_EQ(owned.add(1)->level, 2);
+
+    EXPECT_TRUE(sets.get(8)->isNew);
+    for (int id : {2, 3, 4, 5}) {
+        EXPECT_FALSE(sets.get(8)->isCompleted());
+        sets.addLicense(owned.add(id)->data);
+    }
+    EXPECT_TRUE(sets.get(8)->isCompleted());
+}
+
+TEST(QuestSchedules, FindTheNextLineAndTheDayByPosition) {
+    setTable(Table::ExtQuest, "lev;line;count", {"10;1;1", "10;5;2", "10;3;3", "10;3;4"});
+    setTable(Table::DailyQuest, "lev;line;dayofweek", {"5353;11", "5353;12;7", "5353;13"});
+    EXPECT_EQ(ExtQuestInfoManger::getInstance()->getItemByLevelNext(10, 2)->count, 3);
+    EXPECT_EQ(ExtQuestInfoManger::getInstance()->getItemByLevelNext(10, 5), nullptr);
+    EXPECT_EQ(DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, 3)->line, 13);
+    EXPECT_EQ(DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, 2), nullptr);
+}
+
+TEST(Babies, AreJudgedByTheLastRowThatFitsAndLeaveHomeOnce) {
+    setTable(Table::GrowTable,
+             "thrical;attribute_int_min;attribute_int_max;attribute_sens_max;attribute_con_max;ment",
+             {"0;0;99;99;99;plain", "0;20;99;99;99;clever"});
+    BabyManager& babies = *BabyManager::instance();
+    EXPECT_EQ(babies.judgeBaby(19, 0, 0, 1), "plain");
+    EXPECT_EQ(babies.judgeBaby(20, 0, 0, 1), "clever");
+
+    babyCharacterData grown;
+    grown.furnitureKey = 5;
+    grown.growthStep = kGrownStep;
+    grown.letterRead = false;
+    grown.letterCount = 0;
+    const babyCharacterData* child = babies.addGrownBaby(grown);
+    EXPECT_EQ(babies.getGrowthStep(5), kGrownStep);
+    for (int touch = 0; touch < 2; ++touch) babies.offerTargettedBabyOut(5);
+    EXPECT_EQ(child->letterCount, 1);
+    EXPECT_EQ(babies.getGrowthStep(5), 0);
+}
+
+}  // namespace
