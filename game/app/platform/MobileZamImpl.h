@@ -12,6 +12,9 @@ enum class RelationsType : int {};
 struct PromotionInfo;
 } // namespace tav
 
+// Fills one of the SDK's text buffers with as much of the text as fits.
+void copyText(char* out, int size, const std::string& text);
+
 // The core wrapper: the platform-server handshake.
 class MobileZamImplCommon {
 public:

@@ -16,6 +16,12 @@ class MobileZamXPRImplAndroid;
 
 class ZMPManager {
 public:
+    // What the handshake tells the platform server.
+    static constexpr const char* kGameId = "Z002";
+    static constexpr const char* kVersion = "1.0.0";
+    // Room for a photo's address and its terminator.
+    static constexpr int kPicPathSize = 1024;
+
     ZMPManager();
     virtual ~ZMPManager();
 
@@ -109,8 +115,6 @@ public:
     virtual void AppsFlyerSetID(const std::string&) {}
     virtual void FacebookTracking(int, int) {}
 
-    std::string m_gameId;            // the game's id on the platform server
-    std::string m_version;           // the version sent in the handshake
     bool m_logoutPending = false;    // closing the portal window then returns to the title
     bool m_inControl = false;        // computed by updateControlStatus()
     bool m_friendReloadPending = false;
@@ -118,8 +122,6 @@ public:
     int m_achievementTotal = 0;
 
 private:
-    static constexpr int kPicPathSize = 1024;
-
     std::unique_ptr<MobileZamImplAndroid> m_core;
     std::unique_ptr<MobileZamRoamlyImplAndroid> m_roamly;
     std::unique_ptr<MobileZamXPRImplAndroid> m_promotion;
