@@ -1,0 +1,92 @@
+// The device, and the services outside it. Trackers, web pages, movies and offerwalls are only logged.
+#include "desktop/android/JavaClasses.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <random>
+
+namespace android {
+namespace {
+
+constexpr int kImeiDigits = 15;
+
+Value logAddress(const Arguments& arguments) {
+    engine::logLine("Java: would open %s", arguments.text(0));
+    return true;
+}
+
+Value copyToClipboard(const Arguments& arguments) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(arguments.text(0).c_str());
+    return {};
+}
+
+void closeApplication() { queueNative(kBridge, "JNI_exit"); }
+
+} // namespace
+
+std::string randomDigits(int count) {
+    std::random_device entropy;
+    std::string digits;
+    while (std::ssize(digits) < count) digits += char(std::uniform_int_distribution<int>('1', '9')(entropy));
+    return digits;
+}
+
+std::string lastingDigits(const Options& options, const std::string& name, int count) {
+    const std::string path = options.home + "/device/" + name;
+    if (const auto kept = engine::readFile(path)) return *kept;
+    const std::string digits = randomDigits(count);
+    engine::writeFile(path, digits);
+    return digits;
+}
+
+std::vector<Method> deviceMethods(const Options& options) {
+    const std::string imei = lastingDigits(options, "imei", kImeiDigits);
+    std::vector<Method> methods = {
+        {"getIMEI", kReturnsText, gives(imei)},
+        {"getDeviceID", kReturnsText, gives("desktop-" + imei)},
+        {"getAndroidVersion", kReturnsText, gives("9")},
+        {"getModel", kReturnsText, gives("Desktop")},
+        {"getClientVersion", kReturnsText, gives(kClientVersion)},
+        {"getKakaoPartyId", kReturnsText},
+        {"getPicUrl", kReturnsText, gives(options.home + "/sdcard/purrloft")},
+        {"closeApplication", "()Z", does(closeApplication)},
+        {"openUrl", kTakesText, logAddress},
+        {"openEventUrl", "(Ljava/lang/String;Z)Z", logAddress},
+        {"showPopupMovieJNI", kTakesText, logAddress},
+        {"CopyString", "(Ljava/lang/String;)V", copyToClipboard},
+        {"ConcatZipFiles", "(Ljava/lang/String;Ljava/lang/String;)Z"},
+        {"FacebookTracking", "(II)V"},
+        {"AppsflyerTracking", "(II)V"},
+        {"eeafSendConversion", "(II)V"},
+        {"AppsflyerSetID", "(Ljava/lang/String;)V"},
+        {"FirebaseTracking", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {"exitPopupNumJNI", "(I)V"},
+    };
+    for (const char* name : {"showCashInfo1", "hideCashInfo1", "showCashInfo2", "hideCashInfo2", "showCashInfo3",
+                             "showCashInfo4", "showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI",
+                             "refreshMediaStorage", "tnkRewardReplayJNI", "OpenPhotoAlbumJNI", "linkTnk", "eeafAdInit",
+                             "eeafWithdrawal", "PartyTrackSendEvent"})
+        methods.push_back({name, "()Z"});
+    for (const char* name : {"TnkAction", "TnkBuyCompleted", "refreshMediaDB", "linkAdPOPcornLauncher",
+                             "PartyTrackSetSocialID", "SetSmartUserID"})
+        methods.push_back({name, kTakesText});
+
+    const std::vector<Method> ofBridgeObject = {
+        {"initVsp", "()Z", gives(true)},
+        {"isWifiConnect", "()Z", gives(true)},
+        {"getStoreVersion", kReturnsText, gives(kClientVersion)},
+        {"closeApplication", "()Z", does(closeApplication)},
+        {"SendAlertMessage", "()Z"},
+        {"sendMessage", "(I)Z"},
+        {"kakaoLink", "(I)Z"},
+        {"kakaoSendAppStorePrice", kTakesText},
+        {"openPhonegap", "(I)Z"},
+        {"closePhonegap", "()Z"},
+    };
+    for (const Method& method : ofBridgeObject) methods.push_back({method.name, method.signature, method.body, false});
+    return methods;
+}
+
+} // namespace android
