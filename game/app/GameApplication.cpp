@@ -48,8 +48,8 @@ bool needsScaleReset() {
 }
 
 void showAlone(SystemPopup popup) {
-    PopupManager::getInstance()->removeAllPopupWindow();
-    PopupManager::getInstance()->pushPopupOneButton(popup);
+    PopupManager::sharedManager()->removeAllPopupWindow();
+    showSystemPopup(popup);
 }
 
 // Tells the player when the platform login has not survived the background. False when play cannot go on.
@@ -86,7 +86,7 @@ void hideWallsBehindDoors() {
         logLine("%d", id);
         const Furniture* door = furniture->getFurniture(id);
         if (!door) continue;
-        Furniture* wall = furniture->getFurnitureByTileXY(door->getTilePos().neighbour(TileDirection::UpLeft), StackLayer::Object);
+        Furniture* wall = furniture->getFurnitureByTileXY(door->getTilePos().neighbour(TileDirection::UpLeft), StackLayer::Floor);
         if (wall && wall->getKind() == FurnitureKind::Wall) wall->setTextureForWallBehindDoor();
     }
 }

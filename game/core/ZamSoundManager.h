@@ -49,6 +49,9 @@ public:
     /// Pauses the music.
     void StopSoundBGM();
 
+    void setMusicOn(bool on) { m_musicOn = on; }
+    void setEffectsOn(bool on) { m_effectsOn = on; }
+
 private:
     bool effectsAllowed() const;
 

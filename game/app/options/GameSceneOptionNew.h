@@ -1,9 +1,38 @@
-// The options screen.
+// The options screen: music, effects and notifications, and the way to the account and gift-code popups.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/ui/UIBase.h"
 
-class GameSceneOptionNew : public Layer {
+#include <array>
+
+class GameSceneOptionNew : public UIBase {
 public:
     GameSceneOptionNew();
+
+    // The answer to whether KakaoTalk blocks the game's messages.
+    void returnKakaoUserMessageChk(bool blocked);
+
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override;
+    void BackToGamePlay() override; // also tells the server which notifications to send
+
+private:
+    enum Option { Music, Effects, WorkDonePush, Unused1, Unused2, KakaoMessages, OptionCount };
+
+    void addToggle(Option option);
+    void setOption(Option option, bool on);
+    void onBtnControl(Option option);
+    void onBtnX();
+    void onBtnAccount();
+    void onBtnCoupon();
+    void kakaoUserMessageChk();
+    void returnKakaoUserMessageChkQm();
+
+    cUIButtonAction* m_close = nullptr;
+    cUIButtonAction* m_account = nullptr;
+    cUIButtonAction* m_coupon = nullptr;
+    std::array<cUIButton*, OptionCount> m_toggles{};
+    std::array<bool, OptionCount> m_on{};
+    bool m_messagesBlocked = false;
+    bool m_messagesTouched = false;
 };

@@ -59,12 +59,15 @@ private:
     void logInAsGuest();
     void startPatch();
     void finishPatch();
+    void patchAfresh();
+    void stopWaiting();
+    void showCommentSoon(const char* name);
+    void startRepatchWatch();
+    void repatchTimer();
     void showMessage(const std::string& text);
+    void showUniversal(const char* firstLine, const char* secondLine, void (MenuScene::*onOk)());
     void showNewVersionPopup();
     void showPatchFailedPopup();
-    void showCommentSoon(const char* name);
-    void setRepatchWatch(bool on);
-    void repatchTimer();
     void onGameStart();
 
     static inline bool s_gameStarting = false; // makes the start run once

@@ -2,7 +2,7 @@
 
 #include "game/app/patch/cPatchManager.h"
 #include "game/app/title/TitleLook.h"
-#include "game/ui/Labels.h"
+#include "game/ui/Widgets.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ TitleGauge::TitleGauge(std::function<void()> onProgress)
       m_bar(title::picture("loading_gauge-hd", kGaugePosition)) {
     addChild(m_track);
     addChild(m_bar);
-    m_percentage = addLabel(this, "0%", {12, kWhite}, kGaugePosition + kPercentageOffset, kAnchorBottom);
-    m_status = addLabel(this, "", {9, kBlack}, {}, kAnchorBottomLeft);
+    m_percentage = addLabel(this, "0%", {12, kWhite, kAnchorBottom}, kGaugePosition + kPercentageOffset);
+    m_status = addLabel(this, "", {9, kBlack, kAnchorBottomLeft}, {});
 }
 
 void TitleGauge::setAniLoadingGauge(int from, int to, float seconds) {

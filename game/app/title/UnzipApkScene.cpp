@@ -4,7 +4,7 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/app/title/MenuScene.h"
 #include "game/app/title/TitleLook.h"
-#include "game/ui/Labels.h"
+#include "game/ui/Widgets.h"
 
 namespace {
 

@@ -1,0 +1,313 @@
+#include "game/app/title/MenuScene.h"
+
+#include "game/app/kakao/QmKakaoMain.h"
+#include "game/app/patch/cPatchManager.h"
+#include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/app/title/MenuSceneNotice.h"
+#include "game/app/title/MenuScenePopup.h"
+#include "game/app/title/TitleGauge.h"
+#include "game/app/title/TitleLook.h"
+#include "game/app/title/TodaysNotices.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/net/ZZSsl.h"
+#include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/PopupUniversal.h"
+#include "game/ui/QmPopupServerErr.h"
+
+namespace {
+
+constexpr int kPartZ = 415;
+constexpr int kTapTextZ = 514;
+constexpr int kNoticeZ = 2000;
+constexpr int kTapTextTag = 1549;
+enum GameSceneZ { kEmptyLayerZ = 0, kMapLayerZ = 1, kGameLayerZ = 3 };
+
+constexpr int kFull = 100;
+constexpr float kGaugeSeconds = 50;
+constexpr float kCommentDelay = 0.1f;
+constexpr float kStartDelay = 0.5f;
+constexpr int kLongestStallSeconds = 120;
+constexpr int kToleratedLoginFailures = 5;
+constexpr const char* kNoGuestId = "A";
+constexpr int kServerNoticeSlot = 1;
+
+const std::map<eMENU_UI, const char*> kStateNames = {
+    {eMENU_UI_VERSION_CHECK, "eMENU_UI_VERSION_CHECK"},
+    {eMENU_UI_PATCH_DONE, "eMENU_UI_PATCH_DONE"},
+    {eMENU_POPUP_LOGIN_FAILED, "eMENU_POPUP_LOGIN_FAILED"},
+    {eMENU_POPUP_SERVER_INSPECTION, "eMENU_POPUP_SERVER_INSPECTION"},
+    {eMENU_POPUP_NETWORK_ERROR, "eMENU_POPUP_NETWORK_ERROR"},
+    {eMENU_POPUP_NEW_CLIENT_VERSION, "eMENU_POPUP_NEW_CLIENT_VERSION"},
+    {eMENU_POPUP_AUTH_ERROR, "eMENU_POPUP_AUTH_ERROR"},
+    {eMENU_POPUP_PATCH_FAILED, "eMENU_POPUP_PATCH_FAILED"},
+    {eMENU_UI_GUEST_LOGIN, "eMENU_UI_GUEST_LOGIN"},
+    {eMENU_KAKAO_LOGIN_START, "eMENU_KAKAO_LOGIN_START"},
+    {eMENU_KAKAO_LOGIN_READY, "eMENU_KAKAO_LOGIN_READY"},
+};
+
+ZMPManagerAndroid* platform() { return ZMPManagerAndroid::getInstance(); }
+
+} // namespace
+
+Scene* MenuScene::scene() {
+    auto* scene = make<Scene>();
+    scene->addChild(node(), 0, tag::kTitleLayer);
+    s_gameStarting = false;
+    director().resume();
+    return scene;
+}
+
+void MenuScene::showIfPresent(eMENU_UI state) {
+    if (MenuScene* title = platform()->getMenuScene()) title->showUiforVSP(state);
+}
+
+MenuScene::MenuScene() {
+    platform()->init(this);
+    platform()->setVSPState(tav::VSPState::Online);
+    setTouchEnabled(true);
+
+    m_uiLayer = make<Layer>();
+    addChild(m_uiLayer, kPartZ);
+    m_background = addPicture(title::kBackground, {});
+    m_comment = addPicture("loading_comment_7-hd", {253, 34});
+    // The Java part offers the choice of login, so these stay hidden.
+    m_kakaoButton = addPicture("login_btn_down-hd", {230, 58});
+    for (Sprite* hidden : {m_kakaoButton, addPicture("login_btn_guest-hd", {230, 14}), addPicture("loading_bubble-hd", {293.5, 32.5})})
+        hidden->setVisible(false);
+    m_gauge = make<TitleGauge>([this] {
+        logLine("AniLoadingGaugeForMenuScene :: repatchTimer reset!!");
+        m_secondsWithoutProgress = 0;
+    });
+    m_uiLayer->addChild(m_gauge, kPartZ);
+    addLabel(m_uiLayer, format("Ver %s", platform()->getClientVersion()), {14, {102, 22, 22}}, {550, 21.5}, kPartZ);
+    showUiforVSP(eMENU_KAKAO_LOGIN_READY);
+}
+
+MenuScene::~MenuScene() {
+    if (platform()->getMenuScene() == this) platform()->setMenuScene(nullptr);
+}
+
+Sprite* MenuScene::addPicture(const std::string& name, Point position) {
+    Sprite* picture = title::picture(name, position);
+    m_uiLayer->addChild(picture, kPartZ);
+    return picture;
+}
+
+void MenuScene::onEnter() {
+    Layer::onEnter();
+    scheduleUpdate();
+    logLine("MenuScene touch ENTER");
+}
+
+void MenuScene::onExit() {
+    for (const Ref<Node>& part : m_uiLayer->getChildren())
+        if (const auto* sprite = dynamic_cast<Sprite*>(part.get())) textureCache().remove(sprite->getTexture());
+    Layer::onExit();
+    logLine("MenuScene touch EXIT");
+}
+
+void MenuScene::update(float) { ZZSsl::sharedZZSsl()->pooling(); }
+
+// ---- States
+
+void MenuScene::showUiforVSP(eMENU_UI state) {
+    if (state != m_state) ShowUI(state);
+}
+
+void MenuScene::ShowUI(eMENU_UI state) {
+    logLine("MenuScene::ShowUI 1");
+    m_state = state;
+    logLine("MenuScene::ShowUI 2");
+    if (kStateNames.contains(state)) logLine("MenuScene::ShowUI -> %s", kStateNames.at(state));
+    if (eMENU_POPUP_SERVER_INSPECTION <= state && state <= eMENU_POPUP_PATCH_FAILED) stopWaiting();
+
+    switch (state) {
+    case eMENU_KAKAO_LOGIN_READY: return showTapText();
+    case eMENU_KAKAO_LOGIN_START:
+        m_uiLayer->removeChildByTag(kTapTextTag);
+        return QmKakaoMain::sharedQmKakaoMain()->kakaoLogIn();
+    case eMENU_UI_GUEST_LOGIN: return logInAsGuest();
+    case eMENU_UI_VERSION_CHECK: return startPatch();
+    case eMENU_UI_PATCH_DONE: return finishPatch();
+    case eMENU_POPUP_LOGIN_FAILED:
+        if (++m_loginFailures <= kToleratedLoginFailures) return;
+        m_loginFailures = 0;
+        return showMessage("登入失敗。\n請稍後重試。");
+    case eMENU_POPUP_SERVER_INSPECTION: return showMessage("遊戲正在維護中。");
+    case eMENU_POPUP_NETWORK_ERROR: return showMessage("網路連線狀態不佳。");
+    case eMENU_POPUP_AUTH_ERROR: return showMessage("認證失敗。");
+    case eMENU_POPUP_SERVER_ERROR:
+        logLine("MenuScene::ShowUI -> eMENU_POPUP_SERVER_ERROR[%s]", ZamGameData::sharedData()->m_clientInfo[kServerNoticeSlot]);
+        return m_uiLayer->addChild(make<QmPopupServerErr>(), zorder::kTopmost);
+    case eMENU_POPUP_NEW_CLIENT_VERSION: return showNewVersionPopup();
+    case eMENU_POPUP_PATCH_FAILED: return showPatchFailedPopup();
+    default: return;
+    }
+}
+
+void MenuScene::showTapText() {
+    constexpr float kScale = 0.7f, kShownSeconds = 0.8f, kHiddenSeconds = 0.3f;
+    stopWaiting();
+    m_gauge->setVisible(false);
+    m_uiLayer->removeChildByTag(kTapTextTag);
+    Sprite* text = title::picture("text_tw", {kWindowSize.width / 2, kWindowSize.height / 4});
+    text->setAnchorPoint(kAnchorCenter);
+    text->setScale(kScale);
+    text->runAction(act::forever(act::sequence({act::show(), act::delay(kShownSeconds), act::hide(), act::delay(kHiddenSeconds)})));
+    m_uiLayer->addChild(text, kTapTextZ, kTapTextTag);
+}
+
+void MenuScene::logInAsGuest() {
+    QmSocialUserData* social = QmSocialUserData::sharedQmSocialUserData();
+    const std::string guestId = social->GetSocialGuestID();
+    // The id is all that a guest needs to enter the account, so it stays out of the log.
+    logLine("MenuScene::ShowUI 1---client_user_social_id--[%s]--", guestId == kNoGuestId ? kNoGuestId : "(saved)");
+    if (guestId == kNoGuestId) return ZamSendDataUser::callGetGuestSocialID();
+    social->setSocialID(guestId);
+    social->setGuestMode(true);
+    platform()->SetSmartUserID();
+    ShowUI(eMENU_UI_VERSION_CHECK);
+}
+
+void MenuScene::kakaoLoginBtnHiden() { m_kakaoButton->setVisible(false); }
+
+// ---- The patch run
+
+void MenuScene::startPatch() {
+    RemoveSpritePopup();
+    m_uiLayer->removeChildByTag(kTapTextTag);
+    showCommentSoon("loading_comment_4-hd");
+    m_gauge->stopAnimation();
+    m_gauge->UpdateLoadingGauge(0);
+    m_gauge->setAniLoadingGauge(0, kFull, kGaugeSeconds);
+    startRepatchWatch();
+    cPatchManager::GetInstance()->preparePatch();
+}
+
+void MenuScene::finishPatch() {
+    stopWaiting();
+    showCommentSoon("loading_comment_5-hd");
+    m_gauge->UpdateLoadingGauge(kFull);
+    runAction(act::sequence({act::delay(kStartDelay), act::call(this, &MenuScene::onGameStart)}));
+}
+
+void MenuScene::stopWaiting() {
+    unschedule(&MenuScene::repatchTimer);
+    m_gauge->stopAnimation();
+    m_comment->setVisible(false);
+}
+
+void MenuScene::showCommentSoon(const char* name) {
+    m_comment->setVisible(true);
+    m_comment->runAction(act::sequence({act::delay(kCommentDelay), act::call([this, name] { title::changePicture(m_comment, name); })}));
+}
+
+void MenuScene::UpdateLoadingGauge(int percent) { m_gauge->UpdateLoadingGauge(percent); }
+
+void MenuScene::setDownloadFileCountInfo() {
+    m_gauge->setFileCounts(cPatchManager::GetInstance()->totalCount(), cPatchManager::GetInstance()->remaining());
+}
+
+void MenuScene::startRepatchWatch() {
+    m_secondsWithoutProgress = 0;
+    schedule(&MenuScene::repatchTimer, 1);
+}
+
+void MenuScene::repatchTimer() {
+    logLine("Patch Time :%d", ++m_secondsWithoutProgress);
+    if (m_secondsWithoutProgress <= kLongestStallSeconds) return;
+    logLine("Patch Time Over");
+    unschedule(&MenuScene::repatchTimer);
+    if (m_uiLayer->childByTag(GAME_POPUP_STATE::Universal)) return;
+    showUniversal("目前網路環境不穩定，", "請稍候再嘗試登入。", &MenuScene::startRepatchWatch);
+}
+
+// ---- Popups
+
+void MenuScene::showUniversal(const char* firstLine, const char* secondLine, void (MenuScene::*onOk)()) {
+    m_uiLayer->removeChildByTag(GAME_POPUP_STATE::Universal);
+    m_uiLayer->addChild(make<PopupUniversal>(ePOPUP_TYPE::OneButton, firstLine, secondLine, "", Callback(this, onOk)),
+                        zorder::kSystem);
+}
+
+void MenuScene::showPatchFailedPopup() {
+    showUniversal("アップデートに失敗しました。", "もう一度実行しますか？", &MenuScene::patchAfresh);
+}
+
+void MenuScene::patchAfresh() {
+    cPatchManager::GetInstance()->stopDownloadPatchData();
+    cPatchManager::GetInstance()->removeAllPatchLocalData();
+    ShowUI(eMENU_UI_VERSION_CHECK);
+}
+
+void MenuScene::showNewVersionPopup() {
+    addChild(make<MenuScenePopup>(eMENU_POPUP_NEW_CLIENT_VERSION, 2, "下載新版本\n的話可以使用", "確 認", "取 消"),
+             getZOrder() + m_uiLayer->getZOrder() + m_background->getZOrder() + 1);
+}
+
+void MenuScene::showMessage(const std::string& text) {
+    const std::string folder = "CH_UI_Resources/Image_Common/";
+    RemoveSpritePopup();
+    m_messagePopup = make<Layer>();
+    addChild(m_messagePopup, kPartZ);
+    Sprite* panel = addImage(m_messagePopup, folder + "popup_normal_bg-hd", kWindowSize.center());
+    if (!panel) return;
+    const Point middle = panel->getContentSize().center();
+    addLabel(panel, "NOTICE", {14, kBlack}, {middle.x, 165});
+    addLabel(panel, text, {.size = 14, .color = {84, 26, 0}, .box = {250, 80}}, middle);
+    m_okButton = addImage(panel, folder + "btn_ok", {middle.x, 30});
+    if (m_okButton) addLabel(m_okButton, "確認", {13, kWhite}, m_okButton->getContentSize().center());
+}
+
+void MenuScene::RemoveSpritePopup() { discard(m_messagePopup); }
+
+void MenuScene::registerWithTouchDispatcher() { touchDispatcher().addTargetedDelegate(this, touch_priority::kPanel, true); }
+
+bool MenuScene::ccTouchBegan(const Touch& touch) {
+    if (m_state == eMENU_KAKAO_LOGIN_READY) ShowUI(eMENU_KAKAO_LOGIN_START);
+    if (!m_okButton || !ZamUtility::PtInRectToSpace(m_okButton, touch.location)) return false;
+    RemoveSpritePopup();
+    if (m_state == eMENU_POPUP_SERVER_INSPECTION)
+        platform()->openUrl(platform()->veloraRoamly()->getLaunchingServerInfo("maintenanceInfoUrl"));
+    ShowUI(eMENU_UI_IDLE);
+    // Nothing else would lead on from here, so the player gets to try again.
+    ShowUI(eMENU_KAKAO_LOGIN_READY);
+    return true;
+}
+
+// ---- Starting the game
+
+void MenuScene::onGameStart() {
+    if (std::exchange(s_gameStarting, true)) return;
+    if (offerNoticesToday() && !todaysNotices().empty()) {
+        logLine("MenuScene::MenuSceneNotice");
+        auto* notice = make<MenuSceneNotice>();
+        ZamUtility::MoveUiAnimation(notice, SlideIn::FromLeft, notice->getPosition());
+        m_uiLayer->addChild(notice, kNoticeZ);
+    } else {
+        logLine("MenuScene::setStartGameCene");
+        setStartGameScene(true);
+        setStartGameScene();
+    }
+    logLine("MenuScene::onGameStart end");
+}
+
+void MenuScene::setStartGameScene(bool start) {
+    m_startGame = start;
+    s_gameStarting = false;
+}
+
+void MenuScene::setStartGameScene() {
+    s_gameStarting = true;
+    if (!std::exchange(m_startGame, false)) return;
+    logLine("replaceScene : GAMESCENE_LAYER_MAIN");
+    Scene* scene = GameScene::scene();
+    scene->addChild(make<Layer>(), kEmptyLayerZ, tag::kEmptyLayer);
+    scene->addChild(make<Layer>(), kMapLayerZ, tag::kMapLayer);
+    GameScene* game = GameScene::node();
+    scene->addChild(game, kGameLayerZ, tag::kGameLayer);
+    game->initVariable();
+    director().replaceScene(scene);
+}
