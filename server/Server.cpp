@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/core/ContentFaults.h"
 #include "server/core/GameService.h"
+#include "server/core/PlatformService.h"
 
 namespace server {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr int kPayloadTooLarge = 413;
+constexpr std::string_view kContentRoot = "/content";
+constexpr const char* kPlatformScript = "/zzlive.php";
 
 // httplib refuses form bodies over 8 KiB, which a saved layout can pass, unless they are read like this.
 std::optional<std::string> readBody(const httplib::ContentReader& reader) {
@@ -44,7 +48,15 @@ struct Server::Parts {
     explicit Parts(const Options& options) : game(options) {}
 
     void route(const Options& options) {
-        http.set_mount_point("/content", (options.content / "public").string());
+        http.set_mount_point(std::string(kContentRoot), (options.content / "public").string());
+        http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            const bool isContent = request.path.starts_with(kContentRoot);
+            const auto fault = isContent ? content.intercept(request.path.substr(kContentRoot.size())) : std::nullopt;
+            if (!fault) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = fault->status;
+            response.set_content(fault->body, "application/octet-stream");
+            return httplib::Server::HandlerResponse::Handled;
+        });
         http.Post(R"(/\w+\.php)", [this](const httplib::Request& request, httplib::Response& response,
                                          const httplib::ContentReader& reader) {
             const auto body = request.is_multipart_form_data() ? std::string() : readBody(reader);
@@ -52,7 +64,11 @@ struct Server::Parts {
                 response.status = kPayloadTooLarge;
                 return;
             }
-            response.set_content(game.answer(requestField(*body)), "application/x-msgpack");
+            if (request.path == kPlatformScript) {
+                response.set_content(platform.answer(requestField(*body)), "text/plain");
+            } else {
+                response.set_content(game.answer(requestField(*body)), "application/x-msgpack");
+            }
         });
     }
 
@@ -60,20 +76,26 @@ struct Server::Parts {
         // Replies are small, and without this each would wait for the acknowledgement of its header.
         http.set_tcp_nodelay(true);
         // The default would let a second server share the port unnoticed.
-        http.set_socket_options([](socket_t socket) {
+        http.set_socket_options([this](socket_t socket) {
+            listening = socket;
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         port = wantedPort == 0 ? http.bind_to_any_port(kLoopback)
                                : (http.bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
         if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
+        // httplib lets five connections wait; of the thirty that a patch opens at once, the rest would lose a second.
+        ::listen(listening, SOMAXCONN);
         listener = std::thread([this] { http.listen_after_bind(); });
         // A stop before this point would be lost.
         while (!http.is_running()) std::this_thread::yield();
     }
 
     GameService game;
+    ContentFaults content;
+    PlatformService platform;
     httplib::Server http;
+    socket_t listening = INVALID_SOCKET;
     std::thread listener;
     int port = 0;
 };
@@ -95,5 +117,7 @@ bool Server::setBalances(const Balances& balances) { return m_parts->game.setBal
 void Server::failNext(const std::string& mode, int retCode) { m_parts->game.failNext(mode, retCode); }
 void Server::dropNext(const std::string& mode) { m_parts->game.dropNext(mode); }
 std::vector<std::string> Server::modesReceived() const { return m_parts->game.modesReceived(); }
+ContentFaults& Server::content() { return m_parts->content; }
+PlatformService& Server::platform() { return m_parts->platform; }
 
 }  // namespace server

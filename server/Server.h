@@ -12,6 +12,9 @@
 
 namespace server {
 
+class ContentFaults;
+class PlatformService;
+
 struct Options {
     std::filesystem::path home;     // holds the database
     std::filesystem::path content;  // the baked content: package.zip and public/
@@ -53,6 +56,8 @@ public:
     void dropNext(const std::string& mode);
     // Every mode asked for since the server started, in order.
     std::vector<std::string> modesReceived() const;
+    ContentFaults& content();
+    PlatformService& platform();
 
 private:
     struct Parts;

@@ -11,7 +11,6 @@ enum class Login { Guest, Kakao, Portal };
 struct Options {
     std::string home; // the device's storage
     Login login = Login::Guest;
-    std::string storeUrl = {}; // the server with which the store settles
 };
 
 // Loads the library and starts the game. The engine's files, settings and credentials must be set up.

@@ -1,8 +1,11 @@
 // The store, as a sandbox: no money moves, and a purchase is settled with the local server by its payment key.
 #include "desktop/android/Dialog.h"
 #include "desktop/android/JavaClasses.h"
+#include "game/core/AppConfig.h"
 
 #include <httplib.h>
+#include <json/writer.h>
+#include <msgpack.hpp>
 
 namespace android {
 namespace {
@@ -11,19 +14,28 @@ enum Outcome { Bought = 0, Cancelled = 1, Failed = 2 };
 
 void report(Outcome outcome) { queueNative(kBridge, "JNI_purchaseResult", {int(outcome)}); }
 
-bool settle(const std::string& serverUrl, const std::string& product, const std::string& paymentKey) {
-    constexpr int kOk = 200;
-    const auto answer = httplib::Client(serverUrl).Post("/store/settle", httplib::Params{{"product", product}, {"key", paymentKey}});
-    return answer && answer->status == kOk;
+bool settle(const std::string& product, const std::string& paymentKey) {
+    Json::Value request;
+    request["mode"] = "settlepayment";
+    request["data"].append(paymentKey);
+    request["data"].append(product);
+    const httplib::Params form{{"req", Json::FastWriter().write(request)}};
+    const auto answer = httplib::Client(appConfig().gameServerUrl).Post("/user.php", form);
+    try {
+        const msgpack::object_handle reply = answer ? msgpack::unpack(answer->body.data(), answer->body.size()) : msgpack::object_handle();
+        return reply->as<std::map<std::string, msgpack::object>>().at("retCode").as<int>() == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
 
-std::vector<Method> storeMethods(const Options& options) {
-    const auto buy = [url = options.storeUrl](const Arguments& arguments) {
+std::vector<Method> storeMethods() {
+    const auto buy = [](const Arguments& arguments) {
         const std::string product = arguments.text(0), paymentKey = arguments.text(1);
         showDialog("測試商店", product + "\n這是測試購買，不會收費。",
-                   {{"購買", [=] { report(settle(url, product, paymentKey) ? Bought : Failed); }},
+                   {{"購買", [=] { report(settle(product, paymentKey) ? Bought : Failed); }},
                     {"取消", [] { report(Cancelled); }},
                     {"模擬失敗", [] { report(Failed); }}});
         return true;

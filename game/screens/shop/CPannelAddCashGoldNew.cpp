@@ -5,3 +5,4 @@ CPannelAddCashGoldNew::CPannelAddCashGoldNew(tCashShop) { NOT_BUILT(); }
 void CPannelAddCashGoldNew::cashFirstBuyAfterSetting() { NOT_BUILT(); }
 
 void CPannelAddCashGoldNew::resetGoldCash() { NOT_BUILT(); }
+void CPannelAddCashGoldNew::setPaymentPopupType(ePOPUP_PAYMENT_TYPE) { NOT_BUILT(); }

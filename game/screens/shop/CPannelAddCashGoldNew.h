@@ -10,4 +10,5 @@ public:
     /// Gives the first row that carries the first-purchase mark its look after a purchase.
     void cashFirstBuyAfterSetting();
     void resetGoldCash();
+    void setPaymentPopupType(ePOPUP_PAYMENT_TYPE type);
 };

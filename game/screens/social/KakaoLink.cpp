@@ -12,3 +12,5 @@ void KakaoLink::check() {
 }
 
 void KakaoLink::dialogReward(int, bool) { NOT_BUILT(); }
+
+void KakaoLink::accept(long long) { NOT_BUILT(); }

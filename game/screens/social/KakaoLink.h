@@ -9,6 +9,8 @@ public:
 
     /// Offers the reward for accepted invitations, when one is recorded.
     void check();
+    /// The player came through this member's invitation.
+    void accept(long long inviter);
     void dialogReward(int count, bool forInviter);
 
     /// The game scene has finished loading.

@@ -6,4 +6,6 @@
 class QmPopupProfile : public Layer {
 public:
     void BackToGamePlay();
+    void SetDiaryMent(const std::string& text);
+    void resetMyProfilePic(Texture* photo);
 };
