@@ -75,6 +75,9 @@ public:
     static void callGiftList();
     static void callGetGift(std::int64_t index, bool all);
 
+    // The portal reports a new nickname.
+    static void callChangeNickName(const std::string& nickname);
+
     // Requests that the server no longer takes.
     static void callAppPlayFriendsInfo() {}
     static void callInviteBlockList() {}
