@@ -2,14 +2,13 @@
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition -pipe)
+add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition -pipe)
 add_link_options(-fuse-ld=mold)
 set(PURRLOFT_LIBRARY_LINK_OPTIONS "-Wl,--no-undefined" CACHE STRING "Link options of libpurrloft.so")
 

@@ -21,6 +21,8 @@ int framesIn(double seconds);
 
 engine::Image screenshot();
 
+constexpr int kBadUsage = 2;  // the exit status
+
 // Ends the process without running a destructor: those carry game logic, and worker threads may still be busy.
 [[noreturn]] void leave(int status);
 

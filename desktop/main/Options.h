@@ -1,0 +1,26 @@
+// The program's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    std::string home;
+    // Empty: the embedded server.
+    std::string serverUrl;
+    std::string contentUrl;
+    std::string platformUrl;
+    std::string login = "guest";
+    std::string script;
+    std::optional<unsigned> seed;
+    bool headless = false;
+    bool verbose = false;
+
+    // Prints the help or one sentence about a bad option and exits where the line asks for no run.
+    static Options parse(int argc, char** argv);
+};
+
+}  // namespace desktop

@@ -1,0 +1,118 @@
+#include "desktop/main/Program.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "desktop/android/AndroidApp.h"
+#include "desktop/main/Phone.h"
+#include "desktop/main/Window.h"
+#include "engine/Audio.h"
+#include "game/core/AppConfig.h"
+#include "game/core/Engine.h"
+#include "server/Server.h"
+
+namespace desktop {
+namespace {
+
+// Real seconds that closing waits for the requests under way.
+constexpr double kClosingSeconds = 3;
+
+// A seeded run always begins on the same Tuesday morning, whatever the date and the time zone.
+double seededStartTime() {
+    std::tm start{.tm_hour = 10, .tm_mday = 12, .tm_mon = 0, .tm_year = 2027 - 1900, .tm_isdst = -1};
+    return static_cast<double>(std::mktime(&start));
+}
+
+android::Login loginOf(const std::string& name) {
+    return name == "kakao" ? android::Login::Kakao : name == "portal" ? android::Login::Portal : android::Login::Guest;
+}
+
+}  // namespace
+
+Program::Program(Options options, std::vector<std::string> commandLine)
+    : m_options(std::move(options)), m_commandLine(std::move(commandLine)) {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!mountHome(m_options.home, m_options.verbose)) throw std::runtime_error("cannot write to the home " + m_options.home);
+    if (!readFile(files().packagePath())) throw std::runtime_error("the content is not baked; ./run build does that");
+    lockHome();
+    if (m_options.seed) Random::seed(*m_options.seed);
+    if (m_options.headless) {
+        startClock();
+    } else {
+        m_window = std::make_unique<Window>();
+    }
+    startServer();
+    android::start({.home = m_options.home, .login = loginOf(m_options.login)});
+}
+
+Program::~Program() = default;
+
+// The lock goes with the process.
+void Program::lockHome() {
+    const int descriptor = ::open(m_options.home.c_str(), O_RDONLY | O_CLOEXEC);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("another purrloft is using the home " + m_options.home);
+    }
+}
+
+// Simulated time runs ahead of real time, so a home remembers how far it has come.
+void Program::startClock() {
+    const std::string path = m_options.home + "/simulated-clock";
+    const double reached = std::atof(readFile(path).value_or("0").c_str());
+    Clock::simulate(std::max(reached + 1, m_options.seed ? seededStartTime() : Clock::now()));
+    writeFile(path, std::to_string(Clock::seconds()));
+    m_clockFile.open(path);
+}
+
+void Program::saveClock() {
+    if (std::exchange(m_savedSecond, Clock::seconds()) != Clock::seconds()) m_clockFile.seekp(0) << m_savedSecond << std::flush;
+}
+
+void Program::startServer() {
+    if (m_options.serverUrl.empty() || m_options.contentUrl.empty() || m_options.platformUrl.empty()) {
+        m_server = std::make_unique<server::Server>(server::Options{
+            .home = m_options.home + "/server", .content = contentDirectory(), .clock = Clock::seconds, .seed = m_options.seed});
+    }
+    AppConfig& config = appConfig();
+    config.gameServerUrl = m_options.serverUrl.empty() ? m_server->url() : m_options.serverUrl;
+    config.contentServerUrl = m_options.contentUrl.empty() ? m_server->contentUrl() : m_options.contentUrl;
+    config.platformServerUrl = m_options.platformUrl.empty() ? m_server->url() : m_options.platformUrl;
+}
+
+void Program::frame() {
+    if (m_window) return m_window->frame();
+    simulateFrame();
+    saveClock();
+}
+
+void Program::skip(double seconds) {
+    if (!m_options.headless) throw std::runtime_error("only a headless run can skip time");
+    Clock::advance(seconds);
+    saveClock();
+}
+
+void Program::close() {
+    android::stop();
+    Clock::waitUntilFree(kClosingSeconds);
+    settings().flush();
+    audio().close();
+}
+
+void Program::relaunch(const std::vector<std::string>& extraOptions) {
+    std::vector<std::string> words = m_commandLine;
+    words.insert(words.end(), extraOptions.begin(), extraOptions.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::fflush(nullptr);
+    ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+    ::execv("/proc/self/exe", arguments.data());
+    throw std::runtime_error("cannot start the program again");
+}
+
+}  // namespace desktop

@@ -1,0 +1,207 @@
+// The words that a line can begin with.
+
+#include "desktop/android/AndroidApp.h"
+#include "desktop/main/Phone.h"
+#include "desktop/main/Program.h"
+#include "desktop/script/Finger.h"
+#include "desktop/script/GameProbe.h"
+#include "desktop/script/Player.h"
+#include "game/core/Engine.h"
+
+namespace desktop {
+namespace {
+
+constexpr double kUntilSeconds = 180;
+constexpr double kTargetSeconds = 30;
+constexpr double kSettleSeconds = 1;
+constexpr double kDragSeconds = 0.3;
+constexpr int kMostRounds = 500;  // of a `while`
+
+void require(bool held, const std::string& complaint) {
+    if (!held) throw std::runtime_error(complaint);
+}
+
+// As a player would: waits for the target to appear, for the game to listen, and for a sliding panel to come to rest.
+Point aimAt(Player& player, const Target& target) {
+    std::optional<Point> point;
+    const auto isThere = [&] { return !probe::isBusy() && (point = target()); };
+    require(player.waitUntil(isThere, kTargetSeconds), "it is not on the screen, or the game stays busy");
+    player.frame();
+    player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; }, kSettleSeconds);
+    require(player.waitUntil(isThere, kTargetSeconds), "it has left the screen");
+    return *point;
+}
+
+Command parseTap(Words& words) {
+    if (words.accept("now")) {
+        return [target = parseTarget(words)](Player& player) {
+            const auto point = target();
+            require(point.has_value(), "it is not on the screen");
+            tap(*point, player.nextFrame());
+        };
+    }
+    return [target = parseTarget(words)](Player& player) { tap(aimAt(player, target), player.nextFrame()); };
+}
+
+Command parseHold(Words& words) {
+    const double seconds = words.number("the time");
+    return [seconds, target = parseTarget(words)](Player& player) {
+        const Point point = aimAt(player, target);
+        drag(point, point, framesIn(seconds), player.nextFrame());
+    };
+}
+
+Command parseDrag(Words& words) {
+    const Target from = parseTarget(words);
+    words.accept("to");
+    const Target to = parseTarget(words);
+    return [from, to, seconds = words.numberOr(kDragSeconds)](Player& player) {
+        const Point start = aimAt(player, from);
+        const auto end = to();
+        require(end.has_value(), "the end of the drag is not on the screen");
+        drag(start, *end, std::max(framesIn(seconds), 1), player.nextFrame());
+    };
+}
+
+Command parsePinch(Words& words) {
+    const auto factor = static_cast<float>(words.number("the factor"));
+    require(factor > 0, "the factor must be above 0");
+    return [factor](Player& player) { pinch(factor, player.nextFrame()); };
+}
+
+Command parseType(Words& words) {
+    return [text = words.text("the text")](Player& player) {
+        require(player.waitUntil([&] { return android::type(text); }, kTargetSeconds), "no keyboard is open");
+        player.frame();
+    };
+}
+
+Command parseBackground(Words&) {
+    return [](Player&) { Application::shared()->enterBackground(); };
+}
+
+Command parseForeground(Words&) {
+    return [](Player&) { Application::shared()->enterForeground(); };
+}
+
+Command parseWait(Words& words) {
+    return [seconds = words.number("the time")](Player& player) { player.wait(seconds); };
+}
+
+Command parseSkip(Words& words) {
+    return [seconds = words.number("the time")](Player& player) { player.program().skip(seconds); };
+}
+
+Command parseUntil(Words& words) {
+    const Condition condition = parseCondition(words);
+    const double seconds = words.accept("within") ? words.number("the time") : kUntilSeconds;
+    return [=](Player& player) {
+        require(player.waitUntil([&] { return condition(player); }, seconds), format("not so after %.0f game seconds", seconds));
+    };
+}
+
+Command parseExpect(Words& words) {
+    return [condition = parseCondition(words)](Player& player) { require(condition(player), "that is not so"); };
+}
+
+// "COMMAND then COMMAND ...", to the end of the line.
+Command parseBody(Words& words) {
+    std::vector<Command> commands;
+    do commands.push_back(parseCommand(words));
+    while (words.accept("then"));
+    return [commands](Player& player) {
+        for (const Command& command : commands) command(player);
+    };
+}
+
+Command parseIf(Words& words) {
+    const Condition condition = parseCondition(words);
+    return [condition, body = parseBody(words)](Player& player) {
+        if (condition(player)) body(player);
+    };
+}
+
+Command parseWhile(Words& words) {
+    const Condition condition = parseCondition(words);
+    return [condition, body = parseBody(words)](Player& player) {
+        for (int round = 0; condition(player); ++round) {
+            require(round < kMostRounds, format("still so after %d rounds", kMostRounds));
+            body(player);
+        }
+    };
+}
+
+Command parseRepeat(Words& words) {
+    const int times = words.integer("the count");
+    return [times, body = parseBody(words)](Player& player) {
+        for (int i = 0; i < times; ++i) body(player);
+    };
+}
+
+Command parseRemember(Words&) {
+    return [](Player& player) {
+        for (const probe::Figure& figure : probe::figures()) player.remembered()[figure.name] = figure.read();
+    };
+}
+
+Command parseForget(Words&) {
+    return [](Player& player) { player.forgetSent(); };
+}
+
+Command parseRestart(Words& words) {
+    const bool killed = words.accept("killed");
+    const double seconds = words.numberOr(0);
+    std::vector<std::string> options;
+    while (!words.atEnd()) options.push_back(words.text("an option"));
+    return [=](Player& player) {
+        if (!killed) player.program().close();
+        if (seconds > 0) player.program().skip(seconds);
+        player.restart(options);
+    };
+}
+
+Command parseShot(Words& words) {
+    return [path = words.text("the file")](Player&) { require(screenshot().savePng(path), "cannot write " + path); };
+}
+
+Command parseDump(Words& words) {
+    return [path = words.text("the file")](Player& player) { require(writeFile(path, dumpState(player)), "cannot write " + path); };
+}
+
+constexpr struct {
+    const char* word;
+    Command (*parse)(Words&);
+} kCommands[] = {
+    {"tap", parseTap},
+    {"hold", parseHold},
+    {"drag", parseDrag},
+    {"pinch", parsePinch},
+    {"type", parseType},
+    {"background", parseBackground},
+    {"foreground", parseForeground},
+    {"wait", parseWait},
+    {"skip", parseSkip},
+    {"until", parseUntil},
+    {"expect", parseExpect},
+    {"if", parseIf},
+    {"while", parseWhile},
+    {"repeat", parseRepeat},
+    {"remember", parseRemember},
+    {"forget", parseForget},
+    {"restart", parseRestart},
+    {"shot", parseShot},
+    {"dump", parseDump},
+    {"monkey", parseMonkey},
+    {"server", parseServerCommand},
+};
+
+}  // namespace
+
+Command parseCommand(Words& words) {
+    for (const auto& [word, parse] : kCommands) {
+        if (words.accept(word)) return parse(words);
+    }
+    throw std::runtime_error("there is no command " + words.text("a command"));
+}
+
+}  // namespace desktop

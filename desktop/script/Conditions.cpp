@@ -1,0 +1,121 @@
+// What `until`, `expect`, `if` and `while` can ask, and what a finger can aim at.
+
+#include <algorithm>
+
+#include "desktop/script/GameProbe.h"
+#include "desktop/script/Player.h"
+#include "desktop/script/Screen.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "server/Server.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+using Comparison = std::function<bool(long long, long long)>;
+
+Comparison parseComparison(Words& words) {
+    if (words.accept("<")) return std::less();
+    if (words.accept("<=")) return std::less_equal();
+    if (words.accept(">")) return std::greater();
+    if (words.accept(">=")) return std::greater_equal();
+    return std::equal_to();
+}
+
+// "gold 500", "gold > 500", "gold before", "gold before -200".
+Condition parseFigure(Words& words, const probe::Figure& figure) {
+    const Comparison compare = parseComparison(words);
+    const bool relative = words.accept("before");
+    const auto amount = static_cast<long long>(relative ? words.numberOr(0) : words.number(figure.name));
+    return [=](Player& player) {
+        if (relative && !player.remembered().contains(figure.name)) throw std::runtime_error("nothing was remembered");
+        return compare(figure.read(), amount + (relative ? player.remembered()[figure.name] : 0));
+    };
+}
+
+Condition parseScene(Words& words) {
+    const std::string name = words.text("the scene");
+    if (name != "logo" && name != "unpack" && name != "title" && name != "game") throw std::runtime_error("there is no scene " + name);
+    return [name](Player&) { return probe::scene() == name; };
+}
+
+Condition parseText(Words& words) {
+    return [text = words.text("the text")](Player&) { return Screen::look().shows(text); };
+}
+
+Condition parseSees(Words& words) {
+    return [target = parseTarget(words)](Player&) { return target().has_value(); };
+}
+
+Condition parseSent(Words& words) {
+    const std::string mode = words.text("the mode");
+    const int times = static_cast<int>(words.numberOr(0));
+    return [mode, times](Player& player) {
+        const auto count = std::ranges::count(player.modesSent(), mode);
+        return times > 0 ? count == times : count > 0;
+    };
+}
+
+bool isSynced(Player& player) {
+    const auto kept = player.server().balances();
+    return kept && kept->gold == probe::figure("gold") && kept->gems == probe::figure("gems") &&
+           kept->hearts == probe::figure("hearts") && kept->level == probe::figure("level") && kept->exp == probe::figure("exp");
+}
+
+constexpr struct {
+    const char* word;
+    Condition (*parse)(Words&);
+} kConditions[] = {
+    {"scene", parseScene},
+    {"text", parseText},
+    {"sees", parseSees},
+    {"sent", parseSent},
+    {"synced", [](Words&) -> Condition { return isSynced; }},
+    {"busy", [](Words&) -> Condition { return [](Player&) { return probe::isBusy(); }; }},
+    {"music", [](Words&) -> Condition { return [](Player&) { return audio().isMusicPlaying(); }; }},
+    {"ended", [](Words&) -> Condition { return [](Player&) { return director().hasEnded(); }; }},
+};
+
+Condition parseOneCondition(Words& words) {
+    if (words.accept("not")) return std::not_fn(parseOneCondition(words));
+    for (const auto& [word, parse] : kConditions) {
+        if (words.accept(word)) return parse(words);
+    }
+    for (const probe::Figure& figure : probe::figures()) {
+        if (words.accept(figure.name)) return parseFigure(words, figure);
+    }
+    throw std::runtime_error("there is no condition " + words.text("a condition"));
+}
+
+}  // namespace
+
+Condition parseCondition(Words& words) {
+    const Condition first = parseOneCondition(words);
+    if (words.accept("and")) return [first, rest = parseCondition(words)](Player& p) { return first(p) && rest(p); };
+    if (words.accept("or")) return [first, rest = parseCondition(words)](Player& p) { return first(p) || rest(p); };
+    return first;
+}
+
+Target parseTarget(Words& words) {
+    if (words.nextIsNumber()) {
+        const double x = words.number("x");
+        return [point = Point{x, words.number("y")}] { return point; };
+    }
+    if (words.accept("tile")) {
+        const int x = words.integer("the tile's x");
+        return [x, y = words.integer("the tile's y")] { return probe::tilePoint(x, y); };
+    }
+    if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };
+
+    const auto find = words.nextIsQuoted() ? &Screen::findLabel : &Screen::findControl;
+    const std::string name = words.text("the target");
+    const int ordinal = words.accept("number") ? words.integer("the ordinal") : 0;
+    return [=]() -> std::optional<Point> {
+        const auto rect = (Screen::look().*find)(name, ordinal);
+        return rect ? std::optional(rect->center()) : std::nullopt;
+    };
+}
+
+}  // namespace desktop

@@ -1,0 +1,90 @@
+#include "desktop/script/GameProbe.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "game/character/GCharacter.h"
+#include "game/core/ZamUtility.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/map/CIsometricMap.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
+
+namespace desktop::probe {
+namespace {
+
+// From the corner of a person's sprite to the middle of the body.
+constexpr Point kBodyOffset{25, 25};
+constexpr int kNoGame = -1;
+
+const ZamGameData& player() { return *ZamGameData::sharedData(); }
+
+long long gameState() {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    return game ? static_cast<int>(game->getGameState()) : kNoGame;
+}
+
+constexpr Figure kFigures[] = {
+    {"state", gameState},
+    {"popup", []() -> long long { return static_cast<int>(ZamUtility::getGamePopupState()); }},
+    {"gold", []() -> long long { return player().getM_gold(); }},
+    {"gems", []() -> long long { return player().getM_cash(); }},
+    {"hearts", []() -> long long { return player().m_socialHeart; }},
+    {"level", []() -> long long { return player().getM_level(); }},
+    {"exp", []() -> long long { return player().getM_Exp(); }},
+    {"objects", []() -> long long { return Object::liveCount(); }},
+};
+
+bool stageHolds(std::string_view className) {
+    const Scene* stage = director().getRunningScene();
+    return stage && std::ranges::any_of(stage->getChildren(), [&](const Ref<Node>& layer) {
+               const Node& node = *layer;
+               return std::string_view(typeid(node).name()).find(className) != std::string_view::npos;
+           });
+}
+
+}  // namespace
+
+std::string scene() {
+    if (ZamUtility::getGameScenePtr()) return "game";
+    if (ZamUtility::getMenuScene()) return "title";
+    if (stageHolds("QmGameLogoScene")) return "logo";
+    return stageHolds("UnzipApkScene") ? "unpack" : "";
+}
+
+bool isBusy() {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    return game && (game->isNetworkLocked() || (game->getGameUI() && game->getGameUI()->isLoadingShown()));
+}
+
+std::span<const Figure> figures() { return kFigures; }
+
+long long figure(const std::string& name) { return std::ranges::find(kFigures, name, &Figure::name)->read(); }
+
+// The middle of all the points that the map itself takes for that tile.
+std::optional<Point> tilePoint(int x, int y) {
+    if (!ZamUtility::getGameScenePtr()) return std::nullopt;
+    constexpr float kStep = 3;
+    const CIsometricMap& map = *CIsometricMap::sharedMap();
+    Point sum;
+    int count = 0;
+    for (Point point; point.y < kWindowSize.height; point.y += kStep) {
+        for (point.x = 0; point.x < kWindowSize.width; point.x += kStep) {
+            if (map.getTilePosFromScrPos(point) != TilePos{x, y}) continue;
+            sum += point;
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional(sum / static_cast<float>(count)) : std::nullopt;
+}
+
+std::optional<Point> clerkPoint(int clerkId) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    const GCharacter* clerk = game ? game->getCharacterByNpcId(clerkId) : nullptr;
+    const Sprite* sprite = clerk ? clerk->getIso_Sprite() : nullptr;
+    if (!sprite || !sprite->getParent()) return std::nullopt;
+    const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + kBodyOffset);
+    return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
+}
+
+}  // namespace desktop::probe

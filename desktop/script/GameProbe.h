@@ -1,0 +1,29 @@
+// What scripts may know of the running game. Looks, and changes nothing.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace desktop::probe {
+
+// "logo", "unpack", "title", "game", or "" between scenes.
+std::string scene();
+// True while the game takes no touches: a request is under way, or the loading screen shows.
+bool isBusy();
+
+// A number that conditions compare: "gold", "popup", ...
+struct Figure {
+    const char* name;
+    long long (*read)();
+};
+std::span<const Figure> figures();
+long long figure(const std::string& name);
+
+// Where to put a finger; nothing for what is not on the screen.
+std::optional<engine::Point> tilePoint(int x, int y);
+std::optional<engine::Point> clerkPoint(int clerkId);
+
+}  // namespace desktop::probe

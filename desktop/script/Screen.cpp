@@ -1,0 +1,66 @@
+#include "desktop/script/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Renderer.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+// Things whose centres differ by less stand in one row.
+constexpr float kRowHeight = 12;
+
+bool takesTouches(Node& node) {
+    return dynamic_cast<Sprite*>(&node) && touchDispatcher().isRegistered(dynamic_cast<TouchDelegate*>(&node));
+}
+
+void note(std::vector<Sight>& sights, const std::string& text, const Rect& local) {
+    const Rect rect = renderer().matrix().apply(local).intersection(renderer().visibleArea());
+    if (!rect.empty()) sights.push_back({text, rect});
+}
+
+template <class Predicate>
+std::optional<Rect> pick(const std::vector<Sight>& sights, int ordinal, Predicate matches) {
+    std::vector<Rect> found;
+    for (const Sight& sight : sights) {
+        if (matches(sight.text)) found.push_back(sight.rect);
+    }
+    if (found.empty() || ordinal > std::ssize(found)) return std::nullopt;
+    if (ordinal <= 0) return found.back();
+    std::ranges::stable_sort(found, {}, [](const Rect& rect) {
+        return std::pair(-std::round(rect.center().y / kRowHeight), rect.center().x);
+    });
+    return found[ordinal - 1];
+}
+
+}  // namespace
+
+Screen Screen::look() {
+    Screen screen;
+    const auto watcher = [&screen](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->getOpacity() > 0) {
+            note(screen.labels, label->getString(), label->textRect());
+        }
+        if (!node.getName().empty() || takesTouches(node)) note(screen.controls, node.getName(), {{}, node.getContentSize()});
+    };
+    renderer().rehearse([] { director().visit(); }, watcher);
+    return screen;
+}
+
+bool Screen::shows(const std::string& partOfText) const { return findLabel(partOfText).has_value(); }
+
+std::optional<Rect> Screen::findLabel(const std::string& text, int ordinal) const {
+    if (const auto exact = pick(labels, ordinal, [&](const std::string& seen) { return seen == text; })) return exact;
+    return pick(labels, ordinal, [&](const std::string& seen) { return seen.find(text) != std::string::npos; });
+}
+
+std::optional<Rect> Screen::findControl(const std::string& id, int ordinal) const {
+    return pick(controls, ordinal, [&](const std::string& seen) { return seen == id; });
+}
+
+}  // namespace desktop

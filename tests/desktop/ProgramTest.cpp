@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "desktop/script/Finger.h"
+#include "desktop/script/Player.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "tests/support/Sandbox.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome runProgram(const std::string& options, const std::string& script) {
+    writeFile(sandbox::home() + "test.play", script);
+    const std::string command = "cd " + sandbox::home() + " && env -u DISPLAY -u WAYLAND_DISPLAY " + sandbox::programDirectory() +
+                                "purrloft --home game " + options + " >output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), *readFile(sandbox::home() + "output.txt")};
+}
+
+TEST(Program, ABadStartGetsOneSentenceAndAFailure) {
+    const std::string play = "--headless --script test.play";
+    const struct {
+        std::string options, script, complaint;
+    } kCases[] = {
+        {"--colour", "", "--colour"},
+        {"--login nobody", "", "nobody"},
+        {"--server ftp://x", "", "not an http"},
+        {"--headless", "", "--script"},
+        {"", "", "no window"},
+        {play + " --home /proc/nowhere", "", "cannot write to the home /proc/nowhere"},
+        {"--headless --script absent.play", "", "cannot read the script absent.play"},
+        {play, "wait 1\n\ndance # now", "test.play:3: there is no command dance"},
+        {play, "wait soon", "test.play:1: the time must be a number"},
+        {play, "tap 1 2 3", "too long"},
+        {play, "tap \"確認", "a quote is not closed"},
+        {play, "include test.play", "circle"},
+    };
+    for (const auto& [options, script, complaint] : kCases) {
+        const Outcome outcome = runProgram(options, script);
+        EXPECT_EQ(outcome.status, 2) << options << script;
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {
+    const Outcome outcome = runProgram("--headless --script test.play", "until scene logo\nrestart 60\nexpect scene game\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("test.play:3: expect scene game"));
+    EXPECT_THAT(outcome.output, HasSubstr("test-failed.png"));
+    EXPECT_TRUE(Image::load(sandbox::home() + "test-failed.png"));
+}
+
+TEST(Script, AimsAtWhatIsVisibleAndTapsItThroughTheDispatcher) {
+    struct Button : Layer {
+        int taps = 0;
+        bool ccTouchBegan(const Touch& touch) override { return worldBox().contains(touch.location); }
+        void ccTouchEnded(const Touch&) override { ++taps; }
+    };
+    Scene* scene = sandbox::showScene();
+    std::vector<Button*> buttons;
+    for (const char* text : {"確認", "確認購買", "取消"}) {
+        Button* button = buttons.emplace_back(make<Button>());
+        button->setName("btn");
+        button->setContentSize({80, 30});
+        button->setPosition({100 * buttons.size(), 50});
+        auto* label = make<Label>(text, "sans", 12);
+        label->setPosition({40, 15});
+        button->addChild(label);
+        scene->addChild(button);
+        touchDispatcher().addTargetedDelegate(button, 0, true);
+    }
+    buttons[2]->setVisible(false);
+
+    const auto aim = [](std::vector<Word> line) {
+        Words words(line);
+        return parseTarget(words)();
+    };
+    sandbox::tap(*aim({{"確認", true}}));
+    sandbox::tap(*aim({{"btn"}, {"number"}, {"1"}}));
+    sandbox::tap(*aim({{"btn"}}));
+    EXPECT_EQ(buttons[0]->taps, 2);
+    EXPECT_EQ(buttons[1]->taps, 1);
+    EXPECT_FALSE(aim({{"取消", true}}));
+}
+
+}  // namespace
+}  // namespace desktop

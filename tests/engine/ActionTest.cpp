@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "tests/support/Sandbox.h"
+
+namespace engine {
+namespace {
+
+using namespace act;
+using sandbox::runSeconds;
+
+template <class T = Node, class... Args>
+T* onStage(Args&&... args) {
+    const auto node = makeRef<T>(std::forward<Args>(args)...);
+    sandbox::showScene()->addChild(node);
+    return node;
+}
+
+TEST(Action, MovesThroughTheRightPlaces) {
+    const Action out = sequence({moveBy(0.25f, {10, 0}), moveBy(0.75f, {0, 30})});
+    const struct {
+        const char* name;
+        Action action;
+        Point halfway, end;
+    } kCases[] = {
+        {"moveTo", moveTo(1, {30, 10}), {20, 10}, {30, 10}},
+        {"jump", jumpBy(1, {20, 0}, 50, 1), {20, 60}, {30, 10}},
+        {"bezier", bezierTo(1, {10, 50}, {30, 50}, {30, 10}), {20, 40}, {30, 10}},
+        {"ease", easeIn(moveBy(1, {40, 0}), 2), {20, 10}, {50, 10}},
+        {"bounce", easeBounceOut(moveBy(1, {64, 0})), {59, 10}, {74, 10}},
+        {"sequence", out, {20, 20}, {20, 40}},
+        {"reverse", out.reverse(), {10, -10}, {0, -20}},
+        {"repeat", repeat(moveBy(0.01f, {1, 0}), 100), {60, 10}, {110, 10}},
+        {"forever", forever(moveBy(0.3f, {3, 0})), {15, 10}, {20, 10}},
+        {"spawn", spawn({delay(1), moveBy(0.25f, {5, 0})}), {15, 10}, {15, 10}},
+    };
+    for (const auto& [name, action, halfway, end] : kCases) {
+        Node* node = onStage();
+        node->setPosition({10, 10});
+        node->runAction(action);
+        for (const Point expected : {halfway, end}) {
+            runSeconds(0.5f);
+            EXPECT_LT((node->getPosition() - expected).length(), 0.01f) << name;
+        }
+    }
+}
+
+TEST(Action, ScaleByMultipliesWhileOtherActionsRunBesideIt) {
+    Node* node = onStage();
+    node->setScale(0.4f);
+    node->runAction(sequence({scaleBy(0.2f, 3), scaleBy(0.2f, 0.84f)}));
+    node->runAction(fadeOut(0.4f));
+    node->runAction(rotateTo(0.4f, 270));
+    runSeconds(0.4f);
+    EXPECT_NEAR(node->getScale(), 1.008f, 1e-5f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(node->getRotation(), -90);
+    EXPECT_EQ(node->runningActionCount(), 0);
+}
+
+TEST(Action, ACallMayCloseItsOwnNodeAndNothingFollows) {
+    const Weak<Node> node = onStage();
+    std::string calls;
+    node->runAction(sequence({call([&] { calls += 'a'; }), delay(0.1f), removeSelf(), call([&] { calls += 'b'; })}));
+    runSeconds(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_FALSE(node);
+}
+
+TEST(Action, ACallOnADeadTargetIsSkipped) {
+    struct Target : Object {
+        void fail() { ADD_FAILURE(); }
+    };
+    Node* node = onStage();
+    node->runAction(sequence({delay(0.1f), call(make<Target>(), &Target::fail)}));
+    runSeconds(1);
+}
+
+TEST(Action, AnEndlessCallRunsOnceAFrame) {
+    int calls = 0;
+    Node* node = onStage();
+    node->runAction(forever(call([&] { ++calls; })));
+    sandbox::runFrames(5);
+    node->stopAllActions();
+    EXPECT_EQ(calls, 5);
+}
+
+TEST(Action, AnimatesFramesAndProgress) {
+    auto* strip = make<Texture>(Image{80, 20, std::vector<std::uint8_t>(80 * 20 * 4)});
+    auto* sprite = onStage<Sprite>(strip);
+    auto* bar = make<ProgressBar>(strip);
+    sprite->addChild(bar);
+    sprite->runAction(animate(SpriteFrame::grid(strip, 4), 0.25f, true));
+    bar->runAction(progressFromTo(1, 20, 120));
+    runSeconds(0.6f);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(20, 0, 10, 10));
+    EXPECT_NEAR(bar->getPercentage(), 80, 0.01);
+    runSeconds(0.4f);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 40, 10));
+    EXPECT_EQ(bar->getPercentage(), 100);
+}
+
+}  // namespace
+}  // namespace engine

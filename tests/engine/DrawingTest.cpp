@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "desktop/main/Phone.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "engine/Particles.h"
+#include "engine/ProgressBar.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "tests/support/Sandbox.h"
+
+namespace engine {
+
+void PrintTo(const Color& c, std::ostream* out) { *out << +c.r << ',' << +c.g << ',' << +c.b << ',' << +c.a; }
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr char kFont[] = "NanumGothicExtraBold.ttf";
+
+Color at(const Image& image, Point point) {
+    return image.pixel(static_cast<int>(point.x * kContentScale), image.height - 1 - static_cast<int>(point.y * kContentScale));
+}
+
+// The box round everything that is not black.
+Rect inkOf(const Image& image) {
+    Point low{image.width, image.height}, high;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixel(x, image.height - 1 - y) == kBlack) continue;
+            low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+            high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
+        }
+    }
+    return Rect{low, {high.x - low.x, high.y - low.y}} * (1 / kContentScale);
+}
+
+// 40 x 40 points: red on the left, white on the right.
+Image halves() {
+    Image image{80, 80};
+    for (int i = 0; i < 80 * 80; ++i) {
+        const Color c = i % 80 < 40 ? kRed : kWhite;
+        image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+    }
+    return image;
+}
+
+class Drawing : public testing::Test {
+protected:
+    template <class T, class... Args>
+    T* add(Point position, Args&&... args) {
+        T* node = make<T>(std::forward<Args>(args)...);
+        node->setPosition(position);
+        m_scene->addChild(node);
+        return node;
+    }
+
+    Scene* m_scene = sandbox::showScene();
+};
+
+TEST_F(Drawing, OrderFollowsZThenAddingThenTheChildArray) {
+    auto* parent = add<ColorLayer>({}, kWhite, Size{10, 10});
+    parent->addChild(make<ColorLayer>(kGreen, Size{30, 5}), 1, 7);
+    parent->addChild(make<ColorLayer>(kBlue, Size{20, 5}), 1, 7);
+    parent->addChild(make<ColorLayer>(kRed, Size{40, 10}), -1);
+    const Image image = desktop::screenshot();
+    EXPECT_EQ(at(image, {5, 8}), kWhite);
+    EXPECT_EQ(at(image, {15, 2}), kBlue);
+    EXPECT_EQ(at(image, {25, 2}), kGreen);
+    EXPECT_EQ(at(image, {35, 2}), kRed);
+
+    EXPECT_EQ(parent->childByTag(7)->getColor(), kGreen);
+    EXPECT_EQ(parent->childByTag<Sprite>(7), nullptr);
+    parent->removeChildByTag(8);
+    std::swap(parent->getChildren()[1], parent->getChildren()[2]);
+    EXPECT_EQ(at(desktop::screenshot(), {15, 2}), kGreen);
+}
+
+TEST_F(Drawing, ALayerStandsOnItsCornerAndScalesAboutItsAnchor) {
+    auto* layer = add<ColorLayer>({100, 100}, kRed, Size{40, 20});
+    EXPECT_EQ(inkOf(desktop::screenshot()), Rect(100, 100, 40, 20));
+    layer->setScale(2);
+    EXPECT_EQ(inkOf(desktop::screenshot()), Rect(80, 90, 80, 40));
+    layer->setRelativeAnchorPoint(true);
+    EXPECT_EQ(layer->worldBox(), Rect(60, 80, 80, 40));
+    EXPECT_EQ(layer->convertToNodeSpace({60, 80}), Point(0, 0));
+}
+
+TEST_F(Drawing, TintOpacityAndFlipStayWithTheSpriteButVisibilityCascades) {
+    auto* sprite = add<Sprite>({100, 100}, make<Texture>(halves()));
+    auto* child = make<Sprite>(sprite->getTexture());
+    child->setPosition({100, 20});
+    sprite->addChild(child);
+    sprite->setFlipX(true);
+    sprite->setColor(kGreen);
+    sprite->setOpacity(128);
+    const Image image = desktop::screenshot();
+    EXPECT_NEAR(at(image, {90, 100}).g, 128, 1);
+    EXPECT_EQ(at(image, {110, 100}), kBlack);
+    EXPECT_EQ(at(image, {170, 100}), kRed);
+
+    sprite->setVisible(false);
+    EXPECT_TRUE(inkOf(desktop::screenshot()).empty());
+}
+
+TEST_F(Drawing, TheTextureRectangleSetsTheSizeAndOutlivesTheTexture) {
+    auto* sprite = add<Sprite>({100, 100}, make<Texture>(halves()));
+    sprite->setTextureRect({20, 0, 20, 10});
+    sprite->setTexture(make<Texture>(halves()));
+    EXPECT_EQ(inkOf(desktop::screenshot()), Rect(90, 95, 20, 10));
+    sprite->cropToSquare();
+    EXPECT_EQ(sprite->getTextureRect(), Rect(25, 0, 10, 10));
+    sprite->setTextureRect({0, 0, 0, 10});
+    EXPECT_TRUE(inkOf(desktop::screenshot()).empty());
+}
+
+TEST_F(Drawing, ScissorsAreInPixelsAndNest) {
+    const auto inkUnder = [](std::initializer_list<Rect> scissors) {
+        return inkOf(renderer().paintImage(kWindowSize, kBlack, [&] {
+            for (const Rect& scissor : scissors) renderer().pushScissor(scissor);
+            make<ColorLayer>(kRed)->visit();
+            for (std::size_t i = 0; i < scissors.size(); ++i) renderer().popScissor();
+        }));
+    };
+    EXPECT_EQ(inkUnder({{20, 40, 200, 100}}), Rect(10, 20, 100, 50));
+    EXPECT_EQ(inkUnder({{20, 40, 200, 100}, {120, 0, 500, 100}}), Rect(60, 20, 50, 30));
+    EXPECT_TRUE(inkUnder({{0, 0, 10, 10}, {20, 20, 10, 10}}).empty());
+}
+
+TEST_F(Drawing, ProgressShowsItsShare) {
+    auto* bar = add<ProgressBar>({100, 100}, make<Texture>(halves()));
+    bar->setPercentage(25);
+    const std::pair<ProgressType, Rect> kCases[] = {
+        {ProgressType::LeftToRight, {80, 80, 10, 40}},       {ProgressType::RightToLeft, {110, 80, 10, 40}},
+        {ProgressType::BottomToTop, {80, 80, 40, 10}},       {ProgressType::TopToBottom, {80, 110, 40, 10}},
+        {ProgressType::RadialClockwise, {100, 100, 20, 20}}, {ProgressType::RadialCounterClockwise, {80, 100, 20, 20}}};
+    for (const auto& [type, shown] : kCases) {
+        bar->setType(type);
+        EXPECT_EQ(inkOf(desktop::screenshot()), shown) << static_cast<int>(type);
+    }
+}
+
+TEST_F(Drawing, ALabelWrapsThreeScriptsAndIsNotClippedByItsBox) {
+    auto* label = add<Label>({200, 100}, "寶石不足，是否要儲值？アップデート 종류\n完", Size{120, 10}, Align::Right, kFont, 12.5f);
+    label->setColor(kGreen);
+    sandbox::shot("engine-label");
+    const Rect ink = inkOf(desktop::screenshot());
+    EXPECT_NEAR(ink.right(), 260, 2);
+    EXPECT_GE(ink.x, 140);
+    EXPECT_GT(ink.height, 3 * 12.5f);
+    EXPECT_NEAR(ink.center().y, 100, 2);
+
+    // A glyph that no font has would be drawn as the same box for both texts.
+    for (const auto& [one, other] : {std::pair{"寶", "儲"}, {"ア", "プ"}, {"종", "류"}}) {
+        label->setString(one);
+        const Image first = desktop::screenshot();
+        label->setString(other);
+        EXPECT_NE(first.rgba, desktop::screenshot().rgba);
+        EXPECT_NEAR(Label::measure(one, kFont, 20).width, 19, 1.5f) << one;
+    }
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatWasDrawnAsAPng) {
+    auto* canvas = make<RenderTexture>(Size{20, 20});
+    canvas->render([] {
+        make<ColorLayer>(kBlue, Size{10, 10})->visit();
+        renderer().drawLine({0, 15}, {20, 15}, kRed, 4);
+    });
+    ASSERT_TRUE(canvas->savePng(files().filesDirectory() + "canvas.png"));
+    const auto image = Image::load("canvas.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(at(*image, {5, 5}), kBlue);
+    EXPECT_EQ(at(*image, {15, 15}), kRed);
+    EXPECT_EQ(at(*image, {15, 5}).a, 0);
+}
+
+TEST_F(Drawing, ASpriteOutlivesTheCacheAndTheDrawingContext) {
+    halves().savePng(files().filesDirectory() + "halves.png");
+    Sprite* sprite = Sprite::fromFile("halves.png");
+    m_scene->addChild(sprite);
+    desktop::screenshot();
+    textureCache().remove(sprite->getTexture());
+    textureCache().reloadAll();
+    sandbox::runFrames(1);
+    EXPECT_EQ(textureCache().find("halves.png"), nullptr);
+    EXPECT_EQ(at(desktop::screenshot(), {10, 10}), kWhite);
+}
+
+TEST_F(Drawing, SheetsAndParticlesComeFromPropertyLists) {
+    const std::string& folder = files().filesDirectory();
+    halves().savePng(folder + "sheet.png");
+    writeFile(folder + "sheet.plist", R"(<plist><dict>
+        <key>frames</key><dict><key>right.png</key><dict><key>frame</key><string>{{40,0},{40,20}}</string></dict></dict>
+        <key>textureFileName</key><string>sheet.png</string><key>maxParticles</key><integer>30</integer>
+        <key>duration</key><real>0.5</real><key>speed</key><real>100</real><key>startParticleSize</key><real>4</real>
+        </dict></plist>)");
+    ASSERT_TRUE(spriteFrameCache().addSheet("sheet.plist"));
+    EXPECT_EQ(Sprite::fromFrameName("right.png")->getTextureRect(), Rect(20, 0, 20, 10));
+
+    const Weak<Particles> sparks = Particles::fromFile("sheet.plist");
+    sparks->setAutoRemoveOnFinish(true);
+    sparks->setPosition({100, 100});
+    m_scene->addChild(sparks);
+    sandbox::runSeconds(0.5f);
+    EXPECT_NEAR(inkOf(desktop::screenshot()).right(), 150, 3);
+    sandbox::runSeconds(1.1f);
+    EXPECT_FALSE(sparks);
+}
+
+TEST_F(Drawing, WhatIsMissingOrDamagedGivesNull) {
+    halves().savePng(files().filesDirectory() + "whole.png");
+    const std::string whole = *files().read("whole.png");
+    for (const std::string& bytes : {std::string(), std::string("<html>"), whole.substr(0, whole.size() / 2)}) {
+        writeFile(files().filesDirectory() + "bad.png", bytes);
+        EXPECT_EQ(Sprite::fromFile("bad.png"), nullptr);
+        EXPECT_EQ(Particles::fromFile("bad.png"), nullptr);
+    }
+    EXPECT_EQ(Sprite::fromFrameName("no-frame.png"), nullptr);
+
+    std::vector<bool> loaded;
+    for (const char* name : {"whole.png", "absent.png"}) textureCache().loadAsync(name, [&](Texture* t) { loaded.push_back(t); });
+    EXPECT_TRUE(loaded.empty());
+    sandbox::runFrames(1);
+    EXPECT_THAT(loaded, testing::ElementsAre(true, false));
+    EXPECT_THAT(files().missing(), testing::IsSupersetOf({"absent.png", "no-frame.png"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/Audio.h"
+#include "engine/Credentials.h"
+#include "engine/Files.h"
+#include "engine/Settings.h"
+#include "tests/support/Sandbox.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPackaged[] = "CH_UI_Resources/Image_Common/btn_ok.png";
+constexpr char kMusic[] = "Resources/CH_UI_Resources/Sound/bg.mp3";
+
+TEST(Files, LooksInDataThenThePackageThenTheFilesDirectory) {
+    const std::string& root = files().filesDirectory();
+    writeFile(root + kPackaged, "loose");
+    EXPECT_THAT(files().read(kPackaged), testing::Optional(testing::HasSubstr("PNG")));
+    writeFile(root + "data/" + kPackaged, "patched");
+    EXPECT_EQ(files().read(kPackaged), "patched");
+    writeFile(root + "only.txt", "loose");
+    EXPECT_EQ(files().read("only.txt"), "loose");
+
+    writeFile(sandbox::home() + "secret.txt", "outside");
+    EXPECT_FALSE(files().exists("../secret.txt"));
+    EXPECT_FALSE(files().exists("data/../../secret.txt"));
+}
+
+TEST(Settings, ReachTheDiskUnaskedAndAKillLeavesAWholeFile) {
+    const std::string path = sandbox::home() + "killed.xml";
+    const std::string awkward = " <a b=\"&\">\n貓 ";
+    const pid_t child = fork();
+    if (child == 0) {
+        Settings& busy = *new Settings;
+        busy.open(path);
+        busy.setString("text", awkward);
+        for (int i = 1;; ++i) busy.setInt("count", i);
+    }
+    while (!fs::exists(path)) std::this_thread::yield();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Settings reopened;
+    reopened.open(path);
+    EXPECT_EQ(reopened.getString("text"), awkward);
+    EXPECT_GT(reopened.getInt("count"), 0);
+    EXPECT_TRUE(reopened.getBool("absent", true));
+}
+
+TEST(Credentials, AreSealedForTheirOwnerAndThisInstall) {
+    const std::string folder = sandbox::home() + "vault";
+    Credentials vault;
+    vault.open(folder);
+    ASSERT_TRUE(vault.set("../token", "open sesame"));
+    EXPECT_EQ(vault.get("../token"), "open sesame");
+    for (const auto& file : fs::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(*readFile(file.path()), testing::Not(testing::HasSubstr("sesame")));
+    }
+
+    fs::remove(folder + "/install.key");
+    ASSERT_TRUE(vault.set("other", "x"));
+    EXPECT_FALSE(vault.has("../token"));
+    vault.remove("other");
+    EXPECT_FALSE(vault.has("other"));
+}
+
+TEST(Audio, PlaysBakedSoundsAndIsSilentWithoutADevice) {
+    Audio player;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(player.open());
+    EXPECT_EQ(player.playEffect(kMusic), 0u);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(player.open());
+    EXPECT_NE(player.playEffect(kMusic), 0u);
+    writeFile(files().filesDirectory() + "damaged.mp3", "not a sound");
+    EXPECT_EQ(player.playEffect("damaged.mp3"), 0u);
+    EXPECT_EQ(player.playEffect("absent.mp3"), 0u);
+    player.playMusic(kMusic, true);
+    EXPECT_TRUE(player.isMusicPlaying());
+    player.playMusic("damaged.mp3", true);
+    EXPECT_FALSE(player.isMusicPlaying());
+}
+
+}  // namespace
+}  // namespace engine
