@@ -57,6 +57,17 @@ struct Column {
 template <class Record>
 using Columns = std::vector<Column<Record>>;
 
+// Adds a column for each slot of an array, whose keys are the prefix and a number that counts up from `first`.
+template <class Record, class T, std::size_t Size>
+Columns<Record> withNumberedColumns(Columns<Record> columns, const std::string& prefix, int first,
+                                    std::array<T, Size> Record::*slots) {
+    for (std::size_t i = 0; i < Size; ++i) {
+        columns.emplace_back(prefix + std::to_string(first + static_cast<int>(i)),
+                             [=](Record& record, const std::string& text) { parseField(text, (record.*slots)[i]); });
+    }
+    return columns;
+}
+
 // A key that the row lacks leaves its field as it is.
 template <class Record>
 void readRow(const PlistRow& row, const Columns<Record>& columns, Record& record) {

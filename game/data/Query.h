@@ -21,6 +21,19 @@ auto fieldIs(Field field, Value value) {
     return [field, value](const auto& record) { return std::invoke(field, record) == value; };
 }
 
+// The first entry of a list that passes the test, or null; and all that do.
+template <class T, class Test>
+T* firstIf(const std::vector<T*>& list, Test test) {
+    const auto found = std::find_if(list.begin(), list.end(), [&](T* entry) { return std::invoke(test, *entry); });
+    return found == list.end() ? nullptr : *found;
+}
+
+template <class T, class Test>
+std::vector<T*> allIf(std::vector<T*> list, Test test) {
+    std::erase_if(list, [&](T* entry) { return !std::invoke(test, *entry); });
+    return list;
+}
+
 // Both sorts keep the order of entries whose keys are equal.
 template <class T, class Key>
 std::vector<T*> lowestFirst(std::vector<T*> list, Key key) {

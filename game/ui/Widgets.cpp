@@ -44,3 +44,9 @@ void setShown(Node* node, bool visible) {
 void setText(Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
+
+void fadeInFromClear(Node* node, float seconds) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->runAction(act::fadeIn(seconds));
+}

@@ -46,6 +46,7 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
 /// For controls that a script may lack: each does nothing with null.
 void setShown(Node* node, bool visible);
 void setText(Label* label, const std::string& text);
+void fadeInFromClear(Node* node, float seconds);
 /// Takes a node off its parent and forgets it.
 template <class Pointer> void discard(Pointer& node) {
     if (Node* leaving = node) {

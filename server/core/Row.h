@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -15,6 +17,13 @@ struct Row {
     }
     std::int64_t integer64(const std::string& column) const { return std::atoll(text(column).c_str()); }
     int integer(const std::string& column) const { return static_cast<int>(integer64(column)); }
+    // A comma list.
+    std::vector<int> integers(const std::string& column) const {
+        std::vector<int> numbers;
+        std::istringstream pieces(text(column));
+        for (std::string piece; std::getline(pieces, piece, ',');) numbers.push_back(std::atoi(piece.c_str()));
+        return numbers;
+    }
 
     std::map<std::string, std::string> cells;
 };

@@ -69,6 +69,13 @@ const Row* Tables::find(const std::string& table, const std::string& column, int
     return found == all.end() ? nullptr : &*found;
 }
 
+std::vector<int> Tables::rule(const std::string& key) {
+    for (const Row& row : rows("gameData")) {
+        if (!row.text(key).empty()) return row.integers(key);
+    }
+    return {};
+}
+
 const Row& Tables::get(const std::string& table, const std::string& column, int number) {
     const Row* row = find(table, column, number);
     require(row != nullptr, RetCode::NotFound);

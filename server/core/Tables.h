@@ -19,6 +19,8 @@ public:
     // The first row with that number in that column: null from find, a refusal from get, when there is none.
     const Row* find(const std::string& table, const std::string& column, int number);
     const Row& get(const std::string& table, const std::string& column, int number);
+    // The numbers under a key of the rules table; none when no row has the key.
+    std::vector<int> rule(const std::string& key);
 
 private:
     std::string readFile(const std::string& table) const;

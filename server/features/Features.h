@@ -11,6 +11,12 @@ namespace server {
 // In the order in which they welcome a new account.
 const std::vector<Feature>& features();
 
+Feature challengeFeature();
+Feature clerkFeature();
+Feature dailyRewardFeature();
 Feature pushFeature();
+Feature questFeature();
+Feature taskFeature();
+Feature trainingFeature();
 
 }  // namespace server

@@ -6,6 +6,7 @@
 
 #include "game/data/Catalogue.h"
 #include "game/data/RecordTypes.h"
+#include "game/data/quest/QuestData.h"
 
 struct EpisodeData {
     std::array<int, 8> numbers = slotsOf<8>(-1);
@@ -33,12 +34,8 @@ struct EpShopSet {
 };
 
 struct QuestMentData {
-    static constexpr int kSpeakers = 4;
-
     int story_no = -1;
-    std::array<std::string, kSpeakers> pictures;
-    std::array<std::string, kSpeakers> names;
-    std::array<std::string, kSpeakers> lines;
+    std::array<QuestTalkPage, 4> pages;
     std::string before;
     std::string after;
 };

@@ -13,6 +13,7 @@
 
 #include "game/core/Engine.h"
 #include "game/core/Plist.h"
+#include "game/data/Singleton.h"
 #include "game/data/quest/LegacyQuestData.h"
 #include "game/data/quest/QuestData.h"
 #include "game/data/quest/QuestKind.h"
@@ -59,18 +60,14 @@ enum class QuestDialState { NotSet = 0, New = 1, InProgress = 2, Complete = 3 };
 
 // One slot of the quest book.
 struct QuestStateData {
-    QuestStateData();
-    ~QuestStateData();
-    QuestStateData& operator=(QuestStateData&&);
-
-    void init();
+    void init() { *this = {}; }
     // Remembers the present state as the previous one.
     void goTo(QuestState next);
     void retire();
     bool isInPlay() const { return state != QuestState::Empty && state != QuestState::Retired; }
     // Counts for paging and for the limit of new quests.
     bool countsAsLive() const { return isInPlay() && live && !waitingForLevel; }
-    bool takesProgress() const { return quest && live && !retired && !waitingForLevel; }
+    bool takesProgress() const;
 
     std::unique_ptr<QuestData> quest;
     StoryType storyType = StoryType::None;
@@ -95,9 +92,9 @@ struct QuestStateData {
     QuestMentData talk;
 };
 
-class QuestBook {
+class QuestBook : public Singleton<QuestBook> {
 public:
-    static QuestBook* getInstance();
+    QuestBook() { init(); }
 
     // Life and tick
     void init();
@@ -128,8 +125,8 @@ public:
     bool IsQuest() const;
     bool IsQuestActive(int step, int current) const;
     // These three take an index: the slot number minus 1.
-    int get_QUEST_MAX_Count(int index) const { return m_lineLength.at(index); }
-    int get_QUEST_MAX_PLUS_ONE_Count(int index) const { return m_lineLength.at(index) + 1; }
+    int get_QUEST_MAX_Count(int index) const;
+    int get_QUEST_MAX_PLUS_ONE_Count(int index) const { return get_QUEST_MAX_Count(index) + 1; }
     void set_QUEST_MAX_Count(int index, int count);
     bool getM_isCallbackReceivedQstUpdt() const { return m_isCallbackReceivedQstUpdt; }
     void setM_isCallbackReceivedQstUpdt(bool received) { m_isCallbackReceivedQstUpdt = received; }
@@ -208,6 +205,8 @@ public:
     void SetArrowPosition();
     void HideArrowPositon();
     void OpenTutorial(int slot);
+    // The server refused this clerk's task: the tutorial asks for it again.
+    void repeatTutorialTask(int clerkKey);
     void CodiArrowInfo(int, int) {}
     void showProgressTutorialLog() {}
 
@@ -271,9 +270,6 @@ private:
     // Which icons stay where they are when the column makes room at its top.
     enum class Pinned { Nothing, EventQuest, EventAndComplete };
 
-    QuestBook();
-    ~QuestBook();
-
     void reactivateFrom(int firstSlot);
     void hurryIfStarting();
     void runStateMachine();
@@ -282,6 +278,7 @@ private:
     void loadLine(int slot);
     void bringToLife(int slot);
     void passGate(int slot);
+    bool meetsGate(int slot) const;
     void activateStoryQuest(int slot);
     void checkCompletion(int slot);
     void watchCompletion(int slot);
@@ -301,23 +298,32 @@ private:
 
     bool tutorialGatesApply() const;
     int tutorialQuestNumber() const { return slotData(quest_slot::kTutorial).s_cur_quest_num; }
-    void pointArrow();
+    void prepareGuide();
+    // False when the arrow has nothing to point at.
+    bool pointArrow();
 
     std::optional<Line> nextExtraLine() const;
-    void startLine(int slot, const Line& line);
+    static std::optional<Line> todaysLine();
+    static std::optional<Line> eventLine(int slot);
+    // Starts the line in the slot, or marks the slot retired when there is none.
     bool switchLine(int slot, const std::optional<Line>& line);
 
     void shiftDown(Pinned pinned);
-    void placeIcon(int slot, int position, bool withDial);
-    void arrangeIcons();
-    void buildIcon(int slot);
+    void placeIcon(int slot, int position);
+    int lastPage() const;
+    void showPage(int page);
+    void attachIcon(int slot, bool withDial);
+    void discardIcon(int slot);
+    // Also closes the gap that it leaves in the column.
     void dropIcon(int slot);
     void refreshDial(int slot);
-    // The story slots whose level the player has reached; marks the others as waiting.
-    std::vector<int> reachedStorySlots();
+    static void markGiver(const QuestData& quest);
+    // The story quests whose level the player has reached; marks the others as waiting. None in the tutorial or on
+    // a visit.
+    std::vector<const QuestData*> reachedStoryQuests();
 
     std::array<QuestStateData, quest_slot::kCount> m_quest_state;
-    std::array<int, quest_slot::kCount> m_lineLength{};
+    std::array<std::optional<int>, quest_slot::kCount> m_lineLength;
     std::array<SharedTable, quest_slot::kCount> m_questFiles;
     SharedTable m_tutorialRows;
 
@@ -339,7 +345,6 @@ private:
 
     std::array<int, quest_slot::kCount> m_iconOrder{};
     int m_page = 0;
-    int m_lastTouchedSlot = 0;
     Weak<PopupQuest> m_openWindow;
     Ref<UITutorialGuide> m_guide;
     Ref<UIArrowAni> m_arrow;

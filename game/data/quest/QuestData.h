@@ -100,6 +100,8 @@ struct QuestData {
     std::array<QuestOpening, 3> openings;
 
     void init() { *this = {}; }
+    // Unread, with no progress and no reward taken.
+    void clearProgress();
 
     // Condition 1 or 2.
     QuestCondition& condition(int number) { return conditions.at(number - 1); }

@@ -44,6 +44,17 @@ inline constexpr int kAnyQuestTarget = -1;
 // The value of the extra report that only the tutorial's conditions name.
 inline constexpr int kTutorialQuestTarget = -2;
 
+// A condition of these kinds adds up the reported values until they reach its target.
+constexpr bool isSummed(QUEST_KIND kind) {
+    return kind == QUEST_KIND::EarnGold || kind == QUEST_KIND::EarnExp || kind == QUEST_KIND::SpendGold ||
+           kind == QUEST_KIND::SpendHearts;
+}
+
+// A condition of these kinds counts the reports whose value is at least its target.
+constexpr bool isThreshold(QUEST_KIND kind) {
+    return kind == QUEST_KIND::HoldGold || kind == QUEST_KIND::HoldExp || kind == QUEST_KIND::ReachPopularity;
+}
+
 // The kind reported when furniture is placed in a room; some room numbers have none.
 constexpr std::optional<QUEST_KIND> questKindForRoom(int room) {
     struct RoomRange {

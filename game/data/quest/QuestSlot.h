@@ -1,6 +1,8 @@
 // Which quest line lives in which slot of the quest book, and how a line is encoded in an episode number.
 #pragma once
 
+#include <ranges>
+
 namespace quest_slot {
 inline constexpr int kTutorial = 1;
 inline constexpr int kHomeStory = 2;
@@ -11,6 +13,7 @@ inline constexpr int kEvent = 19;
 inline constexpr int kDaily = 20;
 inline constexpr int kCount = 21;
 
+constexpr auto all() { return std::views::iota(1, kCount + 1); }
 constexpr bool isValid(int slot) { return slot >= 1 && slot <= kCount; }
 constexpr bool isStory(int slot) { return slot >= kTutorial && slot <= kCompanyStory; }
 constexpr bool isExtra(int slot) { return slot >= kFirstExtra && slot <= kLastExtra; }
@@ -21,10 +24,6 @@ namespace quest_episode {
 inline constexpr int kExtraFactor = 100;        // level * factor + line
 inline constexpr int kEventFactor = 1'000'000;  // line * factor + period
 inline constexpr int kDailyFactor = 2'000'000;  // line * factor + day of week
-
-// The "level" under which the event and daily schedules file their rows.
-inline constexpr int kEventScheduleLevel = 4242;
-inline constexpr int kDailyScheduleLevel = 5353;
 }  // namespace quest_episode
 
 // The column of quest icons at the left edge of the screen. Positions count from 1, pages and rows from 0.

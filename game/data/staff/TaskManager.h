@@ -11,9 +11,7 @@
 #include "game/data/player/Place.h"
 
 struct InvenNpcInfo;
-
-// What the map holds of the furniture that a task needs.
-enum class TaskFurnitureState : int { Missing = 0, Busy = 1, Idle = 2, BabyBoxBlocked = 3, WorkPending = 4 };
+enum class TaskFurnitureState;
 
 struct TaskData {
     using Animations = std::array<int, 10>;
@@ -95,4 +93,5 @@ public:
 
 private:
     bool isOffered(const TaskData& task, int entry, TaskFurnitureState state) const;
+    bool mayCareForBaby(const TaskData& task, int npcId) const;
 };

@@ -10,10 +10,6 @@
 
 // A rectangle of the room grid.
 struct RoomGrid {
-    // The map tile of the grid's cell (0, 0).
-    static constexpr int kOriginX = 17;
-    static constexpr int kOriginY = 29;
-
     int x = 0;
     int y = 0;
     int width = 0;

@@ -6,13 +6,10 @@
 #include "game/net/ZamSendData.h"
 
 struct QuestData;
+enum class ChallengeSet : int;
 
 class ZamSendDataQuest : public ZamSendData {
 public:
-    // The two sets of challenge counters.
-    static constexpr int kChallengeSet = 0;
-    static constexpr int kWeeklySet = 1;
-
     static void callGameQuestState();
     // Sends nothing for a quest without a slot or a story number.
     static void callGameQuestUpdate(const QuestData* quest);
@@ -21,7 +18,7 @@ public:
     static void callGameJoinDays(int unusedDays);
     static void callGetDailyQuestComboCount();
     static void callGetDailyQuestComboReward(int step);
-    static void callSaveChallenge(int set);
-    static void callRewardedChallengeList(int set);
-    static void callRewardChallenge(int number, int rewardKind, int reward, int set);
+    static void callSaveChallenge(ChallengeSet set);
+    static void callRewardedChallengeList(ChallengeSet set);
+    static void callRewardChallenge(int number, int rewardKind, int reward, ChallengeSet set);
 };

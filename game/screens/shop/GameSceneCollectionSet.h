@@ -6,4 +6,5 @@
 class GameSceneCollectionSet : public Layer {
 public:
     GameSceneCollectionSet(int npcId, int type, bool selectCurrent);
+    void receiveCompleteMsg();
 };

@@ -1,3 +1,5 @@
 #include "game/screens/social/GameSceneGiveGift.h"
 
 GameSceneGiveGift::GameSceneGiveGift() { NOT_BUILT(); }
+
+void GameSceneGiveGift::setDPList() { NOT_BUILT(); }

@@ -6,4 +6,5 @@
 class GameSceneGiveGift : public Layer {
 public:
     GameSceneGiveGift();
+    void setDPList();
 };

@@ -10,3 +10,11 @@ UIEmployees_TYPE UIEmployees::getType() const {
 void UIEmployees::setDPStartedByItem(int, bool) { NOT_BUILT(); }
 
 void UIEmployees::setLabelEmployeesNotice() { NOT_BUILT(); }
+
+void UIEmployees::setDPList() { NOT_BUILT(); }
+
+void UIEmployees::setLabelGold() { NOT_BUILT(); }
+
+void UIEmployees::setLabelCash() { NOT_BUILT(); }
+
+void UIEmployees::setControlEnable(bool) { NOT_BUILT(); }

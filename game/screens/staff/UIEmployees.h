@@ -10,4 +10,8 @@ public:
     UIEmployees_TYPE getType() const;
     void setDPStartedByItem(int clerkId, bool flag);
     void setLabelEmployeesNotice();
+    void setDPList();
+    void setLabelGold();
+    void setLabelCash();
+    void setControlEnable(bool enabled);
 };

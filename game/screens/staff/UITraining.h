@@ -6,4 +6,8 @@
 class UITraining : public Layer {
 public:
     UITraining(int mode, int userNumber);
+    void setDPList();
+    void setDPStartedByIndex();
+    void setLabelGold();
+    void setLabelCash();
 };

@@ -1,0 +1,117 @@
+// Which quest line an empty slot gets, and when an extra quest may show.
+#include <algorithm>
+
+#include "game/data/furniture/FurnitureInven.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestBook.h"
+#include "game/data/quest/QuestSchedules.h"
+#include "game/data/staff/NpcInven.h"
+
+using namespace quest_slot;
+using namespace quest_episode;
+
+namespace {
+
+constexpr int kHomeStoryTarget = 1, kCompanyStoryTarget = 2;
+constexpr int kGoldTarget = 0, kHeartsTarget = 1;
+
+bool holds(const QuestOpening& opening) {
+    const ZamGameData& player = *ZamGameData::sharedData();
+    const auto [kind, target, value] = opening;
+    switch (kind) {
+    case QuestOpening::Kind::Always:
+        return true;
+    case QuestOpening::Kind::OwnsClerk:
+        return NpcInven::getInstance()->getInvenNpcID(target);
+    case QuestOpening::Kind::OwnsFurniture:
+        return FurnitureInven::getInstance()->checkOpenQuest(target, value);
+    case QuestOpening::Kind::StoryPassed:
+        return (target == kHomeStoryTarget && value < player.m_questOpenValue1) ||
+               (target == kCompanyStoryTarget && value < player.m_questOpenValue2);
+    case QuestOpening::Kind::HoldsCurrency:
+        return (target == kGoldTarget && player.getM_gold() >= value) ||
+               (target == kHeartsTarget && player.m_socialHeart >= value);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QuestBook::Line> QuestBook::nextExtraLine() const {
+    const int level = ZamGameData::sharedData()->getM_level();
+    const auto* row = ExtQuestInfoManger::getInstance()->getItemByLevelNext(level, get_Last_Extra_Quest_level(level));
+    if (!row) return std::nullopt;
+    logLine("New Extra Quest: level:%d line:%d count:%d", row->lev, row->line, row->count);
+    return Line{StoryType::Extra, row->lev * kExtraFactor + row->line, row->count};
+}
+
+std::optional<QuestBook::Line> QuestBook::todaysLine() {
+    const int today = ZamGameData::get_DayOfWeek();
+    const auto* row = DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, today);
+    if (!row || row->period == 0) return std::nullopt;
+    logLine("New Daily Quest: level:%d line:%d count:%d period:%d", row->lev, row->line, row->count, row->period);
+    return Line{StoryType::Daily, row->line * kDailyFactor + row->dayofweek, row->count};
+}
+
+std::optional<QuestBook::Line> QuestBook::eventLine(int slot) {
+    const auto* row = EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, slot - kLastExtra);
+    if (!row || row->period == 0) return std::nullopt;
+    logLine("New Event Quest: level:%d line:%d count:%d period:%d", row->lev, row->line, row->count, row->period);
+    return Line{StoryType::Event, row->line * kEventFactor + row->period, row->count};
+}
+
+bool QuestBook::switchLine(int slot, const std::optional<Line>& line) {
+    QuestStateData& data = slotData(slot);
+    data.retired = !line;
+    if (!line) return false;
+    data.quest ? ResetQuest(slot, 1) : CreateQuest(slot, 1);
+    data.quest->slot = slot;
+    data.quest->s_episode_num = line->episode;
+    data.storyType = line->type;
+    data.s_cur_quest_num = 1;
+    data.live = data.completionSeen = false;
+    data.goTo(QuestState::Load);
+    set_QUEST_MAX_Count(slot - 1, line->length);
+    m_questFiles.at(slot - 1).reset();
+    return true;
+}
+
+// Creates at most one quest: the two stories first, then the extra quests, the daily quest and the event quest.
+void QuestBook::make_next_quest() {
+    if (get_live_quest_count() >= kCount || !isQuestDataReceived()) return;
+    if (tutorialQuestNumber() >= 1 && tutorialQuestNumber() <= tutorial::kLastQuest) return;
+
+    const auto isEmpty = [this](int slot) { return slotData(slot).state == QuestState::Empty; };
+    const auto isUnused = [&](int slot) { return isEmpty(slot) && !get_cur_quest(slot); };
+    for (int slot : {kHomeStory, kCompanyStory}) {
+        if (isEmpty(slot) && switchLine(slot, Line{StoryType::Story, 0, get_QUEST_MAX_Count(slot - 1)})) return;
+    }
+    for (int slot = kFirstExtra; m_extraQuestsAllowed && slot <= kLastExtra; ++slot) {
+        if (isEmpty(slot) && switchLine(slot, isUnused(slot) ? nextExtraLine() : std::nullopt)) return;
+    }
+    if (isUnused(kDaily) && switchLine(kDaily, todaysLine())) return;
+    if (isUnused(kEvent) && switchLine(kEvent, eventLine(kEvent))) return;
+    m_extraQuestsAllowed = false;
+}
+
+int QuestBook::get_Last_Extra_Quest_level(int level) const {
+    int lastLine = 0;
+    for (int slot = kFirstExtra; slot <= kLastExtra; ++slot) {
+        const QuestData* quest = get_cur_quest(slot);
+        if (quest && quest->s_episode_num / kExtraFactor == level) {
+            lastLine = std::max(lastLine, quest->s_episode_num % kExtraFactor);
+        }
+    }
+    return lastLine;
+}
+
+bool QuestBook::Find_Next_ExtraQuest(int slot) { return switchLine(slot, nextExtraLine()); }
+
+bool QuestBook::Find_Next_EventQuest(int slot) { return switchLine(slot, eventLine(slot)); }
+
+bool QuestBook::Find_Next_DailyQuest(int slot) { return switchLine(slot, todaysLine()); }
+
+bool QuestBook::checkOpenQuest(int index) const {
+    const QuestData* quest = get_cur_quest(index + 1);
+    return quest && std::ranges::all_of(quest->openings, holds);
+}

@@ -1,0 +1,3 @@
+#include "game/furniture/shop/PopupUpgradeComp.h"
+
+PopupUpgradeComp::PopupUpgradeComp(int) { NOT_BUILT(); }

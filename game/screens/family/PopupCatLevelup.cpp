@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupCatLevelup.h"
+
+PopupCatLevelup::PopupCatLevelup(int, int, int, int, int, int) { NOT_BUILT(); }

@@ -1,0 +1,50 @@
+#include "game/screens/quest/UIArrowAni.h"
+
+namespace {
+
+constexpr const char* kFolder = "UI_Resources/Image_Tutorial/";
+constexpr Point kFingerPosition{50, 15};
+constexpr Point kCaptionPosition{25, 62.5};
+constexpr float kSmallCaption = 1.8f, kLargeCaption = 2;
+constexpr float kPulseSeconds = 0.2f;
+
+void attach(Node* parent, Node* part, Point position) {
+    if (!parent || !part) return;
+    part->setAnchorPoint(kAnchorCenter);
+    part->setPosition(position);
+    parent->addChild(part);
+}
+
+}  // namespace
+
+UIArrowAni::UIArrowAni()
+    : m_circle(ZamUtility::initZamSprite("img_tutorial_circle", kFolder)),
+      m_caption(ZamUtility::initZamSprite("text_tutorial_touch", kFolder)),
+      m_finger(ZamUtility::initZamSprite("icon_tutorial_finger", kFolder)) {
+    if (m_circle) m_circle->setName("tutorial_pointer");
+}
+
+void UIArrowAni::AddSprite() {
+    attach(this, m_circle, {});
+    attach(m_circle, m_finger, kFingerPosition);
+    attach(m_circle, m_caption, kCaptionPosition);
+}
+
+void UIArrowAni::setMoveAni(tUiMove direction, Point target, Point offset) {
+    if (direction != tUiMove::TouchCircle) return;
+    if (m_circle) m_circle->setPosition(target + offset);
+    if (!m_caption) return;
+    m_caption->runAction(act::forever(
+        act::sequence({act::scaleTo(kPulseSeconds, kSmallCaption), act::scaleTo(kPulseSeconds, kLargeCaption)})));
+}
+
+void UIArrowAni::stopAni() {
+    if (m_caption) m_caption->stopAllActions();
+}
+
+void UIArrowAni::BackToGamePlay() {
+    ZamBaseLayer::BackToGamePlay();
+    discard(m_caption);
+    discard(m_finger);
+    discard(m_circle);
+}
