@@ -8,9 +8,7 @@
 
 #include <functional>
 
-
-// The state of the furniture that a task needs.
-enum class TaskFurnitureState { Missing, InUse, Free, BoxClosed, NeedsCare };
+enum class TaskFurnitureState : int;
 
 // What the value given to getLocationForAI() stands for.
 enum class FurnitureLookup { ByDbKey, ByObjectId, AnyForCharacter };

@@ -97,18 +97,19 @@ public:
 
     void playAni(bool on);
     bool hasAnimation() const { return m_aniFrameCnt > 0; }
-    int getAniFrameCount() const { return m_aniFrameCnt; }
     // One play of the picture strip; empty for a still picture.
     const Action& getM_animateDoor() const { return m_animateDoor; }
     void showFirstFrame();
-    // The name of the picture now shown, without ".png".
-    const std::string& getShownPicture() const { return m_shownPicture; }
+    // Shows another picture of the downloaded furniture folder; false when it is missing.
+    bool showPicture(const std::string& name);
     void setSpriteBox(bool boxed);
     void setOpacity(int opacity);
     void setTextureForWallBehindDoor();
     void restoreTextureForOriginalWall();
 
     void makeSignTileForDeco(TileColor color);
+    // Makes both signs if need be, and puts them under the object.
+    void placeSignTiles(Point position);
     Sprite* getSignSprite(TileColor color) const;
     void setVisibleSignTile(TileColor color, bool visible);
     void hideSignTile();
@@ -124,9 +125,6 @@ public:
 protected:
     Furniture();
 
-    // Shows another picture of the downloaded furniture folder; false when it is missing.
-    bool showPicture(const std::string& name);
-
 private:
     void bitmapLoader();
     void bitmapBackgroundBuildingLoader();
@@ -136,7 +134,6 @@ private:
     Ref<ZamSpriteMap> m_sprite;
     int m_objectID = kNoObject;
     std::string m_name;
-    std::string m_shownPicture;
     FurnitureKind m_kind{};
     int m_type = -1;
     TilePos m_tile;

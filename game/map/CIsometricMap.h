@@ -34,8 +34,6 @@ public:
 
     // Opacity of an object while it is being moved.
     static constexpr int kLiftedOpacity = 192;
-    // Tag bit of a wall that a door hides.
-    static constexpr int kBehindDoorTag = 32;
 
     static CIsometricMap* sharedMap();
     ~CIsometricMap() override;
@@ -43,6 +41,7 @@ public:
     // ---- Set-up and loading
 
     bool init(GameScene* scene, int width, int height, float tileWidth, float tileHeight);
+    bool initOnLayer(Node* mapLayer, Size tileSize);
     void SetScreenPosWithPosX(float x, float y) { m_screenStartPos = {-x, -y}; }
     // Resets every layer to two empty floors.
     void MapDataInit();
@@ -62,6 +61,7 @@ public:
     int getFocusedFloor() const { return m_focusedFloor; }
     int getBasicTileKind() const { return m_basicTileKind; }
     int getBasicWallType() const { return m_basicWallType; }
+    static int basicDoorType();
     Size getTileSize() const { return {m_tileWidth, m_tileHeight}; }
     Point getScreenStartPos() const { return m_screenStartPos; }
     Size getWinSize() const { return m_winSize; }
@@ -159,6 +159,7 @@ public:
 
     int getElementFurnitureArray(TilePos tile, StackLayer layer) const;
     int getFurnitureObjectID(TilePos tile, StackLayer layer) const { return getElementFurnitureArray(tile, layer); }
+    bool isOccupied(TilePos tile, StackLayer layer) const { return getElementFurnitureArray(tile, layer) != kNoObject; }
     const ObjectStack& getStack(TilePos tile) const { return m_objectStacks[kGroundFloor][tile]; }
     void setFurnitureArray(TilePos tile, StackLayer layer, int id) { setStackEntry(tile, layer, id); }
     int getLengthFurnitureArray(TilePos tile) const;
@@ -311,33 +312,45 @@ private:
     using WallSlots = std::array<int, std::size(kWallSides)>;
     using CharacterSlots = std::array<int, kCharactersPerTile>;
 
+    struct WallSlot {
+        TilePos tile;
+        WallSide side;
+    };
+
     CIsometricMap();
 
     void appendFloor(int rows, int columns);
+    bool hasFloorNumber(int floor) const { return floor >= kGroundFloor && floor < m_floorCount; }
     std::vector<TilePos> groundTiles() const { return m_roomArray[kGroundFloor].tiles(); }
     Furniture* objectAt(TilePos tile, StackLayer layer) const;
     std::vector<Furniture*> objectsAt(TilePos tile) const;
 
     int wallOwner(TilePos tile, WallSide side, int floor = kGroundFloor) const;
     bool isOuterWall(TilePos tile, WallSide side) const;
+    std::vector<WallSlot> wallSlotsOf(int room) const;
+    Furniture* doorAt(TilePos tile) const;
     void markRoom(const RoomData& room);
     void markWallFacing(const RoomData& room);
     int addWall(TilePos tile, WallSide side, int type);
     void patchRoomTile(TilePos tile, bool draw);
 
-    int createPart(const tFURNITURE_DATA& piece, int partIndex, TilePos tile);
+    int createParts(const tFURNITURE_DATA& piece);
+    void drawStacks(bool scenery);
+    static void discardSprite(Sprite& sprite);
     void attachSprite(Furniture& object, int zOrder, int floor);
     void registerFixture(Furniture& object);
     bool isWalkableThrough(const Furniture& object, int characterIndex) const;
 
     void addTrim(int type, FurnitureKind kind, TilePos tile, Facing direction, StackLayer layer, int zOrder);
-    void removeTrim(int reach, bool (*isTrim)(const Furniture*));
+    void removeTrim(bool (*isTrim)(const Furniture*));
     void addWallTop(TilePos tile, WallSide side, int shownRoom);
+    bool isDecorationOpen() const;
     bool isWallShown(TilePos tile, WallSide side, int shownRoom) const;
     int wallOpacity(TilePos tile, WallSide side, int floor, int shownRoom) const;
     void addLockSigns(const std::vector<int>& rooms, const char* framePattern);
 
     Size m_winSize;
+    Weak<GameScene> m_gameScene;
     Weak<Node> m_layerMap;
     Point m_screenStartPos;
     int m_width = kMapColumns;

@@ -77,6 +77,32 @@ struct Footprint {
     constexpr int partCount() const { return isBlock() ? width() * height() : isPair() ? 2 : 1; }
 };
 
+// How the walls between two rooms are drawn; the wall button steps through these.
+enum class WallMode { InnerHidden, InnerSeeThrough, AllShown };
+
+// The order in which sprites are first added; the scene then sorts the object layer by depth.
+namespace mapz {
+inline constexpr int kGround = 0;
+inline constexpr int kPlacementSign = 1; // over floors laid later
+inline constexpr int kBackScenery = 3;
+inline constexpr int kRim = 3;
+inline constexpr int kWindow = 15;
+inline constexpr int kFurniture = 30;
+inline constexpr int kWall = 31;
+inline constexpr int kFrontScenery = 900;
+} // namespace mapz
+
+// The tag of a map sprite is a set of these bits.
+namespace maptag {
+inline constexpr int kObject = 1;
+inline constexpr int kFrontWall = 4;
+inline constexpr int kBehindDoor = 32;
+inline constexpr int kBasement = 64;
+inline constexpr int kGroundFloor = 128;
+inline constexpr int kUpperFloor = 256;
+inline constexpr int kScenery = kGroundFloor | 16;
+} // namespace maptag
+
 // Floor-tile kinds. A kind is also the index of its picture in the tile catalogue.
 namespace tilekind {
 inline constexpr int kNone = 0;

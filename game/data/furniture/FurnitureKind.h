@@ -20,6 +20,8 @@ enum class FurnitureKind : int {
     FirstOutdoorTask = 251,
     LastOutdoorTask = 264,
     LastFunctional = 9998,
+    WallLike = 10997,
+    Rug = 10998,  // lies on the floor and can be walked over
     BackBuilding = 11000,
     FrontBuilding = 11001,
 };

@@ -3,3 +3,5 @@
 PopupTask::PopupTask(int, int, int) { NOT_BUILT(); }
 
 void PopupTask::onClose() { NOT_BUILT(); }
+
+void PopupTask::syncWith(const WorkData&) { NOT_BUILT(); }
