@@ -62,7 +62,7 @@ bool hasBabyAt(int step) { return std::ranges::count(BabyManager::getInstance()-
 bool namesClerk(const TaskData& task, int npcId) { return std::ranges::count(task.npcs, npcId) > 0; }
 
 bool isReady(TaskFurnitureState state) {
-    return state != TaskFurnitureState::InUse && state != TaskFurnitureState::BoxClosed;
+    return state != TaskFurnitureState::Busy && state != TaskFurnitureState::BabyBoxBlocked;
 }
 
 float fraction(int percent) { return static_cast<float>(percent) / 100; }

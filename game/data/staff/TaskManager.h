@@ -11,7 +11,9 @@
 #include "game/data/player/Place.h"
 
 struct InvenNpcInfo;
-enum class TaskFurnitureState;
+
+// What the map holds of the furniture that a task needs.
+enum class TaskFurnitureState : int { Missing = 0, Busy = 1, Idle = 2, BabyBoxBlocked = 3, WorkPending = 4 };
 
 struct TaskData {
     using Animations = std::array<int, 10>;

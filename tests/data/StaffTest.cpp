@@ -1,0 +1,174 @@
+// Clerks, their tasks and rewards, the countdown of their work, part-time orders and rooms.
+#include <gmock/gmock.h>
+
+#include "game/core/Text.h"
+#include "game/core/TilePos.h"
+#include "game/core/cZamPlistManager.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestBook.h"
+#include "game/data/staff/NpcInven.h"
+#include "game/data/staff/NpcManager.h"
+#include "game/data/staff/TaskManager.h"
+#include "game/data/staff/TrainingInven.h"
+#include "game/data/staff/WorkInven.h"
+#include "game/data/world/RoomDataManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+ZamGameData& player() { return *ZamGameData::sharedData(); }
+NpcInven& clerks() { return *NpcInven::getInstance(); }
+WorkInven& works() { return *WorkInven::getInstance(); }
+
+// A table from its keys and a comma-free text of values for each row.
+void setTable(Table slot, const char* keys, std::initializer_list<const char*> rows) {
+    PlistTable table;
+    for (const char* values : rows) {
+        PlistRow& row = table.emplace_back();
+        const std::vector<std::string> cells = splitText(values, " ");
+        for (const std::string& key : splitText(keys, " ")) row[key] = cells.at(row.size());
+    }
+    cZamPlistManager::GetInstance()->setTable(slot, table);
+}
+
+void setClerks() {
+    setTable(Table::Npc, "npc_id npc_category where limit_level buy_tp grade reward_rate upgrade_bonus",
+             {"21 2 2 1 0 0 0 10", "22 2 2 9 4 1 50 10", "23 2 2 8 4 2 50 10", "31 3 1 5 1 0 0 10", "41 4 0 7 1 0 0 10"});
+}
+
+template <class Record>
+std::vector<int> numbers(const std::vector<const Record*>& records, int Record::*field) {
+    std::vector<int> values;
+    for (const Record* record : records) values.push_back(record->*field);
+    return values;
+}
+
+TEST(TaskReward, AppliesTheClerkFurnitureGradeAndCareerBonuses) {
+    setClerks();
+    clerks().addInvenCat(21, 3, Place::Salon);
+    const InvenNpcInfo* graded = clerks().addInvenCat(22, 1, kNotPlaced);
+    const TaskData gold{.reward_gold = 1000, .reward_xp = 0}, exp{.reward_gold = 1000, .reward_xp = 200};
+    const struct {
+        const TaskData* task;
+        int clerkLevel, furnitureLevel;
+        const InvenNpcInfo* clerk;
+        Place place;
+        int level, workLevel, reward;
+    } cases[]{
+        {&gold, 0, 0, nullptr, Place::Home, 8, 2, 1000},  {&exp, 1, 1, nullptr, Place::Home, 8, 2, 200},
+        {&gold, 6, 26, nullptr, Place::Home, 8, 2, 1750}, {&gold, 1, 1, graded, Place::Home, 8, 2, 1800},
+        {&gold, 1, 1, nullptr, Place::Salon, 3, 1, 1000}, {&gold, 1, 1, nullptr, Place::Salon, 8, 1, 1030},
+        {&gold, 1, 1, nullptr, Place::Salon, 8, 2, 1050}, {&gold, 1, 1, nullptr, Place::Salon, 8, 3, 1070},
+        {&gold, 1, 1, nullptr, Place::Salon, 8, 9, 1100}, {nullptr, 1, 1, nullptr, Place::Home, 8, 2, 0},
+    };
+    for (const auto& c : cases) {
+        player().m_place = c.place;
+        player().setM_level(c.level);
+        player().setWorkLevel(c.workLevel);
+        EXPECT_EQ(TaskManager::getInstance()->getFinalReward(c.task, c.clerkLevel, c.furnitureLevel, c.clerk), c.reward);
+    }
+}
+
+TEST(TaskChoice, ListsThisPlacesTasksOfTheClerkWithTheNextLevelLast) {
+    setTable(Table::Task, "task_num where npcs open_level sortnum task_type",
+             {"1 1 31 6 9 0", "2 1 0 1 0 0", "3 1 31 5 0 0", "4 1 31 1 1 0", "5 2 31 1 0 0", "6 1 21 1 0 0", "7 1 31 7 0 0",
+              "8 1 31 1 0 3", "10600 1 31 1 0 0"});
+    player().setM_level(5);
+    EXPECT_THAT(numbers(TaskManager::getInstance()->getCurrentNpcTask_ver2(31), &TaskData::task_num),
+                ElementsAre(4, 3, 2, 1));
+}
+
+TEST(Work, CountsWholeSecondsAndStandsStillInTheTutorial) {
+    works().work_add({.clerkKey = 21, .furnitureKey = 1, .timeLeft = 62});
+    const WorkData& work = *works().work_get(21);
+    for (auto [dt, left] : {std::pair{0.6f, 62}, {0.6f, 61}, {0.9f, 61}, {2.5f, 60}}) {
+        EXPECT_EQ(works().IsCanAlba(21), work.timeLeft > 60);
+        works().work_update(dt);
+        EXPECT_EQ(work.timeLeft, left);
+    }
+    EXPECT_FALSE(works().IsCanAlba(21));
+
+    works().work_add({.clerkKey = 31, .furnitureKey = 2, .timeLeft = 0});
+    QuestBook::getInstance()->CreateQuest(quest_slot::kTutorial, 1);
+    QuestBook::getInstance()->slotData(quest_slot::kTutorial).s_cur_quest_num = 1;
+    works().work_update(1);
+    EXPECT_EQ(std::pair(work.timeLeft, works().work_get(31)->timeLeft), std::pair(60L, 60L));
+}
+
+TEST(Work, IsCollectedOnlyAfterTheServerHasGrantedIt) {
+    for (int key : {1, 2}) {
+        works().work_add({.clerkKey = key, .furnitureKey = key, .furnitureState = CollectState::Offered});
+        ASSERT_TRUE(works().work_FurnitureCollectRun(key));
+        EXPECT_FALSE(works().work_FurnitureCollectRun(key));
+        EXPECT_FALSE(works().work_FunitureCollectCheck(key));
+    }
+    works().work_CollectRefused(1);
+    EXPECT_EQ(works().work_get(1)->furnitureState, CollectState::Working) << "so the next tick offers it again";
+
+    for (int key : {1, 2}) {
+        works().work_ClerkCollectEnd(key, 30, 0);
+        EXPECT_TRUE(works().work_FunitureCollectCheck(key));
+    }
+    EXPECT_EQ(works().work_fObj_get(2)->gold, 30);
+    works().work_update(1);
+    EXPECT_EQ(works().count(), 0);
+}
+
+TEST(Clerks, ListsShowSecretFormsOnlyOnceOwned) {
+    setClerks();
+    const NpcManager& catalogue = *NpcManager::getInstance();
+    const auto listed = [&](eNPC_LIST_KIND kind, Place place) {
+        return numbers(catalogue.getNpcList(kind, place, false), &NpcData::npc_id);
+    };
+    EXPECT_THAT(listed(eNPC_LIST_KIND::Catalogue, Place::Salon), ElementsAre(21, 41));
+    EXPECT_THAT(listed(eNPC_LIST_KIND::Owned, Place::Home), ElementsAre(31, 41)) << "with none owned, the catalogue";
+    EXPECT_EQ(catalogue.getNextNpcOpenLevel(7), -1);
+
+    EXPECT_EQ(clerks().addInvenCat(99, 1, Place::Home), nullptr);
+    const InvenNpcInfo* kept = clerks().addInvenCat(22, 1, Place::Salon);
+    EXPECT_THAT(listed(eNPC_LIST_KIND::Owned, Place::Salon), ElementsAre(22));
+    EXPECT_THAT(listed(eNPC_LIST_KIND::NotOwned, Place::Salon), ElementsAre(21, 41));
+    EXPECT_EQ(catalogue.getNextNpcOpenLevel(7), 9);
+
+    clerks().listClear();
+    clerks().addInvenCat(22, 4, Place::Salon);
+    EXPECT_EQ(kept->level, 4) << "a screen's pointer outlives the server's new list";
+}
+
+TEST(PartTime, AnOpenOrderOfThePlayersOwnForbidsAnother) {
+    QmSocialUserData::sharedQmSocialUserData()->setServerNickName("me");
+    TrainingInven& orders = *TrainingInven::getInstance();
+    const struct {
+        const char* sender;
+        TrainingOrderState state;
+        bool mayRequest;
+    } cases[]{{"me", TrainingOrderState::Waiting, false},
+              {"you", TrainingOrderState::Waiting, true},
+              {"me", TrainingOrderState::Finished, true}};
+    for (const auto& c : cases) {
+        TrainingInven::Received order;
+        order.senderName = c.sender;
+        order.state = c.state;
+        order.date = "200101120000";
+        orders.clearListReceiveRequestTraining();
+        orders.CheckIsCanAlba(orders.setReceiveRequest(order));
+        EXPECT_EQ(orders.mayRequest(), c.mayRequest);
+    }
+}
+
+TEST(Rooms, AreFoundByTileAndOpenTheirZonesInTableOrder) {
+    setTable(Table::Room, "room_no map_type zone level grid", {"1 1 1 1 0,0,2,3,1,0", "2 1 2 6 2,0,2,2", "26 2 5 1 0,0,2,2"});
+    const RoomDataManager& rooms = *RoomDataManager::getInstance();
+    for (auto [a, b, room] : {std::tuple{0, 0, 1}, {1, 2, 1}, {2, 1, 2}, {2, 2, -1}, {-1, 0, -1}}) {
+        const TilePos tile = kShopOrigin.shifted(a, b);
+        EXPECT_EQ(rooms.getRoomByTileAndMapType(tile.x, tile.y, Place::Home), room);
+    }
+    EXPECT_FALSE(rooms.getIsZoneOpened(1, zone::kGarden));
+    EXPECT_TRUE(rooms.getIsZoneOpened(2, zone::kGarden));
+    EXPECT_EQ(std::pair(rooms.getNextOpenRoomLevel(1), rooms.getNextOpenRoomLevel(6)), std::pair(6, -1));
+    EXPECT_THAT(numbers(rooms.getRoomList(1, Place::Home), &RoomData::room_no), ElementsAre(1));
+}
+
+}  // namespace
