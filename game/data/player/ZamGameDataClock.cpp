@@ -28,15 +28,6 @@ int dayNumber(std::string_view date) {
     return ZamGameData::total_days(kCentury + field(0), field(1), field(2));
 }
 
-bool showOffer(Node* offer, GAME_POPUP_STATE state) {
-    Node* gameLayer = ZamUtility::getGameLayer();
-    if (!offer || !gameLayer) return false;
-    ZamUtility::setGamePopupState(state);
-    gameLayer->addChild(offer, zorder::kPopup, tagOf(state));
-    ZamUtility::setPopupAnimation(offer);
-    return true;
-}
-
 }  // namespace
 
 void ZamGameData::MakeTotalSec() {
@@ -90,8 +81,8 @@ void ZamGameData::checkDailyBonus() {
     if (QuestBook::getInstance()->IsOnTutorial() || m_place != Place::Home) return;
     if (m_bNewDay) return ZamSendDataQuest::callGameJoinDays(1);
     if (getm_firstpayStep() > kLastFirstPayStep) return;
-    if (showOffer(PopupFirstBuyEvent::create(false), GAME_POPUP_STATE::FirstBuyOffer)) return;
-    if (getm_iMonthlyRemain() == 0) showOffer(PopupMonthlyCashBuy::create(false), GAME_POPUP_STATE::MonthlyCard);
+    if (!PopupFirstBuyEvent::showIfDue() && getm_iMonthlyRemain() == 0)
+        showOffer(PopupMonthlyCashBuy::create(false), GAME_POPUP_STATE::MonthlyCard);
 }
 
 void ZamGameData::updateIsShowCashBack() {

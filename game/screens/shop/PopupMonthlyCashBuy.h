@@ -1,11 +1,20 @@
-// The offer of the monthly card.
+// The offer of the monthly gem card.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/screens/shop/PurchaseOffer.h"
 
-class PopupMonthlyCashBuy : public Layer {
+class PopupMonthlyCashBuy : public PurchaseOffer {
 public:
-    /// Null when the offer is not due.
+    // Unless forced, null when the offer is not due.
     static PopupMonthlyCashBuy* create(bool forced);
-    void onClose();
+
+    PopupMonthlyCashBuy() { loadCentered("UI_Resources/Xml/popup_monthly_cash.xml"); }
+
+    void onSelectYes() override;
+    void onClose() override;
+
+    void loopCheckTouched(float) override { poll(GAME_POPUP_STATE::MonthlyCard); }
+
+private:
+    static constexpr DailyKeys kKeys{"M_BUYPOPUP", "M_BUYPOPUP_VIEW"};
 };
