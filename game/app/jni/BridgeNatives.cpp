@@ -10,7 +10,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/net/requests/ZamSendDataSocial.h"
-#include "game/screens/shop/CPannelAddCashGoldNew.h"
+#include "game/screens/shop/StorePurchase.h"
 #include "game/screens/social/PopupFriendCode.h"
 
 #define BRIDGE_NATIVE(Result, name) JAVA_NATIVE(Result, JNIVspMgr, name)
@@ -70,11 +70,9 @@ BRIDGE_NATIVE(void, kakaoAccept)(JNIEnv*, jobject, jlong inviter) {
 // ---- The store and advertisements
 
 BRIDGE_NATIVE(void, purchaseResult)(JNIEnv*, jobject, jint outcome) {
-    auto* shop = ZamUtility::findScreen<CPannelAddCashGoldNew>(GAME_POPUP_STATE::CashShop);
-    if (!shop) return;
-    shop->setPaymentPopupType(outcome == kPurchaseCancelled ? ePOPUP_PAYMENT_TYPE::Cancelled
-                              : outcome == kPurchaseFailed  ? ePOPUP_PAYMENT_TYPE::Failed
-                                                            : ePOPUP_PAYMENT_TYPE::Succeeded);
+    storePurchase::onStoreResult(outcome == kPurchaseCancelled ? ePOPUP_PAYMENT_TYPE::Cancelled
+                                 : outcome == kPurchaseFailed  ? ePOPUP_PAYMENT_TYPE::Failed
+                                                               : ePOPUP_PAYMENT_TYPE::Succeeded);
 }
 
 BRIDGE_NATIVE(void, callADview)(JNIEnv*, jobject) {

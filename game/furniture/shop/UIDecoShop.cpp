@@ -12,3 +12,5 @@ eDCSP_STATE UIDecoShop::getShopState() const {
 void UIDecoShop::showPetTab() { NOT_BUILT(); }
 
 void UIDecoShop::hidePetTab() { NOT_BUILT(); }
+
+void UIDecoShop::UIDecoShopBackToGamePlay(bool) { NOT_BUILT(); }

@@ -11,4 +11,5 @@ public:
     eDCSP_STATE getShopState() const;
     void showPetTab();
     void hidePetTab();
+    void UIDecoShopBackToGamePlay(bool stayInDeco);
 };

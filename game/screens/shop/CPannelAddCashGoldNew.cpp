@@ -65,12 +65,8 @@ void CPannelAddCashGoldNew::createControl(UIResource* resource) {
 }
 
 void CPannelAddCashGoldNew::addTab(const UIResource& resource, tCashShop kind, Handler handler) {
-    cUIButtonTab* tab = createSpriteTabButton(resource.id);
-    const int index = m_tabs->addTab(tab, this, std::move(handler));
-    if (kind == m_kind)
-        m_tabs->initTab(index);
-    else
-        tab->unselected();
+    const int index = m_tabs->addTab(createSpriteTabButton(resource.id), this, std::move(handler));
+    if (kind == m_kind) m_tabs->initTab(index);
 }
 
 void CPannelAddCashGoldNew::addCashBackBanner() {

@@ -62,11 +62,11 @@ PopupGiftBox::PopupGiftBox() {
     playEffect(Sound::Open);
     takePanelTouches();
     loadCentered("UI_Resources/Xml/pbox.xml");
-    m_list = make<cUITextScroll>(static_cast<int>(kListArea.size.width), static_cast<int>(kListArea.size.height));
+    m_list = make<cUITextScroll>(static_cast<int>(kListArea.width), static_cast<int>(kListArea.height));
     m_list->initScroll(kRowHeight, kVisibleRows, 0, 1);
     m_list->setPosition(kTopRow);
     m_list->setTouchRect(kListArea);
-    m_list->SetVisitPosition(kListArea.origin.x * kContentScale, kListArea.origin.y * kContentScale);
+    m_list->SetVisitPosition(kListArea.x * kContentScale, kListArea.y * kContentScale);
     addChild(m_list);
     ZamSendData::callGiftList();
 }

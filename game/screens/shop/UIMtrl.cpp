@@ -78,9 +78,9 @@ void UIMtrl::centreInWindow() {
     const Point margin = ZamUtility::getPointCenterOfWindow() - size.center();
     setRelativeAnchorPoint(true);
     setAnchorPoint({-margin.x / size.width, -margin.y / size.height});
-    const Rect onScreen(kListArea.origin + margin, kListArea.size);
+    const Rect onScreen(kListArea.origin() + margin, kListArea.size());
     m_list->setTouchRect(onScreen);
-    m_list->SetVisitPosition(onScreen.origin.x * kContentScale, onScreen.origin.y * kContentScale);
+    m_list->SetVisitPosition(onScreen.x * kContentScale, onScreen.y * kContentScale);
 }
 
 void UIMtrl::createControl(UIResource* resource) {
@@ -117,9 +117,9 @@ void UIMtrl::onTab(Mtrl_TAB tab) {
 void UIMtrl::InitPickerView() {
     const std::span<const Category> categories = categoriesOf(m_tab);
     discard(m_picker);
-    m_picker = make<cUIPickerScroll>(static_cast<int>(kPickerArea.size.width), static_cast<int>(kPickerArea.size.height));
+    m_picker = make<cUIPickerScroll>(static_cast<int>(kPickerArea.width), static_cast<int>(kPickerArea.height));
     m_picker->initScroll(0, static_cast<int>(categories.size()), kPickerRowHeight);
-    m_picker->setPosition(kPickerArea.origin);
+    m_picker->setPosition(kPickerArea.origin());
     addChild(m_picker);
     for (int i = 0; i < std::ssize(categories); ++i) {
         auto* entry = make<CStorePicker>();

@@ -18,3 +18,5 @@ void UIEmployees::setLabelGold() { NOT_BUILT(); }
 void UIEmployees::setLabelCash() { NOT_BUILT(); }
 
 void UIEmployees::setControlEnable(bool) { NOT_BUILT(); }
+
+void UIEmployees::onPopupBuyCatMtrl(bool, const std::vector<const CatMtrlData*>&) { NOT_BUILT(); }

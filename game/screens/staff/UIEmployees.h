@@ -4,6 +4,8 @@
 #include "game/core/Engine.h"
 #include "game/scene/ScreenArguments.h"
 
+struct CatMtrlData;
+
 class UIEmployees : public Layer {
 public:
     explicit UIEmployees(UIEmployees_TYPE type);
@@ -14,4 +16,5 @@ public:
     void setLabelGold();
     void setLabelCash();
     void setControlEnable(bool enabled);
+    void onPopupBuyCatMtrl(bool enough, const std::vector<const CatMtrlData*>& materials);
 };

@@ -4,9 +4,11 @@
 #include "game/core/Engine.h"
 
 struct LicenseData;
+struct MtrlData;
 
 class UILicense : public Layer {
 public:
     UILicense(bool flag, const LicenseData* license);
     void setDPList();
+    void onPopupBuyMtrl(bool enough, const std::vector<const MtrlData*>& materials);
 };
