@@ -1,0 +1,9 @@
+// Requests about the player's furniture.
+#pragma once
+
+#include "game/net/ZamSendData.h"
+
+class ZamSendDataItem : public ZamSendData {
+public:
+    static void callMyGachaItem();
+};
