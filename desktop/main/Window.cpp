@@ -26,12 +26,17 @@ constexpr float kLongestFrameSeconds = 0.25f;
 // SDL has already undone the letterboxing.
 Point pointAt(int x, int y) { return Point{x, kHeight - y} / kContentScale; }
 
+bool hasDisplay() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"); }
+
+// SDL falls back on this driver when the display does not answer; nobody would ever see that window.
+bool isOffScreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
 }  // namespace
 
 Window::Window() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
+    if (hasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !isOffScreen()) {
         m_window = SDL_CreateWindow("Purrloft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
