@@ -193,6 +193,7 @@ constexpr struct {
     {"dump", parseDump},
     {"monkey", parseMonkey},
     {"server", parseServerCommand},
+    {"open", parseOpenCommand},
 };
 
 }  // namespace

@@ -70,6 +70,7 @@ Target parseTarget(Words& words);
 
 // Words with a file of their own.
 Command parseServerCommand(Words& words);
+Command parseOpenCommand(Words& words);
 Command parseMonkey(Words& words);
 std::string dumpState(const Player& player);
 
