@@ -7,6 +7,8 @@
 
 class ZamMath {
 public:
+    static constexpr int kFullCircle = 360;
+
     static ZamMath* sharedMath();
 
     /// For whole degrees from 0 to 360.
@@ -17,8 +19,6 @@ public:
     static float getDistance(Point a, Point b);
 
 private:
-    static constexpr int kFullCircle = 360;
-
     ZamMath() { createVectorMoveTable(); }
     void createVectorMoveTable();
 

@@ -15,14 +15,13 @@ struct SoundData {
     std::string SoundFile;
 };
 
-/// The catalogue of sound numbers. It stays empty when first used before the tables are loaded.
+/// The catalogue of sound numbers. It fills once the tables are loaded: the title scene's popups ask before that.
 class SoundManager {
 public:
     static SoundManager* getInstance();
     const SoundData* getItemByID(int number) const;
 
 private:
-    SoundManager() { initList(); }
     void initList();
 
     std::vector<SoundData> m_items;

@@ -92,6 +92,8 @@ public:
     static void callConfirmLevelUp();
     static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
     static void saveEtcFuncs();
+    static void callHangerStackLoad();
+    static void callGetFSlot();
 
     static bool isVisitingFriend();
     // The friend whose home or salon is, or was last, on screen; null when the friend list lacks them.

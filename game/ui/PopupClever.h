@@ -76,6 +76,7 @@ private:
     CleverLayout m_layout;
     CleverSize m_size = CleverSize::Normal;
     float m_fontSize = 13;
+    GAME_POPUP_STATE m_stateBelow = GAME_POPUP_STATE::Play;
     int m_cost = 0;
     const CashData_Qm* m_cashData = nullptr;
     Callback m_onYes;

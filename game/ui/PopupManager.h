@@ -34,6 +34,7 @@ public:
     void processTouchEnded(Point) {}
 
 private:
+    static Node* openPanel(SystemPopup kind);
     void restoreSavedState();
 
     std::vector<Ref<Node>> m_stack;

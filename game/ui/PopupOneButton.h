@@ -34,6 +34,7 @@ private:
     void addDigits(int number, const char* pattern, const Node* icon);
     void onOK();
     void runKindAction();
+    void collectAwaySales();
 
     SystemPopup m_nPopupType = SystemPopup::None;
     std::string m_strParam;

@@ -16,7 +16,7 @@ public:
 
     /// The quest slot is for the two tutorial kinds.
     explicit PopupXmlOneButton(tPopXmlOneBtn kind, int questIndex = 0);
-    /// A plain message, which leaves the popup state as it finds it.
+    /// A plain message.
     explicit PopupXmlOneButton(const std::string& message);
     /// A box that opens on a gift. The value is an amount, or the id of a material.
     PopupXmlOneButton(GiftType type, int value);
@@ -29,6 +29,7 @@ public:
 
 private:
     void build(const char* script);
+    void buildMessage(const std::string& message);
     void buildHouseReward();
     void buildNotice(const std::string& text, const std::string& secondText, const char* script);
     void buildTalk();
@@ -42,7 +43,7 @@ private:
     tPopXmlOneBtn m_kind;
     int m_questIndex = 0;
     /// For the pages that have no state of their own to go back to.
-    std::optional<GAME_POPUP_STATE> m_stateBelow;
+    GAME_POPUP_STATE m_stateBelow;
     cUIButtonAction* m_ok = nullptr;
     Sprite* m_box = nullptr;
     Sprite* m_openBox = nullptr;

@@ -39,10 +39,12 @@ private:
     void addDailyReward();
     void openCashShop();
     void settleClerk();
+    void claimDailyReward();
     void endGiftSelection();
 
     tPopXmlTwoBtn m_nPopupType;
     int m_nValue = 0;
+    GAME_POPUP_STATE m_stateBelow = GAME_POPUP_STATE::Play;
     const TrainingData* m_pTrainingData = nullptr;
     Weak<UIGiveGift> m_pGiftCell;
     cUIButtonAction* m_btnTwoOk = nullptr;

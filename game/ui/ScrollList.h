@@ -45,6 +45,7 @@ public:
     int getCurrentIndex() const { return m_nCurrent; }
     bool isMoving() const { return m_bAccelerating; }
 
+    void onEnter() override;
     void visit() override;
 
 protected:
@@ -76,7 +77,7 @@ protected:
     /// Moves one tick further; true when that was the last step.
     bool glide(const Friction& friction);
 
-    /// For the lists' windows of built cells: an index past either end means the cell at that end.
+    /// For the lists' windows of built cells, which may reach past either end.
     void loadCells(int first, int end);
     void unloadCells(int first, int end);
     /// Offers a touch to the cells round the current one, or to all; true when one has used it.
@@ -105,5 +106,6 @@ private:
     void updateAcceleration();
     std::vector<Ref<cUIScrollitem>> cellsNearCurrent() const;
 
+    float m_tickSeconds = kSlowTick;
     Callback m_loadItem;
 };

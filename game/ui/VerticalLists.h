@@ -86,7 +86,6 @@ public:
     void SetVisitPosition(float x, float y) override;
 
     bool ccTouchBegan(const Touch& touch) override;
-    void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
 };
 

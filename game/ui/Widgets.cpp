@@ -50,3 +50,7 @@ void fadeInFromClear(Node* node, float seconds) {
     node->setOpacity(0);
     node->runAction(act::fadeIn(seconds));
 }
+
+void shrinkToWidth(Node* node, float width) {
+    if (node && node->getContentSize().width > width) node->setScale(width / node->getContentSize().width);
+}

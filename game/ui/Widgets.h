@@ -9,6 +9,9 @@
 
 inline constexpr const char* kGameFont = "NanumGothicExtraBold.ttf";
 
+/// The older popups measure from the centre of the 480 x 320 screen that they were laid out on.
+inline constexpr Point kOldScreenCentre{240, 160};
+
 /// The text colours that many screens share.
 namespace color {
 inline constexpr Color kYellow{255, 255, 0};
@@ -47,6 +50,8 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
 void setShown(Node* node, bool visible);
 void setText(Label* label, const std::string& text);
 void fadeInFromClear(Node* node, float seconds);
+/// Scales a label or a picture down, if need be, so that it is no wider than that.
+void shrinkToWidth(Node* node, float width);
 /// Takes a node off its parent and forgets it.
 template <class Pointer> void discard(Pointer& node) {
     if (Node* leaving = node) {

@@ -13,11 +13,6 @@ bool isMainMenuPanel(GAME_POPUP_STATE state) {
                            SpecialFurniture, Training});
 }
 
-GameSceneUI* hud() {
-    const GameScene* scene = ZamUtility::getGameScenePtr();
-    return scene ? scene->getGameUI() : nullptr;
-}
-
 } // namespace
 
 void showScreen(Node* screen, GAME_POPUP_STATE state, int z, Entrance entrance) {
@@ -31,8 +26,18 @@ void showScreen(Node* screen, GAME_POPUP_STATE state, int z, Entrance entrance) 
     if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->addChild(screen, z, tagOf(state));
 }
 
+GameSceneUI* gameHud() {
+    const GameScene* scene = ZamUtility::getGameScenePtr();
+    return scene ? scene->getGameUI() : nullptr;
+}
+
+GAME_POPUP_STATE stateBelow(GAME_POPUP_STATE own) {
+    const GAME_POPUP_STATE current = ZamUtility::getGamePopupState();
+    return current == own ? ZamUtility::getGameOldPopupState() : current;
+}
+
 void restoreMainMenuTouches() {
-    if (hud()) hud()->addMainMenuTouchDelegate();
+    if (gameHud()) gameHud()->addMainMenuTouchDelegate();
 }
 
 ZamBaseLayer::~ZamBaseLayer() { ZamUtility::removeDownloadCallBack(this); }
@@ -46,7 +51,7 @@ void ZamBaseLayer::BackToGamePlay() {
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;
     scene->setCurrentPanel(nullptr);
-    if (hud() && isMainMenuPanel(scene->getGamePopupState())) hud()->setMenuPressed(false);
+    if (gameHud() && isMainMenuPanel(scene->getGamePopupState())) gameHud()->setMenuPressed(false);
 }
 
 void ZamBaseLayer::onEnter() {

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
+class GameSceneUI;
+
 /// How a screen comes on.
 enum class Entrance { None, PopIn, FromRight, FromLeft, FromBottom };
 
@@ -84,5 +86,9 @@ private:
     std::optional<PanelTouches> m_touches;
 };
 
+/// For a popup that is being built: the state of the screen below, whether or not the opener has set `own` yet.
+GAME_POPUP_STATE stateBelow(GAME_POPUP_STATE own);
+/// The HUD, or null.
+GameSceneUI* gameHud();
 /// Gives the main menu its touches back, if there is a HUD.
 void restoreMainMenuTouches();

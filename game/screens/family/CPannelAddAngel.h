@@ -9,4 +9,6 @@ class CPannelAddAngel : public Layer {
 public:
     CPannelAddAngel();
     void initWithScene(GameScene* scene);
+    void setBusy(bool busy);
+    void buyWing(bool confirmed);
 };

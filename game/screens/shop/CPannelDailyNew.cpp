@@ -105,3 +105,5 @@ void CPannelDailyNew::BackToGamePlay() {
     closeToPlay();
     PopupFirstBuyEvent::showIfDue();
 }
+
+void CPannelDailyNew::initWithScene() { NOT_BUILT(); }

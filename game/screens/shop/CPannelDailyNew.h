@@ -18,6 +18,7 @@ public:
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
     void BackToGamePlay() override;
+    void initWithScene();
 
 private:
     void onBtnOk() { DailySubPopup(); }

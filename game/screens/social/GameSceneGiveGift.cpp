@@ -3,3 +3,5 @@
 GameSceneGiveGift::GameSceneGiveGift() { NOT_BUILT(); }
 
 void GameSceneGiveGift::setDPList() { NOT_BUILT(); }
+
+void GameSceneGiveGift::setItemSelect(bool) { NOT_BUILT(); }

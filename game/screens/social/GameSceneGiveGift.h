@@ -7,4 +7,5 @@ class GameSceneGiveGift : public Layer {
 public:
     GameSceneGiveGift();
     void setDPList();
+    void setItemSelect(bool selected);
 };

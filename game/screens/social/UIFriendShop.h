@@ -9,4 +9,5 @@ public:
     /// Three empty texts blank the display.
     void updateAutoTrashInfo(const std::string& days, const std::string& hours, const std::string& minutes);
     void updateAlbaState();
+    void dropVisitReward(int hearts);
 };

@@ -20,3 +20,15 @@ void UIEmployees::setLabelCash() { NOT_BUILT(); }
 void UIEmployees::setControlEnable(bool) { NOT_BUILT(); }
 
 void UIEmployees::onPopupBuyCatMtrl(bool, const std::vector<const CatMtrlData*>&) { NOT_BUILT(); }
+
+void UIEmployees::requestRefresh() { NOT_BUILT(); }
+
+int UIEmployees::getPendingClerkId() const {
+    NOT_BUILT();
+    return {};
+}
+
+int UIEmployees::getPendingRow() const {
+    NOT_BUILT();
+    return {};
+}

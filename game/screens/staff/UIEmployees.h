@@ -17,4 +17,7 @@ public:
     void setLabelCash();
     void setControlEnable(bool enabled);
     void onPopupBuyCatMtrl(bool enough, const std::vector<const CatMtrlData*>& materials);
+    void requestRefresh();
+    int getPendingClerkId() const;
+    int getPendingRow() const;
 };

@@ -11,4 +11,5 @@ public:
     UILicense(bool flag, const LicenseData* license);
     void setDPList();
     void onPopupBuyMtrl(bool enough, const std::vector<const MtrlData*>& materials);
+    void removeLineSprite();
 };

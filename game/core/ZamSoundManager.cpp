@@ -1,0 +1,89 @@
+#include "game/core/ZamSoundManager.h"
+
+#include "engine/Audio.h"
+#include "game/core/ZamUtility.h"
+#include "game/core/cZamPlistManager.h"
+#include "game/data/player/ZamGameData.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The effect's file under the files directory; empty for a number that the table lacks.
+std::string effectName(Sound sound) {
+    const int number = static_cast<int>(sound);
+    const SoundData* record = number >= 0 ? SoundManager::getInstance()->getItemByID(number) : nullptr;
+    return record ? format("Sound/%s.mp3", record->SoundFile) : std::string();
+}
+
+std::string effectPath(const std::string& name) { return ZamUtility::getResourceFilePath("", name); }
+
+} // namespace
+
+void playEffect(Sound sound) { ZamSoundManager::sharedData()->PlaySoundEffecIdx(sound, false); }
+
+SoundManager* SoundManager::getInstance() {
+    static SoundManager instance;
+    if (instance.m_items.empty()) instance.initList();
+    return &instance;
+}
+
+void SoundManager::initList() {
+    const SharedTable rows = cZamPlistManager::GetInstance()->take(Table::Sound);
+    if (!rows) return;
+    for (const PlistRow& row : *rows) {
+        m_items.push_back({ZamUtility::valueForKeyInt("SoundNum", row), ZamUtility::valueForKey("SoundFile", row)});
+    }
+    logLine("SoundPlist read end");
+}
+
+const SoundData* SoundManager::getItemByID(int number) const {
+    const auto found = std::ranges::find(m_items, number, &SoundData::SoundNum);
+    return found != m_items.end() ? &*found : nullptr;
+}
+
+ZamSoundManager* ZamSoundManager::sharedData() {
+    static ZamSoundManager instance;
+    return &instance;
+}
+
+bool ZamSoundManager::effectsAllowed() const {
+    if (!settings().getBool(kOptionSoundEffect)) return false;
+    if (!m_effectsOn) logLine("Sound Effect error");
+    return m_effectsOn;
+}
+
+void ZamSoundManager::PlaySoundEffecIdx(Sound sound, bool remember) {
+    const std::string name = effectName(sound);
+    if (name.empty() || !effectsAllowed()) return;
+    const unsigned id = audio().playEffect(effectPath(name));
+    if (remember) ZamGameData::sharedData()->m_lastSoundEffectId = static_cast<int>(id);
+}
+
+void ZamSoundManager::StopSoundEffecIdx() { audio().stopEffect(ZamGameData::sharedData()->m_lastSoundEffectId); }
+
+void ZamSoundManager::preloadEffectIdx(Sound sound) {
+    if (const std::string name = effectName(sound); sound != Sound{} && !name.empty()) preloadEffect(name);
+}
+
+void ZamSoundManager::unloadEffectIdx(Sound sound) {
+    if (const std::string name = effectName(sound); !name.empty()) unloadEffect(name);
+}
+
+void ZamSoundManager::PlaySoundEffec(const std::string& name) {
+    if (effectsAllowed()) audio().playEffect(effectPath(name));
+}
+
+void ZamSoundManager::preloadEffect(const std::string& name) { audio().preloadEffect(effectPath(name)); }
+
+void ZamSoundManager::unloadEffect(const std::string& name) { audio().unloadEffect(effectPath(name)); }
+
+void ZamSoundManager::PlaySoundBGM(const std::string& path, bool loop) {
+    if (m_musicOn) audio().playMusic(path, loop);
+}
+
+void ZamSoundManager::PlaySoundBGM_Idx(int, bool loop) {
+    PlaySoundBGM("Resources/" + format("CH_UI_Resources/Sound/%s.mp3", "bg"), loop);
+}
+
+void ZamSoundManager::StopSoundBGM() { audio().pauseMusic(); }

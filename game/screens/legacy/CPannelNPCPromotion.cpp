@@ -1,0 +1,5 @@
+#include "game/screens/legacy/CPannelNPCPromotion.h"
+
+void CPannelNPCPromotion::clearPendingChoice() { NOT_BUILT(); }
+
+void CPannelNPCPromotion::RemoveSpriteUI() { NOT_BUILT(); }

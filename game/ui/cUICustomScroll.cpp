@@ -1,0 +1,284 @@
+#include "game/ui/cUICustomScroll.h"
+
+#include "game/data/quest/QuestBook.h"
+#include "game/screens/staff/UILicense.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Less movement than this is still a tap.
+constexpr float kTapTolerance = 4;
+/// A flick carries this many percent of its last step, plus up to 99 more by chance.
+constexpr int kFlickPercent = 400;
+constexpr int kAlterFlickPercent = 600;
+constexpr int kWhole = 100;
+constexpr float kJumpSecondsPerPoint = 0.2f / 30;
+/// Cells built beyond the column that is about to come into view.
+constexpr int kCellsBuiltAhead = 3;
+
+// Two screens have their list's touch area fixed here.
+constexpr Point kTaskListOrigin{21, 234};
+constexpr Rect kCharacterCreationArea{60, 100, 400, 100};
+
+constexpr float kBarY = 10;
+constexpr float kBubbleLift = 5;
+constexpr float kBubbleTextY = 13;
+constexpr TextStyle kBubbleText{10, {255, 108, 155}};
+
+Point topCentre(const Node* node, float lift) {
+    return node ? Point(node->getContentSize().width / 2, node->getContentSize().height + lift) : Point();
+}
+
+} // namespace
+
+void cUISCroll::initScroll(Size view, int maxRange, bool large) {
+    const std::string common = "CH_UI_Resources/Image_Common/";
+    Node* back = addImage(this, large ? common + "scroll_back" : "Image_UI/phone/scroll_back_s", {view.width / 2, kBarY});
+    Node* thumb = addImage(back, common + "scroll", {}, kAnchorBottomLeft);
+    Node* bubble = addImage(thumb, common + "scroll_bubble", topCentre(thumb, kBubbleLift));
+    m_label = addLabel(bubble, "0", kBubbleText, {topCentre(bubble, 0).x, kBubbleTextY});
+    setMaxRange(maxRange);
+}
+
+void cUISCroll::setMaxRange(int maxRange) {
+    m_max = std::max(maxRange, 0);
+    setCurrentRange(m_current);
+}
+
+void cUISCroll::setCurrentRange(int range) {
+    m_current = std::min(range, m_max);
+    setText(m_label, IntToStr(m_current));
+}
+
+HorizontalList::HorizontalList(int width, int height, int scrollId, int flickPercent)
+    : ScrollList(width, height), m_nScrollId(scrollId), m_flickPercent(flickPercent) {}
+
+void HorizontalList::initColumns(int viewCount, int count, int rows, Rect touchArea, float tickSeconds) {
+    m_nViewCount = viewCount;
+    m_nRows = std::max(rows, 1);
+    m_nPageCount = count / m_nRows;
+    m_rcTouch = touchArea;
+    initList(tickSeconds);
+}
+
+void HorizontalList::setUseSubScroll(bool, bool large) {
+    discard(m_pScrollBar);
+    m_pScrollBar = make<cUISCroll>();
+    m_pScrollBar->initScroll(m_sizeView, lastColumnAtRest() - 1, large);
+    addChild(m_pScrollBar);
+}
+
+void HorizontalList::setSubScrollVisible(bool visible) { setShown(m_pScrollBar, visible); }
+
+void HorizontalList::resizeScroll(int count) {
+    resetList();
+    m_nPageCount = count / m_nRows;
+    if (!m_pScrollBar) return;
+    m_pScrollBar->setMaxRange(lastColumnAtRest() - 1);
+    m_pScrollBar->setCurrentRange(0);
+}
+
+void HorizontalList::jumpToColumn(int column) {
+    m_nCurrent = column;
+    if (const Node* cell = getItemIdx(column * m_nRows)) m_pContent->setPositionX(-cell->getPosition().x);
+}
+
+void HorizontalList::onEnter() {
+    ZamUtility::addTargetedDelegateSafely(this, touch_priority::horizontalList(ZamUtility::getGamePopupState()), true);
+    ScrollList::onEnter();
+}
+
+bool HorizontalList::ccTouchBegan(const Touch& touch) {
+    if (!m_bEnable || !m_pScrollBar || ZamUtility::isNetworkLocked() ||
+        ZamUtility::getGamePopupState() == GAME_POPUP_STATE::SystemMessage) {
+        return false;
+    }
+    m_bDragging = false;
+    m_fTouchBeganX = touch.location.x;
+    if (offerTouchBegan(touch.location)) return true;
+    if (!m_rcTouch.contains(touch.location)) return false;
+
+    m_ptLastTouch = touch.location;
+    m_bDragging = true;
+    finishAccelerator();
+    return true;
+}
+
+void HorizontalList::ccTouchMoved(const Touch& touch) {
+    if (!m_bEnable || !m_bScrollable || getItemCount() <= m_nViewCount) return;
+    if (QuestBook::getInstance()->HoldScrollForQuest(m_nScrollId)) return;
+    if (std::abs(touch.location.x - m_fTouchBeganX) < kTapTolerance) return;
+
+    if (!m_bDragging && offerTouchMoved(touch.location)) return;
+    const float step = touch.location.x - std::exchange(m_ptLastTouch, touch.location).x;
+    if (m_bDragging && step != 0 && std::abs(step) <= kLongestDragStep) {
+        m_fVelocity = step;
+        moveScroll(step);
+    }
+}
+
+void HorizontalList::ccTouchEnded(const Touch& touch) {
+    if (!m_bEnable) return;
+    if (m_bDragging && m_fVelocity != 0) {
+        const int percent = m_flickPercent + Random::below(kWhole);
+        startGlide(Motion::Released, std::abs(m_fVelocity) * percent / kWhole, m_fVelocity);
+    } else {
+        offerTouchEnded(touch.location);
+    }
+}
+
+void HorizontalList::moveScroll(float step) {
+    const float x = m_pContent->getPosition().x + step;
+    m_pContent->setPositionX(x);
+    if (m_itemList.empty()) return;
+
+    const int column = x < 0 ? columnAt(-x) : 0;
+    if (std::exchange(m_nCurrent, column) == column) return;
+    if (column <= lastColumnAtRest()) columnChanged(step < 0);
+    if (m_pScrollBar) m_pScrollBar->setCurrentRange(column);
+}
+
+void HorizontalList::advance() {
+    constexpr Friction kInertia{0.9f, 1, 3};
+    const float x = m_pContent->getPosition().x;
+    const float end = m_itemList.empty() ? 0 : std::min(farEnd(), 0.0f);
+    if (m_nAccelMode == Motion::Released) {
+        if (m_fVelocity > 0 && x + m_fVelocity > 0) {
+            startGlide(Motion::ToStart, std::abs(x), -x);
+        } else if (m_fVelocity < 0 && x < end) {
+            startGlide(Motion::ToEnd, end - x, 1);
+        }
+    }
+    if (!glide(kInertia)) return;
+    // The steps add up with rounding errors.
+    if (m_nAccelMode != Motion::Released) m_pContent->setPositionX(m_nAccelMode == Motion::ToStart ? 0 : end);
+    finishAccelerator();
+}
+
+void HorizontalList::finishAccelerator() {
+    if (m_nAccelMode == Motion::ToStart) m_nCurrent = 0;
+    if (m_nAccelMode == Motion::ToEnd) m_nCurrent = std::max(lastColumnAtRest(), 0);
+    ScrollList::finishAccelerator();
+}
+
+cUICustomScroll* cUICustomScroll::addTo(Node* parent, Rect area, int viewCount, int rows, int scrollId) {
+    auto* list = make<cUICustomScroll>(static_cast<int>(area.width), static_cast<int>(area.height), scrollId);
+    list->initScroll(viewCount, 0, rows, area.origin());
+    list->setPosition(area.origin());
+    list->SetVisitPosition(area.x * kContentScale, area.y * kContentScale);
+    list->setUseSubScroll(true, true);
+    list->setSubScrollVisible(false);
+    parent->addChild(list);
+    return list;
+}
+
+cUICustomScroll::cUICustomScroll(int width, int height, int scrollId)
+    : HorizontalList(width, height, scrollId, kFlickPercent) {
+    if (ZamUtility::getGamePopupState() == GAME_POPUP_STATE::Task) m_sizeClip.width = m_sizeView.width;
+}
+
+cUICustomScroll::~cUICustomScroll() {
+    logLine("cUICustomScroll::~cUICustomScroll() start");
+    removeAllItems();
+    logLine("cUICustomScroll::~cUICustomScroll() end");
+}
+
+bool cUICustomScroll::initScroll(int viewCount, int count, int rows, Point origin) {
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    const Rect area{state == GAME_POPUP_STATE::Task ? kTaskListOrigin : origin, m_sizeView};
+    // The tick is 1/60 s, which is every frame.
+    initColumns(viewCount, count, rows, state == GAME_POPUP_STATE::CharacterCreation ? kCharacterCreationArea : area, 0);
+    return true;
+}
+
+void cUICustomScroll::resizeScroll(int count) {
+    logLine(">> cUICustomScroll::resizeScroll() start");
+    HorizontalList::resizeScroll(count);
+    logLine("m_itemList->count() = %d", getItemCount());
+}
+
+void cUICustomScroll::setMoveCurrentIndex(int column) {
+    if (column >= 0 && column <= m_nPageCount) jumpToColumn(column);
+}
+
+int cUICustomScroll::columnAt(float offset) {
+    const int width = m_itemList.front()->getItemWidth();
+    return width > 0 ? static_cast<int>(offset) / width : 0;
+}
+
+float cUICustomScroll::farEnd() {
+    cUIScrollitem* last = m_itemList.back();
+    return m_nViewCount * last->getItemWidth() - last->getPosition().x;
+}
+
+void cUICustomScroll::columnChanged(bool movingLeft) {
+    const int first = (movingLeft ? m_nCurrent + m_nViewCount + 1 : m_nCurrent) * m_nRows;
+    loadCells(first, first + m_nRows + (movingLeft ? kCellsBuiltAhead : 0));
+}
+
+void cUICustomScroll::moveScroll(float step) {
+    if (ZamUtility::getGamePopupState() == GAME_POPUP_STATE::License) {
+        if (auto* licences = ZamUtility::findScreen<UILicense>(GAME_POPUP_STATE::License)) licences->removeLineSprite();
+    }
+    HorizontalList::moveScroll(step);
+}
+
+UICustomAlterScroll::UICustomAlterScroll(int width, int height, int scrollId)
+    : HorizontalList(width, height, scrollId, kAlterFlickPercent) {}
+
+UICustomAlterScroll::~UICustomAlterScroll() {
+    logLine("UICustomAlterScroll::~UICustomAlterScroll() start");
+    removeAllItems();
+    logLine("UICustomAlterScroll::~UICustomAlterScroll() end");
+}
+
+bool UICustomAlterScroll::initScroll(int viewCount, int count, int rows, Point origin) {
+    initColumns(viewCount, count, rows, {origin, m_sizeView}, kSlowTick);
+    return true;
+}
+
+void UICustomAlterScroll::setUseSubScroll(bool use, bool large) {
+    if (use) HorizontalList::setUseSubScroll(use, large);
+}
+
+void UICustomAlterScroll::setMoveCurrentIndex(int column) {
+    if (column < 0 || column >= m_nPageCount) return;
+    jumpToColumn(column);
+    loadCells(0, getItemCount());
+}
+
+void UICustomAlterScroll::setAniMoveCurrentIndex(int column) {
+    const Node* cell = column < m_nPageCount ? getItemIdx(column * m_nRows) : nullptr;
+    if (!cell) return;
+    m_nCurrent = column;
+    const Point from = m_pContent->getPosition();
+    const Point to{-cell->getPosition().x, from.y};
+    m_pContent->runAction(act::moveTo(std::abs(to.x - from.x) * kJumpSecondsPerPoint, to));
+    loadCells(column, column + m_nViewCount + 1);
+}
+
+int UICustomAlterScroll::columnAt(float offset) {
+    int rightEdge = 0;
+    for (int index = 0; index < getItemCount(); ++index) {
+        rightEdge += m_itemList[index]->getItemWidth();
+        if (offset < rightEdge) return index;
+    }
+    return m_nCurrent;
+}
+
+float UICustomAlterScroll::farEnd() {
+    cUIScrollitem* last = m_itemList.back();
+    return m_sizeView.width - last->getPosition().x - last->getItemWidth();
+}
+
+void UICustomAlterScroll::columnChanged(bool movingLeft) {
+    constexpr int kSpareColumns = 2;
+    const int entering = movingLeft ? m_nCurrent + m_nViewCount : m_nCurrent;
+    loadCells(entering * m_nRows, (entering + 1) * m_nRows);
+
+    if (m_nCurrent <= 1 || (!movingLeft && m_nCurrent >= lastColumnAtRest() - kSpareColumns)) return;
+    const int leaving = movingLeft ? m_nCurrent - 1 : m_nCurrent + m_nViewCount + kSpareColumns;
+    unloadCells(leaving * m_nRows, (leaving + 1) * m_nRows);
+}
