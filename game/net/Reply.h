@@ -100,6 +100,8 @@ public:
     RequestId request() const { return m_request; }
     int retCode() const { return (*this)["retCode"].toInt(); }
     bool succeeded() const { return (*this)["retCode"].toText() == "0"; }
+    // The verdict in the older protocol.
+    bool returnedOk() const { return (*this)["return"].toText() == "OK"; }
     // The request's mode, echoed.
     std::string mode() const { return (*this)["rdata"].toText(); }
     const ReplyValue& data() const { return (*this)["data"]; }

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "game/net/ZamCallBack.h"
-#include "game/net/ZamSendData.h"
 #include "game/net/replies/ZamCallBackBaby.h"
 #include "game/net/replies/ZamCallBackBeautyProducts.h"
 #include "game/net/replies/ZamCallBackCare.h"
@@ -25,6 +24,7 @@
 #include "game/net/replies/ZamCallBackTask.h"
 #include "game/net/replies/ZamCallBackTraining.h"
 #include "game/net/replies/ZamCallBackUser.h"
+#include "game/net/requests/ZamSendDataCare.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ namespace {
 // left for a friend's, or come back, belongs to a map that is no longer on screen.
 void callBackMyItem(const Reply& reply) {
     const bool isVisiting = ZamSendData::isVisitingFriend();
-    if (isVisiting != ZamCallBackCare::isFriendCareList(reply)) return;
+    if (isVisiting != ZamSendDataCare::takeFriendListRequest(reply.request())) return;
     isVisiting ? ZamCallBackCare::callBackFriendCareList(reply) : ZamCallBackItem::callBackMyShopItem(reply);
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "game/net/Endpoint.h"
@@ -39,7 +40,7 @@ public:
 
 private:
     ZZSsl() = default;
-    bool extractMsgQueue(ZZSSLMSG& reply);
+    std::optional<ZZSSLMSG> extractMsgQueue();
 
     std::mutex m_mutex;
     std::deque<ZZSSLMSG> m_replies;

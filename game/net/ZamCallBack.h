@@ -62,5 +62,7 @@ private:
     // Null for a mode without a handler.
     static Handler handlerOf(std::string_view mode);
 
+    static void applyOlderTotals(const ReplyValue& totals);
+
     bool m_isInitialised = false;
 };

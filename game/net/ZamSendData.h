@@ -43,18 +43,29 @@ public:
 
     // The tag that the last older builder left in a slot; null for a slot that does not exist.
     static std::string* getCallType(std::size_t index);
-    static double getCurrentTime();
+    static long long getCurrentTime();
     // Returns -1, and leaves the buffer alone, when it is shorter than the key.
     static int XorCrypto(const char* key, int keyLength, char* buffer, int bufferLength);
 
     // The older activity stack. It keeps records in the player record and never sends them.
     static void saveActivity(int gold, int exp, int licenceNumber, bool force, int cash, int ignored, int count);
 
+    // Requests of the older protocol.
+    static void saveAP(bool unused);
+    static void callConfirmLevelUp();
+    static void saveEtcFuncs();
+    static void callHangerStackLoad();
+    static void callGetFSlot();
+    static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
+    static void callChangeNickName(const std::string& nickname);
+
     // Advertisements: read the count of quest advertisements (query) or report one; report a reward advertisement.
     static void callADviewCnt(bool query);
     static void callADview();
     static void callTnkReward(std::int64_t amount, const std::string& text);
 
+    // The kind of event reward that a typed coupon code asks for.
+    static constexpr int kCouponEvent = 2;
     // Invitations and coupons. `code` may be null in callEventReward.
     static void callGetInvitationreward(const std::string& code);
     static void callGetInvitationcnt();
@@ -75,9 +86,6 @@ public:
     static void callGiftList();
     static void callGetGift(std::int64_t index, bool all);
 
-    // The portal reports a new nickname.
-    static void callChangeNickName(const std::string& nickname);
-
     // Requests that the server no longer takes.
     static void callAppPlayFriendsInfo() {}
     static void callInviteBlockList() {}
@@ -87,14 +95,6 @@ public:
     static void callBuyCashItemAndroid() {}
     static void callUndelivereProducts() {}
 
-    // Older requests of the player record and the material list.
-    static void saveAP(bool);
-    static void callConfirmLevelUp();
-    static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
-    static void saveEtcFuncs();
-    static void callHangerStackLoad();
-    static void callGetFSlot();
-
     static bool isVisitingFriend();
     // The friend whose home or salon is, or was last, on screen; null when the friend list lacks them.
     static tFriendInfo* visitedFriend();
@@ -102,10 +102,13 @@ public:
 protected:
     // The first argument of nearly every request.
     static int userId();
+    static std::string deviceId();
     // The body is not form-escaped, so whatever the player typed goes through this: "&" becomes "%26".
     static std::string typedText(std::string text);
 
 private:
+    static void sendOlderRequest();
+
     static constexpr std::size_t kCallTypeSlots = 5;
 
     static RequestDictionary m_dictSendData;

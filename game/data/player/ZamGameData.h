@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     void setSesskey(const std::string& key);
     void setPushDeviceToken(const std::string&) {}
     const std::string& getM_originalUserID() const { return m_originalUserID; }
-    void setM_myFriends(const PlistRow& friends) { m_myFriends = friends; }
+    void setM_myFriends(const std::map<std::string, PlistRow>& friends) { m_myFriends = friends; }
     void setM_strEventPromotionUrl(const std::string& url) { m_strEventPromotionUrl = url; }
     std::string getM_strLastVisitDate() const { return m_strLastVisitDate; }
 
@@ -228,7 +229,7 @@ public:
 
     // Clerks, babies and quests.
     std::vector<int> m_clerkList;  // the clerks created in the salon
-    PlistTable m_clerkWorkList;
+    std::vector<std::vector<std::string>> m_clerkWorkList;
     int m_giftClerk = 0;
     int m_giftMentValue = 0;
     bool m_bGiftRefresh = false;
@@ -246,7 +247,8 @@ public:
     PROPERTY(int, RewardADCount, 0);
 
     // Friends.
-    PlistRow m_myFriends;
+    std::map<std::string, PlistRow> m_myFriends;  // by member number
+    std::string m_selectedMemberNo;               // the friend chosen last in the friend-add window
     std::vector<std::vector<std::string>> m_kakaoFriends;
     PlistTable m_orderListR;  // orders received from friends
     PlistTable m_orderListO;  // orders placed with them
@@ -276,6 +278,8 @@ public:
     int m_selectGold = 0;  // the gold pack chosen, from 1; 0 for none
     bool m_bMagicBoxReady = false;
     int m_magicBoxValue = 0;
+    std::int64_t m_goldKeyTime = 0;  // these two are as the gold-key replies left them
+    int m_goldKeyDropCount = 0;
     int m_eventNoticeNum = 0;  // the notice waiting to be shown; 0 for none
     int m_eventRewardCode = 0;
     std::string m_strEventPromotionUrl;

@@ -34,6 +34,8 @@ public:
     // How many are not yet received.
     int getGiftCount() const;
 
+    // How many wait, as the server said at login and less those received since.
+    int m_waitingCount = 0;
     // False while a receive request is in flight, so that a second tap sends nothing.
     bool m_requestReady = true;
 };

@@ -7,4 +7,6 @@
 class PopupRoomInfo : public Layer {
 public:
     PopupRoomInfo(int room, Place place);
+
+    void changeToComplete();
 };

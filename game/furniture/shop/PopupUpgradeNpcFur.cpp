@@ -6,3 +6,7 @@ PopupUpgradeNpcFur* PopupUpgradeNpcFur::shown() {
 }
 
 void PopupUpgradeNpcFur::BackToGamePlay() { NOT_BUILT(); }
+
+void PopupUpgradeNpcFur::offer(const std::vector<InvenFurnitureInfo*>&) { NOT_BUILT(); }
+
+void PopupUpgradeNpcFur::offerClerk(const std::vector<InvenNpcInfo*>&) { NOT_BUILT(); }

@@ -14,3 +14,5 @@ void UIDecoShop::showPetTab() { NOT_BUILT(); }
 void UIDecoShop::hidePetTab() { NOT_BUILT(); }
 
 void UIDecoShop::UIDecoShopBackToGamePlay(bool) { NOT_BUILT(); }
+
+void UIDecoShop::refreshCellsNeeding(const std::vector<int>&) { NOT_BUILT(); }

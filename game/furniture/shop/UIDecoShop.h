@@ -12,4 +12,6 @@ public:
     void showPetTab();
     void hidePetTab();
     void UIDecoShopBackToGamePlay(bool stayInDeco);
+
+    void refreshCellsNeeding(const std::vector<int>& materials);
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/Place.h"
 #include "game/net/friends/tFriendInfo.h"
 
 // The orders of the friend list. Last repeats the one chosen before.
@@ -96,9 +97,9 @@ public:
     void delReqFriendInfoByMemberNumber(const std::string& memberNo);
     void DelFriendNotFaFriend();
 
-    // `place` is 1 for the home and 2 for the shop. getQuizInfo is true while the quiz there is unanswered.
-    void setQuizInfo(int userId, int place);
-    bool getQuizInfo(int userId, int place) const;
+    // getQuizInfo is true while the quiz of that place is unanswered.
+    void setQuizInfo(int userId, Place place);
+    bool getQuizInfo(int userId, Place place) const;
 
     // The recommended players, the first game friend, and then the other game friends in the order asked for.
     FriendList GetAllFriendInfoSortedList(FriendSort sortKind);
@@ -146,7 +147,10 @@ public:
     FriendSort m_nLevelSort = FriendSort::LevelDescending;
 
 private:
+    using Comparator = bool (*)(const tFriendInfo*, const tFriendInfo*);
+
     cFriendManager() = default;
+    static Comparator groupingOf(FriendSort sortKind);
 
     FriendMap m_friends;
     FriendMap m_nonFriends;

@@ -7,6 +7,7 @@ enum class FriendRelation {
     MessengerOnly = 1,
     MessengerPlayer = 2,
     GameFriend = 3,
+    FormerFavorite = 4,
     RequestReceived = 5,
     SearchResult = 6,
     Recommended = 20,

@@ -1,6 +1,7 @@
 // Replies about caring for friends' furniture.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "game/net/ReplyHandlers.h"
 
 class ZamCallBackCare : public ReplyHandlers<ZamCallBackCare> {
@@ -8,12 +9,13 @@ public:
     static void callBackFriendCareCall(const Reply& reply);
     static void callBackFriendCareReward(const Reply& reply);
     static void callBackFriendCareList(const Reply& reply);
-    // Whether a "myitem" reply answers ZamSendDataCare::callFriendCareList.
-    static bool isFriendCareList(const Reply& reply);
 
     // No mode selects these.
     static void callBackMyCareList(const Reply& reply);
     static void callBackMyCareReward(const Reply& reply);
 
     static ZamCallBackCare* sharedZamCallBackCare() { return sharedCallBack(); }
+
+    // Where the player last let go of a profile balloon; its reward drops from there.
+    static inline engine::Point CareIconPosition;
 };

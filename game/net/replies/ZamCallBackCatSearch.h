@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/net/ReplyHandlers.h"
+#include "game/net/replies/CatSearchData.h"
 
 class ZamCallBackCatSearch : public ReplyHandlers<ZamCallBackCatSearch> {
 public:
@@ -9,4 +10,7 @@ public:
     static void callBackCatSearchReward(const Reply& reply);
     static void callBackCatSearchRegister(const Reply& reply);
     static void callBackCatSearchRequest(const Reply& reply);
+
+    // Also notes the owner's photo.
+    static CatSearchData processCatSearch(const ReplyValue& row);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/net/ReplyHandlers.h"
 
@@ -38,6 +39,8 @@ public:
     static void callBackMtrlRestoreFriendShop(const Reply&) {}
     static void callBackMtrlRestoreAccept(const Reply&) {}
 
+    // A photo's address, moved from the port that takes uploads to the one that serves them.
+    static std::string photoUrlOf(const ReplyValue& value);
     // The first row that starts with `id`; null when there is none.
     static const ReplyValue* getFriendInfoFromGameDB(const ReplyValue& rows, std::int64_t id);
 };

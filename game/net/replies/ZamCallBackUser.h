@@ -3,6 +3,9 @@
 
 #include "game/net/ReplyHandlers.h"
 
+// Positions in the "user" list of "init" and "finit".
+enum class UserField { Id, Nickname, Gold, Gems, Level, Exp, Unused, Hearts, WorkExp, WorkLevel };
+
 class ZamCallBackUser : public ReplyHandlers<ZamCallBackUser> {
 public:
     static void callBackGameInit(const Reply& reply);

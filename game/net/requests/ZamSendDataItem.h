@@ -6,4 +6,5 @@
 class ZamSendDataItem : public ZamSendData {
 public:
     static void callMyGachaItem();
+    static void callMyShopItem(int purpose);
 };

@@ -35,7 +35,8 @@ public:
     static void callMtrlRestoreFriendShop();
     static void callMtrlRestoreAccept(int request, int echoed);
 
-    // Collect items.
+    // Collect items. The kind below buys one for a gem; the others ask a friend for it.
+    static constexpr int kCollectForGem = 3;
     static void callGetCollectItem();
     static void callSetCollectItem(int kind, int value);
     static void callExchangeCollectItem(int item, int firstOption, int secondOption);

@@ -4,10 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/Place.h"
 #include "game/net/ZamSendData.h"
+
+// What is done with the baby note's stamp card.
+enum class StampAction { Stamp, TakeReward, Look };
+
+// What a store purchase counts as.
+enum class PurchaseKind { Plain = 0, FirstOffer = 1, MonthlyCard = 100 };
 
 class ZamSendDataUser : public ZamSendData {
 public:
+    // The level at which the first baby box arrives.
+    static constexpr int kBabyLevel = 8;
+
     // Logging in and making an account.
     static void callGetGuestSocialID();
     static void callSiteUID(const std::string& kakaoId);
@@ -17,7 +27,7 @@ public:
     static void callGameInit(const std::string& socialId);
 
     // Clears the map on screen and loads a building, from the layouts already held when there are any.
-    static void callInitMap(int building);
+    static void callInitMap(Place building);
     static void callFriendInit();
 
     // Adds small gains to the stored totals, and sends those on every thousandth call or when forced.
@@ -31,8 +41,7 @@ public:
 
     // Places a new baby box on the map and reports it.
     static void callBabyReturn();
-    // The baby note's stamp card: 0 stamp, 1 take the reward, 2 look.
-    static void callBabyStamp(int code);
+    static void callBabyStamp(StampAction code);
 
     // Buys the gold pack chosen in the player record.
     static void callBuyGold();

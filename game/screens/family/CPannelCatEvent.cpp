@@ -1,3 +1,7 @@
 #include "game/screens/family/CPannelCatEvent.h"
 
 CPannelCatEvent::CPannelCatEvent() { NOT_BUILT(); }
+
+void CPannelCatEvent::popCashPopup() { NOT_BUILT(); }
+
+void CPannelCatEvent::resetBuffTime() { NOT_BUILT(); }

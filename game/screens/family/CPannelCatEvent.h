@@ -6,4 +6,7 @@
 class CPannelCatEvent : public Layer {
 public:
     CPannelCatEvent();
+
+    void popCashPopup();
+    void resetBuffTime();
 };

@@ -6,4 +6,6 @@
 class CPopupGetBaby : public Layer {
 public:
     CPopupGetBaby(int furnitureKey, bool flag);
+
+    void recvBabynameConfirmed();
 };

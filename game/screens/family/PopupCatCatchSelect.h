@@ -6,4 +6,6 @@
 class PopupCatCatchSelect : public Layer {
 public:
     PopupCatCatchSelect();
+
+    void reciveCatBinCallback();
 };

@@ -1,3 +1,7 @@
 #include "game/screens/shop/UICollectItem.h"
 
 UICollectItem::UICollectItem(int) { NOT_BUILT(); }
+
+void UICollectItem::loadBox() { NOT_BUILT(); }
+
+void UICollectItem::resetloadWaterTower(int) { NOT_BUILT(); }

@@ -6,4 +6,7 @@
 class UICollectItem : public Layer {
 public:
     explicit UICollectItem(int collectionId);
+
+    void loadBox();
+    void resetloadWaterTower(int count);
 };

@@ -15,3 +15,5 @@ void CCareBalloon::showCareFurniture() { NOT_BUILT(); }
 void CCareBalloon::getFriendProfile() { NOT_BUILT(); }
 
 void CCareBalloon::onTouchProfile() { NOT_BUILT(); }
+
+void CCareBalloon::setResult(int, int) { NOT_BUILT(); }

@@ -10,4 +10,6 @@ public:
     void showCareFurniture();
     void getFriendProfile();
     void onTouchProfile();
+
+    void setResult(int result, int value);
 };

@@ -15,3 +15,17 @@ void CCareMng::clear(Balloons& balloons) {
 }
 
 void CCareMng::ProcessReward_Profile() { NOT_BUILT(); }
+
+CCareBalloon* CCareMng::touchedBalloon() {
+    NOT_BUILT();
+    return {};
+}
+
+void CCareMng::addBalloonWithKind(Furniture*) { NOT_BUILT(); }
+
+bool CCareMng::addFriendHomeProfileWithKind(Furniture*) {
+    NOT_BUILT();
+    return {};
+}
+
+void CCareMng::addMyHomeProfileWithKind(Furniture*) { NOT_BUILT(); }

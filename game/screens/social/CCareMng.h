@@ -6,6 +6,8 @@
 #include "game/core/Property.h"
 #include "game/screens/social/CCareBalloon.h"
 
+class Furniture;
+
 class CCareMng {
 public:
     using Balloons = std::vector<Ref<CCareBalloon>>;
@@ -24,6 +26,11 @@ public:
     PROPERTY(bool, CareAllowed, true);
     /// The player has already cared at this friend's place today.
     PROPERTY(bool, IsMeCare, false);
+
+    CCareBalloon* touchedBalloon();
+    void addBalloonWithKind(Furniture* piece);
+    bool addFriendHomeProfileWithKind(Furniture* piece);
+    void addMyHomeProfileWithKind(Furniture* piece);
 
 private:
     static void clear(Balloons& balloons);

@@ -16,6 +16,8 @@ public:
     /// The game scene has finished loading.
     PROPERTY(bool, Ready, false);
 
+    PROPERTY(bool, AcceptReward, false);
+
 private:
     int m_rewardCount = 0;
     int m_acceptedFriends = 0;

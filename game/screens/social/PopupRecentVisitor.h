@@ -6,4 +6,6 @@
 class PopupRecentVisitor : public Layer {
 public:
     PopupRecentVisitor();
+
+    void onSelectProfile_Callback(int whose);
 };

@@ -8,4 +8,12 @@ public:
     void ClearMessage(int kind);
     /// Whether the window waits for the network.
     void setm_netState(bool waiting);
+
+    void resetDPList();
+    void onBtnFind(bool isFound);
+    void resetAddFriendCount();
+    void setViewAddRewardPopup(int kind, int firstValue, int secondValue);
+    void LinkSocialPlatformPopup(const std::string& nickname, const std::string& note, int level);
+    void BackToGamePlay();
+    void setControlEnable(bool enabled);
 };

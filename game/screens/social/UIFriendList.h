@@ -7,4 +7,9 @@ class UIFriendList : public Layer {
 public:
     UIFriendList();
     void BackToGamePlay();
+
+    void resetDPList();
+    void onAddedFriends(bool hasAny);
+    void resetMyProfilePic(Texture* photo);
+    void onBtnProfile_Callback(int whose);
 };

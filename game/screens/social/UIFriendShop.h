@@ -10,4 +10,10 @@ public:
     void updateAutoTrashInfo(const std::string& days, const std::string& hours, const std::string& minutes);
     void updateAlbaState();
     void dropVisitReward(int hearts);
+
+    void setCareCount();
+    void addFavoriteFriend();
+    void delFriendServerReturn();
+    void onBtnGuestBookCallBack();
+    void onBtnProfile_Callback(int whose);
 };

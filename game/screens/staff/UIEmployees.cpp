@@ -32,3 +32,7 @@ int UIEmployees::getPendingRow() const {
     NOT_BUILT();
     return {};
 }
+
+void UIEmployees::resetAccumUI() { NOT_BUILT(); }
+
+void UIEmployees::recvMsg_BuyCatMtrl() { NOT_BUILT(); }

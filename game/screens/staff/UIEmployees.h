@@ -20,4 +20,7 @@ public:
     void requestRefresh();
     int getPendingClerkId() const;
     int getPendingRow() const;
+
+    void resetAccumUI();
+    void recvMsg_BuyCatMtrl();
 };

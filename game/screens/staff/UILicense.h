@@ -12,4 +12,10 @@ public:
     void setDPList();
     void onPopupBuyMtrl(bool enough, const std::vector<const MtrlData*>& materials);
     void removeLineSprite();
+
+    void failMsg_Learn();
+    void failMsg_Levelup();
+    void recvMsg_Learn(const LicenseData* licence);
+    void recvMsg_Levelup(const LicenseData* licence);
+    void recvMsg_LevelupNewLicense(const LicenseData* licence);
 };

@@ -1,0 +1,92 @@
+#include "game/net/replies/ReplyActions.h"
+
+#include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/furniture/deco/DecoPop.h"
+#include "game/map/CIsometricMap.h"
+#include "game/net/ActivityLedger.h"
+#include "game/net/friends/cFriendManager.h"
+#include "game/ui/PopupClever.h"
+
+ZMPManagerAndroid& platform() { return *ZMPManagerAndroid::getInstance(); }
+
+cFriendManager& friends() { return *cFriendManager::GetInstance(); }
+
+GameSceneUI* gameHud() {
+    const GameScene* scene = ZamUtility::getGameScenePtr();
+    return scene ? scene->getGameUI() : nullptr;
+}
+
+UIMain* mainMenu() { return gameHud() ? gameHud()->getMainMenu() : nullptr; }
+
+void redrawGoldAndGems() {
+    redraw(&GameSceneUI::LabelTTFWithGold);
+    redraw(&GameSceneUI::LabelTTFWithCash);
+}
+
+void redrawDecorationBar() {
+    const GameScene* scene = ZamUtility::getGameScenePtr();
+    const DecoPop* points = scene ? scene->getDecoPop() : nullptr;
+    if (DecoPopPointUI* bar = points ? points->getDecoPopPointUI() : nullptr) bar->setLabelGoldCash();
+}
+
+std::int64_t withUntoldGold(std::int64_t serverGold) { return serverGold + ActivityLedger::shared().unconfirmed().gold; }
+
+void showGold(std::int64_t gold) {
+    playerRecord().setGold(gold);
+    redraw(&GameSceneUI::LabelTTFWithGold);
+}
+
+void showGems(int gems) {
+    playerRecord().setCash(gems);
+    redraw(&GameSceneUI::LabelTTFWithCash);
+}
+
+bool refreshMoney(const ReplyValue& state) {
+    const std::int64_t gold = state[StateField::Gold].toLong();
+    const int gems = state[StateField::Gems].toInt();
+    const int hearts = state[StateField::Hearts].toInt();
+
+    ZamGameData& record = playerRecord();
+    const auto before = std::tuple(record.getM_gold(), record.getM_cash(), record.m_socialHeart);
+    if (gold != kUnchanged) showGold(withUntoldGold(gold));
+    if (gems != kUnchanged) showGems(gems);
+    if (hearts != kUnchanged) {
+        record.m_socialHeart = hearts + ActivityLedger::shared().unconfirmed().hearts;
+        redraw(&GameSceneUI::LabelTTFWithHeart);
+    }
+    return before != std::tuple(record.getM_gold(), record.getM_cash(), record.m_socialHeart);
+}
+
+void storeServerDate(const std::string& time) {
+    playerRecord().m_serverDate = time;
+    playerRecord().m_sYYMMDD = time.substr(0, kDateLength);
+}
+
+Point rewardOrigin() {
+    constexpr Point kOnScreen{300, 100};
+    return CIsometricMap::sharedMap()->getMapPosFromScrPos(kOnScreen);
+}
+
+void showMessage(const std::string& text) {
+    if (ZamUtility::getGameScenePtr()) PopupClever::showMessage(text);
+}
+
+std::vector<int> integersOf(const ReplyValue& list) { return readAll(list, &ReplyValue::toInt); }
+
+std::vector<int> firstValues(const ReplyValue& rows) {
+    return readAll(rows, [](const ReplyValue& row) { return row[0].toInt(); });
+}
+
+std::vector<std::pair<int, int>> pairsOf(const ReplyValue& rows) {
+    return readAll(rows, [](const ReplyValue& row) { return std::pair(row[0].toInt(), row[1].toInt()); });
+}
+
+FurnitureDbRow furnitureRow(const ReplyValue& row) {
+    FurnitureDbRow values;
+    for (int field = 0; field < FurnitureDbRow::kSize; ++field) {
+        values.set(static_cast<FurnitureField>(field), row[field].toText());
+    }
+    return values;
+}
+
+std::vector<FurnitureDbRow> furnitureRows(const ReplyValue& rows) { return readAll(rows, furnitureRow); }

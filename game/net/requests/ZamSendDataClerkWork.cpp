@@ -1,0 +1,3 @@
+#include "game/net/requests/ZamSendDataClerkWork.h"
+
+void ZamSendDataClerkWork::callZamSendDataClerkwork() { send(Endpoint::ClerkWork, "worklist", listOf(userId())); }

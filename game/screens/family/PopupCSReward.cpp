@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupCSReward.h"
+
+PopupCSReward::PopupCSReward(int, int) { NOT_BUILT(); }

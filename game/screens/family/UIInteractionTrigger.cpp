@@ -1,0 +1,3 @@
+#include "game/screens/family/UIInteractionTrigger.h"
+
+void UIInteractionTrigger::setInteractionLevel(int) { NOT_BUILT(); }

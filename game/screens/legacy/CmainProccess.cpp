@@ -1,0 +1,3 @@
+#include "game/screens/legacy/CmainProccess.h"
+
+void CmainProccess::UpdateDPGameExp() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/PopupCollectItem.h"
+
+void PopupCollectItem::recvCompletePurchase() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/shop/PopupLevelUpNew.h"
+
+PopupLevelUpNew::PopupLevelUpNew() { NOT_BUILT(); }

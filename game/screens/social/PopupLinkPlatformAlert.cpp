@@ -1,0 +1,3 @@
+#include "game/screens/social/PopupLinkPlatformAlert.h"
+
+PopupLinkPlatformAlert::PopupLinkPlatformAlert(const std::string&, const std::string&, int) { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/social/QmPopupGuestBook.h"
+
+void QmPopupGuestBook::createScroll() { NOT_BUILT(); }

@@ -1,0 +1,3 @@
+#include "game/screens/social/cUIFriendRanking.h"
+
+cUIFriendRanking::cUIFriendRanking(const PlistTable&) { NOT_BUILT(); }

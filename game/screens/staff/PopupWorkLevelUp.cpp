@@ -1,0 +1,3 @@
+#include "game/screens/staff/PopupWorkLevelUp.h"
+
+PopupWorkLevelUp::PopupWorkLevelUp() { NOT_BUILT(); }

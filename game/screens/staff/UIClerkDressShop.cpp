@@ -1,0 +1,3 @@
+#include "game/screens/staff/UIClerkDressShop.h"
+
+void UIClerkDressShop::ResultBuyClothes(bool) { NOT_BUILT(); }
