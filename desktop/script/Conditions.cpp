@@ -7,7 +7,9 @@
 #include "desktop/script/Screen.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "server/Server.h"
+#include "server/core/ContentFaults.h"
 
 namespace desktop {
 namespace {
@@ -58,6 +60,20 @@ Condition parseSent(Words& words) {
     };
 }
 
+// "fetched /clientinfo.txt", "fetched 4".
+Condition parseFetched(Words& words) {
+    if (words.nextIsNumber()) {
+        return [count = words.integer("")](Player& player) { return std::ssize(player.server().content().requests()) == count; };
+    }
+    return [path = words.text("the path")](Player& player) {
+        return std::ranges::count(player.server().content().requests(), path) > 0;
+    };
+}
+
+Condition parseSpoiled(Words& words) {
+    return [name = words.text("the file")](Player&) { return readFile(files().filesDirectory() + name) == kSpoiledBytes; };
+}
+
 bool isSynced(Player& player) {
     const auto kept = player.server().balances();
     return kept && kept->gold == probe::figure("gold") && kept->gems == probe::figure("gems") &&
@@ -72,6 +88,8 @@ constexpr struct {
     {"text", parseText},
     {"sees", parseSees},
     {"sent", parseSent},
+    {"fetched", parseFetched},
+    {"spoiled", parseSpoiled},
     {"synced", [](Words&) -> Condition { return isSynced; }},
     {"busy", [](Words&) -> Condition { return [](Player&) { return probe::isBusy(); }; }},
     {"music", [](Words&) -> Condition { return [](Player&) { return audio().isMusicPlaying(); }; }},

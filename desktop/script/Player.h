@@ -68,6 +68,9 @@ Command parseCommand(Words& words);
 Condition parseCondition(Words& words);
 Target parseTarget(Words& words);
 
+// What `spoil` leaves in a file.
+inline constexpr const char* kSpoiledBytes = "spoiled";
+
 // Words with a file of their own.
 Command parseServerCommand(Words& words);
 Command parseOpenCommand(Words& words);

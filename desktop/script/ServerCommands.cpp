@@ -2,6 +2,8 @@
 
 #include "desktop/script/Player.h"
 #include "server/Server.h"
+#include "server/core/ContentFaults.h"
+#include "server/core/PlatformService.h"
 
 namespace desktop {
 namespace {
@@ -26,6 +28,21 @@ Command parseDrop(Words& words) {
     return [mode = words.text("the mode")](Player& player) { player.server().dropNext(mode); };
 }
 
+Command parseContent(Words& words) {
+    if (words.accept("down")) return [](Player& player) { player.server().content().goDown(); };
+    if (words.accept("restored")) return [](Player& player) { player.server().content().restore(); };
+    const std::string path = words.text("the path");
+    if (words.accept("missing")) return [path](Player& player) { player.server().content().hide(path); };
+    std::string body;
+    do body += words.text("a line of the file") + "\n";
+    while (words.nextIsQuoted());
+    return [path, body](Player& player) { player.server().content().replace(path, body); };
+}
+
+Command parseService(Words& words) {
+    return [state = words.integer("the state")](Player& player) { player.server().platform().setLaunchingState(state); };
+}
+
 constexpr struct {
     const char* word;
     Command (*parse)(Words&);
@@ -37,6 +54,8 @@ constexpr struct {
     {"exp", parseBalance<&server::Balances::exp>},
     {"fail", parseFail},
     {"drop", parseDrop},
+    {"content", parseContent},
+    {"service", parseService},
 };
 
 }  // namespace
