@@ -138,6 +138,13 @@ Command parseRepeat(Words& words) {
     };
 }
 
+Command parseSpoil(Words& words) {
+    return [name = words.text("the file")](Player&) {
+        const std::string path = files().filesDirectory() + name;
+        require(staysInside(name) && readFile(path) && writeFile(path, kSpoiledBytes), "there is no such file");
+    };
+}
+
 Command parseRemember(Words&) {
     return [](Player& player) {
         for (const probe::Figure& figure : probe::figures()) player.remembered()[figure.name] = figure.read();
@@ -186,6 +193,7 @@ constexpr struct {
     {"if", parseIf},
     {"while", parseWhile},
     {"repeat", parseRepeat},
+    {"spoil", parseSpoil},
     {"remember", parseRemember},
     {"forget", parseForget},
     {"restart", parseRestart},

@@ -3,6 +3,7 @@
 
 #include "desktop/android/JavaClasses.h"
 #include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/app/platform/zamSsl.h"
 #include "game/app/title/MenuScene.h"
 #include "game/core/AppConfig.h"
 #include "server/Server.h"
@@ -17,6 +18,7 @@ protected:
         appConfig().gameServerUrl = appConfig().platformServerUrl = m_server.url();
         appConfig().contentServerUrl = m_server.contentUrl();
         android::connect({sandbox::home(), login});
+        director().setPollTarget(ZMP::zamSsl::sharedZZSsl());
         director().replaceScene(MenuScene::scene());
         sandbox::runFrames(1);
     }
