@@ -257,8 +257,13 @@ void MenuScene::showMessage(const std::string& text) {
     const Point middle = panel->getContentSize().center();
     addLabel(panel, "NOTICE", {14, kBlack}, {middle.x, 165});
     addLabel(panel, text, {.size = 14, .color = {84, 26, 0}, .box = {250, 80}}, middle);
-    m_okButton = addImage(panel, folder + "btn_ok", {middle.x, 30});
-    if (m_okButton) addLabel(m_okButton, "確認", {13, kWhite}, m_okButton->getContentSize().center());
+    const auto addButton = [&](const char* image, const char* caption) {
+        Sprite* button = addImage(panel, folder + image, {middle.x, 30});
+        if (button) addLabel(button, caption, {13, kWhite}, button->getContentSize().center());
+        return button;
+    };
+    m_okButton = addButton("btn_ok", "確認");
+    setShown(addButton("btn_cancel", "下載"), false); // no state offers it
 }
 
 void MenuScene::RemoveSpritePopup() { discard(m_messagePopup); }
