@@ -13,7 +13,7 @@
 #include "game/furniture/Furniture.h"
 #include "game/map/CIsometricMap.h"
 #include "game/net/ZamCallBack.h"
-
+#include "game/net/requests/ZamSendDataItem.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/PopupManager.h"
@@ -76,7 +76,7 @@ void resumePlay() {
     if (settings().getBool(kOptionMusic, true)) ZamSoundManager::sharedData()->PlaySoundBGM_Idx(0, true);
     ZamSendDataUser::callGetServerTime();
     ZamGameData* player = ZamGameData::sharedData();
-    if (player->m_bGameInit) NOT_BUILT();
+    if (player->m_bGameInit) ZamSendDataItem::callMyShopItem(0);
     player->m_bBackFromBackground = false;
 }
 

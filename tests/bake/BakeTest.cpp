@@ -82,6 +82,14 @@ TEST_F(BakeTest, SplitsTablesAndListsWhatItServesWithItsCrc) {
     EXPECT_THAT(zipEntry(onServer("patch/downloadlist.zip"), "downloadlist.txt"), HasSubstr("/Icon/\t7.png\t" + crc));
 }
 
+TEST_F(BakeTest, CopiesPlainFilesToTheirPlaces) {
+    for (const char* name : {"package/a/p.txt", "download/d.txt", "server/s.txt"}) write(std::string("files/") + name, name);
+    bake();
+    EXPECT_EQ(packaged("a/p.txt"), "package/a/p.txt");
+    EXPECT_EQ(readFile(onServer("patch_new/d.txt")), "download/d.txt");
+    EXPECT_EQ(readFile(onServer("s.txt")), "server/s.txt");
+}
+
 TEST_F(BakeTest, RemakesOnlyWhatChangedAndRaisesThePatchVersion) {
     const auto version = [&] { return std::stol(readFile(onServer("patch/patchversion.txt"))); };
     write("art/a.art", "style dot = oval red\n/a 8x8 dot\n/b 8x8 rect\n/c 8x8 star");

@@ -97,7 +97,7 @@ std::vector<Source> sourcesIn(const fs::path& content, const std::string& folder
     if (!fs::is_directory(content / folder)) return sources;
     for (const auto& entry : fs::recursive_directory_iterator(content / folder))
         if (entry.is_regular_file() && entry.path().string().ends_with(extension))
-            sources.push_back({entry.path().lexically_relative(content).string(), readFile(entry.path())});
+            sources.push_back({entry.path().lexically_normal().lexically_relative(content.lexically_normal()).string(), readFile(entry.path())});
     std::ranges::sort(sources, {}, &Source::name);
     return sources;
 }
