@@ -5,6 +5,7 @@
 
 class ZamSendDataItem : public ZamSendData {
 public:
+    static void callMyShopItem(int kind);
     static void callMyGachaItem();
     static void callMyShopItem(int purpose);
 };
