@@ -5,7 +5,6 @@
 
 class ZamSendDataItem : public ZamSendData {
 public:
-    static void callMyShopItem(int kind);
     static void callMyGachaItem();
     static void callMyShopItem(int purpose);
 };
