@@ -11,11 +11,6 @@ ZMPManagerAndroid& platform() { return *ZMPManagerAndroid::getInstance(); }
 
 cFriendManager& friends() { return *cFriendManager::GetInstance(); }
 
-GameSceneUI* gameHud() {
-    const GameScene* scene = ZamUtility::getGameScenePtr();
-    return scene ? scene->getGameUI() : nullptr;
-}
-
 UIMain* mainMenu() { return gameHud() ? gameHud()->getMainMenu() : nullptr; }
 
 void redrawGoldAndGems() {
