@@ -82,6 +82,7 @@ private:
     void updateAniFrame(float);
     void linkBaseParts(int sex);
     void linkItemParts(int slot, int item);
+    bool loadPresentPicture(CbaseSprite& sprite);
     void linkWithPair(int slot, int item);
     void finishDownloadResItemPart();
     void removeLiftPart();

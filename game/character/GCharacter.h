@@ -14,6 +14,7 @@
 class CStateBalloon;
 class NpcAI;
 struct LicenseData;
+struct TaskData;
 
 inline constexpr FurnitureKind kNoTargetKind{10000};
 
@@ -105,7 +106,7 @@ public:
     void setM_AIStartTime(); // a random first wait, so that a crowd does not move in step
 
     void enterStep(AIStep step) { m_AIState = m_nextAIState = step; }
-    // Each of these leaves the current step, and enters `next` when the wait, the tick or the walk is over.
+    // Each of these leaves the current step, and enters `next` when the wait, this tick or the walk is over.
     void waitThen(std::int64_t milliseconds, AIStep next);
     void goOnTo(AIStep next);
     void walkThen(AIStep next);
@@ -140,6 +141,7 @@ public:
     void SaveTask() { m_savedTask = m_task; }
     void LoadTask();
     void clearTask();
+    const TaskData* currentTask() const; // none without a task
     void changeFuncFurnSp(bool inUse); // swaps the furniture's picture, if the task says that it has two
     void showChairBack(bool show);
     std::optional<TilePos> Get_Service_Side() const;
@@ -199,6 +201,7 @@ private:
     void SetTargetFurniture();
     void refreshUnitsLeft();
     void interruptWith(AIStep next, AIWork work);
+    bool isAwaitingService() const;
 
     int m_chaIndex = kNoCharacter;
     PeopleType m_peopleType = PeopleType::Guest;
@@ -242,8 +245,7 @@ private:
     Service m_waitService = Service::None;
     int m_licenseId = 0;
     int m_canServeCount = 0;
-    int m_licenseSex = -1;
-    int m_licenseKind = -1;
+    const LicenseData* m_license = nullptr; // the last one that the catalogue knew
     GuestOrder m_nextOrder = GuestOrder::None;
     int m_adviceOption = 0;
 

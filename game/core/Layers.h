@@ -17,6 +17,11 @@ inline constexpr int kTutorialGuide = 452;
 inline constexpr int kSystem = 600; // universal popups and purchase messages
 inline constexpr int kTopmost = 1000;
 
+// Children of the map layer.
+inline constexpr int kBalloon = 405;
+inline constexpr int kMapIcon = 406;
+inline constexpr int kDrop = 415;
+
 // Children of a panel or a cell.
 inline constexpr int kLabel = 100;
 inline constexpr int kIcon = 415;

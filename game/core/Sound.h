@@ -3,7 +3,11 @@
 
 enum class Sound : int {
     None = -1,
+    GoldAppear = 1,
+    ExpAppear = 2,
+    PopularityAppear = 3,
     ItemFly = 4,
+    HeartAppear = 5,
     GoldDrop = 6,
     ExpDrop = 7,
     ItemDrop = 9,

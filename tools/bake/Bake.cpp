@@ -2,6 +2,7 @@
 
 #include "tools/bake/Output.h"
 #include "tools/bake/Preview.h"
+#include "tools/bake/characters/Rig.h"
 #include "tools/bake/sources/Sounds.h"
 #include "tools/bake/sources/Tables.h"
 
@@ -31,6 +32,7 @@ Report bakeContent(const fs::path& content, const fs::path& output, const std::s
     const auto neededPictures = readTables(sourcesIn(content, "tables", ".csv"), gallery, plan);
     const auto layouts = readScripts(sourcesIn(content, "ui", ".xml"), gallery, plan);
     readSounds(sourcesIn(content, "sounds", ".snd"), plan);
+    readCharacters(sourcesIn(content, "characters", ".rig"), plan);
     copyFiles(content, "files/package", "", plan);
     copyFiles(content, "files/download", "/", plan);
     gallery.packSheets();

@@ -241,7 +241,7 @@ bool cPatchManager::checkPatchVersion() {
 }
 
 bool cPatchManager::checkDownloadList() {
-    m_downloadList = patch::parseDownloadList(readLocal(kListFile));
+    setDownloadList(patch::parseDownloadList(readLocal(kListFile)));
     if (m_downloadList.empty()) return false;
     std::vector<patch::FileSet> sets{patch::tables(), patch::animations()};
     if (m_needPatch) sets.insert(sets.begin(), patch::sounds());

@@ -62,6 +62,7 @@ public:
     // the download has ended, well or not, unless its target has died; asking twice from one place counts once.
     void addDownloadFile(const std::string& directory, const std::string& file, bool sync, Object* target = nullptr,
                          std::function<void()> callback = {});
+    void setDownloadList(std::map<std::string, tResouceFileInfo> list) { m_downloadList = std::move(list); }
     std::uint32_t getCRC(const std::string& directory, const std::string& file) const; // 0 when not listed
     bool isExistDownloadList(const std::string& key) const;                            // queued or downloading
     void removeReserveDownload(Object* target); // its downloads go on, but it is not called back

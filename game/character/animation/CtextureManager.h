@@ -32,10 +32,12 @@ public:
     Texture* getTextureId(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
     // These hide the part until its picture has been loaded in the background.
     void getTextureIdAsync(CbaseSprite* sprite, int nameIndex) const;
-    void getTextureIdAsync(CbaseSprite* sprite, int nameIndex, Object* target, std::function<void()> onDownloaded) const;
+    bool getTextureIdAsync(CbaseSprite* sprite, int nameIndex, Object* target,
+                           std::function<void()> onDownloaded) const; // false while it is being downloaded
 
 private:
     bool isConsistent() const;
+    bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
     std::vector<_FRAMEDATA> m_frames;

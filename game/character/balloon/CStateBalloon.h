@@ -31,15 +31,12 @@ public:
     Sprite* GetSprite() const; // the bubble, or the marker's icon while that shows in its place; may be none
     Furniture* getFurniture() const;
     void setFurniture(Furniture* furniture);
-    void setSpritesOwnedByFurniture(bool owned) { m_spritesOwnedByFurniture = owned; }
     void bindPopup(CStatePopup* popup);
 
     bool isLive(); // the once-a-second check: uses up one life
     void Delete(); // hides it and lets the next check drop it
-    void ClearSprite();
+    void ClearSprite(); // takes its sprites off the map or the furniture
 
-    void onEnter() override;
-    void onExit() override;
     void update(float) override;
 
     // Where the ray from the centre of an ellipse towards `offset` meets it.
@@ -48,7 +45,7 @@ public:
 private:
     void begin(int kind, GCharacter* owner, unsigned life);
     void showBubble(Sprite* bubble, Point offset);
-    void addMarker(const char* iconFolder, const std::string& iconName);
+    void addMarker(const std::string& iconFile, bool pulses);
     void addTalkLines(const std::string& first, const std::string& second, float fontSize, bool highlight);
     void addBalloonToLayer(Node* node, Point offset);
     void pinMarker(bool pinned);
@@ -58,8 +55,6 @@ private:
     int m_kind = 0;
     unsigned m_life = 0;
     bool m_permanent = false;
-    bool m_spritesOwnedByFurniture = false;
-    bool m_hasOwner = false;
     Weak<Furniture> m_furniture;
     Weak<CzamCharacter> m_owner;
     Point m_ownerPosition;

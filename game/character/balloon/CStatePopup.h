@@ -10,13 +10,12 @@ class CStatePopup : public UIBase {
 public:
     // The caller adds it to the furniture's sprite.
     explicit CStatePopup(CStateBalloon* balloon);
-    ~CStatePopup() override;
 
     void createControl(UIResource* resource) override;
     void suicide(bool unbind); // unbinding forfeits the reward
 
 private:
-    const char* getRepairAniImage() const;
+    const char* getRepairAniImage() const; // also plays the sound of the work
     static void reward(Furniture& furniture);
 
     Weak<CStateBalloon> m_balloon;

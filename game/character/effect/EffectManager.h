@@ -7,6 +7,8 @@
 
 #include "game/character/effect/EffectAction.h"
 
+class Effect;
+
 class EffectManager : public Layer {
 public:
     static EffectManager* sharedMng();
@@ -43,11 +45,10 @@ private:
     EffectAction* drop(const EffectReward& reward, Point point);
     void wake();
     void UpdateEffect(float);
-    void routeQuizTouch(Point point);
+    Effect& newValue();
 
     std::vector<Ref<EffectBase>> m_flights;
     std::vector<Ref<EffectAction>> m_drops;
     std::vector<Ref<EffectBase>> m_values;
     std::vector<Ref<EffectAction>> m_quizDrops;
-    bool m_scheduled = false;
 };

@@ -32,8 +32,6 @@ public:
     void showPopup();
     void getFriendProfile();
 
-    void onEnter() override;
-    void onExit() override;
     void update(float) override;
 
 private:

@@ -6,8 +6,6 @@
 #include "game/data/Singleton.h"
 #include "game/ui/UIBase.h"
 
-class ZamSpriteTouch;
-
 enum class IconCollectingType { Furniture, Clerk };
 
 class CIconCollecting : public UIBase {
@@ -15,14 +13,13 @@ public:
     CIconCollecting(IconCollectingType type, Node* target, int gold, int exp, int clerkKey, int furnitureKey);
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
     void onTouchBackground();
     void BackToGamePlay() override; // pays out once the work holdings confirm the collection
     bool DoRunCollecting(int clerkKey);
     int getFurnitureKey() const { return m_furnitureKey; }
 
 private:
-    void loopCheckTouched(float);
+    void loopCheckTouched(float) override;
     void checkAgain(float) { BackToGamePlay(); }
     bool collectFurniture();
     void collectClerk();

@@ -6,7 +6,6 @@
 #include "game/ui/UIBase.h"
 
 class CFurnitureStand;
-class ZamSpriteTouch;
 
 class CIconFurnitureStand : public UIBase {
 public:
@@ -14,7 +13,6 @@ public:
     ~CIconFurnitureStand() override;
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
     void BackToGamePlay() override;
 
     CFurnitureStand* getStand() const;
@@ -26,7 +24,7 @@ public:
     void onTouchRewardGold();
 
 private:
-    void loopCheckTouched(float);
+    void loopCheckTouched(float) override;
     void updateLeftTime(float);
     void writeLabels();
     void showParts(bool bubble, bool reward);

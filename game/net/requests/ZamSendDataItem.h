@@ -6,5 +6,6 @@
 class ZamSendDataItem : public ZamSendData {
 public:
     static void callMyGachaItem();
+    static void callResetCabinet(int key);
     static void callMyShopItem(int purpose);
 };

@@ -16,4 +16,5 @@ public:
     void delFriendServerReturn();
     void onBtnGuestBookCallBack();
     void onBtnProfile_Callback(int whose);
+    bool m_profileRequested = false;
 };

@@ -5,7 +5,7 @@
 
 class GCharacter;
 
-enum class eALABA_POPUP_STATE : int { Notice = 2, Exception = 3, OfferHelp = 5 };
+enum class eALABA_POPUP_STATE : int { Request = 0, Notice = 2, Exception = 3, OfferHelp = 5 };
 
 class PopupAlbaRequest : public Layer {
 public:

@@ -1,0 +1,256 @@
+// Setting a character up, playing its animations and building their frames.
+#include "game/character/CzamCharacter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/character/GCharacter.h"
+#include "game/character/animation/CanimationId.h"
+#include "game/character/animation/CbaseSprite.h"
+#include "game/character/animation/CtextureManager.h"
+#include "game/character/behaviour/NpcAI.h"
+#include "game/core/ZamUtility.h"
+#include "game/map/CIsometricMap.h"
+
+namespace {
+constexpr Color kTannedSkin{201, 183, 166};
+constexpr int kMaxDrawnParts = 110;
+
+// The body parts that are not drawn under the garment of their own slot.
+constexpr int kReplacedByClothes[] = {part::kFace, 11, 16, part::kFirstCompanion, 24, part::kLastCompanionGarment};
+
+bool isPopupStateToThink(GAME_POPUP_STATE state) {
+    using enum GAME_POPUP_STATE;
+    return isOneOf(state, {Play, PlayAfterTraining, Task, Visiting, VisitReward, TaskPopup, IntruderGame});
+}
+
+bool isPopupStateToRender(GAME_POPUP_STATE state) {
+    return isPopupStateToThink(state) || state == GAME_POPUP_STATE::ClothesShop;
+}
+} // namespace
+
+CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
+
+CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
+    : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {
+    std::ranges::generate(m_bodyParts, makeRef<CbaseSprite>);
+    std::ranges::generate(m_clothesParts, makeRef<CbaseSprite>);
+    std::ranges::generate(m_carried, makeRef<CbaseSprite>);
+    m_drawList.reserve(kMaxDrawnParts);
+}
+
+CzamCharacter::~CzamCharacter() {
+    if (m_partsMissing) ZamUtility::removeDownloadCallBack(this);
+}
+
+CzamCharacter* CzamCharacter::figure(int sex, const ClothIds& clothes, int animation) {
+    auto* figure = make<CzamCharacter>();
+    figure->prepareForRendering(sex);
+    figure->setSetClothes(clothes); // first, so that the very first frame is dressed
+    figure->readyToRender(sex, animation);
+    return figure;
+}
+
+void CzamCharacter::prepareForRendering(int sex) {
+    m_textures = CtextureManager::sharedCtextureManager();
+    linkBaseParts(sex);
+    setScaleObject(1);
+}
+
+void CzamCharacter::startRendering() { schedule(&CzamCharacter::updateAniFrame, kTick); }
+
+void CzamCharacter::readyToRender(int sex, int animation) {
+    m_drawingEnabled = true;
+    prepareForRendering(sex);
+    setAnimationById(animation);
+    schedule(&CzamCharacter::update, kTick);
+}
+
+void CzamCharacter::kill() {
+    ZamUtility::removeDownloadCallBack(this);
+    unscheduleAll();
+    removeAllChildren();
+    m_owner = nullptr;
+    m_textures = nullptr;
+    m_animation = nullptr;
+    m_drawList.clear();
+    for (CbaseSprite* sprite : m_bodyParts) sprite->changeClotheAndRemoveResource();
+    for (CbaseSprite* sprite : m_clothesParts) sprite->changeClotheAndRemoveResource();
+    removeLiftPart();
+}
+
+void CzamCharacter::linkBaseParts(int sex) {
+    m_sex = sex;
+    if (!m_textures) return;
+    for (int kind = 0; kind < part::kCount; ++kind) {
+        const int type = sex == 0 ? part::kBodyOfSex0 : part::kBodyOfOtherSex;
+        if (const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(kind, type)) {
+            m_bodyParts[kind]->setTextureInfoData(info);
+            loadPresentPicture(*m_bodyParts[kind]);
+        }
+    }
+}
+
+bool CzamCharacter::loadPresentPicture(CbaseSprite& sprite) {
+    const int nameIndex = sprite.getTextureInfo()->nameIndex;
+    if (m_asynchronous) {
+        m_textures->getTextureIdAsync(&sprite, nameIndex);
+        return !sprite.isVisible();
+    }
+    sprite.setTextureZam(m_textures->getTextureId(nameIndex));
+    return sprite.isReady();
+}
+
+void CzamCharacter::setAnimationById(int number) {
+    if (!m_textures || (m_animation && number == m_animationNumber)) return;
+    m_animation = m_textures->getAnimationDataById(CanimationId::sharedCanimationId()->getId(std::llabs(number), m_sex));
+    if (!m_animation) return;
+    m_flip = number < 0 ? kMirrored : kPlain;
+    m_animationNumber = number;
+    m_frameCounter = 0;
+    removeLiftPart();
+    goOneFrame();
+}
+
+void CzamCharacter::setAnimation(int number, int direction) {
+    setAnimationById(direction == kMirrored ? -number : number);
+}
+
+void CzamCharacter::setAnimation(int number, int direction, int loops) {
+    setAnimation(number, direction);
+    m_loopCount = loops;
+}
+
+void CzamCharacter::goOneFrame(int step) {
+    if (!m_animation) return;
+    if (const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(m_animation->firstFrame + m_frameCounter)) {
+        makeFrameAni(*frame);
+    }
+    m_frameCounter += step;
+    if (m_animation->firstFrame + m_frameCounter <= m_animation->lastFrame) return;
+    m_frameCounter = 0;
+    if (m_loopCount == 0) callBackAnimation();
+    if (m_loopCount != kEndless) --m_loopCount;
+}
+
+void CzamCharacter::update(float dt) { updateFrame(dt, 1); }
+
+void CzamCharacter::updateAniFrame(float) {
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    if (!isPopupStateToRender(state)) return;
+    m_drawingEnabled = true;
+    if (const Ref<GCharacter> owner = m_owner; owner && isPopupStateToThink(state)) {
+        owner->getBehaviour()->ProcessAI(*owner);
+        owner->getBehaviour()->movePlayer(*owner);
+        checkVisible();
+    }
+    goOneFrame();
+}
+
+void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
+    m_drawList.clear();
+    m_carriedCount = 0;
+    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
+        if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
+    }
+}
+
+void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
+    if (layer.kind < 0) return;
+    if (layer.kind >= part::kCount) return makeLiftPart(layer);
+
+    makeBasePartLayer(layer);
+    if (layer.kind == part::kHead) {
+        m_referenceLayer = &layer;
+        return;
+    }
+    placeWorn(layer.kind, &layer);
+    if (layer.kind == part::kHair) {
+        placeWorn(part::kHat, m_referenceLayer);
+        placeWorn(part::kOrnament, m_referenceLayer);
+    } else if (layer.kind == part::kFace) {
+        placeWorn(part::kGlasses, m_referenceLayer);
+    }
+}
+
+bool CzamCharacter::showsBodyPart(int kind) const {
+    const bool isPet = m_contentNumber == kPetContent || (m_owner && m_owner->getM_peopleType() == PeopleType::Pet);
+    if (isPet) return kind == part::kShadow;
+    if (kind >= part::kFirstCompanion && wears(part::kPet)) return false;
+    return kind != part::kHair && !(wears(kind) && std::ranges::count(kReplacedByClothes, kind) > 0);
+}
+
+void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
+    if (!showsBodyPart(layer.kind)) return;
+    CbaseSprite& sprite = *m_bodyParts[layer.kind];
+    if (sprite.isReady()) {
+        place(sprite, layer);
+    } else {
+        sprite.poolingForTextureLoad();
+    }
+}
+
+void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
+    if (m_carriedCount == kMaxCarried) return;
+    CbaseSprite& sprite = *m_carried[m_carriedCount];
+    if (!sprite.getTextureInfo() || sprite.getTextureInfo()->kind != layer.kind) {
+        const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(layer.kind, part::kCarriedObject);
+        if (!info) return;
+        sprite.setTextureInfoData(info);
+    }
+    sprite.poolingForTextureLoad();
+    placeItem(sprite, layer);
+    ++m_carriedCount;
+}
+
+void CzamCharacter::removeLiftPart() {
+    for (CbaseSprite* sprite : m_carried) sprite->changeClotheAndRemoveResource();
+}
+
+void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
+    if (layer && wears(slot)) placeItem(*m_clothesParts[slot], *layer);
+}
+
+void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+    if (!sprite.isReady()) return;
+    place(sprite, layer);
+    sprite.setOpacity(static_cast<int>(std::clamp(layer.opacity, 0.f, part::kOpaque) * kOpaque / part::kOpaque));
+
+    const int firstOffset = sprite.getTextureInfo()->firstOffset;
+    if (firstOffset < 0 || layer.kind >= part::kCount) return;
+    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame - 1)) {
+        const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
+        sprite.setOffset(shift.x * layer.flip * m_flip, shift.y);
+    }
+}
+
+void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+    if (std::ssize(m_drawList) == kMaxDrawnParts) return;
+    sprite.setTextureAniByFrame(layer.stripFrame - 1);
+    const float x = m_flip == kMirrored ? part::kBoxWidth - layer.x : layer.x;
+    sprite.setPosition(Point{x, part::kBoxHeight - layer.y} / kContentScale);
+    sprite.setRotation(layer.rotation * m_flip);
+    sprite.setScaleX(layer.scaleX);
+    sprite.setScaleY(layer.scaleY);
+    sprite.setFlipX(layer.flip * m_flip == kMirrored);
+    m_drawList.push_back(&sprite);
+}
+
+void CzamCharacter::draw() {
+    if (!m_drawingEnabled || m_partsMissing) return;
+    for (CbaseSprite* sprite : m_drawList) {
+        if (sprite->isReady()) sprite->visit();
+    }
+}
+
+void CzamCharacter::setTanning(bool tanned) {
+    for (CbaseSprite* sprite : m_bodyParts) sprite->setColor(tanned ? kTannedSkin : kWhite);
+}
+
+void CzamCharacter::checkVisible() {
+    setVisible(m_isShowable && CIsometricMap::sharedMap()->isSpriteInVisibleAreaCharac(this));
+}
+
+void CzamCharacter::removeSpriteFromLayer(Node* layer) {
+    if (layer && getParent() == layer) removeFromParent();
+}

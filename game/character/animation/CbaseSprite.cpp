@@ -1,0 +1,73 @@
+#include "game/character/animation/CbaseSprite.h"
+
+#include "engine/Renderer.h"
+#include "game/character/animation/CtextureManager.h"
+#include "game/core/ZamUtility.h"
+
+CbaseSprite::~CbaseSprite() {
+    if (m_picture == Picture::Downloading) ZamUtility::removeDownloadCallBack(this);
+}
+
+void CbaseSprite::setTextureInfoData(const _TEXTUREINFO* info) {
+    m_info = info;
+    m_picture = info ? Picture::ToLoad : Picture::None;
+}
+
+void CbaseSprite::setTextureZam() {
+    if (!m_info) return;
+    m_picture = Picture::Downloading;
+    setTextureZam(CtextureManager::sharedCtextureManager()->getTextureId(
+        m_info->nameIndex, this, weakCall(this, &CbaseSprite::finishDownloadTexture)));
+}
+
+void CbaseSprite::setTextureZam(Texture* texture) {
+    if (!texture || !m_info) return;
+    initWithTexture(texture);
+    m_stripFrame = kNoFrame;
+    setTextureAniByFrame(0);
+    m_picture = Picture::Applied;
+}
+
+void CbaseSprite::poolingForTextureLoad() {
+    if (m_picture == Picture::ToLoad) {
+        setTextureZam();
+    } else if (m_picture == Picture::Downloaded) {
+        m_picture = Picture::None;
+        setTextureZam(CtextureManager::sharedCtextureManager()->getTextureId(m_info->nameIndex));
+    }
+}
+
+void CbaseSprite::finishDownloadTexture() {
+    if (m_picture == Picture::Downloading) m_picture = Picture::Downloaded;
+}
+
+void CbaseSprite::callbackFromAsyncAddImage(Texture* texture) {
+    setTextureZam(texture);
+    setVisible(true);
+}
+
+void CbaseSprite::changeClotheAndRemoveResource() {
+    setTextureInfoData(nullptr);
+    const Ref<Texture> texture = getTexture();
+    setTexture(nullptr);
+    // A picture that another character still wears stays shared.
+    constexpr int kCacheAndThisFunction = 2;
+    if (texture && texture->referenceCount() <= kCacheAndThisFunction) textureCache().remove(texture.get());
+}
+
+void CbaseSprite::setTextureAniByFrame(int frame) {
+    m_offset = {};
+    if (frame == m_stripFrame || !m_info) return;
+    m_stripFrame = frame;
+    const Rect pixels{m_info->x + frame * m_info->frameWidth, m_info->y, m_info->frameWidth, m_info->frameHeight};
+    setTextureRect(pixels * (1 / kContentScale));
+}
+
+void CbaseSprite::transform() {
+    renderer()
+        .matrix()
+        .translate(getPosition())
+        .rotate(-getRotation())
+        .scale(getScaleX(), getScaleY())
+        .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
+}

@@ -1,0 +1,37 @@
+// One part of a character: a strip of frames, drawn by the character and never a child of it.
+#pragma once
+
+#include "game/character/animation/AnimationRecords.h"
+#include "game/core/Engine.h"
+
+class CbaseSprite : public Sprite {
+public:
+    ~CbaseSprite() override;
+
+    // The part is not ready again until the new picture has been applied.
+    void setTextureInfoData(const _TEXTUREINFO* info);
+    const _TEXTUREINFO* getTextureInfo() const { return m_info; }
+    bool isReady() const { return m_picture == Picture::Applied; }
+
+    void setTextureZam(); // asks for the picture, downloading it if need be
+    void setTextureZam(Texture* texture);
+    void poolingForTextureLoad(); // takes the next step towards a picture that is not there yet
+    void finishDownloadTexture();
+    void callbackFromAsyncAddImage(Texture* texture);
+    void changeClotheAndRemoveResource();
+
+    void setTextureAniByFrame(int frame); // counted from 0; also clears the offset
+    void setOffset(float x, float y) { m_offset = {x, y}; } // in pixels, y downwards
+    Point getOffset() const { return m_offset; }
+
+    void transform() override;
+
+private:
+    enum class Picture { None, ToLoad, Downloading, Downloaded, Applied };
+    static constexpr int kNoFrame = -1;
+
+    const _TEXTUREINFO* m_info = nullptr;
+    Picture m_picture = Picture::None;
+    int m_stripFrame = kNoFrame;
+    Point m_offset;
+};

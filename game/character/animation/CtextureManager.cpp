@@ -1,0 +1,149 @@
+#include "game/character/animation/CtextureManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "game/character/animation/AnimationNumbers.h"
+#include "game/character/animation/CbaseSprite.h"
+#include "game/core/ZamUtility.h"
+
+namespace {
+constexpr const char* kImageFolder = "/Images";
+constexpr std::size_t kMaxNameLength = 63;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kMaxStripFrames = 4096;
+
+std::string readFromFilesDirectory(const char* name) {
+    return files().read(PATH_ANDROID_RESOURCE() + name).value_or("");
+}
+
+template <class Record>
+std::vector<Record> parseRecords(const std::string& bytes) {
+    std::vector<Record> records(bytes.size() / sizeof(Record));
+    if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+    return records;
+}
+
+std::vector<std::string> parseNames(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string> names;
+    for (std::size_t end = text.find('\n'); end != text.npos; end = text.find('\n')) {
+        names.emplace_back(text.substr(0, std::min(end, kMaxNameLength)));
+        text.remove_prefix(end + 1);
+    }
+    return names;
+}
+
+template <class Record>
+const Record* recordAt(const std::vector<Record>& records, int index) {
+    return index >= 0 && index < std::ssize(records) ? &records[index] : nullptr;
+}
+
+bool allFinite(std::initializer_list<float> numbers) {
+    return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
+}
+
+bool isSound(const _ANIDATA_LAYER& layer) {
+    return layer.stripFrame >= 0 && layer.stripFrame <= kMaxStripFrames &&
+           allFinite({layer.rotation, layer.x, layer.y, layer.scaleX, layer.scaleY, layer.opacity, layer.flip});
+}
+} // namespace
+
+CtextureManager* CtextureManager::sharedCtextureManager() {
+    static CtextureManager manager;
+    static bool firstCall = true;
+    if (std::exchange(firstCall, false) && !manager.loadZamData()) return nullptr;
+    return &manager;
+}
+
+bool CtextureManager::loadZamData() {
+    logLine("%s start", __func__);
+    m_animations = parseRecords<_ANIMATION_DATA>(readFromFilesDirectory(zamfile::kAnimations));
+    m_frames = parseRecords<_FRAMEDATA>(readFromFilesDirectory(zamfile::kFrames));
+    m_offsets = parseRecords<_OFFSET>(readFromFilesDirectory(zamfile::kOffsets));
+    m_textureInfos = parseRecords<_TEXTUREINFO>(readFromFilesDirectory(zamfile::kTextureInfos));
+
+    const std::string layerBytes = files().read(zamfile::kLayers).value_or("");
+    m_layers = parseRecords<_ANIDATA_LAYER>(layerBytes);
+    logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
+    logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
+    logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
+
+    m_names = parseNames(readFromFilesDirectory(zamfile::kTextureNames));
+    if (!isConsistent()) {
+        *this = CtextureManager();
+        return false;
+    }
+    logLine("%s end", __func__);
+    return true;
+}
+
+// The files carry no checksum, so damage shows only in records that point outside the other tables.
+bool CtextureManager::isConsistent() const {
+    const auto hasFrames = [this](const _ANIMATION_DATA& animation) {
+        return recordAt(m_frames, animation.firstFrame) && recordAt(m_frames, animation.lastFrame);
+    };
+    const auto hasLayers = [this](const _FRAMEDATA& frame) {
+        return recordAt(m_layers, frame.firstLayer) && recordAt(m_layers, frame.lastLayer);
+    };
+    const auto hasPicture = [this](const _TEXTUREINFO& info) {
+        return recordAt(m_names, info.nameIndex) && (info.firstOffset < 0 || recordAt(m_offsets, info.firstOffset)) &&
+               allFinite({info.x, info.y, info.frameWidth, info.frameHeight});
+    };
+    return std::ssize(m_animations) >= 2 * anim::kRecordsPerSex && !m_textureInfos.empty() &&
+           std::ranges::all_of(m_animations, hasFrames) && std::ranges::all_of(m_frames, hasLayers) &&
+           std::ranges::all_of(m_layers, isSound) && std::ranges::all_of(m_textureInfos, hasPicture);
+}
+
+const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const { return recordAt(m_animations, index); }
+const _FRAMEDATA* CtextureManager::getFrameDataByIndex(int index) const { return recordAt(m_frames, index); }
+const _ANIDATA_LAYER* CtextureManager::getAniDataLayerByIndex(int index) const { return recordAt(m_layers, index); }
+const _OFFSET* CtextureManager::getOffsetDataByIndex(int index) const { return recordAt(m_offsets, index); }
+const _TEXTUREINFO* CtextureManager::getTextureInfoByIndex(int index) const { return recordAt(m_textureInfos, index); }
+
+const _TEXTUREINFO* CtextureManager::getTextureInfoByKindType(int kind, int type) const {
+    const auto found = std::ranges::find_if(
+        m_textureInfos, [=](const _TEXTUREINFO& info) { return info.kind == kind && info.type == type; });
+    return found == m_textureInfos.end() ? nullptr : &*found;
+}
+
+std::string CtextureManager::imageFileName(int nameIndex) const {
+    const std::string* name = recordAt(m_names, nameIndex);
+    if (!name || name->empty() || !staysInside(*name)) return {};
+    return format("%s.png", *name);
+}
+
+Texture* CtextureManager::getTextureId(int nameIndex) const {
+    const std::string file = imageFileName(nameIndex);
+    if (file.empty() || !ZamUtility::isExistFile(kImageFolder, file)) return nullptr;
+    return textureCache().load(ZamUtility::getResourceFilePath(kImageFolder, file));
+}
+
+bool CtextureManager::isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const {
+    const std::string file = imageFileName(nameIndex);
+    if (file.empty()) return false;
+    if (ZamUtility::isExistResourceFile(kImageFolder, file, false, target, std::move(onDownloaded))) return true;
+    logText(ZamUtility::getResourceFilePath(kImageFolder, file));
+    return false;
+}
+
+Texture* CtextureManager::getTextureId(int nameIndex, Object* target, std::function<void()> onDownloaded) const {
+    return isPresentOrRequest(nameIndex, target, std::move(onDownloaded)) ? getTextureId(nameIndex) : nullptr;
+}
+
+void CtextureManager::getTextureIdAsync(CbaseSprite* sprite, int nameIndex) const {
+    const std::string file = imageFileName(nameIndex);
+    if (file.empty() || !ZamUtility::isExistFile(kImageFolder, file)) return;
+    sprite->setVisible(false);
+    textureCache().loadAsync(ZamUtility::getResourceFilePath(kImageFolder, file),
+                             weakCall(sprite, &CbaseSprite::callbackFromAsyncAddImage));
+}
+
+bool CtextureManager::getTextureIdAsync(CbaseSprite* sprite, int nameIndex, Object* target,
+                                        std::function<void()> onDownloaded) const {
+    if (!isPresentOrRequest(nameIndex, target, std::move(onDownloaded))) return false;
+    getTextureIdAsync(sprite, nameIndex);
+    return true;
+}

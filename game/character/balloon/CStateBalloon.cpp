@@ -1,0 +1,326 @@
+#include "game/character/balloon/CStateBalloon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "game/character/GCharacter.h"
+#include "game/character/balloon/CStatePopup.h"
+#include "game/character/behaviour/EventCatAction.h"
+#include "game/data/staff/TaskManager.h"
+#include "game/data/world/OutNpcDataManager.h"
+#include "game/furniture/Furniture.h"
+#include "game/map/CIsometricMap.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+constexpr const char* kCareFolder = "CH_UI_Resources/Image_Care/";
+constexpr const char* kBubbleFolder = "UI_Resources/Image_Care/";
+constexpr const char* kMainFolder = "UI_Resources/Image_Main/";
+constexpr const char* kGameFolder = "UI_Resources/Image_Game/";
+constexpr const char* kCatFolder = "UI_Resources/Image_Cat/";
+
+struct Picture {
+    int kind;
+    const char* name;
+    const char* folder = kCareFolder;
+};
+
+constexpr Picture kCharacterPictures[] = {
+    {30, "cashback_bubble-hd"},
+    {31, "gage_bubble_text1"},
+    {32, "gage_bubble_text2"},
+    {33, "gage_bubble_text3"},
+    {34, "gage_bubble_text4"},
+    {35, "gage_bubble_text5"},
+    {40, "bubble_quest-hd", kBubbleFolder},
+    {41, "acc_cat"},
+    {42, "acc_dog"},
+    {43, "bubble_exclamation_mark"},
+    {44, "bubble_help02-hd"},
+    {45, "bubble_help06-hd"},
+    {46, "bubble_quest-hd", "UI_Resources/Image_Quest/"},
+    {47, "bubble_play"},
+    {48, "bubble_help07-hd"},
+    {49, "bubble_help08-hd"},
+    {50, "care_bubble_11-hd"},
+    {51, "care_bubble_09-hd"},
+    {52, "care_bubble_07-hd"},
+    {53, "bubble_help-hd"},
+    {54, "bubble_thx-hd"},
+    {55, "care_bubble_14-hd"},
+};
+
+constexpr Picture kFurniturePictures[] = {
+    {balloon::kUnusable, "shopdeco_caution_bubble-hd", "CH_UI_Resources/Image_ShopDeco/"},
+    {balloon::kCare, "care_bubble_08-hd"},
+    {balloon::kRepair1, "bubble_care01-hd"},
+    {balloon::kRepair2, "bubble_care02-hd"},
+    {balloon::kRepair3, "bubble_care03-hd"},
+    {balloon::kLetter, "letter_bubble-hd", kMainFolder},
+    {balloon::kRecycle, "balloon_recycle", kGameFolder},
+    {balloon::kBoxStack, "balloon_boxstack", kGameFolder},
+};
+
+// From the owner's position.
+constexpr Point kOverHead{25, 40};
+constexpr Point kSpeech{24, 55};
+constexpr Point kFirstLine{22, 92};
+constexpr Point kSecondLine{22, 77};
+constexpr Point kOverFurniture{33, 60};
+constexpr Point kUnusableSign{33, 50};
+constexpr float kSpeechSquash = 0.9f;
+
+// A visitor's speech moves beside it in the top rows, where there is no room above.
+struct SpeechLayout {
+    Point bubble, firstLine, secondLine;
+};
+constexpr SpeechLayout kSpeechAbove{{25, 59}, {25, 94}, {25, 80}};
+constexpr SpeechLayout kSpeechBeside{{-35, 14}, {-35, 39}, {-35, 25}};
+constexpr int kTopRows = 5;
+
+constexpr Color kPleaColor{203, 64, 64};
+constexpr Color kThanksColor{36, 135, 57};
+constexpr float kVisitorFontSize = 9;
+constexpr float kClerkFontSize = 10;
+
+constexpr Size kMarkerOrbit{kWindowSize.width / 2 * 0.75f, kWindowSize.height / 2 * 0.7f};
+
+Sprite* pictureOf(std::span<const Picture> pictures, int kind) {
+    const auto picture = std::ranges::find(pictures, kind, &Picture::kind);
+    return picture == pictures.end() ? nullptr : ZamUtility::initZamSprite(picture->name, picture->folder);
+}
+
+Action wobble(float scale) {
+    constexpr float kStep = 0.1f;
+    constexpr float kSwell = 1.3f;
+    const auto turn = [](float degrees) { return act::rotateTo(kStep, degrees); };
+    return act::sequence({turn(-15), turn(13), turn(-11), act::scaleTo(kStep, kSwell * scale), turn(-7), turn(5),
+                          turn(-3), turn(1), turn(1), act::scaleTo(kStep, scale), turn(0)});
+}
+
+void addPointingFinger(Sprite& bubble) {
+    constexpr float kSwing = 0.5f;
+    const std::string file = std::string(kBubbleFolder) + "bubble_text_finger-hd.png";
+    Sprite* finger = files().exists(file) ? addImage(&bubble, file, {}) : nullptr;
+    if (!finger) return;
+    finger->setPosition({bubble.getContentSize().width - finger->getContentSize().width / 2, 1});
+    const auto pose = [](float scale, int opacity, float degrees) {
+        return act::spawn({act::scaleTo(kSwing, scale), act::fadeTo(kSwing, opacity), act::rotateTo(kSwing, degrees)});
+    };
+    finger->runAction(act::forever(act::sequence({pose(1.2f, kOpaque, 5), pose(0.8f, kOpaque / 2, -5)})));
+}
+
+GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
+
+// Markers keep their size on the screen, whatever the zoom.
+float markerScale() { return 1 / scene().getLayerMap()->getScale(); }
+
+void moveTo(Node* node, Point position) {
+    if (node) node->setPosition(position);
+}
+} // namespace
+
+CStateBalloon::CStateBalloon() = default;
+
+CStateBalloon::~CStateBalloon() { ClearSprite(); }
+
+Furniture* CStateBalloon::getFurniture() const { return m_furniture; }
+
+void CStateBalloon::setFurniture(Furniture* furniture) { m_furniture = furniture; }
+
+void CStateBalloon::bindPopup(CStatePopup* popup) { m_popup = popup; }
+
+void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
+    m_kind = kind;
+    m_life = life;
+    m_permanent = life == balloon::kPermanent;
+    if (!owner) return;
+    m_owner = owner->getM_zamCharacter();
+    m_ownerPosition = m_owner->getPosition();
+    scheduleUpdate();
+}
+
+void CStateBalloon::addBalloonToLayer(Node* node, Point offset) {
+    if (!node || !m_owner) return;
+    node->setPosition(m_ownerPosition + offset);
+    scene().getLayerMap()->addChild(node, zorder::kBalloon);
+    logLine(">> %s -> balloon(%f, %f)", __func__, node->getPosition().x, node->getPosition().y);
+}
+
+void CStateBalloon::showBubble(Sprite* bubble, Point offset) {
+    m_bubble = bubble;
+    if (bubble) bubble->setAnchorPoint(kAnchorBottom);
+    addBalloonToLayer(bubble, offset);
+}
+
+void CStateBalloon::addMarker(const std::string& iconFile, bool pulses) {
+    m_pointer = ZamUtility::initZamSprite("npc_bubble-hd", kMainFolder);
+    m_icon = ZamUtility::initZamSprite(iconFile);
+    for (Sprite* part : {m_pointer.get(), m_icon.get()}) {
+        if (!part) continue;
+        part->setAnchorPoint(kAnchorCenter);
+        part->setVisible(false);
+        addBalloonToLayer(part, {});
+    }
+    if (!m_icon || !pulses) return;
+    constexpr float kBeat = 0.3f;
+    constexpr int kPulses = 5;
+    const Action pulse = act::sequence({act::scaleTo(kBeat, 1.3f * markerScale()), act::scaleTo(kBeat, 0.7f * markerScale())});
+    m_icon->runAction(act::repeat(pulse, kPulses));
+}
+
+void CStateBalloon::BalloonWithKind(int kind, GCharacter* owner, unsigned life, int yOffset) {
+    begin(kind, owner, life);
+    showBubble(pictureOf(kCharacterPictures, kind), kOverHead + Point{0, yOffset});
+    if (m_bubble) m_bubble->runAction(wobble(1));
+}
+
+void CStateBalloon::BalloonWithKind(int kind, unsigned life, float scale) {
+    begin(kind, nullptr, life);
+    m_bubble = pictureOf(kFurniturePictures, kind);
+    if (!m_bubble) return;
+    m_bubble->setAnchorPoint(kAnchorBottom);
+    m_bubble->setPosition(kind == balloon::kUnusable ? kUnusableSign : kOverFurniture);
+    if (kind != balloon::kUnusable) m_bubble->runAction(wobble(scale));
+}
+
+void CStateBalloon::BalloonWithKindPop(int kind, GCharacter* owner) {
+    begin(kind, owner, balloon::kPermanent);
+    addMarker(kMainFolder + format("npc_icon_%02d-hd", kind - balloon::kMarkerBase), false);
+}
+
+void CStateBalloon::BalloonWithKindAni(int kind, GCharacter* owner, unsigned life, int yOffset) {
+    begin(kind, owner, life);
+    if (kind > balloon::kLastAnimated) return;
+    struct Sheet {
+        std::string file;
+        int columns, rows;
+        float frameTime;
+    };
+    const Sheet sheet = kind == balloon::kNeedWork ? Sheet{std::string(kBubbleFolder) + "care_bubble_00-hd", 4, 1, 0.8f}
+                                                   : Sheet{kCareFolder + format("care_bubble_%d-hd", kind), 5, 2, 0.1f};
+    const auto frames = SpriteFrame::grid(ZamUtility::initTexture(sheet.file), sheet.columns, sheet.rows);
+    if (frames.empty()) return;
+    showBubble(make<Sprite>(frames.front().get()), kOverHead + Point{0, yOffset});
+    const Action play = act::animate(frames, sheet.frameTime);
+    m_bubble->runAction(m_permanent ? act::forever(play) : act::sequence({act::repeat(play, static_cast<int>(life)), act::hide()}));
+}
+
+void CStateBalloon::BalloonWithKindCat(int kind, GCharacter* owner, unsigned life, int yOffset, bool) {
+    begin(kind, owner, life);
+    const bool monkey = EventCatAction::isMonkeyEvent();
+    showBubble(ZamUtility::initZamSprite(monkey ? "monkey_bubble-hd" : "cat_bubble-hd", kCatFolder), kSpeech + Point{0, yOffset});
+    if (m_bubble) m_bubble->setScaleY(kSpeechSquash);
+    if (owner && owner->getM_peopleType() == PeopleType::EventCat) {
+        addMarker(std::string(kCatFolder) + (monkey ? "npc_icon_monkey" : "npc_icon_cat"), true);
+    }
+}
+
+void CStateBalloon::BalloonWithKindTalk(int kind, GCharacter* owner, unsigned life, int yOffset, bool highlight) {
+    begin(kind, owner, life);
+    if (!owner) return;
+    const bool isPasserby = owner->getM_peopleType() == PeopleType::Passerby;
+    const bool beside = isPasserby && owner->getM_currTileY() < kTopRows;
+    showBubble(ZamUtility::initZamSprite(beside ? "bubble_text_m" : "bubble_text_b", kBubbleFolder), kSpeech + Point{0, yOffset});
+    if (m_bubble) m_bubble->setScaleY(kSpeechSquash);
+    if (m_bubble && highlight) addPointingFinger(*m_bubble);
+
+    if (isPasserby) {
+        const OutNpcData* visitor = OutNpcDataManager::getInstance()->getItemById(owner->getM_passerbyId());
+        if (visitor) addTalkLines(visitor->npc_ment, visitor->npc_ment2, kVisitorFontSize, highlight);
+        addMarker(std::string(kMainFolder) + "npc_icon_unexpected", true);
+    } else if (const TaskData* task = owner->currentTask()) {
+        addTalkLines(highlight ? task->help1_ment1 : task->helpsuccess1_ment1,
+                     highlight ? task->help1_ment2 : task->helpsuccess1_ment2, kClerkFontSize, highlight);
+    }
+}
+
+void CStateBalloon::addTalkLines(const std::string& first, const std::string& second, float fontSize, bool highlight) {
+    const TextStyle style{fontSize, highlight ? kPleaColor : kThanksColor};
+    m_firstLine = makeLabel(first, style);
+    m_secondLine = makeLabel(second, style);
+    addBalloonToLayer(m_firstLine, kFirstLine);
+    addBalloonToLayer(m_secondLine, kSecondLine);
+}
+
+Sprite* CStateBalloon::GetSprite() const {
+    const bool bubbleShows = m_bubble && m_bubble->isVisible();
+    if (!bubbleShows && m_icon && m_icon->isVisible()) return m_icon;
+    return m_bubble ? m_bubble : m_pointer;
+}
+
+bool CStateBalloon::isLive() { return m_permanent || (m_life > 0 && --m_life > 0); }
+
+void CStateBalloon::Delete() {
+    setShown(m_bubble, false);
+    m_permanent = false;
+    m_life = 0;
+}
+
+void CStateBalloon::ClearSprite() {
+    discard(m_secondLine);
+    discard(m_firstLine);
+    discard(m_icon);
+    discard(m_pointer);
+    discard(m_bubble);
+    m_furniture.reset();
+    if (const Ref<CStatePopup> popup = m_popup.get()) popup->suicide(true);
+}
+
+void CStateBalloon::update(float) {
+    const GCharacter* character = m_owner ? m_owner->getOwner() : nullptr;
+    if (!character) return scene().DeleteStateBalloonDirect(this);
+
+    const PeopleType type = character->getM_peopleType();
+    if (isOutTaskBalloon()) {
+        pinMarker(!m_owner->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play && !scene().isVisiting());
+    } else if (type == PeopleType::Passerby || type == PeopleType::EventCat) {
+        updateVisitor(*character);
+    } else {
+        followOwner();
+    }
+}
+
+void CStateBalloon::followOwner() {
+    const Point moved = m_owner->getPosition() - std::exchange(m_ownerPosition, m_owner->getPosition());
+    for (Node* node : std::initializer_list<Node*>{m_bubble, m_pointer, m_icon, m_firstLine, m_secondLine}) {
+        if (node) node->setPosition(node->getPosition() + moved);
+    }
+}
+
+void CStateBalloon::updateVisitor(const GCharacter& visitor) {
+    using enum GAME_POPUP_STATE;
+    const bool pinned = !m_owner->isVisible() && isOneOf(scene().getGamePopupState(), {Play, Visiting});
+    pinMarker(pinned);
+    for (Node* node : std::initializer_list<Node*>{m_bubble, m_firstLine, m_secondLine}) setShown(node, !pinned);
+
+    const SpeechLayout& layout = visitor.getM_currTileY() < kTopRows ? kSpeechBeside : kSpeechAbove;
+    moveTo(m_bubble, m_owner->getPosition() + layout.bubble);
+    moveTo(m_firstLine, m_owner->getPosition() + layout.firstLine);
+    moveTo(m_secondLine, m_owner->getPosition() + layout.secondLine);
+}
+
+void CStateBalloon::pinMarker(bool pinned) {
+    setShown(m_pointer, pinned);
+    setShown(m_icon, pinned);
+    if (!pinned) return;
+
+    const float scale = markerScale();
+    const Point centre = CIsometricMap::sharedMap()->getMapPosFromScrPos(kWindowSize.center());
+    const Point toOwner = m_owner->getPosition() - centre;
+    const Point position = centre + pointOnEllipse(toOwner, kMarkerOrbit * scale);
+    moveTo(m_pointer, position);
+    moveTo(m_icon, position);
+    if (m_icon && m_icon->runningActionCount() == 0) m_icon->setScale(scale);
+    if (!m_pointer) return;
+    constexpr float kPointsDown = 90; // degrees
+    m_pointer->setScale(scale);
+    m_pointer->setRotation(-(std::atan2(toOwner.y, toOwner.x) * 180 / std::numbers::pi_v<float> + kPointsDown));
+}
+
+Point CStateBalloon::pointOnEllipse(Point offset, Size semiAxes) {
+    const float radii = std::hypot(offset.x / semiAxes.width, offset.y / semiAxes.height);
+    return radii > 0 ? offset / radii : Point{};
+}

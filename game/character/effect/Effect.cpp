@@ -1,0 +1,86 @@
+#include "game/character/effect/Effect.h"
+
+#include <cstdlib>
+
+#include "game/character/effect/EffectLooks.h"
+
+// Places are measured from the icon.
+struct Effect::Layout {
+    float iconScale = 1.5f;
+    float signScale = 1.5f;
+    float digitScale = 1.5f;
+    Point sign{30, 0};
+    Point firstDigit{30, 0};
+    float digitStep = 20;
+    const char* glyphs = "UI_Resources/Image_Drop/num_%s.png";
+};
+
+namespace {
+constexpr float kLife = 2;
+constexpr Point kRise{0, 50};
+constexpr float kFadeSeconds = kLife / 20;
+constexpr float kWarningScale = 1.3f;
+
+Effect::Layout layoutOf(EffectKind kind) {
+    switch (isQuiz(kind) ? EffectKind::FirstQuiz : kind) {
+    case EffectKind::GoldKey:
+    case EffectKind::Heart:
+    case EffectKind::FirstQuiz: return {.sign = {30, 1}};
+    case EffectKind::Popularity: return {.digitScale = 1.2f};
+    case EffectKind::BeautyMaterial: return {1.3f, 1.3f, 1.3f, {21, 0}, {30, 0}, 12};
+    case EffectKind::EventStar: return {1, 1.5f, 1.5f, {35, 0}, {35, 0}, 30, "UI_Resources/Image_Common/text_cash_%s.png"};
+    case EffectKind::Viral: return {1, 1, 1, {18, 0}, {22, 0}, 12};
+    default: return {};
+    }
+}
+
+const char* warningPictureOf(eEFFECT kind) {
+    switch (kind) {
+    case eEFFECT::Home: return "shopdeco_caution_txt_home-hd";
+    case eEFFECT::Company: return "shopdeco_caution_txt_company-hd";
+    case eEFFECT::Garden: return "shopdeco_caution_txt_garden-hd";
+    case eEFFECT::CatHome:
+    case eEFFECT::CatCompany: return "txt_cat02";
+    default: return "shopdeco_caution_txt_unable-hd";
+    }
+}
+} // namespace
+
+Effect::~Effect() {
+    for (Sprite* sprite : m_sprites) sprite->removeFromParent();
+}
+
+void Effect::InitEffectValue(Node* gameLayer, const EffectReward& reward, Point point) {
+    const bool paysGold = isQuiz(reward.kind) || reward.kind == EffectKind::GoldPocket;
+    showAmount(gameLayer, flightPictureOf(paysGold ? EffectReward{} : reward), reward.amount, point, layoutOf(reward.kind));
+}
+
+void Effect::InitEffectEventPoint(Node* gameLayer, int amount, Point point) {
+    constexpr int kLargestDigit = 9;
+    const float left = amount > kLargestDigit ? -4 : 0;
+    showAmount(gameLayer, "UI_Resources/Image_Cat/txt_cat01.png", amount, point, {1, 1, 1, {left - 4, -20}, {left, -20}, 12});
+}
+
+void Effect::InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
+    addRising(gameLayer, format("UI_Resources/Image_ShopDeco/%s.png", warningPictureOf(kind)), point, kWarningScale);
+}
+
+void Effect::showAmount(Node* gameLayer, const std::string& icon, int amount, Point point, const Layout& layout) {
+    addRising(gameLayer, icon, point, layout.iconScale);
+    addRising(gameLayer, format(layout.glyphs, amount < 0 ? "minus" : "plus"), point + layout.sign, layout.signScale);
+    Point place = point + layout.firstDigit;
+    for (char digit : std::to_string(std::llabs(amount))) {
+        addRising(gameLayer, format(layout.glyphs, std::string(1, digit)), place, layout.digitScale)->setAnchorPoint(kAnchorLeft);
+        place.x += layout.digitStep;
+    }
+}
+
+Sprite* Effect::addRising(Node* gameLayer, const std::string& image, Point point, float scale) {
+    m_life = kLife;
+    Sprite* sprite = m_sprites.emplace_back(makeEffectSprite(image));
+    sprite->setPosition(point);
+    sprite->setScale(scale);
+    sprite->runAction(act::sequence({act::moveBy(kLife, kRise), act::fadeOut(kFadeSeconds)}));
+    gameLayer->addChild(sprite, kZOrder);
+    return sprite;
+}

@@ -1,0 +1,195 @@
+#include "game/character/effect/EffectManager.h"
+
+#include <algorithm>
+
+#include "game/character/effect/Effect.h"
+#include "game/character/effect/EffectActionMove.h"
+#include "game/character/effect/EffectLooks.h"
+#include "game/core/ZamUtility.h"
+#include "game/data/notice/CatEventDataManager.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/player/ZamRuleData.h"
+#include "game/net/friends/cFriendManager.h"
+#include "game/net/requests/ZamSendDataMagicBox.h"
+#include "game/net/requests/ZamSendDataQuiz.h"
+#include "game/screens/social/UIFriendPopular.h"
+
+namespace {
+// Chances in percent, and points.
+constexpr int kGoldStarChance = 30;
+constexpr int kGoldStarChanceWithBuff = 70;
+constexpr int kGoldStarPoints = 5;
+constexpr int kSilverStarPoints = 1;
+
+// Never destroyed: at process exit no effect may touch the scene.
+Ref<EffectManager>& instance() {
+    static auto& manager = *new Ref<EffectManager>;
+    return manager;
+}
+
+// Collecting a drop adds to the other lists, and booking a reward may drop more.
+template <class Kind>
+void dropDead(std::vector<Ref<Kind>>& effects) {
+    for (const Ref<Kind>& effect : std::vector(effects)) {
+        if (!effect->isLive()) std::erase(effects, effect.get());
+    }
+}
+
+void showFriendPopularity(int amount) {
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    if (!isPlayState(state) && state != GAME_POPUP_STATE::Visiting) return;
+    tFriendInfo* host = cFriendManager::GetInstance()->GetFriendInfoByMemberNo(ZamGameData::sharedData()->m_visitMemberNo);
+    if (!host) return;
+    ZamUtility::getGameLayer()->addChild(make<UIFriendPopular>(host, amount), UIFriendPopular::kZOrder, UIFriendPopular::kTag);
+}
+} // namespace
+
+EffectManager* EffectManager::sharedMng() {
+    if (!instance()) instance() = makeRef<EffectManager>();
+    if (!instance()->getParent()) instance()->Init();
+    return instance();
+}
+
+void EffectManager::releaseSharedMng() {
+    if (instance()) instance()->removeFromParent();
+    instance().reset();
+}
+
+void EffectManager::Init() {
+    if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->addChild(this);
+}
+
+void EffectManager::wake() {
+    if (!isScheduled(&EffectManager::UpdateEffect)) schedule(&EffectManager::UpdateEffect, EffectBase::kTick);
+}
+
+void EffectManager::UpdateEffect(float) {
+    dropDead(m_drops);
+    dropDead(m_quizDrops);
+    dropDead(m_flights);
+    dropDead(m_values);
+    if (m_drops.empty() && m_flights.empty() && m_values.empty()) unschedule(&EffectManager::UpdateEffect);
+}
+
+EffectAction* EffectManager::drop(const EffectReward& reward, Point point) {
+    if (!getParent()) return nullptr;
+    EffectAction* icon = (isQuiz(reward.kind) ? m_quizDrops : m_drops).emplace_back(makeRef<EffectAction>());
+    icon->initEffect(reward, point);
+    icon->startActionDrop();
+    playEffect(EffectLooks::of(reward.kind).dropSound);
+    wake();
+    return icon;
+}
+
+EffectAction* EffectManager::addEffectActionGold(Node*, int amount, Point point, Point offset, bool countsForQuest) {
+    return drop({EffectKind::Gold, amount, countsForQuest}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionCash(Node*, int amount, Point point, Point offset) {
+    return drop({EffectKind::Cash, amount}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionExp(Node*, int amount, Point point, Point offset, bool countsForQuest) {
+    ZamGameData& player = *ZamGameData::sharedData();
+    if (player.getM_level() >= ZamRuleData::sharedData()->max_level) return nullptr;
+    player.setM_isAddExpFinish(false);
+    return drop({EffectKind::Exp, amount, countsForQuest}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionWorkExp(Node*, int amount, Point point, Point offset, bool countsForQuest) {
+    return drop({EffectKind::WorkExp, amount, countsForQuest}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionHeart(Node*, int amount, Point point, Point offset) {
+    return drop({EffectKind::Heart, amount}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionPop(Node*, int amount, Point point, Point offset) {
+    return amount == 0 ? nullptr : drop({EffectKind::Popularity, amount}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionMtrl(Node*, int amount, Point point, Point offset) {
+    return drop({EffectKind::BeautyMaterial, amount}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionFurMtrl(Node*, int materialId, Point point, Point offset) {
+    return drop({EffectKind::FurnitureMaterial, materialId}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionCatMtrl(Node*, int catMaterialId, Point point, Point offset) {
+    return drop({EffectKind::CatMaterial, catMaterialId}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionEventMtrl(Node*, Point point, Point offset) {
+    const CatEventDataManager& event = *CatEventDataManager::getInstance();
+    const int limit = event.m_rewardMaxPoints.back();
+    if (limit > 0 && event.get_iEventPoint() >= limit) return nullptr;
+
+    const bool golden = Random::below(100) < (event.m_buffActive ? kGoldStarChanceWithBuff : kGoldStarChance);
+    const int points = golden ? kGoldStarPoints : kSilverStarPoints;
+    ZamSendData::callGetCatEventPoint(points);
+    return drop({.kind = EffectKind::EventStar, .amount = points, .grade = golden ? StarGrade::Gold : StarGrade::Silver},
+                point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionGoldKey(Node*, int amount, Point point, Point offset, bool shortLife) {
+    return drop({.kind = EffectKind::GoldKey, .amount = amount, .shortLife = shortLife}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionQuiz(Node*, int amount, Point point, Point offset, int quizType) {
+    const auto kind = static_cast<EffectKind>(static_cast<int>(EffectKind::FirstQuiz) + quizType - kFirstQuizType);
+    return drop({isQuiz(kind) ? kind : EffectKind::Heart, amount}, point + offset);
+}
+
+EffectAction* EffectManager::addEffectActionViralIcon(const std::string&, int amount, Point point) {
+    return drop({EffectKind::Viral, amount}, point);
+}
+
+EffectAction* EffectManager::addEffectActionGoldPocket(float amount, Point point) {
+    return drop({EffectKind::GoldPocket, static_cast<int>(amount)}, point);
+}
+
+void EffectManager::addEffectActionMove(const EffectReward& reward, Point point) {
+    if (!getParent()) return;
+    if (reward.kind == EffectKind::GoldKey && !reward.shortLife) ZamSendDataMagicBox::callSetMagicBox();
+    if (reward.kind == EffectKind::Viral) showFriendPopularity(reward.amount);
+
+    const Ref<EffectActionMove> flight = makeRef<EffectActionMove>();
+    flight->initEffect(getParent(), reward, point);
+    flight->startActionMove();
+    m_flights.push_back(flight.get());
+    using enum EffectKind;
+    if (reward.kind == FurnitureMaterial || reward.kind == CatMaterial || reward.kind == EventStar) playEffect(Sound::ItemFly);
+    wake();
+}
+
+Effect& EffectManager::newValue() {
+    const Ref<Effect> value = makeRef<Effect>();
+    m_values.push_back(value.get());
+    wake();
+    return *value;
+}
+
+void EffectManager::addEffectValue(const EffectReward& reward, Point point) {
+    if (getParent()) newValue().InitEffectValue(getParent(), reward, point);
+}
+
+void EffectManager::addEffectCatEvent(Node* gameLayer, int points, Point point) {
+    newValue().InitEffectEventPoint(gameLayer, points, point);
+}
+
+void EffectManager::addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
+    newValue().InitEffectDecoWarning(gameLayer, point, kind);
+}
+
+bool EffectManager::touchEndedWithLocation(Point point) {
+    const auto takesTouch = [point](EffectAction* icon) { return icon->touchEndedWithLocation(point); };
+    if (std::ranges::any_of(m_drops, takesTouch)) return true;
+
+    // One request claims all the quiz rewards that lie about, so one tap collects them all.
+    if (std::ranges::any_of(m_quizDrops, takesTouch)) {
+        ZamSendDataQuiz::callRequestQuizReward();
+        for (EffectAction* icon : m_quizDrops) icon->setElseQuiz();
+    }
+    return false;
+}

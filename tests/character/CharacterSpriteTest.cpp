@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "game/character/CzamCharacter.h"
+#include "game/character/animation/CanimationId.h"
+#include "game/character/animation/CbaseSprite.h"
+#include "game/character/animation/CtextureManager.h"
+#include "game/data/staff/NpcManager.h"
+#include "game/data/staff/TaskManager.h"
+#include "game/data/world/OutNpcDataManager.h"
+#include "game/data/world/PetDataManager.h"
+#include "tests/character/CharacterContent.h"
+#include "tests/support/BakedTables.h"
+
+namespace {
+
+constexpr ClothIds kOutfit{1, 0, 0, 1, 2, 0, 1, 1, 1, 1};
+constexpr int kSleeve = 4, kOtherSleeve = 19, kBackHair = 11;
+constexpr int kCat = 101;
+
+class CharacterSprite : public testing::Test {
+protected:
+    void SetUp() override { installCharacterContent(); }
+
+    static const _ANIMATION_DATA& record(int number) {
+        return *CtextureManager::sharedCtextureManager()->getAnimationDataById(CanimationId().getId(number, 0));
+    }
+    static int length(int number) { return record(number).lastFrame - record(number).firstFrame + 1; }
+
+    // The position in the draw list of the part of that kind and type, or -1.
+    static int depthOf(const CzamCharacter& figure, int kind, int type) {
+        const auto found = std::ranges::find_if(figure.drawList(), [=](const CbaseSprite* sprite) {
+            return sprite->getTextureInfo()->kind == kind && sprite->getTextureInfo()->type == type;
+        });
+        return found == figure.drawList().end() ? -1 : static_cast<int>(found - figure.drawList().begin());
+    }
+};
+
+TEST_F(CharacterSprite, TheEndIsSignalledAfterTheAskedPassesAndOnlyOnce) {
+    for (int loops : {0, 2}) {
+        CzamCharacter* figure = CzamCharacter::figure(0, kOutfit);
+        figure->setAnimation(anim::kWalk, CzamCharacter::kPlain, loops);
+        figure->m_isAnimationEnd = false;
+        int shown = 1;
+        for (; !figure->m_isAnimationEnd && shown < 1000; ++shown) {
+            figure->setAnimation(anim::kWalk); // must not restart it
+            figure->goOneFrame();
+        }
+        EXPECT_EQ(shown, (loops + 1) * length(anim::kWalk));
+
+        figure->m_isAnimationEnd = false;
+        for (int frame = 0; frame < shown; ++frame) figure->goOneFrame();
+        EXPECT_FALSE(figure->m_isAnimationEnd);
+    }
+}
+
+TEST_F(CharacterSprite, ANumberWithoutARecordStopsItUntilTheNextAnimation) {
+    CzamCharacter* figure = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    figure->setAnimation(std::numeric_limits<int>::min() + 1, CzamCharacter::kPlain, 0);
+    figure->m_isAnimationEnd = false;
+    for (int frame = 0; frame < 200; ++frame) figure->goOneFrame();
+    EXPECT_FALSE(figure->m_isAnimationEnd);
+    EXPECT_EQ(figure->getAnimationID(), anim::kWalk);
+
+    figure->setAnimation(anim::kWalk);
+    for (int frame = 0; frame < length(anim::kWalk); ++frame) figure->goOneFrame();
+    EXPECT_TRUE(figure->m_isAnimationEnd);
+}
+
+TEST_F(CharacterSprite, MirroringTurnsEveryPartAboutTheMiddleOfTheBox) {
+    const CzamCharacter* plain = CzamCharacter::figure(0, kOutfit, anim::kStretch);
+    const CzamCharacter* mirrored = CzamCharacter::figure(0, kOutfit, -anim::kStretch);
+    ASSERT_EQ(plain->drawList().size(), mirrored->drawList().size());
+    ASSERT_FALSE(plain->drawList().empty());
+    for (std::size_t index = 0; index < plain->drawList().size(); ++index) {
+        const CbaseSprite &left = *plain->drawList()[index], &right = *mirrored->drawList()[index];
+        EXPECT_NEAR(left.getPosition().x + right.getPosition().x, 50, 0.001);
+        EXPECT_EQ(left.getRotation(), -right.getRotation());
+        EXPECT_NE(left.isFlipX(), right.isFlipX());
+    }
+}
+
+TEST_F(CharacterSprite, AnItemBringsItsPairAndItsSubParts) {
+    CzamCharacter* figure = CzamCharacter::figure(1, kOutfit);
+    const CzamCharacter::Clothes& worn = figure->getClothesInfo();
+    EXPECT_EQ(worn[kBackHair], 1);
+    EXPECT_EQ(worn[kSleeve], 1);
+    EXPECT_EQ(worn[kOtherSleeve], 1);
+    EXPECT_EQ(depthOf(*figure, part::kFace, part::kBodyOfOtherSex), -1) << "a worn face replaces the body's";
+    EXPECT_EQ(depthOf(*figure, part::kGlasses, 1), depthOf(*figure, part::kFace, 1) + 1);
+    EXPECT_EQ(depthOf(*figure, part::kHat, 2), depthOf(*figure, part::kHair, 1) + 1);
+
+    figure->setClothesWithSubParts(part::kTop, 999);
+    EXPECT_EQ(worn[part::kTop], 1);
+    figure->delClothesWithSubParts(kSleeve);
+    EXPECT_EQ(worn[kSleeve] + worn[kOtherSleeve], 0);
+}
+
+TEST_F(CharacterSprite, APetInTheArmsHidesTheBabyAndAPetHasNoHumanBody) {
+    constexpr int kHoldBaby = 260, kBabyHead = 33;
+    CzamCharacter* clerk = CzamCharacter::figure(0, kOutfit, kHoldBaby);
+    EXPECT_GE(depthOf(*clerk, kBabyHead, part::kBodyOfSex0), 0);
+    clerk->holdPet(kCat);
+    clerk->goOneFrame();
+    EXPECT_EQ(depthOf(*clerk, kBabyHead, part::kBodyOfSex0), -1);
+
+    CzamCharacter* pet = CzamCharacter::figure(0, {});
+    pet->setContentNumber(CzamCharacter::kPetContent);
+    pet->goOneFrame();
+    EXPECT_EQ(pet->drawList().size(), 1u);
+    EXPECT_EQ(depthOf(*pet, part::kShadow, part::kBodyOfSex0), 0);
+}
+
+TEST_F(CharacterSprite, TheTablesAskOnlyForClothesAndMotionsThatExist) {
+    sandbox::loadTables();
+    const auto expectDressed = [](int id, const ClothIds& clothes) {
+        const CzamCharacter* figure = CzamCharacter::figure(0, clothes);
+        for (int index = 0; index < std::ssize(clothes); ++index) {
+            if (clothes[index] == 0) continue;
+            EXPECT_EQ(figure->getClothesInfo()[ZamUtility::getClientPartsByPlistParts(index)], clothes[index]) << id;
+        }
+    };
+    for (const NpcData* npc : NpcManager::getInstance()->getList()) expectDressed(npc->npc_id, npc->cloth);
+    for (const OutNpcData* npc : OutNpcDataManager::getInstance()->getList()) expectDressed(npc->npc_id, npc->npc_cloth);
+    for (const PetData* pet : PetDataManager::getInstance()->getList()) {
+        const auto* picture = CtextureManager::sharedCtextureManager()->getTextureInfoByKindType(part::kPet, pet->Pet_Feather);
+        EXPECT_TRUE(pet->baby || picture) << pet->Pet_Id;
+    }
+    for (const TaskData* task : TaskManager::getInstance()->getList()) {
+        for (int number : {task->ani.front(), task->help, task->helpfail, task->helpsuccess}) {
+            EXPECT_NE(record(number).firstFrame, record(anim::kIdle).firstFrame) << task->task_num << ": " << number;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/CStateBalloon.h"
+#include "game/character/behaviour/NpcAI.h"
+#include "game/data/licence/LicenseManager.h"
+#include "tests/character/CharacterContent.h"
+
+namespace {
+
+class Characters : public testing::Test {
+protected:
+    void SetUp() override {
+        installCharacterContent();
+        manager.init(nullptr);
+    }
+
+    GCharacter& add(PeopleType type, int job = 0, TilePos tile = {}) {
+        return *manager.getM_character(manager.addChar(type, kWoman, 0, tile.x, tile.y, job));
+    }
+
+    GCharacter& addGuest(const LicenseData& licence) {
+        GCharacter& guest = add(PeopleType::Guest);
+        guest.m_guestLicense = &licence;
+        guest.make_next_serv_AI();
+        return guest;
+    }
+
+    GCharacterManager manager;
+};
+
+TEST_F(Characters, SlotsAreHandedOutFromTheTopAndAFreedOneIsUsedFirst) {
+    const auto addOne = [this] { return manager.addChar(PeopleType::Guest, kWoman, 0, 0, 0, 0); };
+    for (int expected = 299; expected >= 0; --expected) ASSERT_EQ(addOne(), expected);
+    EXPECT_EQ(addOne(), kNoCharacter);
+    EXPECT_FALSE(manager.getM_character(kNoCharacter));
+
+    manager.setTouchedCharacter(manager.getM_character(17));
+    manager.deleteChar(17);
+    manager.deleteChar(17);
+    EXPECT_FALSE(manager.getTouchedCharacter());
+    EXPECT_EQ(addOne(), 17);
+    EXPECT_EQ(addOne(), kNoCharacter);
+
+    manager.reset();
+    EXPECT_EQ(addOne(), 299);
+}
+
+TEST_F(Characters, ANicknameIsCutBetweenCharacters) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"一二三四五六七八九十百千", "一二三四五六七八九十", 20}, {"abcdefghi貓咪", "abcdefghi貓", 11},
+        {"é🐱", "é🐱", 3}, {"", "", 0}};
+    GCharacter& clerk = add(PeopleType::Clerk);
+    for (const auto& [name, cut, width] : cases) {
+        clerk.setM_NickName(name);
+        EXPECT_EQ(clerk.shortName(), cut);
+        EXPECT_EQ(clerk.shortNameWidth(), width) << name;
+    }
+}
+
+TEST_F(Characters, EachLicenceLeadsThroughItsChainOfServices) {
+    using enum Service;
+    const std::pair<eLICENSE_KIND, std::vector<Service>> cases[] = {
+        {eLICENSE_KIND::Cut, {Cut, Shampoo, Dry, Dry}},   {eLICENSE_KIND::Perm, {Cut, Perm, Shampoo, Dry}},
+        {eLICENSE_KIND::Dye, {Dye, Shampoo, Dry}},        {eLICENSE_KIND::Nails, {Nail, Nail}},
+        {eLICENSE_KIND::MakeUp, {Makeup, Makeup}},        {eLICENSE_KIND::Any, {Nothing, Nothing}}};
+    for (const auto& [kind, chain] : cases) {
+        const LicenseData licence{.Kind = kind};
+        GCharacter& guest = addGuest(licence);
+        for (Service expected : chain) {
+            EXPECT_EQ(guest.GetM_WaitService(), expected) << static_cast<int>(kind);
+            guest.make_next_serv_AI();
+        }
+    }
+}
+
+TEST_F(Characters, GuestsQueueOnceAndTreatmentsGoFirst) {
+    const LicenseData cut{.Kind = eLICENSE_KIND::Cut};
+    GCharacter &first = addGuest(cut), &second = addGuest(cut), &washed = addGuest(cut);
+    EXPECT_TRUE(manager.Can_Service_Now(&first));
+    EXPECT_FALSE(manager.Can_Service_Now(&second));
+    EXPECT_FALSE(manager.Can_Service_Now(&second));
+    EXPECT_TRUE(manager.DelIndex_WantList(WantList::Cut, second.getM_chaIndex()));
+    EXPECT_FALSE(manager.FindIndex_WantList(WantList::Cut, second.getM_chaIndex()));
+
+    washed.make_next_serv_AI();
+    EXPECT_TRUE(manager.Can_Service_Now(&washed));
+    washed.setM_nextAIState(AIStep::BetweenServices);
+    first.setM_curAIWork(AI_WAIT);
+    first.waitThen(-5000, AIStep::AwaitService);
+    manager.Compute_Service_Order();
+    EXPECT_EQ(washed.getM_state(), MoveState::Arrived);
+    EXPECT_EQ(first.getM_state(), MoveState::Standing);
+
+    manager.Compute_Service_Order();
+    EXPECT_EQ(first.getM_state(), MoveState::Arrived);
+    EXPECT_EQ(first.getM_restTime(), 0);
+}
+
+TEST_F(Characters, AClerkWithoutWorkCanStillWashHairButNotCutIt) {
+    add(PeopleType::Clerk, static_cast<int>(ClerkJob::Nail)).setM_can_serv_id(0, 0);
+    GCharacter& clerk = add(PeopleType::Clerk, static_cast<int>(ClerkJob::Hair));
+    clerk.setM_can_serv_id(0, 0);
+    EXPECT_EQ(manager.GetFreeClerk(Service::Cut, 1, 5), ClerkSearch::NoLicense);
+    EXPECT_EQ(manager.GetFreeClerk(Service::Shampoo, 1, 5), ClerkSearch::Reserved);
+    EXPECT_EQ(clerk.m_reservedGuest, 5);
+    EXPECT_EQ(clerk.getM_curAIWork(), AI_READY_WORK);
+    EXPECT_EQ(manager.GetFreeClerk(Service::Dry, 1, 6), ClerkSearch::NoIdleClerk);
+    manager.setUnusedFClerk(5);
+    EXPECT_EQ(manager.GetFreeClerk(Service::Dry, 1, 6), ClerkSearch::Reserved);
+}
+
+TEST_F(Characters, DirectionPicksTheViewAndTheSpeed) {
+    using enum WalkDirection;
+    struct Case {
+        PeopleType type;
+        TilePos from, to;
+        WalkDirection direction;
+        int animation;
+        float speed;
+    };
+    const Case cases[] = {
+        {PeopleType::Guest, {5, 10}, {6, 10}, Right, -47, 2.4f},      {PeopleType::Guest, {5, 10}, {5, 8}, Up, 49, 1.8f},
+        {PeopleType::Clerk, {5, 10}, {5, 12}, Down, 60, 2.7f},        {PeopleType::Clerk, {5, 10}, {5, 9}, UpRight, 63, 3.6f},
+        {PeopleType::Clerk, {5, 11}, {5, 10}, UpLeft, -63, 3.6f},     {PeopleType::Passerby, {5, 11}, {6, 12}, DownRight, -46, 1.68f},
+        {PeopleType::EventCat, {5, 10}, {4, 10}, DownLeft, 46, 1.428f}, {PeopleType::Guest, {5, 10}, {5, 14}, None, 0, 4},
+    };
+    for (const Case& test : cases) {
+        GCharacter& walker = add(test.type, 0, test.from);
+        walker.setM_direction(NpcAI::getDirection(walker, test.to.x, test.to.y));
+        NpcAI::setMovingAnimationID(walker);
+        NpcAI::setMovingSpeed(walker);
+        EXPECT_EQ(walker.getM_direction(), test.direction);
+        EXPECT_EQ(walker.getM_zamCharacter()->getAnimationID(), test.animation);
+        EXPECT_FLOAT_EQ(walker.getM_speed(), test.speed);
+    }
+}
+
+TEST(Balloons, ALifeCountsTheChecksAndZeroIsForEver) {
+    for (const auto& [life, checksSurvived] : {std::pair{1u, 0}, {3u, 2}, {balloon::kPermanent, 10}}) {
+        CStateBalloon bubble;
+        bubble.BalloonWithKind(balloon::kRepair1, life, 1.f);
+        int survived = 0;
+        while (survived < 10 && bubble.isLive()) ++survived;
+        EXPECT_EQ(survived, checksSurvived);
+        bubble.Delete();
+        EXPECT_FALSE(bubble.isLive());
+    }
+}
+
+TEST(Balloons, AMarkerLiesOnTheEllipseTowardsItsOwner) {
+    const std::pair<Point, Point> cases[] = {
+        {{0, 500}, {0, 100}}, {{0, -1}, {0, -100}}, {{-900, 0}, {-200, 0}}, {{600, 400}, {120, 80}}, {{}, {}}};
+    for (const auto& [owner, marker] : cases) {
+        EXPECT_NEAR((CStateBalloon::pointOnEllipse(owner, {200, 100}) - marker).length(), 0, 0.01);
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "tools/bake/characters/Rig.h"
+
+#include "game/character/animation/AnimationNumbers.h"
+#include "tools/bake/characters/Skeleton.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+using namespace rig;
+
+template <class Record>
+Bytes bytesOf(const std::vector<Record>& records) {
+    return {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record)};
+}
+
+class Rig {
+public:
+    explicit Rig(Plan& plan) : m_plan(plan) {}
+
+    // Definitions come in the first pass, so that the order of the files does not matter.
+    void define(const Statement& statement);
+    void build(const Statement& statement, const std::string& origin);
+    void write(const std::string& origin);
+
+private:
+    void definePart(const Texts& head);
+    void addItem(const Statement& statement, const std::string& origin);
+    int addPicture(const Texts& clause, int type, const std::string& origin);
+    void addMotion(const Statement& statement);
+
+    Plan& m_plan;
+    PartKinds m_parts;
+    Macros m_macros;
+    std::map<int, _ANIMATION_DATA> m_motions; // by record index
+    std::vector<_FRAMEDATA> m_frames;
+    std::vector<_ANIDATA_LAYER> m_layers;
+    std::vector<_TEXTUREINFO> m_infos;
+    std::string m_names;
+};
+
+void Rig::define(const Statement& statement) {
+    const std::string& keyword = wordAt(statement.head, 0);
+    if (keyword == "part") {
+        definePart(statement.head);
+    } else if (keyword == "drawing" || keyword == "pose") {
+        m_macros.define(wordAt(statement.head, 1), statement.clauses);
+    } else if (keyword != "item" && keyword != "motion") {
+        throw Error("no statement is called " + keyword);
+    }
+}
+
+void Rig::build(const Statement& statement, const std::string& origin) {
+    if (statement.head.front() == "item") addItem(statement, origin);
+    if (statement.head.front() == "motion") addMotion(statement);
+}
+
+// part NAME KIND WIDTH HEIGHT [FRAME...]
+void Rig::definePart(const Texts& head) {
+    constexpr size_t kFirstFrame = 5;
+    PartKind part{int(number(wordAt(head, 2))), {number(wordAt(head, 3)), number(wordAt(head, 4))}, {}};
+    for (size_t index = kFirstFrame; index < head.size(); ++index) {
+        const Texts tags = split(head[index], '.');
+        part.frames.emplace_back(tags.begin(), tags.end());
+    }
+    if (part.frames.empty()) part.frames.emplace_back();
+    m_parts[head[1]] = part;
+}
+
+// item TYPE | PART DRAWING COLOUR... | ...   The first picture brings the others along.
+void Rig::addItem(const Statement& statement, const std::string& origin) {
+    const std::string& type = wordAt(statement.head, 1);
+    if (type == "body") {
+        for (const Texts& clause : statement.clauses) {
+            _TEXTUREINFO otherSex = m_infos[addPicture(clause, part::kBodyOfSex0, origin)];
+            otherSex.type = part::kBodyOfOtherSex;
+            m_infos.push_back(otherSex);
+        }
+        return;
+    }
+    std::vector<int> pictures;
+    for (const Texts& clause : statement.clauses) pictures.push_back(addPicture(clause, int(number(type)), origin));
+    if (pictures.empty() || pictures.size() > _TEXTUREINFO{}.subParts.size() + 1) throw Error("an item has 1 to 6 pictures");
+    std::copy(pictures.begin() + 1, pictures.end(), m_infos[pictures.front()].subParts.begin());
+}
+
+int Rig::addPicture(const Texts& clause, int type, const std::string& origin) {
+    const auto found = m_parts.find(wordAt(clause, 0));
+    if (found == m_parts.end()) throw Error("no part is called " + clause.front());
+    const PartKind& part = found->second;
+
+    Texts use = clause;
+    use.front() = "use";
+    const std::vector<Texts> strokes = m_macros.expand({use});
+    std::string recipe = std::to_string(part.size.w) + " " + std::to_string(part.size.h);
+    for (const Tags& frame : part.frames) {
+        for (const std::string& tag : frame) recipe += " " + tag;
+    }
+    for (const Texts& stroke : strokes) {
+        for (const std::string& word : stroke) recipe += " " + word;
+    }
+
+    const std::string name = found->first + (type < 0 ? "" : "_" + std::to_string(type));
+    m_plan.add("/Images/" + name + ".png", {origin, recipe, [part, strokes] { return paintStrip(part, strokes); }});
+    m_infos.push_back({.kind = part.kind,
+                       .type = type,
+                       .nameIndex = int(std::ranges::count(m_names, '\n')),
+                       .frameWidth = float(part.size.w * kPixelsPerPoint),
+                       .frameHeight = float(part.size.h * kPixelsPerPoint)});
+    m_names += name + "\n";
+    return int(m_infos.size()) - 1;
+}
+
+// motion NUMBER[,NUMBER...] TICKS | CLAUSE | ...
+void Rig::addMotion(const Statement& statement) {
+    const Skeleton skeleton(m_macros.expand(statement.clauses), m_parts);
+    const int ticks = int(number(wordAt(statement.head, 2)));
+    const _ANIMATION_DATA motion{.firstFrame = int(m_frames.size()), .lastFrame = int(m_frames.size()) + ticks - 1};
+    for (int tick = 0; tick < ticks; ++tick) {
+        const int firstLayer = int(m_layers.size());
+        std::ranges::copy(skeleton.layersAt(double(tick) / ticks), std::back_inserter(m_layers));
+        m_frames.push_back({.firstLayer = firstLayer, .lastLayer = int(m_layers.size()) - 1});
+    }
+    for (const std::string& word : split(statement.head[1], ',')) {
+        const double asked = number(word);
+        if (asked < 0 || asked >= anim::kNumbers) throw Error("there is no animation number " + word);
+        if (!m_motions.emplace(anim::kRecordOfNumber[int(asked)], motion).second)
+            throw Error("animation " + word + " shares its record with an earlier motion");
+    }
+}
+
+// A missing record would freeze whoever waits for its end, so every other one idles.
+void Rig::write(const std::string& origin) {
+    const auto idle = m_motions.find(anim::kRecordOfNumber[anim::kIdle]);
+    if (idle == m_motions.end()) throw Error("motion 0 is missing");
+    std::vector<_ANIMATION_DATA> animations(2 * anim::kRecordsPerSex, idle->second);
+    for (const auto& [record, motion] : m_motions) animations[record] = animations[record + anim::kRecordsPerSex] = motion;
+
+    const std::string served = "/";
+    m_plan.addBytes(served + zamfile::kAnimations, origin, bytesOf(animations));
+    m_plan.addBytes(served + zamfile::kFrames, origin, bytesOf(m_frames));
+    m_plan.addBytes(served + zamfile::kOffsets, origin, bytesOf(std::vector<_OFFSET>(1))); // no part is shifted
+    m_plan.addBytes(served + zamfile::kTextureInfos, origin, bytesOf(m_infos));
+    m_plan.addBytes(served + zamfile::kTextureNames, origin, m_names);
+    m_plan.addBytes(zamfile::kLayers, origin, bytesOf(m_layers));
+}
+
+} // namespace
+
+void readCharacters(const std::vector<Source>& sources, Plan& plan) {
+    if (sources.empty()) return;
+    std::vector<Line> lines;
+    for (const Source& source : sources) std::ranges::copy(linesOf(source), std::back_inserter(lines));
+
+    Rig rig(plan);
+    for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.define(Statement(line)); });
+    for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.build(Statement(line), line.origin); });
+    plan.attempt(sources.front().name, [&] { rig.write(sources.front().name); });
+}
+
+} // namespace bake
