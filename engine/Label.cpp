@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr char kFallbackFamilies[] = "Noto Sans CJK TC,Noto Color Emoji,sans-serif";
+// Pango finds the emoji font by itself. Named here, it would be ranked first and supply its wide digits and spaces.
+constexpr char kFallbackFamilies[] = "Noto Sans CJK TC,sans-serif";
 constexpr int kMarginPixels = 4;  // for strokes that reach past the line's box
 constexpr int kLargestSidePixels = 4096;
 constexpr float kLineHeight = 1.25f;  // of the font size, whichever fonts a line mixes
