@@ -80,7 +80,6 @@ void CFurnitureMng::createBalloon(Furniture* furniture, int kind, int life) {
     balloon->setFurniture(furniture);
     if (Sprite* bubble = balloon->GetSprite(); bubble && furniture->isBig()) bubble->setScale(scale);
     furniture->addBalloon(balloon);
-    balloon->setSpritesOwnedByFurniture(true);
     m_balloonList.push_back(balloon);
 }
 
