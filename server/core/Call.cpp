@@ -13,6 +13,12 @@ std::string timeText(std::time_t time) {
 
 std::string dayText(std::time_t time) { return timeText(time).substr(0, std::string_view("YYMMDD").size()); }
 
+std::int64_t dayNumber(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return (time + local.tm_gmtoff) / kSecondsPerDay;
+}
+
 std::string secretDigits(int count) {
     std::random_device source;
     std::string digits;

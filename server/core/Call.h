@@ -25,6 +25,8 @@ inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 // Twelve digits of local time, YYMMDDhhmmss, and the first six of them.
 std::string timeText(std::time_t time);
 std::string dayText(std::time_t time);
+// The local calendar day, counted from 1970.
+std::int64_t dayNumber(std::time_t time);
 // Digits that nobody can guess, the first of them not 0.
 std::string secretDigits(int count);
 

@@ -1,6 +1,5 @@
 #include "server/core/GameService.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "server/core/Msgpack.h"
@@ -23,8 +22,9 @@ Json::Value stateOf(Call& call) {
     if (!call.state.isNull()) return call.state;
     if (!call.hasPlayer()) return list(timeText(call.now));
     const Player& player = call.player();
-    return list(timeText(call.now), player.gold, player.gems, std::max<std::int64_t>(player.exp, 0), player.level,
-                player.hearts);
+    // Experience may be owed, but -1 would tell the game that the request was not applied.
+    const std::int64_t exp = player.exp == -1 ? 0 : player.exp;
+    return list(timeText(call.now), player.gold, player.gems, exp, player.level, player.hearts);
 }
 
 }  // namespace

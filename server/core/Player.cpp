@@ -66,6 +66,8 @@ void Player::save() const {
               socialId, nickname, gender, gold, gems, hearts, level, exp, workLevel, workExp, id);
 }
 
+bool Player::isBuiltIn() const { return id <= kLastBuiltInId; }
+
 void Player::pay(const Price& price) {
     require(price.gold >= 0 && price.gems >= 0 && price.hearts >= 0, RetCode::BadRequest);
     require(gold >= price.gold, RetCode::NotEnoughGold);

@@ -33,6 +33,7 @@ public:
     static Player create(Database& db, const std::string& socialId, const std::string& nickname,
                          std::optional<int> id = std::nullopt);
     void save() const;
+    bool isBuiltIn() const;
 
     // Refuses the request when the player cannot afford it.
     void pay(const Price& price);

@@ -3,7 +3,7 @@
 
 namespace server {
 
-// The game gives a meaning to 5, 6, 7, 110, 153, 159, 172, 181 and the coupon code. It never recovers from 3.
+// The game gives a meaning to 5, 6, 7 and the codes from 110 on. It never recovers from 3.
 enum class RetCode {
     Ok = 0,
     Failed = 1,
@@ -25,6 +25,8 @@ enum class RetCode {
     ReceiptUsed = 159,
     BoxCannotOpen = 172,
     AccountClosed = 181,
+    CouponUsed = 191,
+    CouponUnknown = 193,
     WrongCode = 1801111634,
 };
 

@@ -63,6 +63,11 @@ const std::vector<Row>& Tables::rows(const std::string& table) {
     return entry->second;
 }
 
+int Tables::number(const std::string& key) {
+    const std::vector<int> numbers = rule(key);
+    return numbers.empty() ? 0 : numbers.front();
+}
+
 const Row* Tables::find(const std::string& table, const std::string& column, int number) {
     const std::vector<Row>& all = rows(table);
     const auto found = std::ranges::find(all, number, [&column](const Row& row) { return row.integer(column); });

@@ -21,6 +21,8 @@ public:
     const Row& get(const std::string& table, const std::string& column, int number);
     // The numbers under a key of the rules table; none when no row has the key.
     std::vector<int> rule(const std::string& key);
+    // The first of them, or 0.
+    int number(const std::string& key);
 
 private:
     std::string readFile(const std::string& table) const;

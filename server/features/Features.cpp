@@ -4,11 +4,20 @@ namespace server {
 
 const std::vector<Feature>& features() {
     static const std::vector<Feature> kFeatures{
+        accountFeature(),
+        progressFeature(),
+        babyFeature(),
         challengeFeature(),
         clerkFeature(),
         dailyRewardFeature(),
+        eventFeature(),
+        friendFeature(),
+        giftFeature(),
+        mysteryBoxFeature(),
+        paymentFeature(),
         pushFeature(),
         questFeature(),
+        shopFeature(),
         trainingFeature(),
     };
     return kFeatures;

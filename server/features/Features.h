@@ -11,11 +11,20 @@ namespace server {
 // In the order in which they welcome a new account.
 const std::vector<Feature>& features();
 
+Feature accountFeature();
+Feature babyFeature();
 Feature challengeFeature();
 Feature clerkFeature();
 Feature dailyRewardFeature();
+Feature eventFeature();
+Feature friendFeature();
+Feature giftFeature();
+Feature mysteryBoxFeature();
+Feature paymentFeature();
+Feature progressFeature();
 Feature pushFeature();
 Feature questFeature();
+Feature shopFeature();
 Feature taskFeature();
 Feature trainingFeature();
 

@@ -1,5 +1,9 @@
 #include "game/net/replies/ReplyActions.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/furniture/deco/DecoPop.h"
 #include "game/map/CIsometricMap.h"
@@ -25,6 +29,11 @@ void redrawDecorationBar() {
 }
 
 std::int64_t withUntoldGold(std::int64_t serverGold) { return serverGold + ActivityLedger::shared().unconfirmed().gold; }
+
+void adoptExp(int serverExp) {
+    const std::int64_t exp = std::int64_t{serverExp} + ActivityLedger::shared().unconfirmed().exp;
+    playerRecord().setEXP(static_cast<int>(std::clamp<std::int64_t>(exp, 0, std::numeric_limits<int>::max())));
+}
 
 void showGold(std::int64_t gold) {
     playerRecord().setGold(gold);

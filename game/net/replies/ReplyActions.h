@@ -44,6 +44,8 @@ void redrawDecorationBar();
 
 // The server's gold plus the gains that it has not been told of yet.
 std::int64_t withUntoldGold(std::int64_t serverGold);
+// Takes over the server's experience likewise. The server's may be negative after a level-up that ran ahead of it.
+void adoptExp(int serverExp);
 // Each stores the value in the player record and redraws its label.
 void showGold(std::int64_t gold);
 void showGems(int gems);

@@ -27,13 +27,12 @@ struct ServerTotals {
 
 // What was gained while the save was under way stays on top of the server's figures.
 void adopt(const ServerTotals& totals) {
-    const Gains since = ActivityLedger::shared().unconfirmed();
     ZamGameData& record = playerRecord();
     showGold(withUntoldGold(totals.gold));
     showGems(totals.gems);
     // Experience counts within a level, so it means nothing while a level-up has yet to reach the server.
-    if (totals.level >= record.getM_level()) record.setEXP(totals.exp + since.exp);
-    record.m_socialHeart = totals.hearts + since.hearts;
+    if (totals.level >= record.getM_level()) adoptExp(totals.exp);
+    record.m_socialHeart = totals.hearts + ActivityLedger::shared().unconfirmed().hearts;
 
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;

@@ -4,7 +4,6 @@
 #include "game/character/effect/EffectManager.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/shop/GiftBoxManager.h"
-#include "game/net/ActivityLedger.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/ZamSendData.h"
 #include "game/net/replies/ReplyActions.h"
@@ -142,7 +141,7 @@ void ZamCallBackEvent::callBackGiftGet(const Reply& reply) {
     if (!reply.state().empty()) {
         const int exp = reply.state()[StateField::Exp].toInt();
         refreshMoney(reply.state());
-        playerRecord().setEXP(exp + ActivityLedger::shared().unconfirmed().exp);
+        adoptExp(exp);
         redraw(&GameSceneUI::updateTopInfo);
     }
     gifts->m_waitingCount = isAll ? 0 : std::max(gifts->m_waitingCount - 1, 0);

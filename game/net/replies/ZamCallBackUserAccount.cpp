@@ -83,7 +83,7 @@ void applyLevelUp(GameScene& scene, const ReplyValue& data) {
         platform().eeafCpa(1, 0);
         platform().AnalyticsSend("CPA", "TUTORIALCOMPLETE");
     }
-    record.setEXP(exp);
+    adoptExp(exp);
     record.setM_level(level);
     dropWorkExp(scene, workExp);
     if (bringsBaby && record.m_place == Place::Home) ZamSendDataItem::callMyShopItem(0);

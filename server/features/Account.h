@@ -1,0 +1,11 @@
+// How an account appears in replies.
+#pragma once
+
+#include "server/core/Call.h"
+
+namespace server {
+
+// The "user" list.
+Json::Value userList(const Player& player);
+
+}  // namespace server
