@@ -18,6 +18,7 @@ const std::vector<Feature>& features() {
         pushFeature(),
         questFeature(),
         shopFeature(),
+        taskFeature(),
         trainingFeature(),
     };
     return kFeatures;
