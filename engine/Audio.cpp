@@ -117,6 +117,8 @@ void Audio::stopMusic() {
 
 bool Audio::isMusicPlaying() const { return m_state->musicWanted && (!m_state->open || Mix_PlayingMusic()); }
 
+void Audio::playMovie(const std::string& name) { logLine("movie skipped: %s", name); }
+
 Audio& audio() {
     static auto& instance = *new Audio;
     return instance;

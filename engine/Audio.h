@@ -28,6 +28,9 @@ public:
     void stopMusic();
     bool isMusicPlaying() const;
 
+    // There is no movie player on the desktop: the name is only logged.
+    void playMovie(const std::string& name);
+
 private:
     struct State;
     std::unique_ptr<State> m_state;

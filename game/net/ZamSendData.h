@@ -54,6 +54,7 @@ public:
     static void saveAP(bool unused);
     static void callConfirmLevelUp();
     static void saveEtcFuncs();
+    static void callViralUpdate(int kind, const std::vector<std::string>& receivers);
     static void callHangerStackLoad();
     static void callGetFSlot();
     static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);

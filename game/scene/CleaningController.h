@@ -32,7 +32,8 @@ public:
 private:
     enum class Mode { AllClean, Play };
 
-    void generateDirtyThingWithKind(int kind);
+    /// Null when there is no room for it.
+    DirtyThing* generateDirtyThingWithKind(int kind);
     bool isCanAddTrash();
     void addTrashByTimer();
     void AutoCleanProc();

@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "game/core/Engine.h"
+#include "game/core/Plist.h"
 
 class ZamSpriteMap;
+
+inline constexpr const char* kCleaningFolder = "CH_UI_Resources/Image_Clean/";
+inline constexpr const char* kAllCleanFolder = "UI_Resources/Image_Clean/";
 
 /// One piece of trash.
 struct DirtyThing {
@@ -25,6 +29,15 @@ struct DirtyThing {
     Weak<ZamSpriteMap> tile;
 };
 
+/// The twelve cleaning values of the player record, in the order of their keys.
+enum class CleaningValue {
+    GoldChance, ExpChance, UnusedBonus, Exp,
+    AllCleanGoldChance, AllCleanExpChance, UnusedAllCleanBonus, AllCleanExp,
+    OwnTrashInterval, OwnTrashChance, FriendTrashInterval, FriendTrashChance,
+};
+
+int cleaningValue(CleaningValue which);
+
 struct MaterialDrop {
     enum class Kind { Cat = 1, Furniture = 2 };
 
@@ -40,6 +53,8 @@ public:
 
     /// Copies the cleaning keys of the rules table into the player record.
     static void initBonusValue();
+    /// The first row of the rules table that holds the key, or null.
+    static const PlistRow* getRecordFromDataTable(const std::string& key);
 
     DirtyThing& generateDirtyThingWithKind(int kind, ZamSpriteMap* tile);
     int getCountOfLeftAllTrashes() const { return static_cast<int>(m_trash.size()); }
@@ -50,6 +65,7 @@ public:
 
     std::list<DirtyThing>& trash() { return m_trash; }
     const std::list<DirtyThing>& trash() const { return m_trash; }
+    bool hasTrashOn(const ZamSpriteMap* tile) const;
     /// Takes the piece's sprite off the map and frees its tile.
     void remove(DirtyThing& piece);
     void clear();

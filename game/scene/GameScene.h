@@ -13,13 +13,14 @@
 #include "game/core/Property.h"
 #include "game/core/TilePos.h"
 #include "game/data/player/Place.h"
+#include "game/map/LayoutRecords.h"
 #include "game/scene/GameState.h"
 #include "game/scene/ScreenArguments.h"
 #include "game/scene/WorldTimer.h"
 
+class CFurnitureBaby;
 class CIsometricMap;
 class CleaningController;
-class CmyMtrlInven;
 class CPannelAddCashGoldNew;
 class CPannelOrder;
 class CPannelOrderCheck;
@@ -28,9 +29,8 @@ class CPannelOrderCompleteR;
 class CPannelOrderManage;
 class CPannelOrderMessage;
 class CStateBalloon;
-class cMsgFurnitureData;
-class cMsgTileMap;
 class DecoPop;
+class FurnitureFunc;
 class GameSceneCharac;
 class GameSceneDeco;
 class GameSceneTouch;
@@ -42,11 +42,10 @@ class UIDecoShop;
 class UILicense;
 class UIMtrl;
 class ZamBaseLayer;
+struct babyCharacterData;
 struct CatSearchData;
-struct FurnitureDbRow;
 struct InvenNpcInfo;
 struct LicenseData;
-enum class FurnitureKind : int;
 
 /// A notice of the operators, picked from the system-alert reply.
 struct EventNotice {
@@ -62,9 +61,6 @@ struct EventNotice {
 
 /// The panels of the friend orders, which live as long as the game layer.
 struct OrderPanels {
-    OrderPanels();
-    ~OrderPanels();
-
     Ref<CPannelOrder> catalogue;
     Ref<CPannelOrderMessage> message;
     Ref<CPannelOrderManage> manage;
@@ -77,6 +73,9 @@ class GameScene : public Layer {
 public:
     using TextRecord = std::map<std::string, std::string>;
     using TextRow = std::vector<std::string>;
+
+    /// Seconds that the map takes to scroll to something.
+    static constexpr float kScrollTime = 0.6f;
 
     /// The live game layer, from `initVariable` on; null outside the game.
     static GameScene* sInstance;
@@ -138,7 +137,7 @@ public:
     GAME_POPUP_STATE getGamePopupState() const { return m_popupState; }
     GAME_POPUP_STATE getGameOldPopupState() const { return m_oldPopupState; }
     void SetGameOldPopupState(GAME_POPUP_STATE state) { m_oldPopupState = state; }
-    ZamBaseLayer* getCurrentPanel() const;
+    ZamBaseLayer* getCurrentPanel() const { return m_currentPanel; }
     void setCurrentPanel(ZamBaseLayer* panel);
 
     // ---- Openers. Each does nothing in a popup state that it does not accept.
@@ -200,8 +199,7 @@ public:
     // ---- Layouts. Without a place they mean the map shown: the friend's, the home's or the salon's.
     void setM_tileData(const std::string& text, int flag = 0);
     cMsgTileMap* getM_tileData();
-    void setM_furnitureData(const std::string& text);
-    void setM_furnitureData(const std::string& text, const std::vector<FurnitureDbRow>& items);
+    void setM_furnitureData(const std::string& text, const std::vector<FurnitureDbRow>& items = {});
     cMsgFurnitureData* getM_furnitureData();
     cMsgFurnitureData* getM_furnitureData(Place place);
     void resetM_FurnitureTask(const std::vector<FurnitureDbRow>& items);
@@ -251,7 +249,7 @@ public:
                                  bool flag = true);
     void AddNameBalloonWithJob(GCharacter*) {}
     bool IsBalloonObject(const CStateBalloon* balloon) const;
-    /// Also makes the character under it forget the balloon. Null and unknown balloons are ignored.
+    /// Null and unknown balloons are ignored.
     void DeleteStateBalloonDirect(CStateBalloon* balloon);
     void DeleteStateBalloonForce();
     void DeleteStateBalloon(float = 0);
@@ -285,12 +283,14 @@ public:
     // ---- Map view and touches. Offsets are from the centre of the window.
     void zoomAtMapObject(Sprite* sprite, float scale, float offsetX, float offsetY, float duration);
     void moveMapAtMapObject(Sprite* sprite, float offsetX, float offsetY, float duration);
+    /// Scrolls a sprite that is out of view to just below the middle of the screen.
+    void scrollToShow(Sprite* sprite);
     void zoomDefault();
     void adjustMap();
-    void registerWithTouchDispatcher() override;
     void ccTouchesBegan(const Touches& touches) override;
     void ccTouchesMoved(const Touches& touches) override;
     void ccTouchesEnded(const Touches& touches) override;
+    void ccTouchesCancelled(const Touches& touches) override;
     void dragCat(GCharacter* character, Point point);
     void reorderObjectInShop();
     void reorderObjectByMove(GCharacter* character);
@@ -317,13 +317,13 @@ public:
     /// Inside the map layer; holds the sprites of people and furniture in their drawing order.
     Layer* getObjectLayer() const { return m_objectLayer; }
     CIsometricMap* getM_isometricManager() const { return m_map; }
-    GCharacterManager* getM_charManager() const;
+    GCharacterManager* getM_charManager() const { return m_charManager; }
     GCharacterManager* getM_isCharacterMng() const { return getM_charManager(); }
     GameSceneUI* getGameUI() const { return m_hud; }
-    GameSceneDeco* getM_gameDeco() const;
+    GameSceneDeco* getM_gameDeco() const { return m_gameDeco; }
     GameSceneTouch* getM_isGameSceneTouch() const { return m_mapTouch.get(); }
     CleaningController* getCleaningController() const { return m_cleaning.get(); }
-    DecoPop* getDecoPop() const;
+    DecoPop* getDecoPop() const { return m_decoPop; }
     OrderPanels& orderPanels() { return m_orderPanels; }
     UILicense* getM_isGameLicensesBeauty() const;
     UIMtrl* getM_isGameSceneMTRL() const;
@@ -331,7 +331,6 @@ public:
     GameSceneCharac* getM_isGameCharac() const { return nullptr; } // the older clothes shop never registers itself
     UIClerkDressShop* getM_isUIClerkDressShop() const { return m_clerkDressShop; }
     void setM_isUIClerkDressShop(UIClerkDressShop* shop) { m_clerkDressShop = shop; }
-    static CmyMtrlInven* get_myMtrlInven();
     float getM_ScreenStartPosX() const { return m_screenStart.x; }
     float getM_ScreenStartPosY() const { return m_screenStart.y; }
 
@@ -382,13 +381,15 @@ public:
     std::vector<std::string>& noticePictures() { return m_noticePictures; }
 
 private:
-    struct Layout;
-    enum class Entry { None, Slide, SlideUp, Zoom };
+    struct Layout {
+        cMsgTileMap tiles;
+        cMsgFurnitureData furniture;
+    };
 
     // Frame loop
     void initMap();
+    void initWorldTimers();
     void initTouch();
-    void initObjectTouch();
     void initStateManager();
     void runGameStateStep();
     void runLoadingGaugeStep();
@@ -401,25 +402,30 @@ private:
     void watchNetwork();
     void leaveGame(Scene* (*nextScene)());
     bool isShowingOwnPlace() const;
+    bool isTravelling() const;
 
     // Openers
     void applyHudRule();
-    template <class Panel, class... Arguments>
-    Panel* openScreen(GAME_POPUP_STATE state, Entry entry, int z, Arguments&&... arguments);
-    bool keepIfBuilt(Node* panel, GAME_POPUP_STATE before, GAME_POPUP_STATE oldBefore);
     bool tutorialAllowsTask(int clerkKey);
-    void openSupplyShop();
+    template <class Shop>
+    void openSupplyShop(GAME_POPUP_STATE state, int shopCategory, int kind, int objectNumber);
 
     // Map and people
     Layout& shownLayout();
     void clearActivities();
     void clearMap();
+    void deleteMapIcons();
+    void drawMap();
     void centreOnMainRooms();
     GCharacter* addCharacter(PeopleType type, TilePos tile, int sex, int contentId = 0, int job = 0);
     void placeCharacter(GCharacter& character, TilePos tile);
     void createClerk(InvenNpcInfo& holding);
     void seatGuest();
-    void dropBalloonOf(GCharacter* character);
+    std::optional<TilePos> findGuestSeat(TilePos door) const;
+    int drawGuestSex() const;
+    const LicenseData* chooseService(int sex) const;
+    void createBaby(CFurnitureBaby& box);
+    static bool hasOutgrownStep(const babyCharacterData& baby);
 
     // World events
     void tickEventCat();
@@ -427,21 +433,30 @@ private:
     void tickIntruder();
     void tickShelter();
     void tickPets();
+    void askToPlayWithPet();
+    void calmDown(AIWork wish);
     void tickBabyGrowth();
     void tickBabyPlay();
     void tickBabyTask();
+    void startBabyAccident();
+    GCharacter* residentOf(const FurnitureFunc* piece) const;
+    std::vector<GCharacter*> clerksWhoHearTheBaby() const;
 
     // Touches
     bool acceptsTouches() const;
+    bool isOnTheMap() const;
     void grabCharacterAt(Point point);
     void scrollMapBy(Point delta);
     void dragMap(Point point);
     void pinchMap(const Touch& first, const Touch& second);
-    void forgetTouchPoint(Point point);
+    /// True when the touch had been dragging a character, which is then put down.
+    bool releaseTouch(Point point);
+    GCharacter* grabbedCharacter() const;
     void dropGrabbedCharacter(GCharacter& character);
     void routeTap(Point point, int touchCount);
     void closeTaskPopupIfOutside(Point point);
     void scrollAtEdge();
+    void hideHudForDecoration();
 
     GameState m_gameState = GameState::WaitingForTables;
     GAME_POPUP_STATE m_popupState = GAME_POPUP_STATE::None;
@@ -455,23 +470,23 @@ private:
     bool m_networkTimedOut = false;
     std::optional<long long> m_waitingSince; // in seconds, while the spinner turns
 
-    Layer* m_mapLayer = nullptr;
-    Layer* m_objectLayer = nullptr;
+    Weak<Layer> m_mapLayer;
+    Ref<Layer> m_objectLayer;
     CIsometricMap* m_map = nullptr;
-    GameSceneUI* m_hud = nullptr;
+    Ref<GameSceneUI> m_hud;
     Ref<GCharacterManager> m_charManager;
     Ref<GameSceneDeco> m_gameDeco;
     Ref<DecoPop> m_decoPop;
     Ref<UIDecoShop> m_decoShop; // kept between visits, so that it remembers where the player was
     std::unique_ptr<GameSceneTouch> m_mapTouch;
     std::unique_ptr<CleaningController> m_cleaning;
-    std::unique_ptr<Layout> m_friendLayout;
-    std::unique_ptr<Layout> m_homeLayout;
-    std::unique_ptr<Layout> m_workLayout;
+    Layout m_friendLayout;
+    Layout m_homeLayout;
+    Layout m_workLayout;
     OrderPanels m_orderPanels;
     Weak<ZamBaseLayer> m_currentPanel;
     UIClerkDressShop* m_clerkDressShop = nullptr;
-    Sprite* m_backdrop = nullptr;
+    Node* m_backdrop = nullptr;
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;
     std::vector<TextRecord> m_ownLicenses;
@@ -480,9 +495,6 @@ private:
     EventNotice m_eventNotice;
 
     Point m_screenStart;
-    float m_defaultZoom = 1;
-    float m_largestZoom = 1;
-    float m_smallestZoom = 1;
     std::optional<Point> m_firstTouch;
     std::optional<Point> m_secondTouch;
     TilePos m_dropTile;

@@ -49,9 +49,6 @@ public:
     static int getBpKey() { return 1; }
 
 private:
-    /// What a rule made of a tap on a character.
-    enum class Verdict { Undecided, Taken, Refused };
-
     bool tapCareBalloons(Point point);
     bool tapPostBoxBalloon(Point point);
     bool tapMiniGameBalloon(Point point);
@@ -63,17 +60,20 @@ private:
 
     bool tapPeople(Point point);
     bool tapVisitor(GCharacter& character);
-    Verdict tapAtOwnPlace(GCharacter& character);
+    bool tapAtOwnPlace(GCharacter& character);
     void tapQuestGiver(GCharacter& character);
-    bool tapBaby(GCharacter& baby);
-    Verdict tapIdleClerk(GCharacter& clerk);
+    void playWith(GCharacter& character);
+    void tapBaby(GCharacter& baby);
+    bool tapClerk(GCharacter& clerk);
+    bool tapIdleClerk(GCharacter& clerk);
     bool tapWorkingClerk(GCharacter& clerk);
-    void tapIntruder(GCharacter& intruder);
-    void openTaskPopup(GCharacter& clerk, bool allowedInTutorial);
+    bool tapIntruder(GCharacter& intruder);
+    void openTaskPopup(GCharacter& clerk);
 
     GameScene& m_scene;
     bool m_moved = false;
     bool m_collectReady = true;
     float m_holdTime = 0;
+    Point m_touchBegan;
     std::optional<Point> m_relocationCandidate;
 };

@@ -1,7 +1,6 @@
 // The heads-up display: the counters, the main menu with its visibility, the overlays and the loading screen.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,7 @@ class UIFriendQuick;
 class UIMain;
 class UIQuestArrow;
 class WorkExpPanel;
+struct MainMenuControls;
 
 class GameSceneUI : public Node {
 public:
@@ -25,11 +25,11 @@ public:
     GameSceneUI();
     ~GameSceneUI() override;
 
-    /// Shows the loading screen; until `initWithScene` that is all there is, and every other operation does nothing.
+    /// Shows the loading screen; until `initWithScene` that is all there is.
     void initLoadingWithScene(GameScene* scene);
     void initWithScene(GameScene* scene);
     /// Null before `initWithScene`.
-    UIMain* getMainMenu() const;
+    UIMain* getMainMenu() const { return m_menu; }
 
     // ---- Counters: call one after changing its value
     void LabelTTFWithGold();
@@ -121,7 +121,7 @@ public:
     // ---- Suggestions and bubbles
     void SetPopupUpgradeCompose(int furniture);
     void onUpgradeComposeAction(int furniture);
-    bool isOnPopupUpgradeCompose() const;
+    bool isOnPopupUpgradeCompose() const { return m_upgradeSuggestion; }
     void RemovePopupUpgradeCompose(float = 0);
     void setDecoPopPointBalloon();
     void setMonthlyBubbleLabel(MonthlyCardState state);
@@ -139,7 +139,7 @@ public:
     void initAniLoadingGauge();
     /// Stops the gauge's animation and shows that value.
     void setLoadingGauge(int percent);
-    bool isLoadingShown() const { return m_loadingShown; }
+    bool isLoadingShown() const { return m_loading; }
     bool isLoadingFinished() const { return m_loadingFinished; }
 
     // ---- Flags
@@ -158,17 +158,21 @@ public:
     void setEventNoticeClosed(bool closed) { m_eventNoticeClosed = closed; }
 
 private:
+    /// Those of a menu that is not built yet are all null.
+    MainMenuControls& controls();
     void showCounter(Label*& label, Node* plate, Point offset, const std::string& text);
     void showPlaceButtons(bool show);
-    void hideOwnCounters();
+    void showOwnCounters(bool show);
     void tapCounters(Point point);
-    bool pollMainButtons();
+    void tellMenu(void (UIMain::*operation)());
+    void toggleExpTooltip();
+    std::string mysteryBoxIconFile() const;
     void offerPhotoReward();
     void showPendingNotices();
 
     GameScene* m_scene = nullptr;
     Ref<UIMain> m_menu;
-    std::unique_ptr<LoadingScreen> m_loading;
+    Weak<LoadingScreen> m_loading;
     std::unique_ptr<WorkExpPanel> m_workExp;
 
     Label* m_goldLabel = nullptr;
@@ -194,7 +198,6 @@ private:
     bool m_friendListShown = false;
     bool m_playInfoShown = false;
     bool m_expTooltipShown = false;
-    bool m_loadingShown = false;
     bool m_loadingFinished = false;
     bool m_eventNoticeClosed = false;
 };

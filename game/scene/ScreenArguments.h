@@ -22,6 +22,13 @@ enum class RandomReward : int { Gold = 0, Experience = 1, Material = 2 };
 
 enum class LoadingType : int { Start = 0, Travel = 1, Quick = 2 };
 
+/// What the loading gauge shows, in percent, at the stages of loading a map.
+namespace loading_gauge {
+inline constexpr int kStarted = 10;
+inline constexpr int kMapCleared = 30;
+inline constexpr int kFull = 100;
+} // namespace loading_gauge
+
 enum class MonthlyCardState : int { ForSale = 0, RewardWaiting = 1, RewardTaken = 2 };
 
 enum class tStateIconCatSearch : int { Missing = 0, Searching = 1, Found = 2 };

@@ -2,9 +2,9 @@
 #pragma once
 
 struct WorkState {
-    static constexpr int kPlayPhase = 3;
-
     void Init() { *this = {}; }
+    /// The values with which a game layer starts.
+    void begin() { *this = {.phase = 3, .stage = 2, .round = 1, .dailyStepDone = dailyStepDone, .earlyQuests = earlyQuests}; }
     void CopyData(const WorkState& other) { *this = other; }
 
     int phase = 0;

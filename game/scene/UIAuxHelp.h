@@ -7,15 +7,13 @@
 #include "game/core/PopupState.h"
 #include "game/ui/UIBase.h"
 
-class ZamSpriteTouch;
-
 class UIAuxHelp : public UIBase {
 public:
     UIAuxHelp();
 
     void createControl(UIResource* resource) override;
     void onBtnYes();
-    void loopCheckTouched(float);
+    void loopCheckTouched(float) override;
 
 private:
     GAME_POPUP_STATE m_openedOver;
@@ -30,7 +28,7 @@ public:
 
     void initButton(const Sprite* title);
     void onBtnHelp();
-    void loopCheckTouched(float);
+    void loopCheckTouched(float) override;
 
 private:
     ZamSpriteTouch* m_button = nullptr;

@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/player/Place.h"
 #include "game/scene/ScreenArguments.h"
 #include "game/ui/UIBase.h"
 
 class GameScene;
 class GameSceneUI;
 class IconCatSearch;
-class ZamSpriteTouch;
 struct CatSearchData;
 
 /// The main menu's controls. Each is null until it is built, and optional ones may stay so.
 struct MainMenuControls {
-    using Button = Ref<ZamSpriteTouch>;
+    using Button = Ref<cUIButton>;
     using Picture = Ref<Sprite>;
 
     Button btn_menu, btn_video, btn_achievement, btn_friend, btn_baby, btn_home, btn_office;
@@ -29,7 +29,7 @@ struct MainMenuControls {
     Picture bg_gold, btn_cash, btn_gold, btn_deco, bg_heart, icon_gold, icon_cash, icon_heart;
     Button gauge_bg_exp, work_exp_bg, gauge_bg_hppt, gauge_hppt;
     Picture gauge_exp, work_exp;
-    Button expTooltip, expTouchStrip;
+    Ref<ZamSpriteTouch> expTooltip, expTouchStrip;
 
     Ref<Layer> topLayer;
     Ref<Label> monthlyCardLabel;
@@ -68,6 +68,9 @@ public:
     void hidePlayInfoAction() { hidePlayInfo(); }
     /// Shows the button that leads to the other place, and hides its twin.
     void showTravelButton();
+    void showMysteryBox(bool visible);
+    /// The first-purchase offer and the monthly card, as far as the player's level allows.
+    void showOffers(bool visible);
     void slideIn();
 
     // ---- Touch
@@ -76,7 +79,8 @@ public:
     /// The same for the sub menu's buttons.
     void addTargetTouchDelegate();
     void removeTargetTouchDelegate();
-    bool pollSubMenu();
+    /// Every button that can be tapped now, in the order in which they are asked.
+    std::vector<ZamSpriteTouch*> buttonsToPoll() const;
 
     // ---- Buttons and marks that come and go
     void createBtnMonthlyCash();
@@ -114,6 +118,8 @@ public:
     void onBtnBaby();
     void onBtnBuilding();
     void onBtnFloor(int floorsUp);
+    void onBtnFloorUp() { onBtnFloor(1); }
+    void onBtnFloorDown() { onBtnFloor(-1); }
     void onBtnWall();
     void onBtnShopClass();
     void onBtnVisitor();
@@ -142,13 +148,19 @@ public:
 private:
     GameSceneUI& hud() const;
     std::vector<ZamSpriteTouch*> mainButtons() const;
+    cUIButton* scriptButton(const std::string& id, Handler handler);
+    cUIButton* newButton(const std::string& name, const std::string& image, Point position, Handler handler);
     void buildSubMenu();
     void buildExpTooltip();
     void addUnderWorkPanel(Node* button);
-    void hideMainButtons();
+    void arrangeTopCorner(Place place);
+    void refreshFriendMarks();
+    void showSubMenu(bool open);
+    void jumpSubMenu(bool in);
     void closeSubMenu();
     void enterDecoration();
     bool tutorialAllowsTravel();
+    bool prepareSupplyShop();
 
     GameScene* m_scene;
     MainMenuControls m_controls;

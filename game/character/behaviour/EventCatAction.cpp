@@ -5,8 +5,7 @@
 #include "game/data/notice/CatEventDataManager.h"
 
 bool EventCatAction::isMonkeyEvent() {
-    constexpr int kMonkeyEvent = 3;
-    return CatEventDataManager::getInstance()->get_iEventNumber() == kMonkeyEvent;
+    return CatEventDataManager::getInstance()->get_iEventNumber() == cat_event::kMonkeys;
 }
 
 void EventCatAction::ProcessAI(GCharacter& character) {

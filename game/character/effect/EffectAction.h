@@ -11,6 +11,7 @@ public:
     void startActionDrop();
     void finishAction() { m_dropping = false; }
     bool isLive() override;
+    EffectKind kind() const { return m_reward.kind; }
     bool isActive() const { return m_active; }
     bool touchEndedWithLocation(Point point);
     void setElseQuiz() { removeAction(); }

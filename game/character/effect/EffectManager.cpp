@@ -193,3 +193,9 @@ bool EffectManager::touchEndedWithLocation(Point point) {
     }
     return false;
 }
+
+void EffectManager::setGoldKeyVisible(bool visible) {
+    for (const Ref<EffectAction>& drop : m_drops) {
+        if (drop->kind() == EffectKind::GoldKey) drop->setIsVisibleDropIcon(visible);
+    }
+}

@@ -38,6 +38,8 @@ public:
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     void removeAllEffect() { m_values.clear(); } // floating values and caution texts only
 
+    void setGoldKeyVisible(bool visible); // a key waits on the player's own map, unseen during a visit
+
     bool touchEndedWithLocation(Point point); // true when a drop took the touch
 
 private:

@@ -7,6 +7,13 @@
 #include "game/core/Property.h"
 #include "game/data/Singleton.h"
 
+// The event numbers.
+namespace cat_event {
+inline constexpr int kCats = 1;
+inline constexpr int kChristmas = 2;
+inline constexpr int kMonkeys = 3;
+}  // namespace cat_event
+
 class CatEventDataManager : public Singleton<CatEventDataManager> {
 public:
     static constexpr int kRewardSteps = 10;

@@ -22,6 +22,8 @@ struct AllCleanData {
 class AllCleanDataManager : public Catalogue<AllCleanDataManager, AllCleanData> {
 public:
     enum class State { NotAsked, Asked, Counting, Ended };
+    // What the collector is doing at the friend's place on show.
+    enum class AutoClean { Off, Cleaning, AllClean };
 
     AllCleanDataManager();
 
@@ -41,6 +43,7 @@ public:
 
     PROPERTY(std::string, RestTimeDate, {});  // the service's end, as the server writes it
     State m_state = State::NotAsked;
+    AutoClean m_autoClean = AutoClean::Off;
     std::int64_t m_secondsLeft = 0;
 
 private:

@@ -19,6 +19,8 @@ void ZamSendData::callGetFSlot() { sendOlderRequest(); }
 
 void ZamSendData::saveEtcFuncs() { sendOlderRequest(); }
 
+void ZamSendData::callViralUpdate(int, const std::vector<std::string>&) { sendOlderRequest(); }
+
 void ZamSendData::callMaterialFreeDaily(const std::vector<std::vector<std::string>>&) {
     constexpr std::size_t kFreeMaterialSlot = 3;
     *getCallType(kFreeMaterialSlot) = "daily_bonus";

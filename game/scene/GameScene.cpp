@@ -1,0 +1,511 @@
+// Set-up, the frame loop, waiting for the server, and leaving.
+#include "game/scene/GameScene.h"
+
+#include "engine/Audio.h"
+#include "game/app/patch/cPatchManager.h"
+#include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/app/title/MenuScene.h"
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/CStateBalloon.h"
+#include "game/character/behaviour/AStar.h"
+#include "game/character/behaviour/NpcAI.h"
+#include "game/character/effect/EffectManager.h"
+#include "game/core/ClicenseData.h"
+#include "game/core/ZamSoundManager.h"
+#include "game/core/cZamPlistManager.h"
+#include "game/data/furniture/FurnitureInven.h"
+#include "game/data/level/LevelUpManager.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/shop/AllCleanDataManager.h"
+#include "game/data/staff/WorkInven.h"
+#include "game/furniture/CFurnitureMng.h"
+#include "game/furniture/deco/DecoPop.h"
+#include "game/furniture/deco/GameSceneDeco.h"
+#include "game/map/CIsometricMap.h"
+#include "game/net/ZZSsl.h"
+#include "game/net/ZamCallBack.h"
+#include "game/net/friends/cFriendManager.h"
+#include "game/net/requests/ZamSendDataCare.h"
+#include "game/net/requests/ZamSendDataSocial.h"
+#include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/CleaningController.h"
+#include "game/scene/GameSceneTouch.h"
+#include "game/scene/GameSceneUI.h"
+#include "game/scene/Shorthands.h"
+#include "game/scene/StateManager.h"
+#include "game/scene/UIMain.h"
+#include "game/screens/social/CCareMng.h"
+#include "game/screens/social/CPannelOrder.h"
+#include "game/screens/social/CPannelOrderCheck.h"
+#include "game/screens/social/CPannelOrderCompleteO.h"
+#include "game/screens/social/CPannelOrderCompleteR.h"
+#include "game/screens/social/CPannelOrderManage.h"
+#include "game/screens/social/CPannelOrderMessage.h"
+#include "game/ui/ZamBaseLayer.h"
+#include "game/ui/PopupManager.h"
+
+using namespace shorthand;
+
+namespace {
+
+constexpr int kHudTag = 1;
+constexpr int kObjectLayerZ = 30;
+constexpr Size kTileSize{44, 22};
+constexpr Point kScreenStart{24 + 4 * kTileSize.width, 38 + 4.5 * kTileSize.height};
+
+constexpr float kLockDelay = 0.1f;
+constexpr long long kLongestWait = 120; // seconds
+constexpr float kPlayInfoInterval = 3;
+constexpr int kPlayInfoKinds = 3;
+constexpr float kTaskSoundMuteTime = 10;
+
+constexpr const char* kOptionsWritten = "OPTION_SETTING";
+constexpr const char* kPrologueMovie = "prologue.mp4";
+constexpr int kLastUnloadedSound = 194;
+
+struct SoundRange {
+    int first, last;
+};
+constexpr SoundRange kPreloadedSounds[] = {{1, 11},    {21, 22},   {31, 32},   {41, 44},   {51, 52},
+                                           {61, 66},   {71, 78},   {101, 106}, {111, 114}, {121, 122},
+                                           {131, 133}, {141, 167}, {171, 179}, {181, 184}, {191, 201}};
+
+void switchSoundOnAtFirstStart() {
+    if (settings().getBool(kOptionsWritten)) return;
+    for (const char* key : {kOptionMusic, kOptionSoundEffect, kOptionsWritten}) settings().setBool(key, true);
+}
+
+template <class Panel>
+void buildOrderPanel(Ref<Panel>& panel, GameScene* scene) {
+    panel = makeRef<Panel>();
+    panel->initWithScene(scene);
+}
+
+} // namespace
+
+GameScene* GameScene::sInstance = nullptr;
+
+Scene* GameScene::scene() { return make<Scene>(); }
+
+GameScene* GameScene::node() {
+    auto* layer = make<GameScene>();
+    return layer->init() ? layer : nullptr;
+}
+
+GameScene::GameScene() = default;
+
+GameScene::~GameScene() {
+    if (sInstance != this) return;
+    // Screens still ask for the game layer while they go.
+    removeAllChildren();
+    sInstance = nullptr;
+    m_map->setCharacterManager(nullptr);
+    audio().stopMusic();
+    for (int sound = 0; sound <= kLastUnloadedSound; ++sound) {
+        ZamSoundManager::sharedData()->unloadEffectIdx(static_cast<Sound>(sound));
+    }
+}
+
+bool GameScene::init() {
+    setTouchEnabled(true);
+    initWorldTimers();
+    switchSoundOnAtFirstStart();
+    startMusicIfWanted();
+    rules().initData();
+
+    m_hud = makeRef<GameSceneUI>();
+    addChild(m_hud, zorder::kPanel, kHudTag);
+    m_hud->initLoadingWithScene(this);
+    return true;
+}
+
+void GameScene::initVariable() {
+    sInstance = this;
+    logLine(">> GameScene::initVariable() start");
+    m_waitingForTables = true;
+    scheduleUpdate();
+    ClicenseData::getDataOnce();
+
+    m_mapLayer = getParent()->childByTag<Layer>(tag::kMapLayer);
+    m_objectLayer = makeRef<Layer>();
+    m_mapLayer->addChild(m_objectLayer, kObjectLayerZ);
+
+    initMap();
+    initTouch();
+    initStateManager();
+    m_charManager = makeRef<GCharacterManager>();
+    m_charManager->init(this);
+    m_map->setCharacterManager(m_charManager);
+    NpcAI::initVariable();
+
+    setGamePopupState(State::Play);
+    setM_isDaily(true);
+    player().CreateMentTimer();
+}
+
+void GameScene::initMap() {
+    m_screenStart = kScreenStart;
+    m_map = CIsometricMap::sharedMap();
+    m_map->init(this, kMapColumns, kMapRows, kTileSize.width, kTileSize.height);
+    m_map->SetScreenPosWithPosX(m_screenStart.x, m_screenStart.y);
+}
+
+void GameScene::initStateManager() { StateManager::sharedManager()->workState().begin(); }
+
+void GameScene::initUI() {
+    logLine("-----GameScene::initUI()--------11111---------");
+    buildOrderPanel(m_orderPanels.catalogue, this);
+    buildOrderPanel(m_orderPanels.message, this);
+    buildOrderPanel(m_orderPanels.manage, this);
+    buildOrderPanel(m_orderPanels.check, this);
+    buildOrderPanel(m_orderPanels.toSend, this);
+    buildOrderPanel(m_orderPanels.arrived, this);
+    m_hud->initWithScene(this);
+    logLine("-----GameScene::initUI()--------222222---------");
+}
+
+void GameScene::setCurrentPanel(ZamBaseLayer* panel) { m_currentPanel = panel; }
+
+bool GameScene::isShowingOwnPlace() const {
+    return player().m_visitMemberNo == QmSocialUserData::sharedQmSocialUserData()->getSocialID();
+}
+
+// ---- Frame loop
+
+void GameScene::update(float dt) {
+    m_frameDelta = dt;
+    if (m_paused) return;
+    gameLoop();
+    if (m_cleaningRunning && m_cleaning) m_cleaning->updateFrame(dt);
+    ZZSsl::sharedZZSsl()->pooling();
+    watchNetwork();
+}
+
+void GameScene::gameLoop() {
+    if (m_popupState == State::Visiting) {
+        WorkInven::getInstance()->work_friendupdate(m_frameDelta);
+    } else {
+        WorkInven::getInstance()->work_update(m_frameDelta);
+    }
+
+    if (isPlayState(m_popupState) || m_popupState == State::TaskPopup) {
+        m_mapTouch->updateFrame(m_frameDelta);
+        runGameStateStep();
+    } else if (m_popupState == State::Visiting) {
+        runGameStateStep();
+    } else if (!isOneOf(m_popupState, {State::MapLoading, State::VisitReward, State::CatBreeding})) {
+        return;
+    }
+    runLoadingGaugeStep();
+    if (!getM_isInteriorMode() && !getM_isRelocateMode()) reorderObjectInShop();
+}
+
+void GameScene::runGameStateStep() {
+    switch (m_gameState) {
+    case GameState::WaitingForTables: waitForTables(); break;
+    case GameState::DataLoaded: finishDataLoad(); break;
+    case GameState::Playing: playStep(); break;
+    case GameState::Decorating: gameDecoModeProc(); break;
+    case GameState::InitSent:
+    case GameState::MapMade:
+    case GameState::Leaving: break;
+    }
+}
+
+bool GameScene::isTravelling() const {
+    return isOneOf(m_popupState, {State::MapLoading, State::Visiting}) && player().m_bVisitFriend;
+}
+
+void GameScene::runLoadingGaugeStep() {
+    constexpr int kLastStretch = 70;
+    constexpr float kLastStretchTime = 0.3f;
+    if (!isTravelling()) return;
+    m_hud->initAniLoadingGauge();
+    if (player().m_visitState == loading_gauge::kMapCleared) {
+        m_hud->setAniLoadingGauge(kLastStretch, loading_gauge::kFull, kLastStretchTime, -1);
+    }
+}
+
+void GameScene::waitForTables() {
+    if (!m_waitingForTables || !cZamPlistManager::GetInstance()->get_plistLoaded()) return;
+    m_waitingForTables = false;
+    ZMPManagerAndroid::getInstance()->setExitPopupNumber(rules().exit_popup_num);
+    m_decoPop = makeRef<DecoPop>();
+    if (!m_decoPop->init()) m_decoPop.reset();
+    initUI();
+
+    m_gameState = GameState::InitSent;
+    player().m_visitMemberNo = QmSocialUserData::sharedQmSocialUserData()->getSocialID();
+    ZamSendDataUser::callGameInit(player().m_visitMemberNo);
+    ClicenseData::getAllLicense();
+    if (m_popupState == State::Visiting) ZamSendDataCare::callFriendCareList();
+}
+
+void GameScene::finishDataLoad() {
+    if (m_oldPopupState != State::None && !m_prologueRequested) {
+        m_hud->hideLoadingUI();
+        player().m_bVisitFriend = false;
+        player().m_visitState = 0;
+        if (m_visiting) {
+            arriveAtFriend();
+        } else {
+            m_prologuePlaying = false;
+        }
+    }
+    if (!m_effectsPreloaded) {
+        preloadSound_ya();
+        return;
+    }
+    startMusicIfWanted();
+    if (!m_hud->isLoadingFinished()) return;
+
+    if (m_visiting) {
+        m_hud->hideQuestArrow();
+    } else {
+        greetAtOwnPlace();
+    }
+    m_hud->DownloadMysteryBoxIcon();
+    if (!m_visiting) m_hud->getMainMenu()->showMysteryBox(playerLevel() >= unlock_level::kOffers);
+    player().m_pendingSecTicks = 0;
+    m_gameState = GameState::Playing;
+}
+
+void GameScene::arriveAtFriend() {
+    ZamSendDataSocial::callFriendShopVisit();
+    tFriendInfo* host = ZamSendData::visitedFriend();
+    if (!host || !host->bClean) return;
+    startCleaning();
+    m_cleaning->startCleaningMode();
+    host->bClean = false;
+    cFriendManager::GetInstance()->changeFriendInfo(host);
+}
+
+void GameScene::greetAtOwnPlace() {
+    if (!m_cleaningRunning) {
+        startCleaning();
+        if (player().m_bNewDay) {
+            m_cleaning->startCleaningMode();
+        } else {
+            m_cleaning->startCleaningModeAtGamePlaying();
+        }
+    }
+    ZMPManagerAndroid* platform = ZMPManagerAndroid::getInstance();
+    if (std::exchange(platform->m_promotionPending, false)) platform->showPromotion();
+
+    if (std::exchange(m_levelUpPending, false)) {
+        player().LevelUp();
+    } else if (!player().m_bDailyPopupWaiting) {
+        player().checkDailyBonus();
+    }
+    m_hud->hideFriendListQuick();
+    m_hud->showQuestArrow();
+}
+
+void GameScene::playStep() {
+    if (isTravelling()) m_hud->setLoadingGauge(player().m_visitState);
+    if (std::exchange(m_refreshClerkNames, false)) {
+        DeleteNameBalloon();
+        m_charManager->CreateClerkName();
+    }
+    gameStageProc();
+}
+
+void GameScene::gameStageProc() {
+    if (!m_visiting) {
+        LevelUpManager::getInstance()->LevelUp_update(m_frameDelta);
+        quests().quest_update(m_frameDelta);
+        FurnitureInven::getInstance()->furniture_update(m_frameDelta);
+        CFurnitureMng::sharedMng()->setBoxUpdateInstall();
+        scrollAtEdge();
+    }
+    if (std::exchange(player().m_pendingSecTicks, 0) > 0) {
+        AllCleanDataManager* collector = AllCleanDataManager::getInstance();
+        m_visiting ? collector->UpdateAutoTrash() : collector->UpdateAutoTrashBackSide();
+    }
+    controlByTimer();
+    miniGameTimer();
+    characterDelete();
+}
+
+// ---- Timers
+
+void GameScene::schedulePlayerInfo() { schedule(&GameScene::RunPlayerInfo, kPlayInfoInterval); }
+
+void GameScene::unschedulePlayerInfo() { unschedule(&GameScene::RunPlayerInfo); }
+
+// Hints at the next kind of furniture that the player owns but has no clerk for.
+void GameScene::RunPlayerInfo(float) {
+    if (!isPlayState(m_popupState) || inTutorial() || getM_isInteriorMode() || m_visiting) return;
+    if (m_hud->isPlayInfoShown()) return;
+    for (int turn = 0; turn < kPlayInfoKinds; ++turn) {
+        const int kind = (m_playInfoStep + turn) % kPlayInfoKinds;
+        if (CFurnitureMng::sharedMng()->GetFuncFuniCount(kind) > 0 && m_charManager->GetClerkJobCount(kind) == 0) {
+            m_hud->showPlayInfoUI(kind + 1);
+            m_playInfoStep = kind;
+            break;
+        }
+    }
+    m_playInfoStep = (m_playInfoStep + 1) % kPlayInfoKinds;
+}
+
+void GameScene::TimerTickXP(float) {
+    unschedule(&GameScene::TimerTickXP);
+    if (!getM_isInteriorMode() && !m_visiting) m_hud->hideXPGaugeUI();
+}
+
+void GameScene::TimerTickUI(float) {
+    unschedule(&GameScene::TimerTickUI);
+    if (!getM_isInteriorMode() && !m_visiting) m_hud->hideSubUI();
+}
+
+void GameScene::TimerTickWing(float) { unschedule(&GameScene::TimerTickWing); }
+
+void GameScene::TimerTickViralHide(float) { unschedule(&GameScene::TimerTickViralHide); }
+
+// ---- Sound
+
+void GameScene::startMusicIfWanted() {
+    if (m_musicPlaying || !settings().getBool(kOptionMusic)) return;
+    m_musicPlaying = true;
+    ZamSoundManager::sharedData()->PlaySoundBGM_Idx(0, true);
+}
+
+void GameScene::setTaskSoundLock() {
+    setBtaskSoundMute(true);
+    unschedule(&GameScene::setTaskSoundUnlock);
+    schedule(&GameScene::setTaskSoundUnlock, kTaskSoundMuteTime);
+}
+
+void GameScene::setTaskSoundUnlock(float) {
+    unschedule(&GameScene::setTaskSoundUnlock);
+    setBtaskSoundMute(false);
+}
+
+void GameScene::preloadSound_ya() {
+    for (const auto [first, last] : kPreloadedSounds) {
+        for (int sound = first; sound <= last; ++sound) {
+            ZamSoundManager::sharedData()->preloadEffectIdx(static_cast<Sound>(sound));
+        }
+    }
+    m_effectsPreloaded = true;
+    completeLoadingView();
+}
+
+void GameScene::completeLoadingView() {
+    logLine("GameScene::completeLoadingView()");
+    m_hud->showMainUI();
+    m_hud->setLoadingGauge(loading_gauge::kFull);
+    if (!std::exchange(m_prologueRequested, false)) {
+        m_hud->hideLoadingUI();
+        return;
+    }
+    m_musicPlaying = false;
+    audio().stopMusic();
+    audio().playMovie(kPrologueMovie);
+    m_prologuePlaying = true;
+}
+
+// ---- Waiting for the server
+
+void GameScene::setNetworkLock(bool lock) {
+    if (player().m_bBackFromBackground) {
+        m_networkLocked = lock;
+        return;
+    }
+    m_networkLockWanted = lock;
+    unschedule(&GameScene::initLoadingAniDraw);
+    schedule(&GameScene::initLoadingAniDraw, kLockDelay);
+}
+
+void GameScene::initLoadingAniDraw(float) {
+    if (m_networkTimedOut) return;
+    unschedule(&GameScene::initLoadingAniDraw);
+    m_networkLocked = m_networkLockWanted;
+    if (m_networkLocked) {
+        m_hud->showNetworkSpinner();
+        if (!m_waitingSince) m_waitingSince = ZamUtility::getCurrentTimeSecond();
+    } else {
+        m_hud->hideNetworkSpinner();
+        m_waitingSince.reset();
+    }
+}
+
+void GameScene::watchNetwork() {
+    if (!m_waitingSince || m_networkTimedOut) return;
+    if (ZamUtility::getCurrentTimeSecond() <= *m_waitingSince + kLongestWait) return;
+    m_waitingSince.reset();
+    m_networkTimedOut = true;
+    showSystemPopup(SystemPopup::NetworkError);
+}
+
+// ---- Leaving
+
+void GameScene::BackToMenuScene() { leaveGame(&MenuScene::scene); }
+
+void GameScene::BackToMenuSceneLogin() { leaveGame(&MenuScene::resetScene); }
+
+void GameScene::leaveGame(Scene* (*nextScene)()) {
+    audio().stopMusic();
+    director().pause();
+    m_gameState = GameState::Leaving;
+    // The rest of this frame must not bring the forgotten account's singletons back.
+    unscheduleAll();
+    m_hud->unscheduleAll();
+    finishCleaning();
+    deleteAllPlayer();
+    deleteMapIcons();
+
+    m_map->MapDataInit();
+    AStar::resetMapInfo();
+    m_map->RemoveSpriteAllTileFurniture(true);
+    CFurnitureMng::sharedMng()->furnitureInit();
+    m_visiting = m_visiting || !isShowingOwnPlace();
+    m_map->initDataStruct();
+    m_map->deleteShopFurnitures();
+    textureCache().removeUnused();
+
+    ZamCallBack::removeShardData();
+    ZamGameData::removesharedData();
+    EffectManager::releaseSharedMng();
+    PopupManager::sharedManager()->removeAllPopupWindow();
+    director().replaceScene(nextScene());
+    player().m_bBackToMenu = true;
+}
+
+void GameScene::resetDataAndShutDown() {
+    unscheduleAll();
+    cPatchManager::GetInstance()->stopDownloadPatchData();
+    cPatchManager::GetInstance()->removeAllPatchLocalData();
+    ZMPManagerAndroid::getInstance()->processKill();
+}
+
+// ---- Cleaning
+
+void GameScene::startCleaning() {
+    m_cleaningRunning = true;
+    if (!m_cleaning) m_cleaning = std::make_unique<CleaningController>(*this);
+}
+
+void GameScene::finishCleaning() {
+    if (std::exchange(m_cleaningRunning, false) && m_cleaning) m_cleaning->finishCleaningMode();
+}
+
+void GameScene::initCleaningMode() {
+    finishCleaning();
+    m_cleaning.reset();
+}
+
+// ---- Services for screens
+
+int GameScene::convertNum(unsigned kind, int license) {
+    constexpr std::array kServerKinds{0, 9, 10, 9, 6, 2, 1};
+    constexpr unsigned kLicensedKind = 5;
+    constexpr int kOnePieceSubtype = 3;
+    constexpr int kOnePieceServerKind = 12;
+    if (kind == kLicensedKind && license != kNoId && ClicenseData::getSubtypeByLicense(license) == kOnePieceSubtype) {
+        return kOnePieceServerKind;
+    }
+    return kind < kServerKinds.size() ? kServerKinds[kind] : 0;
+}
+
+void GameScene::ProcessReward_Profile() { CCareMng::sharedCareMng()->ProcessReward_Profile(); }

@@ -1,0 +1,268 @@
+// Taps on icons, balloons and furniture.
+#include "game/scene/GameSceneTouch.h"
+
+#include <ranges>
+
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/CStateBalloon.h"
+#include "game/character/balloon/CStatePopup.h"
+#include "game/character/effect/EffectManager.h"
+#include "game/character/icon/CIconAlba.h"
+#include "game/core/ZamSpriteMap.h"
+#include "game/data/family/BabyManager.h"
+#include "game/data/minigame/BoxStackRewardDataManager.h"
+#include "game/data/staff/AlbaManager.h"
+#include "game/data/world/RoomDataManager.h"
+#include "game/furniture/CFurnitureUtil.h"
+#include "game/map/CIsometricMap.h"
+#include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
+#include "game/scene/MiniGameOffer.h"
+#include "game/scene/Screens.h"
+#include "game/scene/UIMain.h"
+#include "game/screens/family/CPopupGetBaby.h"
+#include "game/screens/family/PopupBabyDueDate.h"
+#include "game/screens/social/CCareMng.h"
+#include "game/ui/PopupClever.h"
+
+using namespace shorthand;
+
+namespace {
+
+constexpr float kLongPress = 0.5f;
+constexpr Point kMiniGameBalloonShift{-20, 20};
+constexpr Point kStackRewardSpot{300, 100}; // on the screen
+constexpr Point kStackRewardOffset{30, 0};
+// Makes up for the scale of a piece that is drawn shrunk.
+constexpr float kShrunkPopupScale = 1.4f;
+constexpr Point kShrunkPopupLift{0, 15};
+
+CIsometricMap& map() { return *CIsometricMap::sharedMap(); }
+CFurnitureMng& furniture() { return *CFurnitureMng::sharedMng(); }
+
+// The bubble pictures have wide margins, so only a part of each takes a tap.
+Rect careTapArea(Rect bubble) { return {bubble.x + 20, bubble.y - 30, bubble.width - 40, bubble.height - 40}; }
+Rect profileTapArea(Rect bubble) { return {bubble.x - 20, bubble.y - 20, bubble.width / 2, bubble.height / 2}; }
+
+CCareBalloon* topBalloonAt(const CCareMng::Balloons& balloons, Rect (*tapArea)(Rect), Point point) {
+    for (const Ref<CCareBalloon>& balloon : std::views::reverse(balloons)) {
+        if (tapArea(balloon->screenRect()).contains(point)) return balloon;
+    }
+    return nullptr;
+}
+
+// Null unless the piece carries a balloon that lies under the point.
+CStateBalloon* balloonAt(const Furniture* piece, Point point) {
+    CStateBalloon* bubble = piece ? piece->getBalloon() : nullptr;
+    if (!bubble || !bubble->GetSprite() || !bubble->GetSprite()->isVisible()) return nullptr;
+    return ZamUtility::getRectInMapWithBalloonSpriteNew(bubble->GetSprite(), piece->getM_sprite()).contains(point) ? bubble : nullptr;
+}
+
+// The piece nearest to the viewer whose picture's box lies under the point.
+const Furniture* frontmostRoomObjectAt(Point point) {
+    for (int y = kMapRows - 1; y >= 0; --y) {
+        for (int x = 0; x < kMapColumns; ++x) {
+            if (!map().isRealShopTile({x, y})) continue;
+            for (const int id : map().getStack({x, y})) {
+                const Furniture* piece = furniture().getFurniture(id);
+                if (piece && piece->getM_sprite() && ZamUtility::getRectInMap(piece->getM_sprite()).contains(point)) return piece;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void checkPostBox() { BabyManager::getInstance()->AppearBabyRewards(false, 1); }
+
+void GameSceneTouch::touchBeganGameTouch(Point point) {
+    m_moved = false;
+    m_touchBegan = point;
+    resetRelocateModeValue();
+    if (!inPlay() || m_scene.getGameUI()->isFriendListShown()) return;
+    if (const Furniture* piece = frontmostRoomObjectAt(point)) {
+        map().setSelectFurniture(piece->getM_objectID());
+        setRelocateModeValue(point);
+    }
+}
+
+void GameSceneTouch::resetRelocateModeValue() {
+    m_holdTime = 0;
+    m_relocationCandidate.reset();
+}
+
+void GameSceneTouch::setRelocateModeValue(Point point) {
+    m_holdTime = 0;
+    m_relocationCandidate = point;
+    map().setM_isFurnitureSelected(true);
+}
+
+void GameSceneTouch::updateFrame(float dt) {
+    if (m_moved) return;
+    m_holdTime += dt;
+    if (m_holdTime >= kLongPress && player().m_bTouchRelocate && !player().m_bDraggingCat) {
+        m_scene.dragCat(m_scene.getM_charManager()->getTouchedCharacter(), m_touchBegan);
+    }
+}
+
+bool GameSceneTouch::touchEndedGameTouch(Point point) {
+    resetRelocateModeValue();
+    if (m_moved) return false;
+    return onTouchAlbaIcon(point) || tapCareBalloons(point) || tapPostBoxBalloon(point) || tapMiniGameBalloon(point) ||
+           (isEnableTouchFurniture() && tapFurniture(point)) || tapPeople(point);
+}
+
+// ---- Icons and balloons
+
+bool GameSceneTouch::onTouchAlbaIcon(Point point) {
+    AlbaManager* partTimers = AlbaManager::getInstance();
+    for (int index = partTimers->getCountAlbaIcon() - 1; index >= 0; --index) {
+        CIconAlba* icon = partTimers->getAlbaIconAtIndex(index);
+        Sprite* bubble = icon ? icon->GetSprite() : nullptr;
+        if (bubble && bubble->isVisible() && icon->getIsUpdate() && ZamUtility::getRectInMap(bubble).contains(point)) {
+            partTimers->onTouchAlbaIcon(icon);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameSceneTouch::tapCareBalloons(Point point) {
+    const CCareMng* care = CCareMng::sharedCareMng();
+    const bool visiting = m_scene.getGamePopupState() == State::Visiting;
+    if (visiting && !care->getIsMeCare()) {
+        if (CCareBalloon* request = topBalloonAt(care->careBalloons(), careTapArea, point)) {
+            if (request->isBalloonVisible()) request->showCareFurniture();
+            return true;
+        }
+    }
+    CCareBalloon* profile = topBalloonAt(care->profileBalloons(), profileTapArea, point);
+    if (!profile) return false;
+    if (!visiting) {
+        profile->onTouchProfile();
+    } else if (profile->isBalloonVisible()) {
+        profile->getFriendProfile();
+    }
+    return true;
+}
+
+bool GameSceneTouch::tapPostBoxBalloon(Point point) {
+    const CStateBalloon* bubble = balloonAt(furniture().getFurniture(player().getm_postboxObjID()), point);
+    if (!bubble || bubble->getKind() != balloon::kLetter) return false;
+    checkPostBox();
+    return true;
+}
+
+bool GameSceneTouch::tapMiniGameBalloon(Point point) {
+    if (!balloonAt(MiniGameOffer(player().m_place).object(), point - kMiniGameBalloonShift)) return false;
+    playMiniGame(player().m_place);
+    return true;
+}
+
+// Once the day's plays are used up, a saved play is paid out in gold instead.
+void GameSceneTouch::playMiniGame(Place place) {
+    const MiniGameOffer offer(place);
+    furniture().removeBalloonByKind(offer.balloonKind());
+    if (offer.playsToday() < offer.limit()) {
+        m_scene.onStartMiniGame(offer.kind());
+    } else if (offer.stack() > 0) {
+        const int gold = BoxStackRewardDataManager::getInstance()->getNoGameReward(playerLevel());
+        EffectManager::sharedMng()->addEffectActionGold(&m_scene, gold, map().getMapPosFromScrPos(kStackRewardSpot),
+                                                        kStackRewardOffset, true);
+        ZamSendDataUser::callSaveActivityNew(gold, 0, 0, true, false);
+        offer.setStack(offer.stack() - 1);
+        offer.storeStack();
+    }
+}
+
+// ---- Furniture
+
+bool GameSceneTouch::isEnableTouchFurniture() const { return !m_scene.getGameUI()->isSubMenuOpen() && inPlay(); }
+
+bool GameSceneTouch::isSelectFurnitureWithX(TilePos tile, StackLayer layer, Point point) const {
+    const Furniture* piece = furniture().getFurnitureByTileXY(tile, layer);
+    if (!piece || !piece->getM_sprite()) return false;
+    return map().isRealShopTile(tile) ? CFurnitureUtil::isTouchFurnitureByAlpha(piece, point)
+                                      : ZamUtility::getRectInMap(piece->getM_sprite()).contains(point);
+}
+
+bool GameSceneTouch::tapFurniture(Point point) {
+    bool hitInRoom = false;
+    for (const Ref<Furniture>& piece : CFurnitureMng::ObjectList(furniture().getM_furnitureObjectIDList())) {
+        if (tapRepairBalloon(*piece, point)) return true;
+        const TilePos tile = piece->getTilePos();
+        if (!isSelectFurnitureWithX(tile, StackLayer::Floor, point)) continue;
+        if (!map().isRealShopTile(tile)) {
+            if (tapOutdoorObject(*piece)) return true;
+            continue;
+        }
+        hitInRoom = true;
+        map().setM_isFurnitureSelected(true);
+        if (!player().m_bDecoItemSelected) map().setM_selectedFurnitureID(map().getFurnitureObjectID(tile, StackLayer::Floor));
+    }
+    if (!hitInRoom || !isSelectFurnitureWait()) return false;
+    onTouchFurniture();
+    return true;
+}
+
+bool GameSceneTouch::tapRepairBalloon(Furniture& piece, Point point) {
+    CStateBalloon* bubble = piece.getKind() <= FurnitureKind::LastFunctional ? balloonAt(&piece, point) : nullptr;
+    if (!bubble || bubble->getKind() == balloon::kUnusable) return false;
+    auto* gauge = make<CStatePopup>(bubble);
+    if (piece.isBig()) {
+        gauge->setScale(kShrunkPopupScale);
+        gauge->setPosition(gauge->getPosition() + kShrunkPopupLift);
+    }
+    piece.getM_sprite()->addChild(gauge);
+    return true;
+}
+
+// True when the tap has opened something.
+bool GameSceneTouch::tapOutdoorObject(Furniture& piece) {
+    if (CFurnitureUtil::isUnlockSign(piece.getName()) && !inTutorial()) {
+        const TilePos tile = piece.getTilePos();
+        const int room = RoomDataManager::getInstance()->getRoomByTileAndMapType(tile.x, tile.y, player().m_place);
+        if (room != kNoRoom) m_scene.getGameUI()->getMainMenu()->popupRoomInfo(room);
+    } else if (piece.getM_type() == objecttype::kPostBox) {
+        if (player().getm_BabyPostChecked() == 0) checkPostBox();
+    } else if (piece.getM_type() == objecttype::kRecycleBin) {
+        tapMiniGameObject(Place::Home);
+    } else if (piece.getM_type() == objecttype::kBoxWarehouse) {
+        tapMiniGameObject(Place::Salon);
+    }
+    return !inPlay();
+}
+
+void GameSceneTouch::tapMiniGameObject(Place place) {
+    const MiniGameOffer offer(place);
+    if (offer.isUnlocked()) {
+        playMiniGame(place);
+        return;
+    }
+    const char* notYet = place == Place::Home ? "垃圾桶是空的。\n垃圾會從Lv.%d時開始累積唷。" : "倉庫是空的, 貨車變成\nLv.%d 時將會抵達";
+    PopupClever::showMessage(format(notYet, offer.unlockLevel()), zorder::kPrompt);
+}
+
+bool GameSceneTouch::isSelectFurnitureWait() const {
+    const Furniture* piece = map().getM_isFurnitureSelected() ? furniture().getSelectedFurniture() : nullptr;
+    return piece && piece->getKind() == FurnitureKind::BabyBox && !player().m_bDecoItemSelected && piece->isBoxSprite();
+}
+
+void GameSceneTouch::onTouchFurniture() {
+    const auto* box = dynamic_cast<const CFurnitureBaby*>(furniture().getSelectedFurniture());
+    if (inKnownTutorial() || !box) return;
+    const int key = box->getKeyForDB();
+    const FurnitureDbRow* row = furniture().getInfoFurnitureFunc(key);
+    if (!row || row->isInstalled()) {
+        if (BabyManager::getInstance()->getGrowthStep(key) >= kGrownStep) BabyManager::getInstance()->offerTargettedBabyOut(key);
+    } else if (const long long left = ZamUtility::calcRemainTimeForSec(row->text(FurnitureField::CompleteTime)); left > 0) {
+        auto* popup = make<PopupBabyDueDate>(key);
+        popup->setSecondsLeft(left);
+        tryShowPopup(popup, State::NewbornRoom);
+    } else {
+        tryShowScreen(make<CPopupGetBaby>(key, false), State::BabyAdoption, zorder::kPopup);
+    }
+    if (inTutorial()) quests().SetArrowPosition();
+}
