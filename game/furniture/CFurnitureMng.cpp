@@ -246,6 +246,17 @@ const FurnitureDbRow* CFurnitureMng::getInfoFurnitureFunc(int key) const {
     return findRow(m_funcDbList, [key](const auto& row) { return row.key() == key; });
 }
 
+bool CFurnitureMng::renewDbRow(const FurnitureDbRow& row) {
+    FurnitureFunc* piece = getFuncFurnitureWithKeyForDB(row.key());
+    if (!piece) {
+        // A piece that was just bought has no key yet, and is known by its tile.
+        piece = dynamic_cast<FurnitureFunc*>(getFurnitureByTileXYFromList(row.tile(), true));
+        if (!piece || piece->getType() != row.objectNum() || piece->getKeyForDB() != FurnitureDbRow::kUnsavedKey) return false;
+    }
+    piece->setDataForDBlist(row);
+    return true;
+}
+
 void CFurnitureMng::removeFromFuncListByDbKey(int key) {
     const auto found = std::ranges::find(m_funcDbList, key, &FurnitureDbRow::key);
     if (key >= 0 && found != m_funcDbList.end()) m_funcDbList.erase(found);

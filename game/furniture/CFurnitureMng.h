@@ -75,6 +75,8 @@ public:
     void setFuncDbList(std::vector<FurnitureDbRow> rows) { m_funcDbList = std::move(rows); }
     const FurnitureDbRow* getInfoFurnitureFunc(TilePos tile, Place map) const;
     const FurnitureDbRow* getInfoFurnitureFunc(int key) const;
+    // Gives a fresh row to the piece that it is about; false when that piece is not on the map.
+    bool renewDbRow(const FurnitureDbRow& row);
     void removeFromFuncListByDbKey(int key);
     std::optional<std::string> getCompleteTime(TilePos tile) const;
     int getBabyFurnitureCount() const;

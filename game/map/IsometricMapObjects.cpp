@@ -51,6 +51,8 @@ void mirror(Sprite& sprite, const Furniture& object) {
 }
 
 bool isSaved(const Furniture& object) {
+    // A lifted wall is only the sample of a covering that is being tried on the room.
+    if (object.getKind() == FurnitureKind::Wall && object.m_stackLayer == StackLayer::Lifted) return false;
     return object.isMainFurniture() && !CFurnitureUtil::isShopEdgeFurniture(&object) &&
            object.getType() != objecttype::kFrontWall && object.getKind() <= FurnitureKind::LastFunctional;
 }

@@ -6,6 +6,8 @@ const std::vector<Feature>& features() {
     static const std::vector<Feature> kFeatures{
         accountFeature(),
         progressFeature(),
+        furnitureFeature(),
+        decorationFeature(),
         babyFeature(),
         challengeFeature(),
         clerkFeature(),

@@ -43,6 +43,4 @@ struct DecoChanges {
     std::string tileLayout;
     int tileGold = 0;
     int tileCash = 0;
-    // A layout too small to be a real one must never overwrite the server's.
-    bool isPlausible = false;
 };

@@ -15,7 +15,7 @@ class DecoPopPointUI : public Layer {
 public:
     bool init(DecoPop* owner);
     void setLabelGoldCash();
-    void setDecoPopPointBubble(bool show, bool toggle);
+    void setDecoPopPointBubble(bool force, bool show);
     bool isOnPointBox(Point point) const;
 
 private:

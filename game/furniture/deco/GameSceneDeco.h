@@ -148,11 +148,15 @@ private:
     void reopenShop();
     bool touchEndedBottomUI(Point point);
     bool touchEndedRelocateBar(Point point);
-    bool isTapOn(const Rect& button, Point point) const;
+    bool isTapOn(const Sprite* button, Point point, float reach = 0) const;
+    void switchToRelocation();
+    void leavePlacement(bool exit);
+    bool isHoldingSomething() const;
     void putDownSelection();
 
-    static bool isAtItsPlace(FurnitureKind kind);
-    bool isChosenItemAllowedHere() const;
+    void tryFloorOn(TilePos tile);
+    void tryWallOn(int room);
+    void rememberGrip(Point point);
     void showValidity(bool valid);
     void focusRoom(int room);
     void generateTile(TilePos tile);
@@ -165,8 +169,8 @@ private:
     void moveObjectFurniture(TilePos tile);
     std::optional<TilePos> getNextGenerateLocation() const;
 
-    DecoChanges collectChanges();
-    void send(const DecoChanges& changes, bool exit);
+    bool canSave() const;
+    DecoChanges takeChanges();
     void returnToPlay();
     void offerNextCopy();
     bool restoreAt(TilePos tile, FurnitureDbRow& row);

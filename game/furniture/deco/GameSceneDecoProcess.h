@@ -32,7 +32,6 @@ private:
     void takeBackUnpaidItem();
     void settle(Furniture& piece);
     void buy();
-    void reportPurchase(int type, FurnitureKind kind);
 
     GameSceneDeco* m_deco = nullptr;
     CIsometricMap* m_map = nullptr;
