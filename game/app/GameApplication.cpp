@@ -76,7 +76,7 @@ void resumePlay() {
     if (settings().getBool(kOptionMusic, true)) ZamSoundManager::sharedData()->PlaySoundBGM_Idx(0, true);
     ZamSendDataUser::callGetServerTime();
     ZamGameData* player = ZamGameData::sharedData();
-    if (player->m_bGameInit) ZamSendDataItem::callMyShopItem(0);
+    if (player->m_bGameInit) ZamSendDataItem::callMyShopItem(ItemListPurpose::Map);
     player->m_bBackFromBackground = false;
 }
 

@@ -4,7 +4,6 @@
 #include "game/core/ZamSpriteMap.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/furniture/FurnituresManager.h"
-#include "game/data/items/CollectionSetManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/furniture/CFurnitureMng.h"
@@ -40,13 +39,6 @@ Sprite* addBarSprite(const char* name, Point position, const char* folder = deco
 
 void hideMysteryBoxIcon() {
     if (UIMain* menu = deco::scene().getGameUI()->getMainMenu()) setShown(menu->controls().mysteryBox, false);
-}
-
-void showCompletedCollection() {
-    CollectionSetManager* sets = CollectionSetManager::getInstance();
-    if (const CollectionSetData* set = sets->getRewardSetID() == 0 ? nullptr : sets->getItemByID(sets->getRewardSetID()))
-        PopupCollectionComplete::open(set->rewardNpc);
-    sets->setRewardSetID(0);
 }
 
 } // namespace
@@ -205,7 +197,7 @@ void GameSceneDeco::exitDecoModeAtBuying() {
     m_decoProcess->processAfterCancelButton(false);
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::Play);
     leavePlacement(true);
-    showCompletedCollection();
+    PopupCollectionComplete::showIfWaiting();
     QuestBook::getInstance()->HideArrowPositon();
 }
 

@@ -6,4 +6,6 @@
 class PopupUpgradeComp : public Layer {
 public:
     explicit PopupUpgradeComp(int clerkKey);
+    // Opens it for an upgraded piece, over the shop when that is open; the cells that need these materials follow.
+    static void announceFurniture(int key, const std::vector<int>& materials);
 };

@@ -16,3 +16,5 @@ void UIDecoShop::hidePetTab() { NOT_BUILT(); }
 void UIDecoShop::UIDecoShopBackToGamePlay(bool) { NOT_BUILT(); }
 
 void UIDecoShop::refreshCellsNeeding(const std::vector<int>&) { NOT_BUILT(); }
+
+void UIDecoShop::onMyItemsArrived() { NOT_BUILT(); }

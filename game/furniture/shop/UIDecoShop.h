@@ -9,6 +9,8 @@ public:
     UIDecoShop();
     void constructorCommon(eDCSP_STATE state, int kind, int objectNumber, bool quick, bool waitMyItems);
     eDCSP_STATE getShopState() const;
+    // Clears the opening option and rebuilds the list of own furniture from the holdings.
+    void onMyItemsArrived();
     void showPetTab();
     void hidePetTab();
     void UIDecoShopBackToGamePlay(bool stayInDeco);

@@ -1,7 +1,18 @@
 // Replies about the player's furniture and its layout.
 #pragma once
 
+#include <vector>
+
 #include "game/net/ReplyHandlers.h"
+
+class FurnitureDbRow;
+
+// An entry of the item list: a door, a window or a decoration.
+struct OwnedItem {
+    int id = 0;
+    int stored = 0;
+    int placed = 0;
+};
 
 class ZamCallBackItem : public ReplyHandlers<ZamCallBackItem> {
 public:
@@ -17,5 +28,12 @@ public:
     // No mode selects this.
     static void callBackMyFuncItem(const Reply& reply);
 
-    static void setInfoFurnitureFunc(const ReplyValue& rows, bool isOwn);
+    // Replaces the furniture manager's rows; with the flag adds to them, unless the salon's are there already.
+    static void setInfoFurnitureFunc(const ReplyValue& rows, bool keepWhenSalonRow);
+    static void addMyShopItemToInven(const std::vector<OwnedItem>& items);
+    static void addMyShopItemToInven(const std::vector<FurnitureDbRow>& rows);
+    static void addMyShopItemToOwnInven();
+    static void addMyGachaItemToList(const std::vector<int>& ids);
+    // Takes what stands on the map shown off the amount in storage.
+    static void excludeDPItemAmount(OwnedItem& item);
 };

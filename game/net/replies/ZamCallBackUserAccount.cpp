@@ -86,7 +86,7 @@ void applyLevelUp(GameScene& scene, const ReplyValue& data) {
     adoptExp(exp);
     record.setM_level(level);
     dropWorkExp(scene, workExp);
-    if (bringsBaby && record.m_place == Place::Home) ZamSendDataItem::callMyShopItem(0);
+    if (bringsBaby && record.m_place == Place::Home) ZamSendDataItem::callMyShopItem(ItemListPurpose::Map);
 }
 
 void buildRoom(int room) {
@@ -199,4 +199,4 @@ void ZamCallBackUser::callBackExtendMap(const Reply& reply) {
     if (reply.succeeded()) refreshMoney(reply.state());
 }
 
-void ZamCallBackUser::callBackBabyReturn(const Reply&) { ZamSendDataItem::callMyShopItem(0); }
+void ZamCallBackUser::callBackBabyReturn(const Reply&) { ZamSendDataItem::callMyShopItem(ItemListPurpose::Map); }
