@@ -74,8 +74,6 @@ void standBabyBox(Call& call, int key, const Argument& rowOrList) {
 
 void welcome(Call& call) {
     for (const Building building : kBuildings) {
-        for (const Row* first : openRooms(call, call.player(), building))
-            call.player().setLastOpenRoom(building, first->integer("room_no"));
         Layout layout = Layout::bareRooms(call, call.player(), building);
         for (const Row& row : call.tables.rows("startingFurniture"))
             if (Building{row.integer("building")} == building)
