@@ -15,6 +15,7 @@
 #include "game/core/cZamPlistManager.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/level/LevelUpManager.h"
+#include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/shop/AllCleanDataManager.h"
 #include "game/data/staff/WorkInven.h"
@@ -92,7 +93,7 @@ GameScene* GameScene::node() {
     return layer->init() ? layer : nullptr;
 }
 
-GameScene::GameScene() = default;
+GameScene::GameScene() : m_myMtrlInven(makeRef<CmyMtrlInven>()) {}
 
 GameScene::~GameScene() {
     if (sInstance != this) return;

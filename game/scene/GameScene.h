@@ -21,6 +21,7 @@
 class CFurnitureBaby;
 class CIsometricMap;
 class CleaningController;
+class CmyMtrlInven;
 class CPannelAddCashGoldNew;
 class CPannelOrder;
 class CPannelOrderCheck;
@@ -331,6 +332,7 @@ public:
     GameSceneCharac* getM_isGameCharac() const { return nullptr; } // the older clothes shop never registers itself
     UIClerkDressShop* getM_isUIClerkDressShop() const { return m_clerkDressShop; }
     void setM_isUIClerkDressShop(UIClerkDressShop* shop) { m_clerkDressShop = shop; }
+    CmyMtrlInven* get_myMtrlInven() const { return m_myMtrlInven; }
     float getM_ScreenStartPosX() const { return m_screenStart.x; }
     float getM_ScreenStartPosY() const { return m_screenStart.y; }
 
@@ -477,6 +479,7 @@ private:
     Ref<GCharacterManager> m_charManager;
     Ref<GameSceneDeco> m_gameDeco;
     Ref<DecoPop> m_decoPop;
+    Ref<CmyMtrlInven> m_myMtrlInven;
     Ref<UIDecoShop> m_decoShop; // kept between visits, so that it remembers where the player was
     std::unique_ptr<GameSceneTouch> m_mapTouch;
     std::unique_ptr<CleaningController> m_cleaning;

@@ -34,7 +34,6 @@ namespace {
 
 constexpr float kReturnHomeDelay = 0.5f;
 constexpr float kClerkRequestDelay = 0.7f;
-constexpr int kItemsForMapLoad = 0;
 
 // Scenery that a layout may name without there being a picture to load for it.
 constexpr std::array kPicturelessTiles{0, 3, 62, 133};
@@ -250,7 +249,7 @@ void GameScene::processAfterLoadFurniture() {
     deleteAllPlayer();
 
     if (!std::exchange(m_skipFurnitureReload, false)) {
-        m_visiting ? ZamSendDataCare::callFriendCareList() : ZamSendDataItem::callMyShopItem(kItemsForMapLoad);
+        m_visiting ? ZamSendDataCare::callFriendCareList() : ZamSendDataItem::callMyShopItem(ItemListPurpose::Map);
         schedule(&GameScene::allUserCreate, kClerkRequestDelay);
     }
     if (m_decoPop) m_decoPop->getDecoPopPoint()->setPopPointWithShopDeco();

@@ -50,7 +50,6 @@ constexpr int kPetShop = 2;
 constexpr int kLifeShop = 3;
 
 constexpr int kTrainingMenu = 6;
-constexpr int kItemsForOwnFurnitureList = 2;
 constexpr Point kDailyPanelPosition{114.5, 0};
 
 void slideInFromRightEdge(Node& panel) {
@@ -118,7 +117,7 @@ void GameScene::onStartDecoShop(eDCSP_STATE state, int kind, int objectNumber, b
     } else {
         m_decoShop->showPetTab();
     }
-    if (requestMyItems) ZamSendDataItem::callMyShopItem(kItemsForOwnFurnitureList);
+    if (requestMyItems) ZamSendDataItem::callMyShopItem(ItemListPurpose::Shop);
 }
 
 void GameScene::onStartDecoShopCategory() {

@@ -317,7 +317,7 @@ void GameScene::openInteriorMode() {
     setM_isInteriorMode(true);
     m_decorationOpen = true;
     m_gameState = GameState::Decorating;
-    player().m_bDecoBuyBusy = false;
+    player().m_wallMode = 0;
 
     WorkInven::getInstance()->BackCollectingWork();
     unscheduleStateBalloon();

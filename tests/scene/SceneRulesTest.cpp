@@ -1,0 +1,114 @@
+// The parts of the game scene that need no running game. The rest is played in tests/journeys.
+#include <gtest/gtest.h>
+
+#include "game/core/GameIsoSprite.h"
+#include "game/core/cZamPlistManager.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/map/GameObject.h"
+#include "game/scene/CleaningData.h"
+#include "game/scene/DepthOrder.h"
+#include "game/scene/Gauge.h"
+#include "game/scene/HashStr.h"
+#include "game/scene/LoadingScreen.h"
+#include "tests/support/BakedTables.h"
+
+namespace {
+
+TEST(HashStr, MatchesKnownValues) {
+    EXPECT_EQ(hashStr(""), 5381u);
+    EXPECT_EQ(hashStr("a"), 177604u);
+    EXPECT_EQ(hashStr("abc"), 193415941u);
+    EXPECT_EQ(hashStr("btn_menu"), 3538792785u);
+    EXPECT_EQ(hashStr("xbtn_friend", 1), 1854196464u);
+}
+
+struct Thing : GameObject {
+    Thing(MapObjectType type, TilePos tile) : type(type), tile(tile) {}
+    int getIso_Y() const override { return tile.y; }
+    Sprite* getIso_Sprite() const override { return nullptr; }
+    MapObjectType getObjectType() const override { return type; }
+    TilePos getTilePos() const override { return tile; }
+
+    MapObjectType type;
+    TilePos tile;
+};
+
+struct Placed {
+    char name;
+    std::optional<MapObjectType> type; // none: a node that shows no map object
+    TilePos tile;
+};
+
+std::string drawingOrder(const std::vector<Placed>& things, int passes = 1) {
+    std::vector<Ref<Node>> sprites;
+    for (const Placed& thing : things) {
+        sprites.push_back(make<GameIsoSprite>(thing.type ? make<Thing>(*thing.type, thing.tile) : nullptr));
+        sprites.back()->setName({thing.name});
+    }
+    while (passes-- > 0) sortByDepth(sprites);
+    std::string order;
+    for (const Ref<Node>& sprite : sprites) order += sprite->getName();
+    return order;
+}
+
+TEST(DepthOrder, DrawsBackToFrontAndSettles) {
+    using enum MapObjectType;
+    const struct {
+        std::vector<Placed> things;
+        const char* order;
+    } cases[] = {
+        {{{'a', Character, {5, 31}}, {'b', Furniture, {5, 30}}, {'c', Furniture, {5, 32}}}, "bac"},
+        {{{'a', Furniture, {4, 30}}, {'b', Furniture, {6, 30}}}, "ba"},
+        {{{'a', Character, {5, 30}}, {'b', Furniture, {5, 30}}}, "ba"},
+        {{{'a', Character, {5, 30}}, {'b', Window, {5, 30}}}, "ba"},
+        {{{'a', Wall, {5, 30}}, {'b', Character, {5, 30}}}, "ba"},
+        {{{'a', Wall, {5, 30}}, {'b', Wall, {5, 30}}, {'c', Character, {5, 31}}, {'d', Character, {5, 31}}}, "abcd"},
+        {{{'a', Furniture, {5, 33}}, {'x', std::nullopt, {}}, {'b', Furniture, {5, 30}}}, "bxa"},
+    };
+    for (const auto& [things, order] : cases) {
+        EXPECT_EQ(drawingOrder(things), order);
+        EXPECT_EQ(drawingOrder(things, 2), order) << "a second frame must not flicker";
+    }
+}
+
+TEST(Gauge, ShowsTheShareOfItsPicture) {
+    Sprite* gauge = Sprite::fromFile("Intro/phone/loading_gauge-hd.png");
+    ASSERT_TRUE(gauge);
+    const float full = gauge->getContentSize().width;
+    const struct {
+        int value, total;
+        float share;
+    } steps[] = {{25, 100, 0.25f}, {-1, 100, 0.25f}, {5, -1, 0.25f}, {150, 100, 1}, {0, 100, 0}, {0, 0, 1}};
+    for (const auto& [value, total, share] : steps) {
+        fillGauge(gauge, value, total);
+        EXPECT_FLOAT_EQ(gauge->getContentSize().width, full * share) << value << " of " << total;
+    }
+}
+
+TEST(LoadingTips, EveryPictureHasOneAndAMissingKindGivesNone) {
+    sandbox::loadTables();
+    const std::vector<TipDescData> tips = LoadTipDesc();
+    for (int kind = 0; kind < 4; ++kind) {
+        const TipDescData tip = pickDescription(tips, kind);
+        EXPECT_EQ(tip.kind, kind);
+        EXPECT_NE(tip.text, "");
+    }
+    EXPECT_EQ(pickDescription(tips, 9).text, "");
+    EXPECT_EQ(pickDescription({}, 0).text, "");
+}
+
+TEST(CleaningValues, ComeInPairsFromTheFirstRowWithTheKey) {
+    auto& values = ZamGameData::sharedData()->m_cleaningValues;
+    values.fill(7);
+    cZamPlistManager::GetInstance()->setTable(Table::GameData, {{{"trash_myshop", "30,20"}}});
+    CleaningData::initBonusValue();
+    EXPECT_EQ(cleaningValue(CleaningValue::OwnTrashInterval), 7) << "nothing is read without the first key";
+
+    cZamPlistManager::GetInstance()->setTable(
+        Table::GameData,
+        {{{"trash_myshop", "30,20"}}, {{"CleanBonus_chance", ",50"}, {"trash_myshop", "1,1"}, {"trash_friend", "9"}}});
+    CleaningData::initBonusValue();
+    EXPECT_EQ(values, (std::array{0, 50, 7, 7, 7, 7, 7, 7, 30, 20, 9, 0}));
+}
+
+} // namespace
