@@ -129,7 +129,8 @@ void ZamCallBackUser::callBackGetGuestSocialID(const Reply& reply) {
     social.setSocialPicPath("guestUser");
     social.setSocialHashedTalkId("guestUser");
     social.setSocialMessageBlocked(true);
-    MenuScene::showIfPresent(eMENU_UI_GUEST_LOGIN);
+    // The title already is in this state, waiting for the id.
+    if (MenuScene* title = ZamUtility::getMenuScene()) title->ShowUI(eMENU_UI_GUEST_LOGIN);
 }
 
 void ZamCallBackUser::callBackCheckNickName(const Reply& reply) {
