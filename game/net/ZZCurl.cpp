@@ -64,6 +64,11 @@ bool ZZCurl::insertMsgQueue(ZZNETMSG message) {
     return hasRoom;
 }
 
+bool ZZCurl::isIdle() {
+    const std::scoped_lock lock(m_ringMutex);
+    return m_queued == 0 && !m_hasJob;
+}
+
 void ZZCurl::runThread() {
     std::unique_lock lock(m_ringMutex);
     while (true) {

@@ -60,6 +60,8 @@ public:
     // False when the ring was full, so that the caller had to carry out the oldest job first.
     bool requestToSeverAsync(Endpoint endpoint, std::string body, RequestId context);
     bool insertMsgQueue(ZZNETMSG message);
+    // Nothing is queued or under way.
+    bool isIdle();
 
     // These block until the last attempt has ended. Without a body the request is a GET.
     ZZPHPRET postDataToProcedure(const std::string& procedureName, const std::string& body);

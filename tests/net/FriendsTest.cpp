@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "game/data/player/ZamGameData.h"
+#include "game/net/friends/cFriendManager.h"
+#include "tests/net/ScriptedServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+cFriendManager& friends() { return *cFriendManager::GetInstance(); }
+
+std::vector<std::string> membersOf(const cFriendManager::FriendList& list) {
+    std::vector<std::string> members;
+    for (const tFriendInfo* info : list) members.push_back(info->strMemberNo);
+    return members;
+}
+
+class Friends : public testing::Test {
+protected:
+    void SetUp() override {
+        ZamGameData::sharedData()->m_serverDate = "250615120000";
+        receive(R"({"retCode":0,"rdata":"friends","data":{"friends":[
+            ["1","11","1","0","0","0","0","","first"],
+            ["2","12","9","250615080000","0","1","250615","https://a:8160/b:8160","today"],
+            ["3","13","5","250515080000","0","0","250515","","a month ago"],
+            ["4","14","7","250614080000","0","0","0","","yesterday"],
+            ["5","15","2","0","0","0","0","","never"],
+            ["6","16"]],
+            "recommand":[["7","17","3","","new"],["2","99","1","","already a friend"]]}})");
+    }
+};
+
+TEST_F(Friends, TheListSetsEachFriendsFlagsByTheWholeDate) {
+    EXPECT_THAT(membersOf(friends().gameFriends()), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(membersOf(friends().favorites()), ElementsAre("2"));
+    EXPECT_THAT(membersOf(friends().recommended()), ElementsAre("7"));
+    for (const tFriendInfo* info : friends().gameFriends()) {
+        const bool isToday = info->strNickName == "today";
+        EXPECT_EQ(std::tuple(info->bVisitToday, info->bHeart, info->bClean, info->bCare),
+                  std::tuple(isToday, !isToday, !isToday, !isToday))
+            << info->strNickName;
+    }
+    EXPECT_EQ(friends().GetFriendInfoByMemberNo("2")->nUserID, 12);
+    EXPECT_EQ(friends().GetPicturePath("2"), "http://a:8162/b:8160");
+}
+
+TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisitedNext) {
+    const auto sorted = [](FriendSort kind) { return membersOf(friends().GetAllFriendInfoSortedList(kind)); };
+    EXPECT_THAT(sorted(FriendSort::LevelDescending), ElementsAre("7", "1", "5", "2", "4", "3"));
+    EXPECT_THAT(sorted(FriendSort::Heart), ElementsAre("7", "1", "5", "4", "3", "2"));
+    EXPECT_THAT(sorted(FriendSort::LevelAscending), ElementsAre("7", "1", "5", "3", "4", "2"));
+    EXPECT_THAT(sorted(FriendSort::Last), ElementsAre("7", "1", "5", "3", "4", "2"));
+}
+
+TEST_F(Friends, OnlyWhatTheServerAcceptedIsApplied) {
+    ZamGameData::sharedData()->m_visitMemberNo = "3";
+    receive(R"({"retCode":1,"rdata":"delfriend","rdata2":[12]})");
+    receive(R"({"retCode":1,"rdata":"fvisit"})");
+    EXPECT_TRUE(friends().GetFaFriendInfoByUserID(12));
+    EXPECT_FALSE(friends().GetFriendInfoByMemberNo("3")->bVisitToday);
+
+    receive(R"({"retCode":0,"rdata":"delfriend","rdata2":[12]})");
+    receive(R"({"retCode":0,"rdata":"fvisit","data":[50,"250615120001"]})");
+    EXPECT_FALSE(friends().GetFaFriendInfoByUserID(12));
+    EXPECT_THAT(friends().favorites(), testing::IsEmpty());
+    EXPECT_TRUE(friends().GetFriendInfoByMemberNo("3")->bVisitToday);
+}
+
+TEST_F(Friends, MessengerFriendsWhomTheServerDoesNotListAreNonGameFriends) {
+    friends().AddFriendKAKAO("a", "901", FriendRelation::MessengerOnly, SocialRelation::MessengerOnly, nullptr, false);
+    friends().AddFriendKAKAO("b", "902", FriendRelation::MessengerOnly, SocialRelation::MessengerOnly, nullptr, true);
+    friends().AddFriendKAKAO("c", "00903", FriendRelation::MessengerPlayer, SocialRelation::MessengerPlayer, "", false);
+    receive(R"({"retCode":0,"rdata":"friends","data":{}})");
+    friends().SortNotFaFriendList();
+    EXPECT_THAT(membersOf(friends().nonGameFriends()), ElementsAre("903", "-1", "-2", "7"));
+}
+
+}  // namespace

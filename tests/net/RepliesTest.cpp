@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "game/data/items/CollectInven.h"
+#include "game/data/items/MtrlInven.h"
+#include "game/data/level/LevelUpManager.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/shop/GiftBoxManager.h"
+#include "game/net/ZamCallBack.h"
+#include "tests/net/ScriptedServer.h"
+#include "tests/support/BakedTables.h"
+
+namespace {
+
+ZamGameData& record() { return *ZamGameData::sharedData(); }
+
+TEST(ReplyValue, ReadsEachKindOnlyAsWhatItIs) {
+    const ReplyValue reply =
+        *ReplyValue::decode(msgpackOf(R"({"n":7,"t":"12ab","r":1.5,"nil":null,"list":[1],"big":5000000000})"));
+    struct Reading {
+        const char* key;
+        int asInt;
+        const char* asString;
+        const char* toText;
+        int toInt;
+    };
+    for (const Reading& expected : std::initializer_list<Reading>{{"n", 7, "", "7", 7},
+                                                                  {"t", 0, "12ab", "12ab", 12},
+                                                                  {"r", 0, "", "1.500000", 1},
+                                                                  {"nil", 0, "", "", 0},
+                                                                  {"list", 0, "", "", 0},
+                                                                  {"N", -1, "", "", 0}}) {
+        SCOPED_TRACE(expected.key);
+        const ReplyValue& value = reply[expected.key];
+        EXPECT_EQ(value.asInt(), expected.asInt);
+        EXPECT_EQ(value.asString(), expected.asString);
+        EXPECT_EQ(value.toText(), expected.toText);
+        EXPECT_EQ(value.toInt(), expected.toInt);
+    }
+    EXPECT_EQ(reply["big"].asLong(), 5'000'000'000);
+    EXPECT_THROW(reply["big"].asInt(), MalformedReply);
+    EXPECT_THROW(reply["list"][1], MalformedReply);
+    EXPECT_THROW(reply["n"][0], MalformedReply);
+    EXPECT_EQ(reply.begin(), reply.end());
+}
+
+TEST(ReplyValue, JsonInsideATextKeepsOnlyIntegersAndArrays) {
+    const auto entries = ZamCallBack::getArrayFromJsonString(R"([1,[2,3],"a",4])").value();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].entries.at(1).number, 3);
+    EXPECT_EQ(entries[2].number, 4);
+    EXPECT_FALSE(ZamCallBack::getArrayFromJsonString("{}"));
+    EXPECT_FALSE(ZamCallBack::getArrayFromJsonString(std::string(5000, '[')));
+}
+
+TEST(Replies, ThatAreRefusedOrMalformedChangeNothing) {
+    sandbox::loadTables();
+    record().setGold(100);
+    record().setCash(10);
+    CollectInven::getInstance()->set(1, 5);
+    for (const char* reply : {
+             R"({"rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1]]})",
+             R"({"retCode":0,"data":[5,5],"rdata2":[[1]]})",
+             R"({"retCode":3,"rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1]]})",
+             R"({"retCode":"6","rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1]]})",
+             R"({"retCode":0,"rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1],[]]})",
+             R"({"retCode":0,"rdata":"myfitemmtrl","data":[[1,4],[2]]})",
+             R"({"retCode":0,"rdata":"payinfo","data":[1,[0,0]],"sdata":["t",1,1]})",
+             R"({"retCode":0,"rdata":"buygold","sdata":["t",50,5]})",
+             R"({"retCode":0,"rdata":"init","data":{"user":[1,"a",5,5],"sesskey":"k"},"sdata":["250101000000"]})",
+             R"({"retCode":1,"rdata":"setcollectitem","data":[1,0],"rdata2":[3,"x"],"sdata":["t"]})",
+             R"({"retCode":1,"rdata":"exchangecollectitem","data":[1,0]})",
+             R"({"retCode":0,"rdata":"getgift","data":1,"rdata2":["1","1","5","0"],"sdata":["t",1,1,1,1,1]})",
+         }) {
+        SCOPED_TRACE(reply);
+        receive(reply);
+        EXPECT_EQ(record().getM_gold(), 100);
+        EXPECT_EQ(record().getM_cash(), 10);
+        EXPECT_EQ(record().m_sesskey, "");
+        EXPECT_EQ(MtrlInven::getInstance()->getMtrlCount(), 0);
+        EXPECT_EQ(CollectInven::getInstance()->amountOf(1), 5);
+    }
+    receive(R"({"retCode":"0","rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1]]})");
+    EXPECT_EQ(record().getM_gold(), 95);
+    EXPECT_EQ(MtrlInven::getInstance()->amountOf(1), 1);
+}
+
+TEST(Replies, ThatAreRefusedEndTheWaitForThem) {
+    LevelUpManager::getInstance()->setM_bWorkLevelUpCallBackReceived(false);
+    GiftBoxManager::getInstance()->m_requestReady = false;
+    record().m_bBeautyOrderPending = true;
+    for (const std::string mode : {"puserlevelup", "getgift", "bmorder"}) receive(R"({"retCode":1,"rdata":")" + mode + "\"}");
+    EXPECT_TRUE(LevelUpManager::getInstance()->getM_bWorkLevelUpCallBackReceived());
+    EXPECT_TRUE(GiftBoxManager::getInstance()->m_requestReady);
+    EXPECT_FALSE(record().m_bBeautyOrderPending);
+}
+
+TEST(Replies, ALinkWithoutAPendingIdKeepsTheSocialId) {
+    QmSocialUserData::sharedQmSocialUserData()->setSocialID("guest");
+    receive(R"({"retCode":0,"rdata":"linkplatform"})");
+    EXPECT_EQ(QmSocialUserData::sharedQmSocialUserData()->getSocialID(), "guest");
+}
+
+TEST(Replies, ALoginIsOnANewDayWhenTheWholeDateDiffers) {
+    ScriptedServer server;
+    const auto isNewDayAt = [](const std::string& date) {
+        receive(R"({"retCode":0,"rdata":"init","data":{"user":[1,"a",0,0,1,0,0,0,0,1]},"sdata":[")" + date + "120000\"]}");
+        return record().m_bNewDay;
+    };
+    // As an older installation left it.
+    settings().setInt("DAILY", 15);
+    settings().setInt("H_GAME_CNT", 3);
+    EXPECT_FALSE(isNewDayAt("250615"));
+    EXPECT_EQ(record().get_myRecycleGameCount(), 3);
+    EXPECT_TRUE(isNewDayAt("250715"));
+    EXPECT_EQ(record().get_myRecycleGameCount(), 0);
+    EXPECT_FALSE(isNewDayAt("250715"));
+    EXPECT_TRUE(isNewDayAt("250716"));
+    EXPECT_EQ(settings().getInt("DAILY"), 16);
+    EXPECT_EQ(settings().getInt("LOGIN_DAYS"), 2);
+    drainTransport();
+}
+
+}  // namespace

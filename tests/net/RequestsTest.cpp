@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/data/items/BeautyMtrlManager.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/shop/GiftBoxManager.h"
+#include "game/net/friends/cFriendManager.h"
+#include "game/net/requests/ZamSendDataBaby.h"
+#include "game/net/requests/ZamSendDataBeautyProducts.h"
+#include "game/net/requests/ZamSendDataCare.h"
+#include "game/net/requests/ZamSendDataCommunion.h"
+#include "game/net/requests/ZamSendDataMagicBox.h"
+#include "game/net/requests/ZamSendDataMtrl.h"
+#include "game/net/requests/ZamSendDataPush.h"
+#include "game/net/requests/ZamSendDataSocial.h"
+#include "game/net/requests/ZamSendDataUser.h"
+#include "tests/net/ScriptedServer.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Social = ZamSendDataSocial;
+using User = ZamSendDataUser;
+
+class Requests : public testing::Test {
+protected:
+    void SetUp() override {
+        ZamGameData* record = ZamGameData::sharedData();
+        record->setM_userID("1001");
+        record->setSesskey("SESSION");
+        record->m_visitMemberNo = "777";
+        cFriendManager::GetInstance()->AddFriend("Mimi", "777")->nUserID = 2002;
+        QmSocialUserData::sharedQmSocialUserData()->setSocialID("SOCIAL");
+        QmSocialUserData::sharedQmSocialUserData()->setDevicePushToken("TOKEN");
+        GiftBoxManager::getInstance()->addGift({.index = 5'000'000'000, .kind = eGIFT_KIND::Cash, .value = 9});
+    }
+
+    ScriptedServer m_server;
+};
+
+struct Case {
+    void (*build)();
+    std::string script;
+    std::string mode;
+    std::string data;
+    std::string echo = "";
+    bool hasSession = true;
+
+    std::string body() const {
+        return R"(req={"data":)" + data + R"(,"mode":")" + mode + R"(","os_gubun":"2","rdata":")" + mode + '"' +
+               (echo.empty() ? "" : R"(,"rdata2":)" + echo) + (hasSession ? R"(,"sesskey":"SESSION")" : "") + "}";
+    }
+};
+
+void buyGoldFor(int gems) {
+    ZamGameData::sharedData()->setM_selectGold(gems);
+    User::callBuyGold();
+}
+
+const std::vector<MtrlUnit> kLines{{3, 1, MSG_BUY_FMTRL::Gems}, {4, 2, MSG_BUY_FMTRL::Free}};
+
+// clang-format off
+const Case kCases[] = {
+    {[] { User::callGameInit("42"); }, "user", "init", R"(["42",""])", "", false},
+    {[] { User::callGetGuestSocialID(); }, "user", "getguestid", R"([""])", "", false},
+    {[] { User::callCheckNickName("貓&\"狗"); }, "user", "chknickname", R"(["貓%26\"狗"])", "", false},
+    {[] { User::callNewCharacMake({0, 1}); }, "user", "addaccount", R"(["SOCIAL","",0,[0,1]])", "", false},
+    {[] { User::callInitMap(Place::Salon); }, "user", "initmap", R"([1001,2,"0"])"},
+    {[] { User::callBuyRoom(2); }, "user", "roombuy", "[1001,2,2,2]"},
+    {[] { User::callUserLevelUp(); }, "user", "userlevelup", "[1001]"},
+    {[] { User::callSaveActivityNew(5, 6, 7, true, true); }, "user", "saveactivity", "[1001,5,6,7]", "[1]"},
+    {[] { buyGoldFor(150); }, "user", "buygold", R"([1001,"bs105"])"},
+    {[] { buyGoldFor(30); }, "user", "buygold", R"([1001,"bs000"])"},
+    {[] { User::callGetPaymentKey("p", "30"); }, "user", "getpaymentkey", R"(["SOCIAL","p","30"])", R"(["SOCIAL","p","30","AOS"])"},
+    {[] { User::callCheckItem("a", nullptr, "c", nullptr); }, "user", "checkitem",
+     R"(["SOCIAL","0",2,"a","0","","0","10000000000000001","c","0",0])", R"(["",0])"},
+    {[] { ZamSendData::callADviewCnt(true); }, "event", "adviewcnt", "[1001,0]"},
+    {[] { ZamSendData::callButCatEventItem(7); }, "event", "eventbin", "[1001,-1]"},
+    {[] { ZamSendData::callEventReward(2, "a&b"); }, "event", "geteventreward", R"([1001,"2","a%26b"])"},
+    {[] { ZamSendData::callEventReward(3, nullptr); }, "event", "geteventreward", R"([1001,"3"])"},
+    {[] { ZamSendData::callGetGift(0, true); }, "event", "getgift", R"([1001,"0","1"])", R"(["0","0","0","1"])"},
+    {[] { ZamSendData::callGetGift(5'000'000'000, false); }, "event", "getgift", R"([1001,"5000000000","0"])", R"(["5000000000","2","9","0"])"},
+    {[] { ZamSendDataBaby::callZamSendDataGetBabyInfo(BabyListPurpose::Letters); }, "baby", "getbabyinfo", R"([1001,"1"])", "4"},
+    {[] { ZamSendDataBaby::callZamSendDataGetBabyInfo(BabyListPurpose::Home); }, "baby", "getbabyinfo", "[1001]", "5"},
+    {[] { ZamSendDataBaby::callZamSendDataPutBabyInfo(1, "A&B", 8, 0); }, "baby", "putbabyinfo",
+     R"([1001,"A%26B",1,0,0,"DISABLED",0,0,0,"BABYNOTE COMMENT AND TITLE WAS DISABLED",8,0])", "8"},
+    {[] { ZamSendDataMagicBox::callBuyMagicBox(2, MagicBoxPayment::Gems, 12); }, "magicbox", "addmagicbox", "[1001,2,3]", "[3,12,2]"},
+    {[] { ZamSendDataMtrl::callMtrlBuy(kLines); }, "item", "fmtrlbuy", "[1001,[[3,1,2],[4,2,3]]]", "[[3,1,2],[4,2,3]]"},
+    {[] { ZamSendDataMtrl::callCatMtrlBuy(kLines); }, "npc", "npcmtrlbuy", "[1001,[[3,1,2],[4,2,3]]]", "[3,4]"},
+    {[] { ZamSendDataMtrl::callMtrlBuy({}); }, "item", "fmtrlbuy", "[1001,null]", "null"},
+    {[] { ZamSendDataMtrl::callTodayMtrl(); }, "license", "todaymaterial", "[1001]"},
+    {[] { ZamSendDataCare::callFriendCareList(); }, "item", "myitem", R"(["2002",0])", R"(["0"])"},
+    {[] { ZamSendDataCare::callFriendCareReward({"1", "2", "3"}); }, "social", "carerecreward", R"([1001,"1,2,3"])"},
+    {[] { ZamSendDataBeautyProducts::callDataBeautyProductsOrder(9, {.name = "", .minutes = 5, .gold = 100, .material = 4}); },
+     "item", "bmorder", "[1001,9,1,100,4,300,5]"},
+    {[] { ZamSendDataCommunion::callCommReward(21); }, "npc", "npccommunedo", R"([1001,"21"])", "[21]"},
+    {[] { ZamSendDataPush::callSetPushOption(); }, "push", "setpushoption", "[1001,1,1]"},
+    {[] { Social::callFriendShopVisit(); }, "social", "fvisit", R"(["1001",2002])"},
+    {[] { Social::callSetInviteFriend("123"); }, "kakao", "setinvitefriend", R"(["1001","-123"])"},
+    {[] { Social::callSetCollectItem(3, 1); }, "kakao", "setcollectitem", R"(["1001","SOCIAL",3,1])", R"([3,"SOCIAL"])"},
+    {[] { Social::callGusetBookSave(2002, 1, "a&b"); }, "guest", "setguestbook", R"(["1001","2002","1","a%26b"])"},
+    {[] { Social::callLinkPlatfrom("99"); }, "user", "linkplatform", R"(["SOCIAL","99"])", "", false},
+};
+// clang-format on
+
+TEST_F(Requests, HaveTheirExactBodies) {
+    for (const Case& request : kCases) request.build();
+    const auto posts = m_server.posts();
+    ASSERT_EQ(posts.size(), std::size(kCases));
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        EXPECT_EQ(posts[i].path, "/" + kCases[i].script + ".php");
+        EXPECT_EQ(posts[i].body, kCases[i].body());
+    }
+}
+
+TEST_F(Requests, AreNotSentWithoutWhatTheyNeed) {
+    ZamSendData::callGetGift(1, false);
+    ZamSendDataBaby::callZamSendDataCheckBabyReward(1);
+    ZamGameData::sharedData()->m_visitMemberNo = "stranger";
+    Social::callFriendShopVisit();
+    ZamGameData::sharedData()->m_sesskey.clear();
+    ZamSendDataMtrl::callMtrlList();
+    EXPECT_THAT(m_server.posts(), testing::IsEmpty());
+}
+
+TEST_F(Requests, LeaveNoSecretInTheLog) {
+    const std::string path = sandbox::home() + "requests.log";
+    ASSERT_TRUE(openLog(path, false));
+    User::callGetPaymentKey("p", "30");
+    ZamSendDataPush::callSavePushToken();
+    drainTransport();
+
+    const std::string log = (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+    EXPECT_THAT(log, HasSubstr("savepushtoken"));
+    for (const char* secret : {"SESSION", "SOCIAL", "TOKEN"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+}  // namespace

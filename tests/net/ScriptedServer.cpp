@@ -1,0 +1,75 @@
+#include "tests/net/ScriptedServer.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "engine/Clock.h"
+#include "game/core/AppConfig.h"
+#include "game/net/ZZCurl.h"
+#include "game/net/ZZSsl.h"
+#include "server/core/Argument.h"
+#include "server/core/Msgpack.h"
+
+struct ScriptedServer::Parts {
+    httplib::Server http;
+    std::thread listener;
+    std::mutex mutex;
+    std::vector<Post> posts;
+};
+
+ScriptedServer::ScriptedServer(Script script) : m_parts(std::make_unique<Parts>()) {
+    m_parts->http.set_tcp_nodelay(true);
+    m_parts->http.Post(".*", [this, script](const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader) {
+        Post post{request.path, {}};
+        reader([&post](const char* bytes, std::size_t count) { return !post.body.append(bytes, count).empty(); });
+        std::unique_lock lock(m_parts->mutex);
+        const int earlierPosts = static_cast<int>(m_parts->posts.size());
+        m_parts->posts.push_back(post);
+        lock.unlock();
+
+        const Answer answer = script(earlierPosts);
+        response.status = answer.status;
+        if (!answer.breaksOff) return response.set_content(answer.body, "application/x-msgpack");
+        response.set_content_provider(answer.body.size(), "application/x-msgpack",
+                                      [answer](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(answer.body.data(), answer.body.size() / 2);
+                                          return false;
+                                      });
+    });
+    appConfig().gameServerUrl = "http://127.0.0.1:" + std::to_string(m_parts->http.bind_to_any_port("127.0.0.1"));
+    m_parts->listener = std::thread([this] { m_parts->http.listen_after_bind(); });
+    while (!m_parts->http.is_running()) std::this_thread::yield();
+}
+
+ScriptedServer::ScriptedServer() : ScriptedServer([](int) { return Answer{msgpackOf("{}")}; }) {}
+
+ScriptedServer::~ScriptedServer() {
+    m_parts->http.stop();
+    m_parts->listener.join();
+}
+
+std::vector<ScriptedServer::Post> ScriptedServer::posts() {
+    drainTransport();
+    const std::scoped_lock lock(m_parts->mutex);
+    return m_parts->posts;
+}
+
+int drainTransport() {
+    constexpr double kPatience = 60;
+    int seconds = 0;
+    while (engine::Clock::waitUntilFree(kPatience) && !ZZCurl::sharedZZCurl()->isIdle()) {
+        engine::Clock::advance(1);
+        ++seconds;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return seconds;
+}
+
+std::string msgpackOf(const std::string& json) { return server::toMsgpack(server::parseJson(json)); }
+
+void receive(const std::string& json, RequestId request) {
+    ZZSsl::sharedZZSsl()->executeMsg({Endpoint::User, msgpackOf(json), request});
+}

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "game/core/AppConfig.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/net/ZZCurl.h"
+#include "game/net/ZZSsl.h"
+#include "tests/net/ScriptedServer.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using Answer = ScriptedServer::Answer;
+
+constexpr int kUntouched = 30;
+
+// A reply that leaves its number in the player record.
+std::string replyCarrying(int number) {
+    return msgpackOf(R"({"retCode":0,"rdata":"invitationcnt","data":)" + std::to_string(number) + "}");
+}
+int numberReceived() { return ZamGameData::sharedData()->getfriendinvitationcnt(); }
+bool isErrorShown() { return ZamGameData::sharedData()->m_bReplyErrorShown; }
+
+bool post(const std::string& body = "req=") {
+    return ZZCurl::sharedZZCurl()->requestToSeverAsync(Endpoint::Event, body, 1);
+}
+void pump() { ZZSsl::sharedZZSsl()->pooling(); }
+
+struct Outcome {
+    const char* name;
+    std::vector<Answer> answers;  // the last one repeats
+    std::size_t attempts;
+    int number;
+    bool showsError;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
+
+class TransportOutcome : public testing::TestWithParam<Outcome> {};
+
+TEST_P(TransportOutcome, EndsAsItShould) {
+    const Outcome& outcome = GetParam();
+    ScriptedServer server([&](int earlier) { return outcome.answers[std::min<std::size_t>(earlier, outcome.answers.size() - 1)]; });
+    post();
+    EXPECT_EQ(server.posts().size(), outcome.attempts);
+    pump();
+    EXPECT_EQ(numberReceived(), outcome.number);
+    EXPECT_EQ(isErrorShown(), outcome.showsError);
+}
+
+const std::string kGood = replyCarrying(7);
+const Outcome kOutcomes[] = {
+    {"Whole", {{kGood}}, 1, 7, false},
+    {"BytesAfterTheMap", {{kGood + "junk"}}, 1, 7, false},
+    {"AtTheSizeLimit", {{kGood + std::string(ZZCurl::kMaxReplyBytes - kGood.size(), ' ')}}, 1, 7, false},
+    {"Oversized", {{kGood + std::string(ZZCurl::kMaxReplyBytes, ' ')}}, 1, kUntouched, true},
+    {"Empty", {{""}}, 1, kUntouched, true},
+    {"Truncated", {{kGood.substr(0, kGood.size() - 2)}}, 1, kUntouched, true},
+    {"ForgedLength", {{"\xdd\xff\xff\xff\xff"}}, 1, kUntouched, true},
+    {"KeyIsNotText", {{"\x81\x01\x02"}}, 1, kUntouched, true},
+    {"ServerErrorWithoutPage", {{"", 500}}, 1, kUntouched, true},
+    {"ServerErrorPageIsNoMap", {{"<html>", 500}}, 1, kUntouched, false},
+    {"BrokenOnceThenWhole", {{replyCarrying(1), 200, true}, {kGood}}, 2, 7, false},
+    {"BrokenEveryTime", {{kGood, 200, true}}, ZZCurl::kAttempts, kUntouched, true},
+};
+INSTANTIATE_TEST_SUITE_P(Replies, TransportOutcome, testing::ValuesIn(kOutcomes),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Transport, ARefusedConnectionIsTriedFourTimesAndGivesNoReply) {
+    appConfig().gameServerUrl = "http://127.0.0.1:1";
+    post();
+    EXPECT_GE(drainTransport(), (ZZCurl::kAttempts - 1) * ZZCurl::kSecondsBetweenAttempts);
+    pump();
+    EXPECT_FALSE(isErrorShown());
+}
+
+TEST(Transport, AStalledTransferTimesOutAndIsTriedAgain) {
+    std::promise<void> retried;
+    ScriptedServer server([&](int earlier) {
+        earlier == 0 ? retried.get_future().wait() : retried.set_value();
+        return Answer{replyCarrying(earlier)};
+    });
+    ZZCurl::sharedZZCurl()->setStallSeconds(1);
+    post();
+    EXPECT_EQ(server.posts().size(), 2u);
+    pump();
+    EXPECT_EQ(numberReceived(), 1);
+}
+
+TEST(Transport, AfterAnUnreadableReplyAllOthersAreDropped) {
+    ScriptedServer server([](int earlier) { return Answer{earlier == 0 ? "" : kGood}; });
+    post();
+    post();
+    drainTransport();
+    pump();
+    pump();
+    EXPECT_EQ(numberReceived(), kUntouched);
+}
+
+TEST(Transport, CarriesALargeBodyWhole) {
+    ScriptedServer server;
+    const std::string body = "req=" + std::string(100'000, 'x');
+    post(body);
+    EXPECT_TRUE(server.posts().at(0).body == body);
+}
+
+TEST(Transport, AFullRingLosesNothingAndRepliesComeOneAFrameInOrder) {
+    constexpr int kRequests = ZZCurl::kRingSize + 2;
+    std::atomic<int> queued = 0;
+    ScriptedServer server([&](int earlier) {
+        // Holds the first reply back until the last request is about to find the ring full.
+        while (queued < kRequests - 1) std::this_thread::yield();
+        if (earlier == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Answer{replyCarrying(earlier)};
+    });
+    bool allHadRoom = true;
+    for (int number = 0; number < kRequests; ++number) {
+        queued = number + 1;
+        allHadRoom &= post(std::to_string(number));
+    }
+    EXPECT_FALSE(allHadRoom);
+
+    const auto posts = server.posts();
+    ASSERT_EQ(std::ssize(posts), kRequests);
+    for (int number = 0; number < kRequests; ++number) {
+        pump();
+        ASSERT_EQ(posts[number].body, std::to_string(number));
+        ASSERT_EQ(numberReceived(), number);
+    }
+}
+
+TEST(Transport, UnpacksOnlyTheEntriesThatStayInTheirFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = sandbox::home() + "unpacked";
+    fs::create_directories(folder);
+    zipFile archive = zipOpen((folder / "a.zip").c_str(), APPEND_STATUS_CREATE);
+    for (const std::string& name : {std::string("sub/cat.png"), std::string("../outside"), sandbox::home() + "absolute"}) {
+        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipWriteInFileInZip(archive, "meow", 4);
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+
+    EXPECT_FALSE(ZZCurl::unzipZamResourceFile("a.zip", folder));
+    EXPECT_EQ(fs::file_size(folder / "sub/cat.zam"), 4u);
+    EXPECT_FALSE(fs::exists(sandbox::home() + "outside"));
+    EXPECT_FALSE(fs::exists(sandbox::home() + "absolute"));
+    EXPECT_FALSE(fs::exists(folder / "a.zip"));
+}
+
+}  // namespace

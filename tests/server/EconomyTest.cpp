@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "tests/support/ServerClient.h"
+
+namespace server {
+namespace {
+
+using sandbox::codeOf;
+
+class Economy : public testing::Test, protected sandbox::ServerClient {
+protected:
+    void SetUp() override { service.setBalances({.gold = 1000, .gems = 100, .level = 1}); }
+
+    template <class... Arguments>
+    RetCode code(const std::string& mode, Arguments... arguments) {
+        return codeOf(ask(m_player, mode, arguments...));
+    }
+    template <class... Arguments>
+    Json::Value data(const std::string& mode, Arguments... arguments) {
+        return ask(m_player, mode, arguments...)["data"];
+    }
+    Balances purse() { return *service.balances(); }
+    Json::Value paymentKey(const std::string& product) {
+        return send("getpaymentkey", list(m_player.socialId, product, "0"), m_player.sessionKey)["data"][0];
+    }
+    RetCode settle(const Json::Value& key, const std::string& product) { return codeOf(send("settlepayment", list(key, product))); }
+
+    sandbox::Login m_player = signUp("Mimi");
+    Tables m_tables{sandbox::contentDirectory()};
+};
+
+TEST_F(Economy, PricesComeFromTheTablesAndNeedTheFunds) {
+    const Row& pack = m_tables.rows("Gold").at(1);
+    const Row& ticket = m_tables.get("allcleanItem", "no", 1);
+    EXPECT_EQ(code("buygold", "bs102"), RetCode::Ok);
+    EXPECT_EQ(code("buygarbagefinditem", 1, 2, 0, 999999), RetCode::Ok);
+    EXPECT_EQ(data("buygarbagefinditem", 1, 2, 0, 0)[2], timeText(now + 2 * ticket.integer("Time") * kSecondsPerMinute));
+    EXPECT_EQ(code("buygold", "bs106"), RetCode::NotEnoughGems);
+    EXPECT_EQ(code("buygold", "bs000"), RetCode::NotFound);
+    EXPECT_EQ(purse().gold, 1000 + pack.integer("Gold"));
+    EXPECT_EQ(purse().gems, 100 - pack.integer("Cash") - 2 * ticket.integer("cost"));
+}
+
+TEST_F(Economy, ALevelMayBeTakenOneBatchAheadOfItsExperience) {
+    const int needed = m_tables.get("level_xp", "level", 1).integer("expMAX");
+    EXPECT_EQ(data("userlevelup")[0], 2);
+    code("saveactivity", 0, needed + 7, 0);
+    EXPECT_EQ(purse().exp, 7);
+    while (code("userlevelup") == RetCode::Ok) {
+    }
+    EXPECT_GE(purse().exp, -10000);
+    EXPECT_LT(purse().level, m_tables.number("max_level"));
+}
+
+TEST_F(Economy, RoomsOpenInOrderAndByLevel) {
+    const Row& room = m_tables.get("room", "room_no", 2);
+    EXPECT_EQ(code("roombuy", 1, 2, 2), RetCode::NotAllowed);
+    service.setBalances({.gems = 100, .level = 30});
+    EXPECT_EQ(code("roombuy", 1, 3, 2), RetCode::NotAllowed);
+    EXPECT_EQ(code("roombuy", 1, 2, 1), RetCode::NotEnoughGold);
+    EXPECT_EQ(code("roombuy", 1, 2, 2), RetCode::Ok);
+    EXPECT_EQ(code("roombuy", 1, 2, 2), RetCode::NotAllowed);
+    EXPECT_EQ(purse().gems, 100 - room.integer("cash"));
+    EXPECT_THAT(data("initmap", 1, "0")["openrooms"].asString(), testing::EndsWith("2"));
+}
+
+TEST_F(Economy, GemsComeOnlyForASettledPaymentAndOnlyOnce) {
+    const std::string product = "com.valeplum.qd.item01";
+    const Json::Value key = paymentKey(product);
+    code("payinfo");
+    EXPECT_EQ(settle(key, "com.valeplum.qd.item06"), RetCode::PaymentNotVerified);
+    EXPECT_EQ(settle("guess", product), RetCode::PaymentNotVerified);
+    EXPECT_EQ(purse().gems, 100);
+    EXPECT_EQ(settle(key, product), RetCode::Ok);
+    EXPECT_EQ(settle(key, product), RetCode::ReceiptUsed);
+    EXPECT_EQ(purse().gems, 100 + m_tables.rows("Cash").at(0).integer("Cash"));
+
+    EXPECT_EQ(data("payinfo")[0].asInt(), 0);
+    settle(paymentKey("com.valeplum.qd.item02"), "com.valeplum.qd.item02");
+    EXPECT_EQ(data("payinfo")[0].asInt(), 1);
+}
+
+TEST_F(Economy, TheMonthlyCardPaysOnceOnEachOfItsDays) {
+    const std::string card = "com.valeplum.qd.item12";
+    const int days = m_tables.number("monthly_days");
+    settle(paymentKey(card), card);
+    for (int day = 0; day < days + 3; ++day, now += kSecondsPerDay) {
+        EXPECT_EQ(code("getmonthpay") == RetCode::Ok, day >= 1 && day <= days) << day;
+        EXPECT_NE(code("getmonthpay"), RetCode::Ok);
+    }
+    EXPECT_EQ(purse().gems, 100 + m_tables.number("monthly_cash") + days * m_tables.number("monthly_daily_cash"));
+}
+
+TEST_F(Economy, ARandomBoxIsFreeOnceAndGivesNoPieceTwice) {
+    constexpr int kBox = 1, kGems = 3, kFree = 4;
+    std::set<int> prizes{data("addmagicbox", kBox, kFree)[1].asInt()};
+    EXPECT_EQ(code("addmagicbox", kBox, kFree), RetCode::BoxCannotOpen);
+    for (Json::Value prize; !(prize = data("addmagicbox", kBox, kGems)).isNull();) {
+        EXPECT_TRUE(prizes.insert(prize[1].asInt()).second);
+    }
+    EXPECT_GT(prizes.size(), 1u);
+    EXPECT_EQ(data("mymbox").size(), prizes.size());
+    EXPECT_EQ(purse().gems, 100 - (std::ssize(prizes) - 1) * m_tables.get("BoxList", "BoxID", kBox).integer("Price2"));
+}
+
+TEST_F(Economy, GiftsAreTakenOnceAndExpireAndCouponsWorkOnce) {
+    const Json::Value gold = data("giftlist")[0];
+    EXPECT_EQ(code("getgift", gold[0], "0"), RetCode::Ok);
+    EXPECT_EQ(code("getgift", gold[0], "0"), RetCode::NotOwned);
+    EXPECT_EQ(purse().gold, 1000 + gold[3].asInt());
+    now += 365 * kSecondsPerDay;
+    EXPECT_EQ(code("getgift", "0", "1"), RetCode::NotOwned);
+
+    EXPECT_EQ(code("geteventreward", "2", "woof"), RetCode::CouponUnknown);
+    EXPECT_EQ(code("geteventreward", "2", "meow"), RetCode::Ok);
+    EXPECT_EQ(code("geteventreward", "2", "MEOW"), RetCode::CouponUsed);
+    EXPECT_EQ(data("giftlist").size(), 2u);
+    EXPECT_EQ(code("getgift", "0", "1"), RetCode::Ok);
+    EXPECT_EQ(writeJson(data("myfitemmtrl")), "[[1,1]]");
+}
+
+TEST_F(Economy, AdvertisementsPayOnlySoOftenADay) {
+    int views = 0;
+    while (code("adview") == RetCode::Ok && views < 100) ++views;
+    EXPECT_EQ(views, m_tables.number("ad_reward_count"));
+    now += kSecondsPerDay;
+    EXPECT_EQ(data("adviewcnt", 0)[1], views);
+}
+
+}  // namespace
+}  // namespace server
