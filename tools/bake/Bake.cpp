@@ -3,6 +3,7 @@
 #include "tools/bake/Output.h"
 #include "tools/bake/Preview.h"
 #include "tools/bake/characters/Rig.h"
+#include "tools/bake/sources/Backdrops.h"
 #include "tools/bake/sources/Sounds.h"
 #include "tools/bake/sources/Tables.h"
 
@@ -35,6 +36,7 @@ Report bakeContent(const fs::path& content, const fs::path& output, const std::s
     readCharacters(sourcesIn(content, "characters", ".rig"), plan);
     copyFiles(content, "files/package", "", plan);
     copyFiles(content, "files/download", "/", plan);
+    cutBackdrops(gallery);
     gallery.packSheets();
     checkNeededPictures(neededPictures, plan);
 

@@ -76,6 +76,23 @@ bool needsFinish(const Brush& brush) {
            layer.options.contains("outline") || layer.options.contains("tint");
 }
 
+// Makes whatever `paint` draws next fill the box. A trial on a spare canvas shows how large that is.
+void fitToBox(const Brush& brush, const std::function<void(const Brush&)>& paint) {
+    constexpr double kMargin = 2, kLargest = 1.7;
+    cairo_surface_t* trial = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(trial), &cairo_destroy);
+    cairo_surface_destroy(trial);
+    paint({cr.get(), brush.box, brush.layer, brush.phase});
+    Box ink;
+    cairo_recording_surface_ink_extents(trial, &ink.x, &ink.y, &ink.w, &ink.h);
+    if (ink.side() <= 0) return;
+    const Box room = brush.box.inset(kMargin);
+    const double scale = std::min({room.w / ink.w, room.h / ink.h, kLargest});
+    cairo_translate(brush.cr, room.centre().x, room.centre().y);
+    cairo_scale(brush.cr, scale, scale);
+    cairo_translate(brush.cr, -ink.centre().x, -ink.centre().y);
+}
+
 } // namespace
 
 void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& paint) {
@@ -85,6 +102,7 @@ void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& 
     const auto paintMoved = [&] {
         const Saved saved(cr);
         move(brush);
+        if (layer.has("fit")) fitToBox(brush, paint);
         paint(brush);
         cairo_new_path(cr);
     };

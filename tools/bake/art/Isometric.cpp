@@ -10,15 +10,15 @@ constexpr double kTopLight = 0.25;
 constexpr double kLeftShade = 0.05;
 constexpr double kRightShade = 0.2;
 
-Isometric spaceOf(const Brush& brush, size_t numbers, const char* usage) {
-    if (brush.layer.numbers.size() != numbers) throw Error(usage);
-    return {brush.cr, brush.box.at(0.5, 1), brush.layer.option("tile", kTileWidth)};
-}
-
 Colour sideOf(const Layer& layer) { return layer.colour(0, palette::wood); }
 Colour topOf(const Layer& layer) { return layer.colour(1, sideOf(layer).lighter(kTopLight)); }
 
 } // namespace
+
+Isometric spaceOf(const Brush& brush, size_t numbers, const char* usage) {
+    if (brush.layer.numbers.size() != numbers) throw Error(usage);
+    return {brush.cr, brush.box.at(0.5, 1), brush.layer.option("tile", kTileWidth)};
+}
 
 Point Isometric::project(Spot spot) const {
     return {origin.x + (spot.x - spot.y) * tileWidth / 2, origin.y - (spot.x + spot.y) * tileWidth / 4 - spot.z};

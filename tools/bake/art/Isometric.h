@@ -23,4 +23,9 @@ struct Isometric {
     void drum(Spot centre, double radius, double height, Colour side, Colour top) const;
 };
 
+struct Brush;
+
+// The space whose origin is the layer's bottom centre. Fails with `usage` unless the layer has that many numbers.
+Isometric spaceOf(const Brush& brush, size_t numbers, const char* usage);
+
 } // namespace bake

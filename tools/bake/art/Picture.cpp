@@ -62,7 +62,7 @@ void Picture::paint(cairo_t* cr) const {
         cairo_clip(cr);
         const Layer whole(m_whole, frame);
         paintFinished({cr, box, whole, phaseOf(frame)},
-                      [&](const Brush&) { paintLayers(cr, m_layers, m_frameSize, frame, 0); });
+                      [&](const Brush& brush) { paintLayers(brush.cr, m_layers, m_frameSize, frame, 0); });
     }
 }
 
@@ -77,7 +77,7 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
         cairo_translate(cr, box.x, box.y);
         paintFinished({cr, {0, 0, box.w, box.h}, layer, phaseOf(frame)}, [&](const Brush& brush) {
             if (const auto own = m_ownStyles->find(name); own != m_ownStyles->end())
-                paintLayers(cr, partsOf(withValues(own->second, layer)), {box.w, box.h}, frame, depth + 1);
+                paintLayers(brush.cr, partsOf(withValues(own->second, layer)), {box.w, box.h}, frame, depth + 1);
             else if (const Painter painter = findStyle(name))
                 painter(brush);
             else

@@ -14,6 +14,8 @@ constexpr std::pair<std::string_view, Painter> kStyles[] = {
     {"dots", paintDots},       {"stripes", paintStripes}, {"glow", paintGlow},         {"rays", paintRays},
     {"sparkles", paintSparkles}, {"spinner", paintSpinner},
     {"tile", paintTile},       {"box", paintBox},         {"drum", paintDrum},
+    {"pane", paintPane},       {"prop", paintProp},       {"ball", paintBall},         {"roof", paintRoof},
+    {"tree", paintTree},       {"house", paintHouse},     {"ground", paintGround},     {"clearing", paintClearing},
 };
 
 } // namespace

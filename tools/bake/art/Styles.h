@@ -21,5 +21,7 @@ Paint paintIcon, paintText, paintTitle, paintDigit, paintRect, paintOval, paintS
 Paint paintDots, paintStripes, paintGlow, paintRays, paintSparkles, paintSpinner;
 // Isometric.cpp
 Paint paintTile, paintBox, paintDrum;
+// SceneStyles.cpp
+Paint paintPane, paintProp, paintBall, paintRoof, paintTree, paintHouse, paintGround, paintClearing;
 
 } // namespace bake

@@ -20,6 +20,7 @@ public:
     void add(const std::string& path, const std::string& description, const std::string& origin);
     void packSheets(); // once every picture is added
 
+    bool hasStyle(const std::string& name) const { return m_ownStyles->contains(name); }
     // The picture that the game finds under a resource name: the package's, or else the content server's.
     const Picture* find(const std::string& name) const;
     const std::map<std::string, Entry>& entries() const { return m_entries; }
