@@ -50,6 +50,8 @@ public:
     std::optional<Balances> balances() const;
     // False while nobody has an account. The game learns of the change at its next login or synchronisation.
     bool setBalances(const Balances& balances);
+    // Likewise: the player stands at that quest (2 or later) of a story slot, with those before it done.
+    bool setStoryQuest(int slot, int number);
     // The next request of this mode changes nothing and is answered with `retCode`.
     void failNext(const std::string& mode, int retCode = 1);
     // The next request of this mode is carried out, but its reply is empty.

@@ -19,6 +19,13 @@ Command parseBalance(Words& words) {
     };
 }
 
+Command parseQuest(Words& words) {
+    const int slot = words.integer("the slot");
+    return [slot, number = words.integer("the quest")](Player& player) {
+        if (!player.server().setStoryQuest(slot, number)) throw std::runtime_error("nobody has an account yet");
+    };
+}
+
 Command parseFail(Words& words) {
     const std::string mode = words.text("the mode");
     return [mode, code = static_cast<int>(words.numberOr(1))](Player& player) { player.server().failNext(mode, code); };
@@ -52,6 +59,7 @@ constexpr struct {
     {"hearts", parseBalance<&server::Balances::hearts>},
     {"level", parseBalance<&server::Balances::level>},
     {"exp", parseBalance<&server::Balances::exp>},
+    {"quest", parseQuest},
     {"fail", parseFail},
     {"drop", parseDrop},
     {"content", parseContent},

@@ -5,6 +5,7 @@
 #include "server/core/Msgpack.h"
 #include "server/core/Sessions.h"
 #include "server/features/Features.h"
+#include "server/features/Quests.h"
 
 namespace server {
 namespace {
@@ -112,6 +113,13 @@ bool GameService::setBalances(const Balances& balances) {
     player->exp = balances.exp;
     player->save();
     return true;
+}
+
+bool GameService::setStoryQuest(int slot, int number) {
+    const std::scoped_lock lock(m_mutex);
+    const auto player = sessions::lastToLogIn(m_db);
+    if (player) jumpToStoryQuest(m_db, player->id, slot, number);
+    return player.has_value();
 }
 
 void GameService::failNext(const std::string& mode, int retCode) {

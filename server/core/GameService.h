@@ -24,6 +24,7 @@ public:
     // See Server.
     std::optional<Balances> balances();
     bool setBalances(const Balances& balances);
+    bool setStoryQuest(int slot, int number);
     void failNext(const std::string& mode, int retCode);
     void dropNext(const std::string& mode);
     std::vector<std::string> modesReceived();

@@ -1,5 +1,7 @@
 // Quests: the progress of each slot of the quest book, and each quest's reward, paid once. The game counts the
 // progress itself; the server checks that quests come in order and are finished, and takes the amounts from the tables.
+#include "server/features/Quests.h"
+
 #include <algorithm>
 
 #include "server/features/DailyRewards.h"
@@ -35,8 +37,10 @@ struct Payout {
     int amount = 0;
 };
 
+Line storyLine(int slot) { return {"story_quest" + std::to_string(slot), ""}; }
+
 Line lineOf(Call& call, int slot, int episode) {
-    if (slot <= kLastStorySlot) return {"story_quest" + std::to_string(slot), ""};
+    if (slot <= kLastStorySlot) return storyLine(slot);
     if (slot == kDailySlot) return {"daily_quest" + std::to_string(episode % kDailyFactor), call.today()};
     if (slot == kEventSlot) {
         const int line = episode / kEventFactor;
@@ -154,6 +158,14 @@ Json::Value updateSeveral(Call& call) {
 }
 
 }  // namespace
+
+void jumpToStoryQuest(Database& db, int playerId, int slot, int number) {
+    const Line line = storyLine(slot);
+    for (int done = 1; done < number; ++done) {
+        db.run("REPLACE INTO quest_rewards VALUES (?, ?, ?, ?)", playerId, line.file, line.edition, done);
+    }
+    db.run("REPLACE INTO quests VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 1, 0, 0, '')", playerId, slot, slot, number - 1);
+}
 
 Feature questFeature() {
     return {.schema = kSchema, .modes = {{"qstatus", status}, {"qupdate", update}, {"qupdatem", updateSeveral}}};
