@@ -105,7 +105,10 @@ Server::Server(Options options) : m_parts(std::make_unique<Parts>(options)) {
     m_parts->listen(options.port);
 }
 
-Server::~Server() {
+Server::~Server() { stop(); }
+
+void Server::stop() {
+    if (!m_parts->listener.joinable()) return;
     m_parts->http.stop();
     m_parts->listener.join();
 }

@@ -46,6 +46,8 @@ public:
 
     // What follows is for scripts and tests. "The player" is whoever logged in last.
 
+    // Stops listening for good.
+    void stop();
     // Nothing while nobody has an account.
     std::optional<Balances> balances() const;
     // False while nobody has an account. The game learns of the change at its next login or synchronisation.

@@ -125,6 +125,7 @@ Target parseTarget(Words& words) {
         const int x = words.integer("the tile's x");
         return [x, y = words.integer("the tile's y")] { return probe::tilePoint(x, y); };
     }
+    if (words.accept("passerby")) return probe::helpCallPoint;
     if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };
 
     const auto find = words.nextIsQuoted() ? &Screen::findLabel : &Screen::findControl;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "game/character/GCharacter.h"
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/CStateBalloon.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/map/CIsometricMap.h"
+#include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 
@@ -19,19 +21,39 @@ constexpr int kNoGame = -1;
 
 const ZamGameData& player() { return *ZamGameData::sharedData(); }
 
-long long gameState() {
+template <auto Read>
+long long ofGame() {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return game ? static_cast<int>(game->getGameState()) : kNoGame;
+    return game ? Read(*game) : kNoGame;
+}
+
+long long gameState(const GameScene& game) { return static_cast<int>(game.getGameState()); }
+long long zoomPercent(const GameScene& game) { return std::lround(100 * game.getLayerMap()->getScale()); }
+long long scroll(const GameScene& game) { return std::lround(game.getLayerMap()->getPosition().x); }
+
+long long litter(const GameScene& game) {
+    return game.getCleaningController() ? game.getCleaningController()->data().getCountOfLeftAllTrashes() : 0;
+}
+
+long long walkingPassersby(const GameScene& game) {
+    return std::ranges::count_if(game.getM_charManager()->getM_charInstance(), [](const GCharacter* person) {
+        return person->getM_peopleType() == PeopleType::Passerby && person->getM_passerbyType() == passerby::kWalking;
+    });
 }
 
 constexpr Figure kFigures[] = {
-    {"state", gameState},
+    {"state", ofGame<gameState>},
     {"popup", []() -> long long { return static_cast<int>(ZamUtility::getGamePopupState()); }},
     {"gold", []() -> long long { return player().getM_gold(); }},
     {"gems", []() -> long long { return player().getM_cash(); }},
     {"hearts", []() -> long long { return player().m_socialHeart; }},
     {"level", []() -> long long { return player().getM_level(); }},
     {"exp", []() -> long long { return player().getM_Exp(); }},
+    {"place", []() -> long long { return static_cast<int>(player().m_place); }},
+    {"zoom", ofGame<zoomPercent>},
+    {"scroll", ofGame<scroll>},
+    {"passersby", ofGame<walkingPassersby>},
+    {"litter", ofGame<litter>},
     {"objects", []() -> long long { return Object::liveCount(); }},
 };
 
@@ -85,6 +107,15 @@ std::optional<Point> clerkPoint(int clerkId) {
     if (!sprite || !sprite->getParent()) return std::nullopt;
     const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + kBodyOffset);
     return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Point> helpCallPoint() {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    const GCharacter* caller = !game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
+        return person.getM_peopleType() == PeopleType::Passerby && person.getM_curAIWork() == AI_ALERT_WAIT;
+    });
+    const Sprite* bubble = caller && caller->getM_stateBalloon() ? caller->getM_stateBalloon()->GetSprite() : nullptr;
+    return bubble ? std::optional(bubble->worldBox().center()) : std::nullopt;
 }
 
 }  // namespace desktop::probe

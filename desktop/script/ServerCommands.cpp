@@ -35,6 +35,10 @@ Command parseDrop(Words& words) {
     return [mode = words.text("the mode")](Player& player) { player.server().dropNext(mode); };
 }
 
+Command parseStop(Words&) {
+    return [](Player& player) { player.server().stop(); };
+}
+
 Command parseContent(Words& words) {
     if (words.accept("down")) return [](Player& player) { player.server().content().goDown(); };
     if (words.accept("restored")) return [](Player& player) { player.server().content().restore(); };
@@ -62,6 +66,7 @@ constexpr struct {
     {"quest", parseQuest},
     {"fail", parseFail},
     {"drop", parseDrop},
+    {"stop", parseStop},
     {"content", parseContent},
     {"service", parseService},
 };
