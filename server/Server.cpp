@@ -121,6 +121,7 @@ bool Server::setStoryQuest(int slot, int number) { return m_parts->game.setStory
 void Server::failNext(const std::string& mode, int retCode) { m_parts->game.failNext(mode, retCode); }
 void Server::dropNext(const std::string& mode) { m_parts->game.dropNext(mode); }
 std::vector<std::string> Server::modesReceived() const { return m_parts->game.modesReceived(); }
+std::vector<std::string> Server::lastReplies() const { return m_parts->game.lastReplies(); }
 ContentFaults& Server::content() { return m_parts->content; }
 PlatformService& Server::platform() { return m_parts->platform; }
 

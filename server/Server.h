@@ -60,6 +60,8 @@ public:
     void dropNext(const std::string& mode);
     // Every mode asked for since the server started, in order.
     std::vector<std::string> modesReceived() const;
+    // As JSON, the latest reply of each mode: the latest successful one, if there was any.
+    std::vector<std::string> lastReplies() const;
     ContentFaults& content();
     PlatformService& platform();
 

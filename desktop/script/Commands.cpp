@@ -200,6 +200,8 @@ constexpr struct {
     {"shot", parseShot},
     {"dump", parseDump},
     {"monkey", parseMonkey},
+    {"request", parseRequest},
+    {"fuzz", parseFuzz},
     {"server", parseServerCommand},
     {"open", parseOpenCommand},
 };

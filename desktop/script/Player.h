@@ -75,6 +75,8 @@ inline constexpr const char* kSpoiledBytes = "spoiled";
 Command parseServerCommand(Words& words);
 Command parseOpenCommand(Words& words);
 Command parseMonkey(Words& words);
+Command parseRequest(Words& words);
+Command parseFuzz(Words& words);
 std::string dumpState(const Player& player);
 
 }  // namespace desktop

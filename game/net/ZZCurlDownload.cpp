@@ -30,7 +30,8 @@ std::ofstream createFile(const fs::path& file) {
 
 bool unpackCurrentEntry(unzFile archive, const fs::path& directory) {
     char buffer[kMaxDirectory + 1] = {};
-    if (unzGetCurrentFileInfo(archive, nullptr, buffer, kMaxDirectory, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    unz_file_info info{};
+    if (unzGetCurrentFileInfo(archive, &info, buffer, kMaxDirectory, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     fs::path name = buffer;
     if (!staysInside(name)) return false;
     if (!name.has_filename()) return true;

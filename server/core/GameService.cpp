@@ -64,7 +64,15 @@ Json::Value GameService::reply(const std::string& requestJson) {
         code = RetCode::Failed;
     }
     reply["retCode"] = static_cast<int>(code);
+    remember(reply);
     return reply;
+}
+
+void GameService::remember(const Json::Value& reply) {
+    const Json::Value& mode = reply["rdata"];
+    if (!mode.isString() || !m_modes.contains(mode.asString())) return;
+    Json::Value& kept = m_lastReplies[mode.asString()];
+    if (kept.isNull() || reply.isMember("data")) kept = reply;
 }
 
 void GameService::carryOut(const Argument& request, Json::Value& reply) {
@@ -135,6 +143,13 @@ void GameService::dropNext(const std::string& mode) {
 std::vector<std::string> GameService::modesReceived() {
     const std::scoped_lock lock(m_mutex);
     return m_modesReceived;
+}
+
+std::vector<std::string> GameService::lastReplies() {
+    const std::scoped_lock lock(m_mutex);
+    std::vector<std::string> replies;
+    for (const auto& [mode, reply] : m_lastReplies) replies.push_back(writeJson(reply));
+    return replies;
 }
 
 }  // namespace server

@@ -28,9 +28,11 @@ public:
     void failNext(const std::string& mode, int retCode);
     void dropNext(const std::string& mode);
     std::vector<std::string> modesReceived();
+    std::vector<std::string> lastReplies();
 
 private:
     void carryOut(const Argument& request, Json::Value& reply);
+    void remember(const Json::Value& reply);
     const Mode& admit(const std::string& name);
 
     std::mutex m_mutex;
@@ -42,6 +44,7 @@ private:
     std::map<std::string, RetCode> m_modesToFail;
     std::set<std::string> m_modesToDrop;
     std::vector<std::string> m_modesReceived;
+    std::map<std::string, Json::Value> m_lastReplies;
 };
 
 }  // namespace server
