@@ -51,6 +51,8 @@ inline constexpr int kBreedingIcon = 10000;
 /// The lowest number is asked first. Controls take theirs from the popup state in which they enter the screen.
 namespace touch_priority {
 inline constexpr int kPanel = -127;
+/// The shared popups have low state numbers but open over any screen, so their buttons go before all others.
+inline constexpr int kSharedPopup = -300;
 constexpr int button(GAME_POPUP_STATE state) { return -tagOf(state); }
 constexpr int horizontalList(GAME_POPUP_STATE state) { return 2 - tagOf(state); }
 constexpr int verticalList(GAME_POPUP_STATE state) { return 3 - tagOf(state); }

@@ -2,6 +2,7 @@
 
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/core/ZamUtility.h"
+#include "game/ui/ScrollList.h"
 
 #include <algorithm>
 
@@ -18,6 +19,14 @@ bool reportsTouchesTooLow() {
                platform->getAndroidVersion() == "2.3.3";
     }();
     return affected;
+}
+
+/// The button of a cell must not be pressed through whatever lies beside its list.
+bool isScrolledOutOfView(const Node& node, Point point) {
+    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        if (const auto* list = dynamic_cast<const ScrollList*>(parent)) return !list->getVisibleArea().contains(point);
+    }
+    return false;
 }
 
 } // namespace
@@ -67,11 +76,12 @@ Rect ZamSpriteTouch::rect() const {
 bool ZamSpriteTouch::containsTouchLocation(const Touch& touch) const {
     Point point = convertToNodeSpaceAR(touch.location);
     if (isPlayState(ZamUtility::getGamePopupState()) && reportsTouchesTooLow()) point.y += kLowTouchCorrection;
-    return rect().contains(point);
+    return rect().contains(point) && !isScrolledOutOfView(*this, touch.location);
 }
 
 void ZamSpriteTouch::onEnter() {
-    ZamUtility::addTargetedDelegateSafely(this, touch_priority::button(ZamUtility::getGamePopupState()), true);
+    const int priority = m_first ? touch_priority::kSharedPopup : touch_priority::button(ZamUtility::getGamePopupState());
+    ZamUtility::addTargetedDelegateSafely(this, priority, true);
     cZamSprite::onEnter();
 }
 

@@ -22,6 +22,8 @@ public:
     void setMinTouchRect(Rect area) { m_customRect = area; }
     /// Takes taps even while invisible.
     void setForceTouch() { m_forceTouch = true; }
+    /// Call it before the sprite comes on stage: it is then asked before every screen, whatever the popup state.
+    void takeTouchesFirst() { m_first = true; }
     void setCallback(Callback callback) { m_callback = std::move(callback); }
     void setCallback(Object* target, Handler handler) { m_callback = {target, std::move(handler)}; }
 
@@ -58,6 +60,7 @@ private:
     Rect m_customRect;
     Callback m_callback;
     bool m_forceTouch = false;
+    bool m_first = false;
 };
 
 /// Needs no polling: it runs its callback as the finger lifts.

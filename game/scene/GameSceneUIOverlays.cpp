@@ -136,7 +136,7 @@ void GameSceneUI::setDecoPopPointBalloon() {
 void GameSceneUI::SetPopupUpgradeCompose(int furniture) {
     if (m_upgradeSuggestion) return;
     m_upgradeSuggestion = make<PopupFurnUpgradeDP>(furniture);
-    m_upgradeSuggestion->setAction([this, furniture] { onUpgradeComposeAction(furniture); });
+    m_upgradeSuggestion->setCommand(this, [this, furniture] { onUpgradeComposeAction(furniture); });
     ZamUtility::setPopupAnimation(m_upgradeSuggestion, kSuggestionOffset);
     addChild(m_upgradeSuggestion);
     schedule(&GameSceneUI::RemovePopupUpgradeCompose, kSuggestionTime);

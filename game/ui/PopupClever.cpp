@@ -126,8 +126,8 @@ void PopupClever::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "bg" || id == "sp_notice") addSprite(*resource);
     if (id == "bg_point") m_pointBackground = addSprite(*resource);
-    if (id == yesButtonId()) m_yes = addButton(*resource, &PopupClever::onSelectYes);
-    if (id == noButtonId()) m_no = addButton(*resource, &PopupClever::onSelectNo);
+    if (id == yesButtonId()) m_yes = addAnswerButton(*resource, &PopupClever::onSelectYes);
+    if (id == noButtonId()) m_no = addAnswerButton(*resource, &PopupClever::onSelectNo);
 }
 
 void PopupClever::goCombine() {

@@ -86,6 +86,7 @@ void PopupOneButton::initWindow() {
     addImage(m_spMainWindow, "UI_Resources/Image_PopUp/title_notice", kTitleImagePosition);
     m_btnOK = cUIButtonAction::createButton("UI_Resources/Image_Baby/btn_ok.png");
     m_btnOK->setName("btn_ok");
+    m_btnOK->takeTouchesFirst();
     m_btnOK->setPosition(kButtonPosition);
     m_btnOK->setCallback(this, &PopupOneButton::onOK);
     m_spMainWindow->addChild(m_btnOK, zorder::kWindowPart);

@@ -96,6 +96,7 @@ Point messagePosition(ConfirmPopup kind) {
 cUIButtonAction* addAnswerButton(Node& window, const char* name, const char* image, Point position) {
     cUIButtonAction* button = cUIButtonAction::createButton(image);
     button->setName(name);
+    button->takeTouchesFirst();
     button->setPosition(position);
     window.addChild(button, zorder::kWindowPart);
     return button;

@@ -55,8 +55,8 @@ PopupUniversal::~PopupUniversal() { restoreState(); }
 void PopupUniversal::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "sp_main") addTexts(addSprite(*resource));
-    if (id == "btn_yes" && m_type != ePOPUP_TYPE::Waiting) m_button1 = addButton(*resource, &PopupUniversal::onBtn);
-    if (id == "btn_no" && m_type == ePOPUP_TYPE::TwoButtons) m_button2 = addButton(*resource, &PopupUniversal::onBtn);
+    if (id == "btn_yes" && m_type != ePOPUP_TYPE::Waiting) m_button1 = addAnswerButton(*resource, &PopupUniversal::onBtn);
+    if (id == "btn_no" && m_type == ePOPUP_TYPE::TwoButtons) m_button2 = addAnswerButton(*resource, &PopupUniversal::onBtn);
 }
 
 void PopupUniversal::addTexts(Sprite* panel) {

@@ -118,7 +118,7 @@ void PopupXmlOneButton::build(const char* script) {
 
 void PopupXmlOneButton::createControl(UIResource* resource) {
     const std::string& id = resource->id;
-    if (id == "btn_ok" || id == "btn_one_ok") m_ok = addButton(*resource, &PopupXmlOneButton::onBtnOk);
+    if (id == "btn_ok" || id == "btn_one_ok") m_ok = addAnswerButton(*resource, &PopupXmlOneButton::onBtnOk);
     if (id == "sub_pop" || id == "tuto_balloon" || id == "photo_bg") addSprite(*resource);
     if (m_kind == HouseReward && (id == "sp_mtrl" || id == "sp_title")) addSprite(*resource);
     if (m_kind == PhotoReward && id == "dmy") {

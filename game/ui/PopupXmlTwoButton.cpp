@@ -150,14 +150,14 @@ void PopupXmlTwoButton::createControl(UIResource* resource) {
     if (id == "bg") m_spBg = addSprite(*resource);
     if (id == "sp_notice") addSprite(*resource);
     if (id == "btn_two_ok") {
-        m_btnTwoOk = addButton(*resource, describe(m_nPopupType).okCaption, {.color = color::kYesCaption},
-                               &PopupXmlTwoButton::onBuyYes);
+        m_btnTwoOk = addAnswerButton(*resource, &PopupXmlTwoButton::onBuyYes, describe(m_nPopupType).okCaption,
+                                     {.color = color::kYesCaption});
         shiftCaption(m_btnTwoOk, kCaptionShift);
     }
     if (id == "btn_two_cancel") {
         const bool quits = m_nPopupType == CancelAccountClosing;
-        m_btnTwoCancel = addButton(*resource, quits ? "結束遊戲" : "取消", {.color = quits ? color::kNoCaption : kWhite},
-                                   &PopupXmlTwoButton::onClose);
+        m_btnTwoCancel = addAnswerButton(*resource, &PopupXmlTwoButton::onClose, quits ? "結束遊戲" : "取消",
+                                         {.color = quits ? color::kNoCaption : kWhite});
         shiftCaption(m_btnTwoCancel, quits ? kLongCaptionShift : kCaptionShift);
     }
 }

@@ -67,6 +67,13 @@ cUIButtonAction* UIBase::addButton(const UIResource& resource, const std::string
     return button;
 }
 
+cUIButtonAction* UIBase::addAnswerButton(const UIResource& resource, Handler handler, const std::string& text,
+                                         const TextStyle& style) {
+    cUIButtonAction* button = addButton(resource, text, style, std::move(handler));
+    if (button) button->takeTouchesFirst();
+    return button;
+}
+
 cUIButton* UIBase::addPlainButton(const UIResource& resource, Handler handler) {
     return addPlainButton(resource, {}, {}, std::move(handler));
 }

@@ -76,6 +76,11 @@ public:
 
     bool ccTouchBegan(const Touch&) override { return !passesTouchesOn(); }
 
+protected:
+    /// For the shared popups: addButton, ahead of the controls of whatever screen lies below.
+    cUIButtonAction* addAnswerButton(const UIResource& resource, Handler handler, const std::string& text = {},
+                                     const TextStyle& style = {});
+
 private:
     template <class T> T* added(T* control) {
         addChild(control);

@@ -1,12 +1,40 @@
-// The offer of a room that is still locked.
+// Shows a locked room and buys it, for gold and enough decoration points or for gems. Rooms open strictly in order.
 #pragma once
 
-#include "game/core/Engine.h"
 #include "game/data/player/Place.h"
+#include "game/ui/UIBase.h"
 
-class PopupRoomInfo : public Layer {
+struct RoomData;
+enum class tCashShop : int;
+
+class PopupRoomInfo : public UIBase {
 public:
     PopupRoomInfo(int room, Place place);
 
+    /// The server has answered, for better or worse: the buttons listen again.
+    void endWaiting();
     void changeToComplete();
+
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override;
+    void BackToGamePlay() override;
+
+private:
+    enum class RoomPopupState { ForSale, LevelTooLow, Waiting, Bought };
+    /// As the request numbers them.
+    enum class Payment { Gold = 1, Gems = 2 };
+
+    void setRoomImg(Point position);
+    void onOpenRoom(Payment payment);
+    bool canPay(Payment payment);
+    void mustBuyPrevRoom() const;
+    Callback leaveFor(tCashShop tab);
+    void onSelectYes();
+
+    const RoomData* m_room;
+    RoomPopupState m_state = RoomPopupState::ForSale;
+    cUIButton* m_goldButton = nullptr;
+    cUIButton* m_gemButton = nullptr;
+    cUIButton* m_close = nullptr;
+    Label* m_goldPrice = nullptr;
 };

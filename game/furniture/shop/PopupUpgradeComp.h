@@ -1,11 +1,31 @@
-// Shows what a clerk's or a piece of furniture's new level has brought.
+// Announces that a clerk or a piece of furniture has been upgraded, and by how much its rewards have grown.
+// It sets its own popup state, and gives back the one it found.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/ui/UIBase.h"
 
-class PopupUpgradeComp : public Layer {
+#include <vector>
+
+class PopupUpgradeComp : public UIBase {
 public:
-    explicit PopupUpgradeComp(int clerkKey);
-    // Opens it for an upgraded piece, over the shop when that is open; the cells that need these materials follow.
-    static void announceFurniture(int key, const std::vector<int>& materials);
+    /// For the piece with that key, after these materials were used up for it.
+    static void announceFurniture(int furnitureKey, std::vector<int> materials);
+
+    explicit PopupUpgradeComp(int clerkId);
+    PopupUpgradeComp(int furnitureKey, std::vector<int> materials);
+
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::UpgradeNotice, {m_ok}); }
+    void BackToGamePlay() override;
+
+private:
+    void build(Sound sound);
+    void initMent(const char* text, int bonusPercent);
+
+    GAME_POPUP_STATE m_stateBelow = ZamUtility::getGamePopupState();
+    bool m_forClerk = false;
+    std::vector<int> m_usedMaterials;
+    cUIButton* m_ok = nullptr;
+    Sprite* m_pictureBox = nullptr;
+    Sprite* m_textBox = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
 #include "game/map/CIsometricMap.h"
+#include "game/furniture/shop/SupplyShop.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/screens/family/CPopupGetBaby.h"
@@ -235,7 +236,7 @@ void ZamCallBackBaby::callBackBuyBabySlot(const Reply& reply) {
     if (slots <= kMostSlots) BabyManager::setBabySlotCount(slots);
     redraw(&GameSceneUI::LabelTTFWithCash);
     redrawDecorationBar();
-    if (ZamUtility::findScreen<Node>(GAME_POPUP_STATE::PetShop)) ZamUtility::getGameScenePtr()->accumUiReset();
+    if (auto* shop = ZamUtility::findScreen<SupplyShop>(GAME_POPUP_STATE::PetShop)) shop->resetAccumUI();
 }
 
 void ZamCallBackBaby::callBackGetBabyStat(const Reply&) { ZamSendDataBaby::callZamSendDataGetBabyInfo(AfterStatus); }

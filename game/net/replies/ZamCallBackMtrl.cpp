@@ -4,6 +4,7 @@
 #include "game/data/items/CatMtrlInven.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/staff/NpcInven.h"
+#include "game/furniture/shop/PopupFurnUpgrade.h"
 #include "game/furniture/shop/PopupUpgradeNpcFur.h"
 #include "game/furniture/shop/UIDecoShop.h"
 #include "game/net/replies/ReplyActions.h"
@@ -51,6 +52,7 @@ void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
 
     if (materialShop) materialShop->recvMsg_BuyMtrl();
     if (auto* shop = activeScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop)) shop->refreshCellsNeeding(materials);
+    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet)) window->recvMsg_BuyMtrl();
     if (materials.empty() || ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Play) return;
     PopupUpgradeNpcFur::offer(
         FurnitureInven::getInstance()->ableToUpgrade(materials.back(), LIST_FURN_KIND::Functional, true));

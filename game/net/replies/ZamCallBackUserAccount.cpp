@@ -181,6 +181,8 @@ void ZamCallBackUser::callBackUserWorlLevelUp(const Reply& reply) {
 void ZamCallBackUser::callBackBuyRoom(const Reply& reply) {
     enum Field { Gold, Gems, WorkExp };
     GameScene* scene = ZamUtility::getGameScenePtr();
+    auto* popup = ZamUtility::findScreen<PopupRoomInfo>(GAME_POPUP_STATE::RoomInfo);
+    if (popup) popup->endWaiting();
     if (!scene || !reply.succeeded()) return;
     const int gold = reply.data()[Gold].toInt();
     const int gems = reply.data()[Gems].toInt();
@@ -193,7 +195,7 @@ void ZamCallBackUser::callBackBuyRoom(const Reply& reply) {
     dropWorkExp(*scene, workExp);
     record.setM_recentOpenRoom(record.getM_recentOpenRoom() + 1);
     buildRoom(record.getM_recentOpenRoom());
-    if (auto* popup = ZamUtility::findScreen<PopupRoomInfo>(ZamUtility::getGamePopupState())) popup->changeToComplete();
+    if (popup) popup->changeToComplete();
 }
 
 void ZamCallBackUser::callBackExtendMap(const Reply& reply) {

@@ -36,3 +36,5 @@ int UIEmployees::getPendingRow() const {
 void UIEmployees::resetAccumUI() { NOT_BUILT(); }
 
 void UIEmployees::recvMsg_BuyCatMtrl() { NOT_BUILT(); }
+
+void UIEmployees::recvMsg_LevelUpCat() { NOT_BUILT(); }

@@ -23,4 +23,5 @@ public:
 
     void resetAccumUI();
     void recvMsg_BuyCatMtrl();
+    void recvMsg_LevelUpCat();
 };
