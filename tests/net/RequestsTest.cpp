@@ -6,16 +6,21 @@
 #include "game/data/items/BeautyMtrlManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestData.h"
 #include "game/data/shop/GiftBoxManager.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/net/requests/ZamSendDataBeautyProducts.h"
 #include "game/net/requests/ZamSendDataCare.h"
+#include "game/net/requests/ZamSendDataClerk.h"
 #include "game/net/requests/ZamSendDataCommunion.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/net/requests/ZamSendDataMtrl.h"
 #include "game/net/requests/ZamSendDataPush.h"
+#include "game/net/requests/ZamSendDataQuest.h"
 #include "game/net/requests/ZamSendDataSocial.h"
+#include "game/net/requests/ZamSendDataTask.h"
+#include "game/net/requests/ZamSendDataTraining.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/Sandbox.h"
@@ -64,6 +69,8 @@ void buyGoldFor(int gems) {
 
 const std::vector<MtrlUnit> kLines{{3, 1, MSG_BUY_FMTRL::Gems}, {4, 2, MSG_BUY_FMTRL::Free}};
 
+const QuestData kQuest{.slot = 4, .s_episode_num = 601, .questNumber = 2, .readFlag = 1, .completedFlag = 0, .gemsPaid = 3};
+
 // clang-format off
 const Case kCases[] = {
     {[] { User::callGameInit("42"); }, "user", "init", R"(["42",""])", "", false},
@@ -99,6 +106,15 @@ const Case kCases[] = {
     {[] { ZamSendDataBeautyProducts::callDataBeautyProductsOrder(9, {.name = "", .minutes = 5, .gold = 100, .material = 4}); },
      "item", "bmorder", "[1001,9,1,100,4,300,5]"},
     {[] { ZamSendDataCommunion::callCommReward(21); }, "npc", "npccommunedo", R"([1001,"21"])", "[21]"},
+    {[] { ZamSendDataClerk::callCatBuy(41, 2, true); }, "npc", "npcbuy", R"([1001,"41","1"])", "[2,41,1]"},
+    {[] { ZamSendDataClerk::callDataNpcPlace(21, Place::Salon); }, "npc", "npcplace", "[1001,21,2]", "[21,0,2]"},
+    {[] { ZamSendDataTask::callDataNpcTaskSet(7, 31, 5, 10007, FurnitureKind{30}); },
+     "npc", "npctaskset", "[1001,7,31,5,10007,0]", "[7,31,30,5,10007]"},
+    {[] { ZamSendDataQuest::callGameQuestUpdate(&kQuest); }, "quest", "qupdate",
+     "[1001,[4,601,2,1,-1,-1,-1,-1,0,3,0,0,-1]]", "[4,601,2,1,-1,-1,-1,-1,0,3,0,0,-1]"},
+    {[] { ZamSendDataQuest::callGameQuestUpdateMulti({&kQuest}); }, "quest", "qupdatem", "[1001,[[4,601,2,1,-1,-1,-1,-1,0,3,0,0]]]"},
+    {[] { ZamSendDataQuest::callSaveChallenge(ChallengeSet::Weekly); }, "quest", "challengesave", "[1001,[0,0,0,0,0],1]", "[1]"},
+    {[] { ZamSendDataTraining::callDataTrainingAccept(2002, "9"); }, "social", "orderaccept", R"([1001,2002,"9"])"},
     {[] { ZamSendDataPush::callSetPushOption(); }, "push", "setpushoption", "[1001,1,1]"},
     {[] { Social::callFriendShopVisit(); }, "social", "fvisit", R"(["1001",2002])"},
     {[] { Social::callSetInviteFriend("123"); }, "kakao", "setinvitefriend", R"(["1001","-123"])"},

@@ -1,0 +1,147 @@
+// Clerks, tasks, quests and the rewards for coming back: what the server pays, and what it refuses.
+#include <gmock/gmock.h>
+
+#include "tests/support/ServerClient.h"
+
+namespace server {
+namespace {
+
+using enum RetCode;
+
+constexpr int kHairdresser = 21, kBaker = 31, kReader = 41;
+constexpr int kHaircut = 11001, kCuttingChair = 11001, kLongHaircut = 11006;
+constexpr int kHomeStory = 2, kDaily = 20;
+
+class Career : public testing::Test, protected sandbox::ServerClient {
+protected:
+    void SetUp() override { service.setBalances({.gold = 1000, .gems = 100, .level = 12}); }
+
+    template <class... Arguments>
+    RetCode code(const std::string& mode, Arguments... arguments) {
+        return sandbox::codeOf(ask(m_player, mode, arguments...));
+    }
+    template <class... Arguments>
+    Json::Value data(const std::string& mode, Arguments... arguments) {
+        return ask(m_player, mode, arguments...)["data"];
+    }
+    Balances purse() { return *service.balances(); }
+
+    int chairKey() {
+        const Json::Value salon = data("initmap", 2, "0");
+        for (const Json::Value& row : salon["fitem"]) {
+            if (row[1].asString() == std::to_string(kCuttingChair)) return std::stoi(row[0].asString());
+        }
+        return 0;
+    }
+    RetCode start(int task, int clerk) { return code("npctaskset", task, clerk, chairKey(), kCuttingChair, 0); }
+
+    static Json::Value quest(int slot, int episode, int number, int progress, int completed, int gems = 0) {
+        return list(slot, episode, number, 1, progress, progress, 0, 999999, completed, gems, 0, 0, -1);
+    }
+
+    sandbox::Login m_player = signUp("Mimi");
+    Tables m_tables{sandbox::contentDirectory()};
+};
+
+TEST_F(Career, ATaskPaysOnceWhenItsTimeIsUp) {
+    EXPECT_EQ(start(kHaircut, kBaker), NotAllowed);
+    EXPECT_EQ(start(kHaircut, kReader), NotOwned);
+    EXPECT_EQ(start(10007, kBaker), NotAllowed) << "it needs an oven";
+    const Json::Value work = data("npctaskset", kHaircut, kHairdresser, chairKey(), kCuttingChair, 0);
+    EXPECT_EQ(start(kHaircut, kHairdresser), AlreadyDone);
+    EXPECT_EQ(code("npctaskcollect", chairKey(), 0), NotAllowed);
+
+    now += work[0].asInt();
+    EXPECT_EQ(data("npctaskcollect", chairKey(), 0), list(work[1], 0, 0));
+    EXPECT_EQ(code("npctaskcollect", chairKey(), 0), NotOwned);
+    EXPECT_EQ(purse().gold, 1000 + m_tables.get("Task", "task_num", kHaircut).integer("reward_gold"));
+}
+
+TEST_F(Career, FinishingEarlyCostsAGemForEachTenMinutesLeft) {
+    ASSERT_EQ(start(kLongHaircut, kHairdresser), Ok);
+    now += 95 * kSecondsPerMinute;
+    service.setBalances({.gems = 2, .level = 12});
+    EXPECT_EQ(code("npctaskcollect", chairKey(), 1), NotEnoughGems);
+    now += 5 * kSecondsPerMinute;
+    EXPECT_EQ(data("npctaskcollect", chairKey(), 1)[2], 2);
+    EXPECT_EQ(purse().gems, 0);
+}
+
+TEST_F(Career, ClerksJoinByLevelOrForTheirPrice) {
+    EXPECT_EQ(code("npcplace", 111, 2), Ok);
+    EXPECT_EQ(code("npcplace", kReader, 1), NotOwned);
+    EXPECT_EQ(code("npcbuy", "171", "1"), NotAllowed);
+    EXPECT_EQ(code("npcbuy", "51", "1"), NotEnoughGold);
+    EXPECT_EQ(code("npcbuy", "41", "1"), Ok);
+    EXPECT_EQ(code("npcbuy", "41", "1"), AlreadyDone);
+    EXPECT_EQ(purse().gold, 400);
+    EXPECT_EQ(code("npclevelup", kReader), NotEnoughItems);
+    EXPECT_EQ(code("npcsale", "21"), NotAllowed);
+}
+
+TEST_F(Career, AQuestPaysTheTablesRewardOnceAndInOrder) {
+    EXPECT_EQ(code("qupdate", quest(kHomeStory, 0, 2, 1, 1)), NotAllowed);
+    EXPECT_EQ(code("qupdate", quest(kHomeStory, 0, 1, 0, 1)), NotAllowed);
+    EXPECT_EQ(code("qupdate", quest(22, 0, 1, 1, 1)), BadRequest);
+    EXPECT_EQ(code("qupdate", quest(kHomeStory, 0, 1, 1, 0, 1)), BadRequest) << "no condition costs one gem";
+    EXPECT_EQ(data("qupdate", quest(kHomeStory, 0, 1, 1, 0, 2)), list(-1, 0));
+    EXPECT_EQ(data("qupdatem", list(quest(kHomeStory, 0, 1, 1, 1, 2)))[0][3], -1);
+    EXPECT_EQ(purse().gems, 98);
+
+    const int reward = m_tables.get("story_quest2", "story_no", 1).integer("reward_value");
+    EXPECT_EQ(data("qupdate", quest(kHomeStory, 0, 1, 1, 1)), list(1, reward));
+    EXPECT_EQ(code("qupdate", quest(kHomeStory, 0, 1, 1, 1)), AlreadyDone);
+    EXPECT_EQ(purse().exp, reward);
+    EXPECT_EQ(data("qstatus"), list(list(kHomeStory, 0, 1, 1, 1, 1, 1, reward, 1, 0, 0)));
+}
+
+TEST_F(Career, StreaksCountSuccessiveDays) {
+    for (int day = 1; day <= 7; ++day, now += kSecondsPerDay) {
+        EXPECT_EQ(code("qcomboupdate", 1), NotAllowed);
+        EXPECT_EQ(data("dailycnt", 1), list(day, 0));
+        EXPECT_EQ(data("rewarddaily", 1)[0], day <= 5 ? 1 : 4);
+        EXPECT_EQ(code("rewarddaily", 1), AlreadyDone);
+        EXPECT_EQ(data("qstatus").size(), 0u) << "yesterday's daily quest is gone";
+        EXPECT_EQ(code("qupdate", quest(kDaily, 2'000'000 + day, 1, 99, 1)), Ok);
+    }
+    EXPECT_EQ(data("dailycnt", 1), list(1, 0));
+    EXPECT_EQ(data("qcombostat"), list(7, 1, 0, 0, 0));
+    EXPECT_EQ(code("qcomboupdate", 1), Ok);
+    now += kSecondsPerDay;
+    EXPECT_EQ(data("qcombostat"), list(0, 2, 0, 0, 0));
+}
+
+TEST_F(Career, WeeklyTasksStartAfreshAndChallengesDoNot) {
+    const Json::Value counters = list(1, 2, 3, 4, 5), none = list(0, 0, 0, 0, 0);
+    for (int weekly : {0, 1}) {
+        EXPECT_EQ(data("challengesave", counters, weekly), counters);
+        EXPECT_EQ(code("challengereward", 1, 2, 999, weekly), Ok);
+        EXPECT_EQ(code("challengereward", 1, 2, 999, weekly), AlreadyDone);
+    }
+    EXPECT_LT(purse().gems, 999);
+    now += 7 * kSecondsPerDay;
+    EXPECT_EQ(data("challengesave", none, 0), counters);
+    EXPECT_EQ(data("challengesave", counters, 1), none);
+    EXPECT_EQ(std::pair(data("challengelist", 0).size(), data("challengelist", 1).size()), std::pair(1u, 0u));
+}
+
+TEST_F(Career, APartTimeOrderIsOnlyItsTwoPartiesBusiness) {
+    const int key = chairKey();
+    ASSERT_EQ(start(kHaircut, kHairdresser), Ok);
+    const sandbox::Login helper = signUp("Momo");
+    const auto offer = [&] { return ask(helper, "orderrequest", m_player.id, kHairdresser, 2, 2, 999999, 0)["retCode"]; };
+    EXPECT_EQ(offer(), 0);
+    EXPECT_EQ(offer(), 92);
+
+    const Json::Value id = data("orderlist")[1][0][0];
+    EXPECT_EQ(sandbox::codeOf(ask(helper, "orderaccept", helper.id, id)), NotOwned);
+    EXPECT_EQ(code("orderaccept", helper.id, id), Ok);
+    EXPECT_EQ(code("ordercomplete", list(list(id, 2, 0))), NotAllowed);
+    now += kSecondsPerHour;
+    const Json::Value gold = data("npctaskcollect", key, 0)[0];
+    EXPECT_EQ(data("ordercomplete", list(list(id, 2, 0)))[1], gold);
+    EXPECT_EQ(ask(helper, "orderreceipt", list(list(m_player.id, id, 10, 0)))["data"][1], gold);
+}
+
+}  // namespace
+}  // namespace server
