@@ -38,20 +38,6 @@ Ref<Furniture> newObject(FurnitureKind kind) {
     }
 }
 
-std::vector<std::string> picturesOf(FurnitureKind kind, int type, int imgNum, Footprint size) {
-    std::vector<std::string> names;
-    const int count = kind == FurnitureKind::BabyBox ? kBabyPictureCount : std::clamp(size.partCount(), 1, Footprint::kMaxParts);
-    for (int part = 0; part < count; ++part) names.push_back(CFurnitureUtil::pictureName(imgNum + part));
-
-    const std::pair<bool, const char*> variants[] = {{isChairBackFur(kind), "B"},
-                                                     {TaskManager::getInstance()->isNeedSpChange(kind), "M"},
-                                                     {kind == FurnitureKind::BabyBox, "C"},
-                                                     {FurnituresManager::getInstance()->isFourDir(type), "T"}};
-    for (const auto& [isNeeded, suffix] : variants)
-        if (isNeeded) names.push_back(CFurnitureUtil::pictureName(imgNum, suffix));
-    return names;
-}
-
 template <class Test>
 const FurnitureDbRow* findRow(const std::vector<FurnitureDbRow>& rows, Test test) {
     const auto found = std::ranges::find_if(rows, test);
@@ -116,6 +102,20 @@ void CFurnitureMng::furnitureBind2(int mainId, int secondId) {
 void CFurnitureMng::deleteObjectFromList(Furniture* furniture) {
     const Ref<Furniture> diesAfterTheListIsWhole = furniture;
     std::erase(m_furnitureObjectIDList, furniture);
+}
+
+std::vector<std::string> CFurnitureMng::picturesOf(FurnitureKind kind, int type, int imgNum, Footprint size) {
+    std::vector<std::string> names;
+    const int count = kind == FurnitureKind::BabyBox ? kBabyPictureCount : std::clamp(size.partCount(), 1, Footprint::kMaxParts);
+    for (int part = 0; part < count; ++part) names.push_back(CFurnitureUtil::pictureName(imgNum + part));
+
+    const std::pair<bool, const char*> variants[] = {{isChairBackFur(kind), "B"},
+                                                     {TaskManager::getInstance()->isNeedSpChange(kind), "M"},
+                                                     {kind == FurnitureKind::BabyBox, "C"},
+                                                     {FurnituresManager::getInstance()->isFourDir(type), "T"}};
+    for (const auto& [isNeeded, suffix] : variants)
+        if (isNeeded) names.push_back(CFurnitureUtil::pictureName(imgNum, suffix));
+    return names;
 }
 
 int CFurnitureMng::loadFurnitureDownloadResource(FurnitureKind kind, int type, int imgNum, Footprint size,

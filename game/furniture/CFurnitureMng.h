@@ -33,6 +33,7 @@ public:
     void furnitureBind2(int mainId, int secondId);
     void deleteObjectFromList(Furniture* furniture);
 
+    static std::vector<std::string> picturesOf(FurnitureKind kind, int type, int imgNum, Footprint size);
     // The number of picture files that are not ready; each is queued for download.
     int loadFurnitureDownloadResource(FurnitureKind kind, int type, int imgNum, Footprint size,
                                       const ResourceRequest& request);

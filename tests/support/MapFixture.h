@@ -59,7 +59,7 @@ protected:
 
     int typeAt(TilePos tile, StackLayer stackLayer) { return map.getFurnitureType(map.getFurnitureObjectID(tile, stackLayer)); }
 
-    Layer* layer = make<Layer>();
+    const Ref<Layer> layer = makeRef<Layer>();
     CIsometricMap& map = *CIsometricMap::sharedMap();
     CFurnitureMng& manager = *CFurnitureMng::sharedMng();
 };
