@@ -176,7 +176,7 @@ TEST(SampleTables, EveryIdThatOneTableNamesExistsInTheOther) {
         {ShopStep, "npc_category", Npc, "npc_category"},
         {Task, "npcs", Npc, "npc_id"},
         {Task, "furniture_kind", Furnitures, "Kind"},
-        {Task, "sound", Sound, "index"},
+        {Task, "sound", Sound, "SoundNum"},
         {Pet, "Pet_ObjectNum", Furnitures, "ObjectNum"},
         {ExpansionMap, "ObjectNum", Furnitures, "ObjectNum"},
         {LevelCap, "home_open", Room, "room_no"},

@@ -102,6 +102,6 @@ void CPannelEventNotice::leave(bool toEventPage) {
 void CPannelEventNotice::BackToGamePlay() {
     leaveScreen();
     ZamGameData::sharedData()->m_eventNoticeNum = 0;
-    if (shopHud()) shopHud()->setEventNoticeClosed(true);
+    if (gameHud()) gameHud()->setEventNoticeClosed(true);
     PopupManager::sharedManager()->popPopup();
 }

@@ -200,6 +200,6 @@ void GameSceneCollectionSet::onBtnX() {
 }
 
 void GameSceneCollectionSet::BackToGamePlay() {
-    if (shopHud()) shopHud()->setMenuPressed(false);
+    if (gameHud()) gameHud()->setMenuPressed(false);
     closeToPlay();
 }

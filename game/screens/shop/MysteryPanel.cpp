@@ -28,7 +28,7 @@ void MysteryPanel::resetKeyCash() {
 }
 
 void MysteryPanel::poll(GAME_POPUP_STATE state, std::initializer_list<ZamSpriteTouch*> buttons) {
-    if (shopHud() && shopHud()->isFriendListShown()) return;
+    if (gameHud() && gameHud()->isFriendListShown()) return;
     if (!pollButtonsIn(state, {m_close})) pollButtonsIn(state, buttons);
 }
 

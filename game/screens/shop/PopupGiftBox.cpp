@@ -127,7 +127,7 @@ void PopupGiftBox::onBtnX() {
 }
 
 void PopupGiftBox::BackToGamePlay() {
-    if (shopHud()) shopHud()->setMenuPressed(false);
+    if (gameHud()) gameHud()->setMenuPressed(false);
     closeToPlay();
 }
 

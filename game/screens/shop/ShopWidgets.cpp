@@ -53,9 +53,4 @@ void openCashShop(tCashShop tab) {
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->onStartAddCashGold(tab);
 }
 
-GameSceneUI* shopHud() {
-    const GameScene* scene = ZamUtility::getGameScenePtr();
-    return scene ? scene->getGameUI() : nullptr;
-}
-
-UIMain* shopMainMenu() { return shopHud() ? shopHud()->getMainMenu() : nullptr; }
+UIMain* shopMainMenu() { return gameHud() ? gameHud()->getMainMenu() : nullptr; }

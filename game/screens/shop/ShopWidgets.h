@@ -6,7 +6,6 @@
 #include "game/scene/ScreenArguments.h"
 #include "game/ui/UIBase.h"
 
-class GameSceneUI;
 class UIMain;
 struct CatMtrlData;
 
@@ -36,5 +35,4 @@ Node* addClerkFigure(Node* parent, int npcId, Point position);
 bool canAffordGems(int price);
 void openCashShop(tCashShop tab);
 // Null outside the game, and before the heads-up display is built.
-GameSceneUI* shopHud();
 UIMain* shopMainMenu();

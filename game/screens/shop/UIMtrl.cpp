@@ -220,7 +220,7 @@ void UIMtrl::failMsg_BuyMtrl() {
 }
 
 void UIMtrl::BackToGamePlay() {
-    if (shopHud()) shopHud()->updateTopInfo();
+    if (gameHud()) gameHud()->updateTopInfo();
     closeToPlay();
 }
 
