@@ -54,6 +54,8 @@ public:
     bool setBalances(const Balances& balances);
     // Likewise: the player stands at that quest (2 or later) of a story slot, with those before it done.
     bool setStoryQuest(int slot, int number);
+    // Likewise: sets one of the player's named values, such as "event_notice".
+    bool setPlayerValue(const std::string& name, std::int64_t value);
     // The next request of this mode changes nothing and is answered with `retCode`.
     void failNext(const std::string& mode, int retCode = 1);
     // The next request of this mode is carried out, but its reply is empty.

@@ -26,6 +26,13 @@ Command parseQuest(Words& words) {
     };
 }
 
+Command parseValue(Words& words) {
+    const std::string name = words.text("the name");
+    return [name, value = words.integer("the value")](Player& player) {
+        if (!player.server().setPlayerValue(name, value)) throw std::runtime_error("nobody has an account yet");
+    };
+}
+
 Command parseFail(Words& words) {
     const std::string mode = words.text("the mode");
     return [mode, code = static_cast<int>(words.numberOr(1))](Player& player) { player.server().failNext(mode, code); };
@@ -64,6 +71,7 @@ constexpr struct {
     {"level", parseBalance<&server::Balances::level>},
     {"exp", parseBalance<&server::Balances::exp>},
     {"quest", parseQuest},
+    {"value", parseValue},
     {"fail", parseFail},
     {"drop", parseDrop},
     {"stop", parseStop},

@@ -130,6 +130,13 @@ bool GameService::setStoryQuest(int slot, int number) {
     return player.has_value();
 }
 
+bool GameService::setPlayerValue(const std::string& name, std::int64_t value) {
+    const std::scoped_lock lock(m_mutex);
+    auto player = sessions::lastToLogIn(m_db);
+    if (player) player->setValue(name, value);
+    return player.has_value();
+}
+
 void GameService::failNext(const std::string& mode, int retCode) {
     const std::scoped_lock lock(m_mutex);
     m_modesToFail[mode] = static_cast<RetCode>(retCode);

@@ -25,6 +25,7 @@ public:
     std::optional<Balances> balances();
     bool setBalances(const Balances& balances);
     bool setStoryQuest(int slot, int number);
+    bool setPlayerValue(const std::string& name, std::int64_t value);
     void failNext(const std::string& mode, int retCode);
     void dropNext(const std::string& mode);
     std::vector<std::string> modesReceived();

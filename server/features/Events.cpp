@@ -72,8 +72,11 @@ Json::Value exchangeItems(Call& call) {
 // [user id] -> the event rewards taken; there are none to take
 Json::Value listEventRewards(Call&) { return list(); }
 
-void describe(Call&, Json::Value& data) {
+void describe(Call& call, Json::Value& data) {
     constexpr int kNoCatEvent = -1;
+    // The kind of notice that greets the player, 0 for none: everybody's rule, unless the player has a value of that name.
+    constexpr const char* kNotice = "event_notice";
+    data["eventnotice"] = call.player().value(kNotice, call.tables.number(kNotice));
     data["eventinfo"] = list(kNoCatEvent);
 }
 

@@ -16,6 +16,7 @@
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/shop/CPannelEventNotice.h"
 
 namespace {
 
@@ -221,6 +222,13 @@ void startCatEvent(const Account::CatEvent& event) {
     ZamSendData::callGetCatEventInfo(1);
 }
 
+// The advertisement is fetched while the map loads, and the HUD shows the notice afterwards.
+void prepareEventNotice(const ReplyValue& kind) {
+    playerRecord().m_eventNoticeNum = orDefault(kind, 0);
+    playerRecord().m_eventNoticeNum = ZamUtility::CheckEventNoticShow();
+    if (playerRecord().m_eventNoticeNum != 0) CPannelEventNotice::fetchAdvertisement();
+}
+
 void resumeMiniGames() {
     const int offTime = settings().getInt(setting::kGameOffTime);
     if (offTime > 0 && ZamUtility::getCurrentTimeSecond() > offTime) {
@@ -302,6 +310,7 @@ void ZamCallBackUser::callBackGameInitExistUser(const Reply& reply) {
     ZamSendDataMtrl::callMtrlList();
     applyWaitingRewards(data, account);
     if (account.catEvent) startCatEvent(*account.catEvent);
+    prepareEventNotice(data["eventnotice"]);
     resumeMiniGames();
     requestCounters();
     platform().AppsFlyerTracking(kAppsFlyerLogin, 0);

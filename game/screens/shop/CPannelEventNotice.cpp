@@ -23,6 +23,8 @@ constexpr Point kClosePosition{415, 36};
 constexpr Point kGoNowPosition{320, 36};
 constexpr TextStyle kCheckText{11, {183, 76, 101}, kAnchorBottomLeft};
 constexpr float kPressedScale = 1.1f;
+constexpr const char* kFolder = "/EventNotice";
+constexpr const char* kFile = "EventNotice_AD-hd.png";
 
 // The operators' alert, which may be on screen at the same time; null without one.
 const EventNotice* serverAlert() {
@@ -36,6 +38,8 @@ bool isAlertAQuestion() {
 }
 
 }  // namespace
+
+void CPannelEventNotice::fetchAdvertisement() { ZamUtility::isExistResourceFile(kFolder, kFile, true); }
 
 void CPannelEventNotice::initWithScene() {
     setContentSize(kPanelSize);
@@ -53,11 +57,10 @@ void CPannelEventNotice::showEventNotice() {
 }
 
 void CPannelEventNotice::addAdvertisement(Node* frame) {
-    constexpr const char* kFolder = "/EventNotice";
-    constexpr const char* kFile = "EventNotice_AD-hd.png";
     if (!ZamUtility::isExistFile(kFolder, kFile)) return;
     addImage(frame, ZamUtility::getResourceFilePath(kFolder, kFile), kAdvertisementPosition, kAnchorBottomLeft);
     m_checkBox = addImage(frame, "Image_UI_Notice/check_review", kCheckBoxPosition, kAnchorBottomLeft);
+    if (m_checkBox) m_checkBox->setName("check_review");
     m_checkMark = addImage(frame, "Image_UI_employee/check", kCheckMarkPosition, kAnchorBottomLeft);
     setShown(m_checkMark, false);
     addLabel(frame, "今天不再顯示", kCheckText, kCheckTextPosition);

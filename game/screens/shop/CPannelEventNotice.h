@@ -5,6 +5,9 @@
 
 class CPannelEventNotice : public ZamBaseLayer {
 public:
+    // Starts the download of the picture, unless it is here and current.
+    static void fetchAdvertisement();
+
     CPannelEventNotice() { takePanelTouches(PanelTouches::Swallow); }
 
     // Puts the panel on the game layer.
