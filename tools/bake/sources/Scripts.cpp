@@ -40,7 +40,8 @@ public:
         for (const pugi::xml_node element : scene().children())
             plan.attempt(originOf(element), [&] { place(element, gallery, layout); });
         const std::string folder = take(scene(), "folder");
-        plan.addBytes((folder.empty() ? kScriptFolder : folder + "/") + m_path.string(), name(), bytesOf(m_document));
+        const std::string path = folder.empty() ? kScriptFolder + m_path.string() : folder + "/" + m_path.filename().string();
+        plan.addBytes(path, name(), bytesOf(m_document));
         return layout;
     }
 
