@@ -4,6 +4,7 @@
 #include "game/core/ZamUtility.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/PopupManager.h"
 
 namespace desktop {
 namespace {
@@ -12,6 +13,7 @@ constexpr struct {
     const char* word;
     void (*open)(GameScene&);
 } kScreens[] = {
+    {"expiry", [](GameScene&) { showSystemPopup(SystemPopup::LoginExpired); }},
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
 };

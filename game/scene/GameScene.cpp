@@ -284,11 +284,9 @@ void GameScene::arriveAtFriend() {
 void GameScene::greetAtOwnPlace() {
     if (!m_cleaningRunning) {
         startCleaning();
-        if (player().m_bNewDay) {
-            m_cleaning->startCleaningMode();
-        } else {
-            m_cleaning->startCleaningModeAtGamePlaying();
-        }
+        if (player().m_bNewDay) m_cleaning->startCleaningMode();
+        // Also when the all-clean could not start, or no trash would come until the next change of map.
+        if (m_cleaning->data().trash().empty()) m_cleaning->startCleaningModeAtGamePlaying();
     }
     ZMPManagerAndroid* platform = ZMPManagerAndroid::getInstance();
     if (std::exchange(platform->m_promotionPending, false)) platform->showPromotion();

@@ -10,6 +10,7 @@
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/staff/AlbaManager.h"
 #include "game/data/staff/NpcInven.h"
+#include "game/data/staff/NpcManager.h"
 #include "game/data/staff/WorkInven.h"
 #include "game/data/world/OutNpcDataManager.h"
 #include "game/data/world/PetDataManager.h"
@@ -148,9 +149,10 @@ void GameScene::clerkCreate() {
         }
         if (getIsNpcInMap(clerk, player().m_place)) createClerk(*clerk);
     }
-    if (!getCharacterByNpcId(kPapa) && isOneOf(m_popupState, {State::Play, State::Visiting}) &&
+    const NpcData* papa = NpcManager::getInstance()->getItemByNpcID(kPapa);
+    if (papa && !getCharacterByNpcId(kPapa) && isOneOf(m_popupState, {State::Play, State::Visiting}) &&
         quests().showPopupPapaNotHere()) {
-        PopupClever::showMessage("爸爸不在，任務無法繼續。\n請把爸爸叫回來吧！");
+        PopupClever::showMessage(format("%s不在，任務無法繼續。\n請把他叫回來吧！", papa->npc_nm));
     }
 
     schedule(&GameScene::showAllCharacterVisible, kRevealDelay);
