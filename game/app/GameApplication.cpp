@@ -12,6 +12,7 @@
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/Furniture.h"
 #include "game/map/CIsometricMap.h"
+#include "game/net/SettingKeys.h"
 #include "game/net/ZamCallBack.h"
 #include "game/net/requests/ZamSendDataItem.h"
 #include "game/net/requests/ZamSendDataUser.h"
@@ -22,22 +23,16 @@ namespace {
 
 constexpr Size kDesignSize{480, 320};
 
-constexpr const char* kOffTimeKey = "GAME_OFF_TIME";
-constexpr const char* kHomeStackKey = "HOME_GAME_STACK";
-constexpr const char* kWorkStackKey = "WORK_GAME_STACK";
-constexpr const char* kHomeCheckTimeKey = "H_GAME_CHECK_TIME";
-constexpr const char* kWorkCheckTimeKey = "W_GAME_CHECK_TIME";
-
 ZMPManagerAndroid* platform() { return ZMPManagerAndroid::getInstance(); }
 
 void restoreGameTime() {
-    const long long off = settings().getInt(kOffTimeKey), now = ZamUtility::getCurrentTimeSecond();
+    const long long off = settings().getInt(setting::kGameOffTime), now = ZamUtility::getCurrentTimeSecond();
     logLine("prevTime : %lld", off);
     logLine("cameBackTime : %lld", now);
     logLine("timeGap : %lld", now - off);
-    if (off > 0 && now > off) settings().setInt(kOffTimeKey, 0);
-    if (const int plays = settings().getInt(kHomeStackKey); plays > 0) ZamGameData::sharedData()->set_myRecycleStackCount(plays);
-    if (const int plays = settings().getInt(kWorkStackKey); plays > 0) ZamGameData::sharedData()->set_myBoxGameStackCount(plays);
+    if (off > 0 && now > off) settings().setInt(setting::kGameOffTime, 0);
+    if (const int plays = settings().getInt(setting::kHomeGameStack); plays > 0) ZamGameData::sharedData()->set_myRecycleStackCount(plays);
+    if (const int plays = settings().getInt(setting::kWorkGameStack); plays > 0) ZamGameData::sharedData()->set_myBoxGameStackCount(plays);
 }
 
 // These phones come back from the background with the scene squashed.
@@ -110,11 +105,11 @@ bool GameApplication::launch() {
 void GameApplication::saveGameTime() {
     const GameScene* game = ZamUtility::getGameScenePtr();
     if (!game) return;
-    settings().setInt(kOffTimeKey, static_cast<int>(ZamUtility::getCurrentTimeSecond()));
-    settings().setInt(kHomeStackKey, ZamGameData::sharedData()->get_myRecycleStackCount());
-    settings().setInt(kWorkStackKey, ZamGameData::sharedData()->get_myBoxGameStackCount());
-    settings().setInt(kHomeCheckTimeKey, static_cast<int>(game->getMiniGameTime(Place::Home)));
-    settings().setInt(kWorkCheckTimeKey, static_cast<int>(game->getMiniGameTime(Place::Salon)));
+    settings().setInt(setting::kGameOffTime, static_cast<int>(ZamUtility::getCurrentTimeSecond()));
+    settings().setInt(setting::kHomeGameStack, ZamGameData::sharedData()->get_myRecycleStackCount());
+    settings().setInt(setting::kWorkGameStack, ZamGameData::sharedData()->get_myBoxGameStackCount());
+    settings().setInt(setting::kHomeGameCheckTime, static_cast<int>(game->getMiniGameTime(Place::Home)));
+    settings().setInt(setting::kWorkGameCheckTime, static_cast<int>(game->getMiniGameTime(Place::Salon)));
 }
 
 void GameApplication::enterBackground() {

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <utility>
 
+#include "game/app/title/MenuScene.h"
+#include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/net/Reply.h"
 #include "game/net/ZamCallBack.h"
@@ -55,6 +57,8 @@ void ZZSsl::executeMsg(const ZZSSLMSG& message) {
     std::optional<ReplyValue> root = ReplyValue::decode(message.data);
     if (!root) {
         logLine("executeMsg: a reply of %zu bytes is empty, cut short or not msgpack", message.data.size());
+        // The system popups need a game layer. The title has a message of its own, after which the player can retry.
+        if (MenuScene* title = ZamUtility::getMenuScene()) return title->showUiforVSP(eMENU_POPUP_NETWORK_ERROR);
         isErrorShown = true;
         showSystemPopup(SystemPopup::NetworkError);
     } else if (root->isMap()) {

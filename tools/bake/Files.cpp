@@ -12,11 +12,10 @@
 namespace bake {
 
 Bytes readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    Bytes bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+    if (!in.seekg(0).read(bytes.data(), std::ssize(bytes))) throw Error("cannot read " + path.string());
+    return bytes;
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {

@@ -9,6 +9,7 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
+#include "game/net/SettingKeys.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/screens/shop/StorePurchase.h"
 #include "game/screens/social/PopupFriendCode.h"
@@ -42,7 +43,7 @@ BRIDGE_NATIVE(void, refreshUI)(JNIEnv*, jobject) {}
 BRIDGE_NATIVE(void, retTnkReward)(JNIEnv*, jobject) {}
 BRIDGE_NATIVE(jstring, retSocialId)(JNIEnv* env, jobject) { return jni::toJava(env, social()->getSocialID()); }
 BRIDGE_NATIVE(void, sendPushToken)(JNIEnv*, jobject, jstring token) { social()->setDevicePushToken(JStringToChar(token)); }
-BRIDGE_NATIVE(void, setSerialKey)(JNIEnv*, jobject, jstring key) { settings().setString("SERIAL", JStringToChar(key)); }
+BRIDGE_NATIVE(void, setSerialKey)(JNIEnv*, jobject, jstring key) { settings().setString(setting::kSerial, JStringToChar(key)); }
 
 // ---- The portal
 

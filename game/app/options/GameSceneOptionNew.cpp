@@ -4,6 +4,7 @@
 #include "game/core/ZamSoundManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamRuleData.h"
+#include "game/net/SettingKeys.h"
 #include "game/net/requests/ZamSendDataPush.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
@@ -22,10 +23,10 @@ struct Toggle {
 constexpr Toggle kToggles[] = {
     {kOptionMusic, "背景音樂", true, {109.5, 157}, {42.5, 157.5}},
     {kOptionSoundEffect, "音效", true, {250.5, 157}, {180, 157.5}},
-    {"OPTION_MENU_1", "工作完成\n通知", true, {109.5, 99}, {42.5, 110}},
+    {setting::kPushOptions[1], "工作完成\n通知", true, {109.5, 99}, {42.5, 110}},
     {"OPTION_MENU_2", "未使用", false, {250.5, 41}, {}},
     {"OPTION_MENU_3", "未使用", false, {109.5, 41}, {}},
-    {"OPTION_MENU_4", "メッセージ受信", false, {250.5, 99}, {180, 110}},
+    {setting::kPushOptions[0], "メッセージ受信", false, {250.5, 99}, {180, 110}},
 };
 constexpr int kCloseTouchSize = 60;
 

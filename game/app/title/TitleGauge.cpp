@@ -18,7 +18,7 @@ TitleGauge::TitleGauge(std::function<void()> onProgress)
       m_bar(title::picture("loading_gauge-hd", kGaugePosition)) {
     addChild(m_track);
     addChild(m_bar);
-    m_percentage = addLabel(this, "0%", {12, kWhite, kAnchorBottom}, kGaugePosition + kPercentageOffset);
+    m_percentage = addLabel(this, "0%", {12, kWhite}, kGaugePosition + kPercentageOffset);
     m_status = addLabel(this, "", {9, kBlack, kAnchorBottomLeft}, {});
 }
 
