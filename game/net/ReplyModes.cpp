@@ -40,6 +40,7 @@ void callBackMyItem(const Reply& reply) {
 
 ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
     static const std::unordered_map<std::string_view, Handler> kHandlers{
+        {"rdate", nullptr},
         {"myitem", &callBackMyItem},
 
         {"init", &ZamCallBackUser::callBackGameInit},

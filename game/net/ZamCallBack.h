@@ -31,6 +31,32 @@ public:
 
     void processWithRecivedData(const Reply* reply);
 
+    // ReplyValue's readings under their older names. They log a missing key, and throw as ReplyValue does.
+    using Map = const ReplyValue&;
+    using List = const ReplyValue&;
+    using Key = std::string_view;
+    static int getValueIntegerFromMap(Map map, Key key);
+    static std::int64_t getValueLongLongFromMap(Map map, Key key);
+    static double getValueDoubleFromMap(Map map, Key key);
+    static float getValueFloatFromMap(Map map, Key key);
+    static int covertIntFromNumber(Map map, Key key);
+    static std::string getValueStringFromMap(Map map, Key key);
+    static std::string getValueObjectFromMap(Map map, Key key);
+    static std::optional<std::string> getValueObjectPointFromMap(Map map, Key key);
+    static std::optional<std::string> getValuelongFromMap(Map map, Key key);
+    static const ReplyValue* getValueListFromMap(Map map, Key key);
+    static const ReplyValue* getValueMapFromMap(Map map, Key key);
+    static const ReplyValue* getValueLMapFromMap(Map map, Key key);
+    static int getElementIntergerFromList(List list, int n);
+    static std::int64_t getElementLongLongFromList(List list, int n);
+    static float getElementFloatFromList(List list, int n);
+    static std::string getElementStringFromList(List list, int n);
+    static std::string getElementObjectFromList(List list, int n);
+    static std::optional<std::string> getElementObjectPointFromList(List list, int n);
+    static const ReplyValue& getElementListFromList(List list, int n);
+    static const ReplyValue& getElementMapFromList(List list, int n);
+    static std::map<std::string, std::string> getElementDictFromList(List list, int n);
+
     // Nothing when the text is not a JSON array. Entries that are neither integers nor arrays are left out.
     static std::optional<std::vector<JsonEntry>> getArrayFromJsonString(const std::string& text);
     static std::vector<JsonEntry> getArrayFromJsonValue(const Json::Value& array);

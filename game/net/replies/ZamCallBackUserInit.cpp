@@ -270,6 +270,8 @@ void beginNewPlayer(GameScene& scene) {
 
 void ZamCallBackUser::callBackGameInit(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
+    // The game that asked has been left, and its session key must not become that of the next one.
+    if (!scene && ZamUtility::getMenuScene()) return;
     switch (reply.retCode()) {
         case 0:
             callBackGameInitExistUser(reply);
