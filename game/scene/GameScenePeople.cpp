@@ -34,7 +34,6 @@ constexpr float kRevealDelay = 0.6f;
 constexpr float kBalloonCheckInterval = 1;
 
 constexpr int kPapa = 21; // gives the story quests
-constexpr int kTannedClerk = 361;
 constexpr float kPetScale = 1.3f;
 
 // The motions of a baby, by its growth step.

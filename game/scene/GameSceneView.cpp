@@ -294,7 +294,7 @@ void GameScene::routeTap(Point point, int touchCount) {
 
 void GameScene::closeTaskPopupIfOutside(Point point) {
     auto* popup = childByTag<PopupTask>(tagOf(State::TaskPopup));
-    if (!popup || inKnownTutorial() || popup->worldBox().contains(point)) return;
+    if (!popup || inKnownTutorial() || popup->covers(point)) return;
     const Node* companion = childByTag(kTaskCompanionTag);
     if (!companion || !companion->worldBox().contains(point)) Ref(popup)->onClose();
 }

@@ -37,6 +37,14 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
     return addFurnitureIcon(parent, imageNumber, position, [scale](Sprite& icon) { icon.setScale(scale); });
 }
 
+Sprite* makeLoopingStrip(const std::string& file, int frameCount, float secondsPerFrame) {
+    const auto frames = SpriteFrame::grid(ZamUtility::initTexture(file), frameCount);
+    if (frames.empty()) return nullptr;
+    auto* sprite = make<Sprite>(frames.front().get());
+    sprite->runAction(act::forever(act::animate(frames, secondsPerFrame)));
+    return sprite;
+}
+
 void setShown(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }

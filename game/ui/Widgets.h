@@ -46,6 +46,9 @@ cZamSprite* addImage(Node* parent, const std::string& file, Point position, Poin
 DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, DownloadedIcon::Dress dress = {});
 DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, float scale);
 
+/// A sprite that plays a strip of frames for ever; null when the picture is missing.
+Sprite* makeLoopingStrip(const std::string& file, int frameCount, float secondsPerFrame = 0.1f);
+
 /// For controls that a script may lack: each does nothing with null.
 void setShown(Node* node, bool visible);
 void setText(Label* label, const std::string& text);

@@ -5,7 +5,6 @@
 #include "game/character/effect/MaterialDrop.h"
 #include "game/character/icon/MapPanel.h"
 #include "game/data/level/LevelRewardManager.h"
-#include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/player/ZamRuleData.h"
 #include "game/data/quest/QuestBook.h"
@@ -21,7 +20,6 @@ constexpr float kBalloonHeightsUp = 1.6f;
 constexpr Point kToolOffset{1, -2.5f};
 constexpr float kToolScale = 0.7f;
 constexpr Point kExpDropShift{30, 0};
-constexpr int kRepairEvent = 2; // the cat event whose stars come from repairs
 } // namespace
 
 CStatePopup::CStatePopup(CStateBalloon* balloon) : m_balloon(balloon) {
@@ -42,7 +40,7 @@ CStatePopup::CStatePopup(CStateBalloon* balloon) : m_balloon(balloon) {
 void CStatePopup::createControl(UIResource* resource) {
     if (resource->id == "sp_main") {
         Sprite* panel = addSprite(*resource);
-        Sprite* tool = makeLoopingStrip(std::string("UI_Resources/Image_Care/") + getRepairAniImage());
+        Sprite* tool = makeLoopingStrip(std::string("UI_Resources/Image_Care/") + getRepairAniImage(), kMapPanelStripFrames);
         if (!panel || !tool) return;
         tool->setPosition(panel->getContentSize().center() + kToolOffset);
         tool->setScale(kToolScale);
@@ -74,14 +72,11 @@ void CStatePopup::suicide(bool unbind) {
 
 void CStatePopup::reward(Furniture& furniture) {
     const ZamRuleData& rules = *ZamRuleData::sharedData();
-    const CatEventDataManager& event = *CatEventDataManager::getInstance();
     EffectManager& effects = *EffectManager::sharedMng();
     Node* gameLayer = ZamUtility::getGameLayer();
     const Point position = furniture.getIso_Sprite()->getPosition();
 
-    if (event.get_bIsCatEventActive() && event.get_iEventNumber() == kRepairEvent) {
-        effects.addEffectActionEventMtrl(gameLayer, position, {});
-    }
+    dropChoreEventStar(position);
     if (Random::below(100) < rules.repair_mtrl_rate) {
         dropRandomMaterial(position);
     } else {

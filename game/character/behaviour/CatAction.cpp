@@ -20,6 +20,9 @@
 #include "game/map/CIsometricMap.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/Shorthands.h"
+
+using namespace shorthand;
 
 namespace {
 // Milliseconds.
@@ -50,8 +53,6 @@ struct MapView {
 constexpr MapView kPickedView{2.4f, {-140, -80}, 0.2f};
 constexpr MapView kOutdoorWorkView{0, {0, -40}, 0.4f}; // only scrolls
 
-QuestBook& quests() { return *QuestBook::getInstance(); }
-const ZamRuleData& rules() { return *ZamRuleData::sharedData(); }
 GameScene& scene() { return *NpcAI::m_npc_layerMain; }
 CzamCharacter& spriteOf(const GCharacter& character) { return *character.getM_zamCharacter(); }
 

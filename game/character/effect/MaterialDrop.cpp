@@ -3,21 +3,34 @@
 #include "game/character/effect/EffectManager.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/items/MtrlDropManage.h"
+#include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
-#include "game/net/requests/ZamSendDataMtrl.h"
 
-void dropRandomMaterial(Point mapPoint) {
+std::optional<MtrlUnit> showMaterialDrop(bool forCats, Point mapPoint) {
     const int level = ZamGameData::sharedData()->getM_level();
     const MtrlDropManage& drops = *MtrlDropManage::getInstance();
-    const auto oneFree = [](int id) { return ZamSendDataMtrl::makeMtrlUnit(id, 1, MSG_BUY_FMTRL::Free); };
+    const CatMtrlData* material =
+        forCats ? drops.getDropCatItemByLevel(level, tItemDrop::Always) : drops.getDropItemByLevel(level, tItemDrop::Always);
+    if (!material) return std::nullopt;
 
-    if (Random::below(2) == 1) {
-        if (const MtrlData* material = drops.getDropItemByLevel(level, tItemDrop::Always)) {
-            EffectManager::sharedMng()->addEffectActionFurMtrl(ZamUtility::getGameLayer(), material->id, mapPoint, {});
-            ZamSendDataMtrl::callMtrlBuy({oneFree(material->id)});
-        }
-    } else if (const CatMtrlData* material = drops.getDropCatItemByLevel(level, tItemDrop::Always)) {
-        EffectManager::sharedMng()->addEffectActionCatMtrl(ZamUtility::getGameLayer(), material->id, mapPoint, {});
-        ZamSendDataMtrl::callCatMtrlBuy({oneFree(material->id)});
-    }
+    const auto drop = forCats ? &EffectManager::addEffectActionCatMtrl : &EffectManager::addEffectActionFurMtrl;
+    (EffectManager::sharedMng()->*drop)(ZamUtility::getGameLayer(), material->id, mapPoint, {});
+    return ZamSendDataMtrl::makeMtrlUnit(material->id, 1, MSG_BUY_FMTRL::Free);
+}
+
+void claimMaterials(bool forCats, const std::vector<MtrlUnit>& lines) {
+    if (lines.empty()) return;
+    forCats ? ZamSendDataMtrl::callCatMtrlBuy(lines) : ZamSendDataMtrl::callMtrlBuy(lines);
+}
+
+void dropRandomMaterial(Point mapPoint) {
+    const bool forCats = Random::below(2) == 0;
+    if (const std::optional<MtrlUnit> line = showMaterialDrop(forCats, mapPoint)) claimMaterials(forCats, {*line});
+}
+
+void dropChoreEventStar(Point mapPoint) {
+    constexpr int kChoreEvent = 2;
+    const CatEventDataManager& event = *CatEventDataManager::getInstance();
+    if (!event.get_bIsCatEventActive() || event.get_iEventNumber() != kChoreEvent) return;
+    EffectManager::sharedMng()->addEffectActionEventMtrl(ZamUtility::getGameLayer(), mapPoint, {});
 }

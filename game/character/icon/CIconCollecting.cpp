@@ -35,7 +35,7 @@ void CIconCollecting::createControl(UIResource* resource) {
     } else if (resource->id == (atHome ? "img_progress_xp" : "img_progress")) {
         m_progress = addGauge(this, *resource, ProgressType::RadialClockwise);
     } else if (resource->id == (atHome ? "img_ani" : "img_ani_gold")) {
-        Sprite* coin = makeLoopingStrip(resource->img);
+        Sprite* coin = makeLoopingStrip(resource->img, kMapPanelStripFrames);
         if (!coin) return;
         coin->setAnchorPoint(kAnchorBottomLeft);
         coin->setPosition(resource->position);

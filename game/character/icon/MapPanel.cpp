@@ -15,13 +15,3 @@ ProgressBar* addGauge(Node* panel, const UIResource& resource, ProgressType type
     panel->addChild(gauge);
     return gauge;
 }
-
-Sprite* makeLoopingStrip(const std::string& file) {
-    constexpr int kFrames = 12;
-    constexpr float kFrameTime = 0.1f;
-    const auto frames = SpriteFrame::grid(ZamUtility::initTexture(file), kFrames);
-    if (frames.empty()) return nullptr;
-    auto* sprite = make<Sprite>(frames.front().get());
-    sprite->runAction(act::forever(act::animate(frames, kFrameTime)));
-    return sprite;
-}

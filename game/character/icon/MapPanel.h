@@ -6,10 +6,9 @@
 #include "game/ui/UIBase.h"
 
 inline constexpr float kFullGauge = 100;
+inline constexpr int kMapPanelStripFrames = 12;
 
 // Puts the panel's top left corner on a point of the map layer.
 void standOnMap(Node* panel, Point topLeft);
 // An empty gauge on the element's place; none when its picture is missing.
 ProgressBar* addGauge(Node* panel, const UIResource& resource, ProgressType type);
-// A sprite that loops a strip of twelve frames; none when the picture is missing.
-Sprite* makeLoopingStrip(const std::string& file);

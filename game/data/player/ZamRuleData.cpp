@@ -76,6 +76,7 @@ const Columns<Rules> kColumns{
     {"baby_accident_time", &Rules::baby_accident_time},
     {"baby_accident_probability", &Rules::baby_accident_probability},
     {"baby_instant", &Rules::baby_instant},
+    {"furniture_instant", &Rules::furniture_instant},
     {"wait_baby_active_ready", &Rules::wait_baby_active_ready},
     {"wait_baby_accident_ready", &Rules::wait_baby_accident_ready},
     {"waiting_level", &Rules::waiting_level},

@@ -89,6 +89,7 @@ public:
     std::array<int, 3> recycle_time = slotsOf<3>(-1);
     int recycle_count = -1, box_time = -1, box_count = -1;
 
+    std::array<int, 3> furniture_instant{};  // finishing a task at once: minutes a step, gems a step, lowest price
     int max_level = 20;
     int exit_popup_num = 0;
     int cash_sale_percent = 0;

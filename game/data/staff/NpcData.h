@@ -8,6 +8,9 @@
 #include "game/data/RecordTypes.h"
 #include "game/data/player/Place.h"
 
+// The one clerk who is drawn with tanned skin.
+inline constexpr int kTannedClerk = 361;
+
 struct NpcData {
     int rowIndex = -1;
     int npc_id = kNoId;

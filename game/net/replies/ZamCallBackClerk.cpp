@@ -157,6 +157,7 @@ void ZamCallBackClerk::callBackCatRename(const Reply& reply) {
 void ZamCallBackClerk::callBackNpcAlbumSee(const Reply& reply) { logLine("npcalbumsee retCode: %d", reply.retCode()); }
 
 void ZamCallBackClerk::callBackNpcLevelUp(const Reply& reply) {
+    if (UIEmployees* screen = staffScreen()) screen->setControlEnable(true);
     if (!reply.succeeded()) return;
     const int key = reply.echo()[ClerkEcho::Key].asInt();
     const int level = reply.data()[LevelUpField::Level].asInt();

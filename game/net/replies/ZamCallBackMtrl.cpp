@@ -59,12 +59,14 @@ void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
 }
 
 void ZamCallBackMtrl::callBackCatMtrlBuy(const Reply& reply) {
+    auto* staff = activeScreen<UIEmployees>(GAME_POPUP_STATE::Employees);
+    if (staff) staff->setControlEnable(true);
     if (!reply.succeeded()) return;
     const std::vector<int> materials = integersOf(reply.echo());
     payFor(reply.data());
     for (const int material : materials) CatMtrlInven::getInstance()->add(material, 1);
 
-    if (auto* staff = activeScreen<UIEmployees>(GAME_POPUP_STATE::Employees)) {
+    if (staff) {
         staff->resetAccumUI();
         staff->recvMsg_BuyCatMtrl();
     }

@@ -7,6 +7,7 @@
 #include "game/data/quest/QuestSchedules.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/StateManager.h"
+#include "game/screens/quest/PopupAchievement.h"
 #include "game/screens/quest/PopupDailyQuestCount.h"
 #include "game/screens/quest/PopupQuest.h"
 #include "game/screens/shop/PopupFirstBuyEvent.h"
@@ -257,9 +258,11 @@ void ZamCallBackQuest::callBackRewardChallenge(const Reply& reply) {
     if (!reply.succeeded()) {
         const std::optional<ChallengeSet> set = challengeSetOf(reply);
         if (set && !playerRecord().rewardedChallenges(*set).empty()) playerRecord().rewardedChallenges(*set).pop_back();
-        return;
+    } else {
+        refreshMoney(reply.state());
     }
-    refreshMoney(reply.state());
+    auto* popup = ZamUtility::findScreen<PopupAchievement>(GAME_POPUP_STATE::Achievements);
+    if (popup) popup->onClaimAnswered(reply.succeeded());
 }
 
 void ZamCallBackQuest::dailyBonusSorting(std::vector<const PlistRow*>& rows) { std::ranges::sort(rows); }

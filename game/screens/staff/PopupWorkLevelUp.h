@@ -1,9 +1,19 @@
-// The promotion window.
+// Announces the player's promotion to the next career grade.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/ui/UIBase.h"
 
-class PopupWorkLevelUp : public Layer {
+class PopupWorkLevelUp : public UIBase {
 public:
     PopupWorkLevelUp();
+
+    void BackToGamePlay() override;
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override;
+
+private:
+    void setLabelText();
+
+    GAME_POPUP_STATE m_stateBelow;
+    ZamSpriteTouch* m_pBtnOk = nullptr;
 };
