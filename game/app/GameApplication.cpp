@@ -89,7 +89,7 @@ void hideWallsBehindDoors() {
 } // namespace
 
 bool GameApplication::setUp() {
-    ZamCallBack::sharedCallBack()->init();
+    ZamCallBack::sharedCallBack()->clearInitialised();
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
     static ZamCallBack* sharedCallBack();
     static void removeShardData();
     bool init();
+    void clearInitialised() { m_isInitialised = false; }
 
     void processWithRecivedData(const Reply* reply);
 

@@ -106,6 +106,16 @@ TEST_F(PatchTest, OneDownloadServesEveryCallerThatStillWaits) {
     EXPECT_TRUE(readFile(local("Notice/notice_opening.png")));
 }
 
+TEST_F(PatchTest, ARequestInTheMiddleOfABatchLetsItFinish) {
+    startPlaying();
+    patcher()->addDownloadFile("/Sound", "pet_cat.mp3", true);
+    patcher()->changeState(ePatchState_Download_SyncData);
+    patcher()->addDownloadFile("/Notice", "notice_opening.png", false);
+    sandbox::runSeconds(1);
+    EXPECT_EQ(patcher()->currentState(), ePatchState_Download_Complete);
+    EXPECT_TRUE(readFile(local("Notice/notice_opening.png")));
+}
+
 TEST_F(PatchTest, ACallerThatAsksAgainDoesNotHammerAServerThatIsDown) {
     startPlaying();
     m_server.content().restore();

@@ -204,6 +204,7 @@ void cPatchManager::finishBatch() {
     }
     if (game || finished == ePatchState_Download_SyncData) m_onDemandReady = true;
     changeState(ePatchState_Download_Complete);
+    downloadQueue(); // what the game layer has just asked for
 }
 
 void cPatchManager::checkClientInfo(bool fetched) {

@@ -25,7 +25,10 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
     if (std::ranges::none_of(m_reserves, isSameRequest)) m_reserves.push_back({key, target, target, std::move(callback)});
     if (!isNew) return;
     m_queue.push_back(key);
-    if (!sync && m_onDemandReady) changeState(ePatchState_Download_NonSyncData);
+    if (sync || !m_onDemandReady) return;
+    // Leaving a batch that the game layer waits for would leave it waiting for ever, so the file joins that batch.
+    const bool gameWaits = m_currentState == ePatchState_Download_SyncData || m_currentState == ePatchState_Download_NewUser;
+    gameWaits ? downloadQueue() : changeState(ePatchState_Download_NonSyncData);
 }
 
 std::uint32_t cPatchManager::getCRC(const std::string& directory, const std::string& file) const {
