@@ -107,6 +107,13 @@ void restore(QuestData saved) {
     }
 }
 
+// The record is made at once, so that what starts before the quest book's first tick already sees the tutorial.
+void beginTutorial() {
+    book().CreateQuest(kTutorial, tutorial::kFurnishQuest);
+    book().slotData(kTutorial).s_cur_quest_num = tutorial::kFurnishQuest;
+    book().slotData(kTutorial).goTo(QuestState::Choose);
+}
+
 void moveOnIfOver(int slot) {
     const QuestData* quest = book().get_cur_quest(slot);
     if (!quest) return;
@@ -145,7 +152,7 @@ void ZamCallBackQuest::callBackQuestState(const Reply& reply) {
 
     for (const QuestData& quest : saved) restore(quest);
     for (int slot : all()) moveOnIfOver(slot);
-    if (!book().isQuestDataReceived()) book().slotData(kTutorial).goTo(QuestState::Choose);
+    if (!book().isQuestDataReceived()) beginTutorial();
     book().StartQuest();
     book().setFastStart(true);
     book().Change_Quest_Now();
