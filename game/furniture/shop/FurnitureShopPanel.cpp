@@ -104,9 +104,10 @@ void FurnitureShopPanel::placeWhenReady() {
     if (deco.m_bResourceDownload) return;
 
     CIsometricMap* map = CIsometricMap::sharedMap();
-    deco.generateObject(startingTile(*std::exchange(m_chosen, nullptr)), map->getFocusedFloor());
+    const TilePos start = startingTile(*std::exchange(m_chosen, nullptr));
+    deco.generateObject(start, map->getFocusedFloor());
     scene().reorderObjectInShop();
-    if (Sprite* tile = deco.getSelectedTile()) {
+    if (Sprite* tile = map->getTileSprite(start)) {
         scene().zoomAtMapObject(tile, kPlacingZoom, kPlacingOffset.x, kPlacingOffset.y, kZoomSeconds);
     }
     map->setIsometricMapVisiblility();

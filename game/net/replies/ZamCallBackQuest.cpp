@@ -6,6 +6,7 @@
 #include "game/data/quest/QuestBook.h"
 #include "game/data/quest/QuestSchedules.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/CleaningController.h"
 #include "game/scene/StateManager.h"
 #include "game/screens/quest/PopupAchievement.h"
 #include "game/screens/quest/PopupDailyQuestCount.h"
@@ -114,6 +115,14 @@ void beginTutorial() {
     book().slotData(kTutorial).goTo(QuestState::Choose);
 }
 
+void beginFreePlay() {
+    showHud();
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!scene) return;
+    scene->startCleaning();
+    scene->getCleaningController()->startCleaningModeAtGamePlaying();
+}
+
 void moveOnIfOver(int slot) {
     const QuestData* quest = book().get_cur_quest(slot);
     if (!quest) return;
@@ -157,6 +166,8 @@ void ZamCallBackQuest::callBackQuestState(const Reply& reply) {
     book().setFastStart(true);
     book().Change_Quest_Now();
     showHud();
+    // The map can be up, with its trash, before it is known that the tutorial runs.
+    if (GameScene* scene = ZamUtility::getGameScenePtr(); scene && book().IsTutorialQuest()) scene->finishCleaning();
 }
 
 void ZamCallBackQuest::callBackGameQuestUpdate(const Reply& reply) {
@@ -178,9 +189,7 @@ void ZamCallBackQuest::callBackGameQuestUpdate(const Reply& reply) {
     } else {
         takeWithoutReward(slot, !book().slotData(slot).fresh);
     }
-    if (!isLastTutorialQuest) return;
-    book().ShowMenuQuest(slot, true, false);
-    showHud();
+    if (isLastTutorialQuest && rewarded) beginFreePlay();
 }
 
 void ZamCallBackQuest::callBackGameQuestUpdateMulti(const Reply& reply) {
