@@ -25,7 +25,7 @@ constexpr float kHostScale = 0.9f;
 constexpr Point kHomeHostPosition{353, 33.5f};
 constexpr Point kSalonHostPosition{70, 33.5f};
 
-constexpr Point kNoticeCaption{124, 92};
+constexpr Point kNoticeCaption{134, 92};
 constexpr Point kNoticeAmount{142, 120};
 constexpr Point kNoticeIcon{105, 115};
 

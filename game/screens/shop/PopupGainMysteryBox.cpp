@@ -48,7 +48,8 @@ void PopupGainMysteryBox::addBackdrop() {
 
 void PopupGainMysteryBox::createControl(UIResource* resource) {
     if (resource->id == "btn_ok") m_ok = addButton(*resource, &PopupGainMysteryBox::onBtnOK);
-    if (resource->id == "sp_text") addLabel(addSprite(*resource), "請至倉庫確認", standing(9), kNotePosition);
+    const Point shift{m_kind == MysteryPrize::WholeBox ? kCentre.x - kBesidePicture : 0, 0};
+    if (resource->id == "sp_text") addLabel(addSprite(*resource), "請至倉庫確認", standing(9), kNotePosition + shift);
 }
 
 void PopupGainMysteryBox::initMent(const std::string& text) {

@@ -33,6 +33,7 @@ constexpr std::array<float, kCellsPerColumn> kCellHeights{134, 14};
 constexpr Rect kPickerArea{10, 16, 74, 230};
 constexpr float kPickerRowHeight = 49;
 constexpr float kFirstPickerRow = 86;
+constexpr float kPickerEntryX = -9;  // an entry is wider than the picker
 constexpr Point kTabLabelShift{0, 8};
 
 constexpr Color kNameColor{213, 213, 213};
@@ -52,6 +53,8 @@ MtrlManager::List materialsOf(Mtrl_TAB tab, eLMTRL_KIND kind) {
         if (info->data) owned.push_back(info->data);
     return owned;
 }
+
+Point marginOf(const Node& panel) { return ZamUtility::getPointCenterOfWindow() - panel.getContentSize().center(); }
 
 PopupBuyLmtrl* confirmation() { return ZamUtility::findScreen<PopupBuyLmtrl>(GAME_POPUP_STATE::Confirm); }
 
@@ -75,7 +78,7 @@ UIMtrl::UIMtrl() {
 void UIMtrl::centreInWindow() {
     const Size size = getContentSize();
     if (size == Size()) return;
-    const Point margin = ZamUtility::getPointCenterOfWindow() - size.center();
+    const Point margin = marginOf(*this);
     setRelativeAnchorPoint(true);
     setAnchorPoint({-margin.x / size.width, -margin.y / size.height});
     const Rect onScreen(kListArea.origin() + margin, kListArea.size());
@@ -120,10 +123,11 @@ void UIMtrl::InitPickerView() {
     m_picker = make<cUIPickerScroll>(static_cast<int>(kPickerArea.width), static_cast<int>(kPickerArea.height));
     m_picker->initScroll(0, static_cast<int>(categories.size()), kPickerRowHeight);
     m_picker->setPosition(kPickerArea.origin());
+    m_picker->setTouchRect({kPickerArea.origin() + marginOf(*this), kPickerArea.size()});
     addChild(m_picker);
     for (int i = 0; i < std::ssize(categories); ++i) {
         auto* entry = make<CStorePicker>();
-        entry->initDPBox(i, {0, kFirstPickerRow - kPickerRowHeight * static_cast<float>(i)});
+        entry->initDPBox(i, {kPickerEntryX, kFirstPickerRow - kPickerRowHeight * static_cast<float>(i)});
         entry->SetItemText(categories[i].caption);
         entry->SetTransItemBox(0);
         entry->setCommand(this, &UIMtrl::onMenu);
