@@ -99,7 +99,8 @@ constexpr ArrowSpot kArrowSpots[] = {
     {kGemFinishQuest, arrow::kPayButton, {295, 140}},
 };
 
-constexpr Point kClerkScrollOffset{0, -40};
+// Brings an idle clerk's balloon, and a working clerk's body, under the arrow.
+constexpr Point kClerkScrollOffset{0, -24};
 constexpr float kClerkScrollSeconds = 0.6f;
 
 Place currentPlace() { return ZamGameData::sharedData()->m_place; }
