@@ -2,6 +2,7 @@
 
 #include "desktop/script/Player.h"
 #include "game/core/ZamUtility.h"
+#include "game/furniture/shop/UIPetShop.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/PopupManager.h"
@@ -16,6 +17,12 @@ constexpr struct {
     {"expiry", [](GameScene&) { showSystemPopup(SystemPopup::LoginExpired); }},
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
+    {"cribs",
+     [](GameScene& scene) {
+         UIPetShop::startingTab = tPetShop::Baby;
+         scene.onStartPetShop(kNoSelection, kNoSelection);
+     }},
+    {"sets", [](GameScene& scene) { scene.onStartSpecialFC(kNoSelection); }},
 };
 
 }  // namespace

@@ -420,6 +420,7 @@ void GameScene::initLoadingAniDraw(float) {
     if (m_networkTimedOut) return;
     unschedule(&GameScene::initLoadingAniDraw);
     m_networkLocked = m_networkLockWanted;
+    if (!m_hud) return;
     if (m_networkLocked) {
         m_hud->showNetworkSpinner();
         if (!m_waitingSince) m_waitingSince = ZamUtility::getCurrentTimeSecond();

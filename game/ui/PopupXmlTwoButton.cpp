@@ -165,7 +165,11 @@ void PopupXmlTwoButton::createControl(UIResource* resource) {
 void PopupXmlTwoButton::addTexts(const std::string& text) {
     const Kind kind = describe(m_nPopupType);
     const std::string message = replaceAll(kind.message, "%s", text);
-    addLabel(this, kind.title, kLightText, kTitlePosition);
+    if (*kind.title) {
+        addLabel(this, kind.title, kLightText, kTitlePosition);
+    } else if (m_nPopupType != DailyReward) {
+        addImage(this, "UI_Resources/Image_PopUp/title_notice", kTitlePosition);
+    }
     addLabel(this, kind.question, kDarkText, kQuestionPosition);
 
     if (m_spBg && (m_nPopupType == MoreGold || m_nPopupType == MoreGems || m_nPopupType == CancelAccountClosing)) {

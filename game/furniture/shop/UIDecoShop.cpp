@@ -245,7 +245,8 @@ void UIDecoShop::initScrollFuriture(std::optional<eFURNITURE_CATEGORY> category)
     const int count = static_cast<int>(cells.size());
     const int tier = FurnituresManager::getInstance()->getFurnitureTireNumber(m_targetObject);
     const auto isTarget = [&](const UIDecoShopDP* cell) {
-        return m_quick && cell->getItem().Kind == FurnitureKind{m_targetKind} && cell->getItem().Tier == tier;
+        const FurnitureData& piece = cell->getItem();
+        return m_quick ? piece.Kind == FurnitureKind{m_targetKind} && piece.Tier == tier : piece.ObjectNum == m_targetObject;
     };
     const auto firstTarget = std::ranges::find_if(cells, isTarget);
     const int wanted = firstTarget != cells.end() ? static_cast<int>(firstTarget - cells.begin()) : m_rememberedCell;
@@ -335,5 +336,7 @@ void UIDecoShop::loopCheckTouched(float elapsed) {
         unselectButtons({m_myFurniture});
     }
     if (pollButtonsIn(kOwn, {m_close, m_myFurniture}) || pollButtonsIn(kOwn, m_sortButtons)) return;
-    if (pollTabs()) playEffect(Sound::Tap);
+    if (!pollTabs()) return;
+    showSortOptions(false);
+    playEffect(Sound::Tap);
 }

@@ -1,0 +1,115 @@
+#include "game/ui/SpriteNumberFont.h"
+#include "game/ui/Typewriter.h"
+#include "game/ui/UITabControl.h"
+#include "tests/ui/Stage.h"
+
+namespace {
+
+constexpr const char* kPicture = "UI_Resources/Image_Baby/btn_ok";
+constexpr Point kHere{100, 100};
+constexpr Point kElsewhere{300, 100};
+
+class Controls : public Stage {
+protected:
+    template <class Button> Button* placed(Button* button, Point position = kHere) {
+        button->setAnchorPoint(kAnchorCenter);
+        button->setPosition(position);
+        game->addChild(button);
+        return button;
+    }
+};
+
+} // namespace
+
+TEST_F(Controls, APressRunsItsHandlerOnceAndOnlyWhenItBeginsAndEndsInside) {
+    int presses = 0;
+    cUIButtonAction* button = placed(cUIButtonAction::createButton(kPicture));
+    button->setCallback([&] { presses += 1 + button->isSelected(); });
+
+    sandbox::drag(kHere, kElsewhere);
+    sandbox::drag(kElsewhere, kHere);
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(button->getScale(), 1);
+    sandbox::tap(kHere);
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Controls, AButtonMayDestroyItselfFromItsHandler) {
+    const Weak<cUIButton> button = placed(cUIButton::createButton(kPicture));
+    button->setCallback([&] { button->removeFromParent(); });
+    sandbox::tap(kHere);
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_EQ(button.get(), nullptr);
+}
+
+TEST_F(Controls, TheButtonOfTheHigherPopupStateIsAskedFirst) {
+    game->setGamePopupState(GAME_POPUP_STATE::Confirm);
+    cUIButton* popups = placed(cUIButton::createButton(kPicture));
+    game->setGamePopupState(GAME_POPUP_STATE::Play);
+    cUIButton* games = placed(cUIButton::createButton(kPicture));
+    sandbox::tap(kHere);
+    EXPECT_FALSE(games->isSelected());
+    EXPECT_TRUE(popups->isSelected());
+}
+
+TEST_F(Controls, NoButtonAnswersUnderTheNetworkLock) {
+    const std::vector<cUIButton*> buttons{placed(cUIButton::createButton(kPicture)),
+                                          placed(cUIButtonAction::createButton(kPicture)),
+                                          placed(cUIButtonTab::createButton(kPicture)),
+                                          placed(cUIButtonToggle::createButton(true, kPicture, kPicture))};
+    lockNetwork();
+    sandbox::tap(kHere);
+    for (cUIButton* button : buttons) EXPECT_FALSE(button->isSelected());
+}
+
+TEST_F(Controls, TabsReportTapsAndLaterSelectionsButNotTheFirstChoice) {
+    std::vector<int> picked;
+    UITabControl tabs;
+    cUIButtonTab* first = placed(cUIButtonTab::createButton(kPicture));
+    cUIButtonTab* second = placed(cUIButtonTab::createButton(kPicture), kElsewhere);
+    tabs.addTab(first, game, [&] { picked.push_back(0); });
+    tabs.addTab(second, game, [&] { picked.push_back(1); });
+    tabs.initTab(0);
+    EXPECT_FALSE(tabs.isSelected());
+
+    for (int time = 0; time < 2; ++time) {
+        sandbox::tap(kElsewhere);
+        EXPECT_TRUE(tabs.isSelected());
+        EXPECT_TRUE(second->isVisible() && !first->isVisible());
+    }
+    tabs.setTab(0);
+    EXPECT_TRUE(tabs.isSelected());
+    EXPECT_FALSE(tabs.isSelected());
+    EXPECT_EQ(picked, (std::vector{1, 1, 0}));
+}
+
+TEST_F(Controls, PictureDigitsAreAlignedOnTheirNode) {
+    const auto places = [](Node* number) {
+        std::vector<float> xs;
+        for (const auto& digit : number->getChildren()) xs.push_back(digit->getPosition().x);
+        return xs;
+    };
+    // The gold digits are 11 points wide.
+    auto* number = SpriteNumberFont::createNumberSprite(305, eNUMBER_FONT::Gold, -1, tSpriteNumberRange::Right);
+    EXPECT_EQ(places(number), (std::vector<float>{-30, -20, -10}));
+    number->setNumber(-1);
+    EXPECT_TRUE(places(number).empty());
+}
+
+TEST_F(Controls, TheTypewriterWritesWholeCharactersAndThenPauses) {
+    auto* talk = make<Typewriter>("貓1é\n🐱a");
+    game->addChild(talk);
+    sandbox::runSeconds(0.1f);
+    EXPECT_EQ(talk->getChildren().size(), 1u);
+    talk->fastForward();
+    sandbox::runSeconds(0.1f);
+
+    std::vector<std::pair<std::string, Point>> written;
+    for (const Label* label : allVisible<Label>(talk)) written.emplace_back(label->getString(), label->getPosition());
+    EXPECT_EQ(written, (decltype(written){{"貓", {70, 90}}, {"1", {81, 90}}, {"é", {87, 90}}, {"🐱", {70, 77}}, {"a", {81, 77}}}));
+    EXPECT_FALSE(talk->mayClose());
+    sandbox::runSeconds(0.85f);
+    EXPECT_TRUE(talk->mayClose());
+}

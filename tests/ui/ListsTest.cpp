@@ -1,0 +1,169 @@
+#include "engine/Renderer.h"
+#include "game/ui/VerticalLists.h"
+#include "game/ui/cUICustomScroll.h"
+#include "tests/ui/Stage.h"
+
+namespace {
+
+constexpr Rect kView{5, 4, 200, 200};
+constexpr Point kInside = kView.center();
+constexpr int kStep = 50;
+constexpr int kCells = 30;
+constexpr int kInView = 4;
+constexpr Color kRed{255, 0, 0};
+
+struct Cell : cUIScrollitem {
+    int getItemWidth() override { return kStep; }
+    int getItemHeight() override { return kStep; }
+    bool touchEndedWithLocation(Point point) override { return fireIfInside(picture, point); }
+    void loadSprite() override {
+        if (beginLoading()) addChild(picture = make<ColorLayer>(kRed, size));
+    }
+
+    Size size;
+    Weak<Node> picture;
+};
+
+enum class Kind { Custom, Alter, Text, Qm, Picker };
+
+void PrintTo(Kind kind, std::ostream* out) { *out << std::array{"custom", "alter", "text", "qm", "picker"}[static_cast<int>(kind)]; }
+
+class Lists : public Stage {
+protected:
+    void build(Kind kind) {
+        horizontal = kind == Kind::Custom || kind == Kind::Alter;
+        list = makeList(kind);
+        list->setPosition(kView.origin());
+        list->SetVisitPosition(kView.x * kContentScale, kView.y * kContentScale);
+        game->addChild(list);
+        for (int index = 0; index < kCells; ++index) {
+            auto* cell = make<Cell>();
+            cell->size = horizontal ? Size(kStep, 300) : Size(300, kStep);
+            cell->setPosition(horizontal ? Point(index * kStep, 0) : Point(0, kView.height - (index + 1) * kStep));
+            cell->setCommand(game, [this, index] { fired.push_back(index); });
+            if (index < 10 || kind == Kind::Picker) cell->loadSprite();
+            list->addItem(cell);
+        }
+    }
+
+    static ScrollList* makeList(Kind kind) {
+        const auto columns = [](HorizontalList* list) {
+            list->initScroll(kInView, kCells, 1, kView.origin());
+            list->setUseSubScroll(true, true);
+            list->setSubScrollVisible(false);
+            return list;
+        };
+        const auto rows = [](auto* list, auto... arguments) {
+            list->initScroll(arguments...);
+            return list;
+        };
+        switch (kind) {
+        case Kind::Custom: return columns(make<cUICustomScroll>(200, 200));
+        case Kind::Alter: return columns(make<UICustomAlterScroll>(200, 200));
+        case Kind::Text: return rows(make<cUITextScroll>(200, 200), kStep, kInView, kCells, 1);
+        case Kind::Qm: return rows(make<QmScroll>(200, 200), kInView, kCells, 1, kStep);
+        default: return rows(make<cUIPickerScroll>(200, 200), 0, kCells, kStep);
+        }
+    }
+
+    /// How far the list has scrolled, and a drag that scrolls it that much further.
+    float scrolled() const { return horizontal ? -list->getContentLayer()->getPosition().x : list->getContentLayer()->getPosition().y; }
+    void scroll(float distance) {
+        sandbox::drag(kInside, kInside + (horizontal ? Point(-distance, 0) : Point(0, distance)));
+        sandbox::runSeconds(3);
+    }
+
+    void expectViewFilled() const {
+        const int first = std::min(static_cast<int>(scrolled()) / kStep, kCells - 1);
+        for (int index = first; index < std::min(first + kInView, kCells); ++index) {
+            EXPECT_TRUE(list->getItemIdx(index)->m_bLoaded) << "cell " << index << " at " << scrolled();
+        }
+    }
+
+    ScrollList* list = nullptr;
+    bool horizontal = false;
+    std::vector<int> fired;
+};
+
+class EachList : public Lists, public testing::WithParamInterface<Kind> {
+protected:
+    EachList() { build(GetParam()); }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, EachList, testing::Values(Kind::Custom, Kind::Alter, Kind::Text, Kind::Qm, Kind::Picker));
+
+TEST_P(EachList, DragsToBothEndsWithItsViewFilledAndSettlesThere) {
+    for (int drag = 0; drag < 20; ++drag) {
+        scroll(90);
+        expectViewFilled();
+    }
+    EXPECT_FALSE(list->isMoving());
+    const int lastFirstCell = GetParam() == Kind::Custom ? kCells - 1 - kInView : horizontal ? kCells - kInView : kCells - 1;
+    EXPECT_NEAR(scrolled(), lastFirstCell * kStep, 0.01);
+
+    for (int drag = 0; drag < 20; ++drag) {
+        scroll(-90);
+        expectViewFilled();
+    }
+    EXPECT_NEAR(scrolled(), 0, 0.01);
+    EXPECT_EQ(list->getCurrentIndex(), 0);
+}
+
+TEST_P(EachList, DrawsOnlyInsideItsView) {
+    scroll(90);
+    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    const auto isRed = [&](Point point) {
+        return screen.pixel(static_cast<int>(point.x * 2), static_cast<int>((kWindowSize.height - point.y) * 2)) == kRed;
+    };
+    for (const Point inside : {Point(7, 6), Point(203, 202)}) EXPECT_TRUE(isRed(inside));
+    for (const Point outside : {Point(3, 100), Point(207, 100), Point(100, 2), Point(100, 206)}) EXPECT_FALSE(isRed(outside));
+}
+
+TEST_P(EachList, IgnoresTouchesUnderTheNetworkLock) {
+    lockNetwork();
+    sandbox::tap(kInside);
+    scroll(90);
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(Lists, ATapReachesItsCellAndAFlickCoastsOn) {
+    build(Kind::Custom);
+    sandbox::tap({130, 100});
+    scroll(100); // ten points a step
+    EXPECT_EQ(fired, std::vector{2});
+    EXPECT_GE(scrolled(), 140);
+    EXPECT_LT(scrolled(), 150);
+}
+
+TEST_F(Lists, AButtonScrolledOutOfViewCannotBePressed) {
+    build(Kind::Custom);
+    cUIButton* button = cUIButton::createButton("UI_Resources/Image_Baby/btn_ok");
+    button->setPosition({0, 100});
+    list->getItemIdx(kInView)->addChild(button); // across the view's right edge
+    sandbox::tap({kView.right() + 10, 100});
+    EXPECT_FALSE(button->isSelected());
+    sandbox::tap({kView.right() - 10, 100});
+    EXPECT_TRUE(button->isSelected());
+}
+
+TEST_F(Lists, ThePickerSettlesOnTheNearestCellAndTellsItOnce) {
+    build(Kind::Picker);
+    for (const auto& [releasedAt, cell] : {std::pair(102, 2), {120, 2}, {130, 3}, {140, 3}, {-20, 0}}) {
+        list->getContentLayer()->setPositionY(releasedAt);
+        sandbox::tap(kInside);
+        sandbox::runSeconds(2);
+        EXPECT_EQ(scrolled(), cell * kStep) << releasedAt;
+    }
+    EXPECT_EQ(fired, (std::vector{2, 3, 0}));
+}
+
+TEST_F(Lists, ARowHeightOfZeroDoesNoHarm) {
+    build(Kind::Qm);
+    static_cast<QmScroll*>(list)->resetSize(200, 200);
+    sandbox::tap(kInside);
+    scroll(90);
+    EXPECT_EQ(scrolled(), 0);
+}

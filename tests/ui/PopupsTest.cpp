@@ -1,0 +1,255 @@
+#include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TrainingManager.h"
+#include "game/ui/PopupClever.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/PopupOneButton.h"
+#include "game/ui/PopupTwoButton.h"
+#include "game/ui/PopupUniversal.h"
+#include "game/ui/PopupXmlOneButton.h"
+#include "game/ui/PopupXmlTwoButton.h"
+#include "game/ui/QmPopupServerErr.h"
+#include "tests/ui/Stage.h"
+
+#include <cstdlib>
+
+using State = GAME_POPUP_STATE;
+
+namespace {
+
+class Popups : public Stage {
+protected:
+    /// Taps the topmost control of that name.
+    static void tap(const std::string& name) {
+        auto buttons = allVisible<cUIButton>();
+        std::erase_if(buttons, [&](const cUIButton* button) { return button->getName() != name; });
+        ASSERT_FALSE(buttons.empty()) << name;
+        sandbox::tap(buttons.back()->worldBox().center());
+        sandbox::runFrames(1);
+    }
+
+    /// The texts lie inside the popup's first picture, clear of each other. PURRLOFT_SHOTS=1 keeps a picture.
+    static void expectLaidOut(Node* popup, const std::string& name) {
+        if (std::getenv("PURRLOFT_SHOTS")) sandbox::shot("popup-" + name);
+        const Rect window = allVisible<Sprite>(popup).at(0)->worldBox();
+        std::vector<Rect> texts;
+        for (const Label* label : allVisible<Label>(popup)) {
+            if (label->getString().empty()) continue;
+            const Rect text = label->nodeToWorld().apply(label->textRect());
+            EXPECT_TRUE(window.contains(text.origin()) && window.contains({text.right(), text.top()})) << name;
+            for (const Rect& other : texts) {
+                const Rect shared = text.intersection(other);
+                EXPECT_FALSE(shared.width > 1 && shared.height > 1) << name << ": " << label->getString();
+            }
+            texts.push_back(text);
+        }
+        EXPECT_TRUE(files().missing().empty()) << name << " lacks " << *files().missing().begin();
+    }
+
+    void expectClosedTo(State expected, const std::string& name) const {
+        EXPECT_TRUE(allVisible<cUIButton>().empty()) << name;
+        EXPECT_EQ(tagOf(state()), tagOf(expected)) << name;
+        game->setGamePopupState(State::Play);
+    }
+
+    PopupManager& manager = *PopupManager::sharedManager();
+};
+
+} // namespace
+
+TEST_F(Popups, EverySystemMessageShowsItsTextAndGivesTheStateBack) {
+    game->eventNotice() = {.firstLine = "週末限定活動", .secondLine = "經驗值加倍！", .link = {}};
+    for (int number = 0; number <= 90; ++number) {
+        const SystemPopup kind{number};
+        const std::string name = format("system-%02d", number);
+        game->setGamePopupState(State::Options);
+        showSystemPopup(kind, "7");
+        if (Node* window = manager.getCurrentPopupLayer()) {
+            EXPECT_EQ(state(), State::SystemMessage);
+            expectLaidOut(window, name);
+            // These leave the game for the title scene, which the journeys play.
+            const bool leaves = number == 23 || number == 52 || number == 53 || number == 55 || number == 56;
+            leaves ? manager.popPopup() : tap("btn_ok");
+        }
+        expectClosedTo(State::Options, name); // also for the numbers that have no window
+    }
+}
+
+TEST_F(Popups, EveryQuestionShowsItsTextAndGivesTheStateBack) {
+    game->eventNotice() = {.firstLine = "週末限定活動", .secondLine = "經驗值加倍！", .link = {}};
+    for (int number = 0; number <= 35; ++number) {
+        const ConfirmPopup kind{number};
+        const std::string name = format("confirm-%02d", number);
+        const Ref<PopupTwoButton> popup = PopupTwoButton::open(kind);
+        const bool withPoints = kind == ConfirmPopup::BuyWithPointsForGold || kind == ConfirmPopup::BuyWithPointsForGems;
+        withPoints ? popup->initItemBuyWithID(5001, "120", "+8") : popup->initItemBuyWithID(5001, "120");
+        popup->initItemAllBuyWithPrice("1500", "30", "+12");
+        expectLaidOut(popup, name);
+        tap(kind == ConfirmPopup::ScreenshotSaved ? "btn_ok" : "btn_cancel");
+        if (popup->getParent()) { // its opener is to poll it
+            EXPECT_EQ(popup->touchEndedWithLocation({351, 142}), PopupTwoButton::Answer::Cancel) << name;
+            popup->removeFromParent();
+            game->setGamePopupState(State::Play);
+        }
+        expectClosedTo(kind == ConfirmPopup::FinishQuestForGems ? State::Quest : State::Play, name);
+    }
+}
+
+TEST_F(Popups, EveryScriptedPageClosesToItsScreen) {
+    using enum tPopXmlOneBtn;
+    const auto check = [this](const std::string& name, State home, const char* button, auto... arguments) {
+        Node* page = openScreen<PopupXmlOneButton>(State::SystemMessage, zorder::kPopup, Entrance::None, arguments...);
+        sandbox::runSeconds(3.5f);
+        expectLaidOut(page, "page-" + name);
+        tap(button);
+        expectClosedTo(home, name);
+    };
+    for (const auto& [kind, home] : {std::pair(HouseReward, State::Visiting),
+                                     {BeautyStockLimit, State::BeautyProducts},
+                                     {BeautyBought, State::Play},
+                                     {InvitationReward, State::Play},
+                                     {MysteryBoxError, State::Play},
+                                     {HighestClass, State::ShopClass},
+                                     {TutorialTalk, State::Play},
+                                     {TutorialMovie, State::Play}}) {
+        check(format("%02d", kind), home, "btn_ok", kind);
+    }
+    check("photo", State::Play, "btn_one_ok", AddPhoto);
+    check("message", State::Play, "btn_ok", std::string("已送出邀請。"));
+    for (int type = 1; type <= 4; ++type) check(format("gift-%d", type), State::Play, "btn_ok", PopupXmlOneButton::GiftType{type}, 5);
+
+    // Their rewards fly over the map, which this stage lacks.
+    for (const tPopXmlOneBtn kind : {PhotoReward, VisitReward, FriendAddError}) {
+        Node* page = openScreen<PopupXmlOneButton>(State::SystemMessage, zorder::kPopup, Entrance::None, kind);
+        expectLaidOut(page, format("page-%02d", kind));
+        page->removeFromParent();
+    }
+}
+
+TEST_F(Popups, EveryScriptedQuestionCancelsToItsScreen) {
+    using enum tPopXmlTwoBtn;
+    const auto check = [this](const std::string& name, State home, auto... arguments) {
+        expectLaidOut(openScreen<PopupXmlTwoButton>(State::Confirm, zorder::kPopup, Entrance::None, arguments...), "ask-" + name);
+        tap("btn_two_cancel");
+        expectClosedTo(home, name);
+    };
+    for (const auto& [kind, home] : {std::pair(MoreGold, State::Play),
+                                     {MoreGems, State::Play},
+                                     {BuyGold, State::CashShop},
+                                     {BuyClerk, State::Employees},
+                                     {HireClerk, State::Employees},
+                                     {FireClerk, State::Employees},
+                                     {DailyReward, State::DailyReward},
+                                     {CancelAccountClosing, State::Play},
+                                     {FacebookInvite, State::Play}}) {
+        check(format("%02d", kind), home, kind, 3, std::string("小梅"));
+    }
+    const TrainingData training{.Price = 800, .Pricetype = 0};
+    check("training", State::Training, RegisterTraining, &training);
+    check("gems-day", State::DailyReward, DailyReward, 6);
+    check("gift", State::GiveGift, nullptr, std::string("要送給小梅嗎？"));
+    check("plain", State::Play);
+}
+
+TEST_F(Popups, TheGeneralPopupAnswersAfterItHasClosed) {
+    const struct {
+        POPUP_BTN_CNT buttons;
+        CleverLayout layout;
+        const char* button;
+        bool yes;
+    } cases[] = {
+        {POPUP_BTN_CNT::One, CleverLayout::OkCancel, "btn_one_ok", true},
+        {POPUP_BTN_CNT::One, CleverLayout::YellowOk, "btn_one_ok_Yellow", true},
+        {POPUP_BTN_CNT::Two, CleverLayout::OkCancel, "btn_two_cancel", false},
+        {POPUP_BTN_CNT::Two, CleverLayout::OkBack, "btn_two_back", false},
+        {POPUP_BTN_CNT::Two, CleverLayout::Purchase, "btn_cash", true},
+        {POPUP_BTN_CNT::Two, CleverLayout::Purchase, "btn_x", false},
+    };
+    for (int index = 0; const auto& c : cases) {
+        std::vector<std::pair<bool, State>> answers;
+        auto* popup = make<PopupClever>("是否要購買此道具？", c.buttons, c.layout);
+        popup->setYesSelector([&] { answers.emplace_back(true, state()); });
+        popup->setNoSelector([&] { answers.emplace_back(false, state()); });
+        popup->setCost(300);
+        if (index == 1 || index == 3) popup->initPoint(POPUP_POINT_TYPE::Gold, 120);
+        if (index == 2 || index == 3) popup->initPrice(POPUP_PRICE_TYPE::Hearts, "15");
+        if (index == 5) popup->setPopBgSize(CleverSize::Large);
+        popup->open();
+        expectLaidOut(popup, format("general-%d", index++));
+        tap(c.button);
+        EXPECT_EQ(answers, (decltype(answers){{c.yes, State::Play}})) << c.button;
+    }
+}
+
+TEST_F(Popups, StackedPopupsCloseOneByOneBackToTheScreenBelow) {
+    game->setGamePopupState(State::PetShop);
+    PopupClever::showMessage("一");
+    PopupClever::showMessage("二");
+    showSystemPopup(SystemPopup::GoldBought);
+    showSystemPopup(SystemPopup::HangerFull);
+    director().getRunningScene()->addChild(make<PopupUniversal>(ePOPUP_TYPE::OneButton, "三"), zorder::kSystem);
+
+    for (const auto& [button, next] : {std::pair("btn_yes", State::SystemMessage),
+                                       {"btn_ok", State::SystemMessage},
+                                       {"btn_ok", State::Clever},
+                                       {"btn_one_ok", State::Clever},
+                                       {"btn_one_ok", State::PetShop}}) {
+        tap(button);
+        EXPECT_EQ(state(), next) << button;
+    }
+}
+
+TEST_F(Popups, AMessageIsAnsweredThroughTheScreenBelowAndUnderTheNetworkLock) {
+    game->setGamePopupState(State::CatBreeding);
+    cUIButton* below = cUIButton::createButton("UI_Resources/Image_PopUp/popup_1");
+    below->setPosition(kWindowSize.center());
+    game->addChild(below);
+    showSystemPopup(SystemPopup::GoldBought);
+    tap("btn_ok");
+    EXPECT_EQ(state(), State::CatBreeding);
+
+    lockNetwork();
+    showSystemPopup(SystemPopup::GoldBought);
+    tap("btn_ok");
+    EXPECT_EQ(state(), State::CatBreeding);
+}
+
+TEST_F(Popups, RemovingAllWindowsClearsTheScreen) {
+    showSystemPopup(SystemPopup::GoldBought);
+    showSystemPopup(SystemPopup::HangerFull);
+    manager.removeAllPopupWindow();
+    expectClosedTo(State::Play, "all");
+}
+
+TEST_F(Popups, TheUniversalPopupShowsUpToThreeLinesAListOrWaitingDots) {
+    const auto show = [this](const char* name, ePOPUP_TYPE type, std::vector<std::string> texts) {
+        auto* popup = make<PopupUniversal>(type, std::move(texts));
+        game->addChild(popup);
+        expectLaidOut(popup, name);
+        return popup;
+    };
+    show("universal-two", ePOPUP_TYPE::TwoButtons, {"網路連線狀態不佳。", "是否要重試？"});
+    tap("btn_no");
+    show("universal-list", ePOPUP_TYPE::OneButton, {"第一行", "第二行", "第三行", "第四行"});
+    tap("btn_yes");
+    expectClosedTo(State::Play, "buttons");
+
+    PopupUniversal* waiting = show("universal-waiting", ePOPUP_TYPE::Waiting, {"正在等待交易回應。", "請稍候！", "多的"});
+    for (const int dots : {2, 3, 1}) {
+        sandbox::runSeconds(0.22f);
+        EXPECT_EQ(std::ranges::count(allVisible<Label>(waiting).back()->getString(), '.'), dots);
+    }
+    waiting->suicide();
+    expectClosedTo(State::Play, "waiting");
+}
+
+TEST_F(Popups, TheServerNoticeBreaksItsLinesAndKeepsEveryTouch) {
+    ZamGameData::sharedData()->m_clientInfo[1] = "伺服器維護中。\\n預計下午三點重新開放。";
+    cUIButton* below = cUIButton::createButton("UI_Resources/Image_Baby/btn_ok");
+    game->addChild(below);
+    auto* notice = make<QmPopupServerErr>();
+    game->addChild(notice);
+    expectLaidOut(notice, "server-notice");
+    EXPECT_EQ(allVisible<Label>(notice).back()->getString(), "伺服器維護中。\n預計下午三點重新開放。");
+    sandbox::tap({5, 5});
+    EXPECT_FALSE(below->isSelected());
+}

@@ -1,0 +1,35 @@
+// A bare game layer on stage, in plain play: enough for the popup state and the network lock.
+#pragma once
+
+#include "game/core/ZamUtility.h"
+#include "game/scene/GameScene.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+class Stage : public testing::Test {
+protected:
+    Stage() {
+        sandbox::showScene()->addChild(game, 0, tag::kGameLayer);
+        game->setGamePopupState(GAME_POPUP_STATE::Play);
+    }
+
+    void lockNetwork() {
+        game->setNetworkLock(true);
+        sandbox::runSeconds(0.2f);
+        ASSERT_TRUE(game->isNetworkLocked());
+    }
+
+    /// Every visible T in a branch, in drawing order.
+    template <class T> static std::vector<T*> allVisible(Node* node = director().getRunningScene()) {
+        std::vector<T*> found;
+        if (!node->isVisible()) return found;
+        if (T* match = dynamic_cast<T*>(node)) found.push_back(match);
+        for (const auto& child : node->getChildren()) std::ranges::copy(allVisible<T>(child), std::back_inserter(found));
+        return found;
+    }
+
+    static GAME_POPUP_STATE state() { return ZamUtility::getGamePopupState(); }
+
+    Ref<GameScene> game = makeRef<GameScene>();
+};
