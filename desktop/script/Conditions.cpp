@@ -51,6 +51,13 @@ Condition parseSees(Words& words) {
     return [target = parseTarget(words)](Player&) { return target().has_value(); };
 }
 
+// "tile 18 31 has 10007".
+Condition parseTileHas(Words& words) {
+    const int x = words.integer("the tile's x"), y = words.integer("the tile's y");
+    words.accept("has");
+    return [x, y, type = words.integer("the furniture")](Player&) { return probe::tileHas(x, y, type); };
+}
+
 Condition parseSent(Words& words) {
     const std::string mode = words.text("the mode");
     const int times = static_cast<int>(words.numberOr(0));
@@ -87,6 +94,7 @@ constexpr struct {
     {"scene", parseScene},
     {"text", parseText},
     {"sees", parseSees},
+    {"tile", parseTileHas},
     {"sent", parseSent},
     {"fetched", parseFetched},
     {"spoiled", parseSpoiled},

@@ -41,6 +41,12 @@ long long walkingPassersby(const GameScene& game) {
     });
 }
 
+long long layoutChecksum(const GameScene& game) {
+    CIsometricMap& map = *game.getM_isometricManager();
+    const std::string text = layoutText(map.SearchAllShopFurniture()) + layoutText(map.SerchAllShopTile());
+    return ZamUtility::calcCRC(text.data(), text.size(), 0);
+}
+
 constexpr Figure kFigures[] = {
     {"state", ofGame<gameState>},
     {"popup", []() -> long long { return static_cast<int>(ZamUtility::getGamePopupState()); }},
@@ -54,6 +60,7 @@ constexpr Figure kFigures[] = {
     {"scroll", ofGame<scroll>},
     {"passersby", ofGame<walkingPassersby>},
     {"litter", ofGame<litter>},
+    {"layout", ofGame<layoutChecksum>},
     {"objects", []() -> long long { return Object::liveCount(); }},
 };
 
@@ -98,6 +105,12 @@ std::optional<Point> tilePoint(int x, int y) {
         }
     }
     return count > 0 ? std::optional(sum / static_cast<float>(count)) : std::nullopt;
+}
+
+bool tileHas(int x, int y, int type) {
+    const CIsometricMap& map = *CIsometricMap::sharedMap();
+    return map.getTileArrayElement({x, y}) == type ||
+           std::ranges::count(map.getStack({x, y}), type, [&](int id) { return map.getFurnitureType(id); }) > 0;
 }
 
 std::optional<Point> clerkPoint(int clerkId) {

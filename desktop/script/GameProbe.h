@@ -24,6 +24,8 @@ long long figure(const std::string& name);
 
 // Where to put a finger; nothing for what is not on the screen.
 std::optional<engine::Point> tilePoint(int x, int y);
+// That floor, or an object of that type.
+bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
 // The balloon of a passer-by in trouble, or its marker at the edge of the screen.
 std::optional<engine::Point> helpCallPoint();
