@@ -106,12 +106,13 @@ void FurnitureShopPanel::placeWhenReady() {
     CIsometricMap* map = CIsometricMap::sharedMap();
     const TilePos start = startingTile(*std::exchange(m_chosen, nullptr));
     deco.generateObject(start, map->getFocusedFloor());
-    scene().reorderObjectInShop();
     if (Sprite* tile = map->getTileSprite(start)) {
         scene().zoomAtMapObject(tile, kPlacingZoom, kPlacingOffset.x, kPlacingOffset.y, kZoomSeconds);
     }
     map->setIsometricMapVisiblility();
     UIDecoShopBackToGamePlay(true);
+    // Only now: the scene does not sort its objects while a shop is open.
+    scene().reorderObjectInShop();
 }
 
 void FurnitureShopPanel::finishDownloadIconResourceFurniture() {
