@@ -47,6 +47,13 @@ long long layoutChecksum(const GameScene& game) {
     return ZamUtility::calcCRC(text.data(), text.size(), 0);
 }
 
+long long intrudersIndoors(const GameScene& game) {
+    return std::ranges::count_if(game.getM_charManager()->getM_charInstance(), [&game](const GCharacter* person) {
+        return person->getM_peopleType() == PeopleType::Intruder &&
+               game.getM_isometricManager()->isRealShopTile(person->getTilePos());
+    });
+}
+
 constexpr Figure kFigures[] = {
     {"state", ofGame<gameState>},
     {"popup", []() -> long long { return static_cast<int>(ZamUtility::getGamePopupState()); }},
@@ -59,6 +66,7 @@ constexpr Figure kFigures[] = {
     {"zoom", ofGame<zoomPercent>},
     {"scroll", ofGame<scroll>},
     {"passersby", ofGame<walkingPassersby>},
+    {"intruders", ofGame<intrudersIndoors>},
     {"litter", ofGame<litter>},
     {"layout", ofGame<layoutChecksum>},
     {"objects", []() -> long long { return Object::liveCount(); }},

@@ -12,6 +12,7 @@ public:
     void finishAction() { m_dropping = false; }
     bool isLive() override;
     EffectKind kind() const { return m_reward.kind; }
+    int unbooked(EffectKind kind) const { return m_active && m_reward.kind == kind ? m_reward.amount : 0; }
     bool isActive() const { return m_active; }
     bool touchEndedWithLocation(Point point);
     void setElseQuiz() { removeAction(); }

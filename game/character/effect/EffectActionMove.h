@@ -10,6 +10,7 @@ public:
     void initEffect(Node* gameLayer, const EffectReward& reward, Point point);
     void startActionMove();
     void finishAction();
+    int unbooked(EffectKind kind) const { return m_flying && m_reward.kind == kind ? m_reward.amount : 0; }
     bool isLive() override { return age() || m_flying; }
 
 private:

@@ -194,6 +194,14 @@ bool EffectManager::touchEndedWithLocation(Point point) {
     return false;
 }
 
+int EffectManager::unbooked(EffectKind kind) {
+    if (!ZamUtility::getGameScenePtr()) return 0;
+    int amount = 0;
+    for (const Ref<EffectAction>& drop : sharedMng()->m_drops) amount += drop->unbooked(kind);
+    for (const Ref<EffectActionMove>& flight : sharedMng()->m_flights) amount += flight->unbooked(kind);
+    return amount;
+}
+
 void EffectManager::setGoldKeyVisible(bool visible) {
     for (const Ref<EffectAction>& drop : m_drops) {
         if (drop->kind() == EffectKind::GoldKey) drop->setIsVisibleDropIcon(visible);

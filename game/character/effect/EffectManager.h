@@ -8,6 +8,7 @@
 #include "game/character/effect/EffectAction.h"
 
 class Effect;
+class EffectActionMove;
 
 class EffectManager : public Layer {
 public:
@@ -38,6 +39,8 @@ public:
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     void removeAllEffect() { m_values.clear(); } // floating values and caution texts only
 
+    // What is still dropping or flying of a kind, and so is not yet in the player record.
+    static int unbooked(EffectKind kind);
     void setGoldKeyVisible(bool visible); // a key waits on the player's own map, unseen during a visit
 
     bool touchEndedWithLocation(Point point); // true when a drop took the touch
@@ -49,7 +52,7 @@ private:
     void UpdateEffect(float);
     Effect& newValue();
 
-    std::vector<Ref<EffectBase>> m_flights;
+    std::vector<Ref<EffectActionMove>> m_flights;
     std::vector<Ref<EffectAction>> m_drops;
     std::vector<Ref<EffectBase>> m_values;
     std::vector<Ref<EffectAction>> m_quizDrops;

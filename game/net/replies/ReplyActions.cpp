@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/character/effect/EffectManager.h"
 #include "game/furniture/deco/DecoPop.h"
 #include "game/map/CIsometricMap.h"
 #include "game/net/ActivityLedger.h"
@@ -28,10 +29,22 @@ void redrawDecorationBar() {
     if (DecoPopPointUI* bar = points ? points->getDecoPopPointUI() : nullptr) bar->setLabelGoldCash();
 }
 
-std::int64_t withUntoldGold(std::int64_t serverGold) { return serverGold + ActivityLedger::shared().unconfirmed().gold; }
+std::int64_t withUntoldGold(std::int64_t serverGold) {
+    const int underWay = EffectManager::unbooked(EffectKind::Gold) + EffectManager::unbooked(EffectKind::GoldPocket);
+    return std::max<std::int64_t>(0, serverGold + ActivityLedger::shared().unconfirmed().gold - underWay);
+}
+
+void adoptGems(int serverGems) { showGems(std::max(0, serverGems - EffectManager::unbooked(EffectKind::Cash))); }
+
+void adoptHearts(int serverHearts) {
+    const int hearts = serverHearts + ActivityLedger::shared().unconfirmed().hearts;
+    playerRecord().m_socialHeart = std::max(0, hearts - EffectManager::unbooked(EffectKind::Heart));
+    redraw(&GameSceneUI::LabelTTFWithHeart);
+}
 
 void adoptExp(int serverExp) {
-    const std::int64_t exp = std::int64_t{serverExp} + ActivityLedger::shared().unconfirmed().exp;
+    const std::int64_t exp = std::int64_t{serverExp} + ActivityLedger::shared().unconfirmed().exp -
+                             EffectManager::unbooked(EffectKind::Exp);
     playerRecord().setEXP(static_cast<int>(std::clamp<std::int64_t>(exp, 0, std::numeric_limits<int>::max())));
 }
 
@@ -53,11 +66,8 @@ bool refreshMoney(const ReplyValue& state) {
     ZamGameData& record = playerRecord();
     const auto before = std::tuple(record.getM_gold(), record.getM_cash(), record.m_socialHeart);
     if (gold != kUnchanged) showGold(withUntoldGold(gold));
-    if (gems != kUnchanged) showGems(gems);
-    if (hearts != kUnchanged) {
-        record.m_socialHeart = hearts + ActivityLedger::shared().unconfirmed().hearts;
-        redraw(&GameSceneUI::LabelTTFWithHeart);
-    }
+    if (gems != kUnchanged) adoptGems(gems);
+    if (hearts != kUnchanged) adoptHearts(hearts);
     return before != std::tuple(record.getM_gold(), record.getM_cash(), record.m_socialHeart);
 }
 

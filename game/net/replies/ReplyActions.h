@@ -42,10 +42,13 @@ void redrawGoldAndGems();
 // The top bar of decoration mode.
 void redrawDecorationBar();
 
-// The server's gold plus the gains that it has not been told of yet.
+// The server's gold plus the gains that it has not been told of yet, less the rewards that are still on their way to
+// the counter: those add themselves when they arrive.
 std::int64_t withUntoldGold(std::int64_t serverGold);
 // Takes over the server's experience likewise. The server's may be negative after a level-up that ran ahead of it.
 void adoptExp(int serverExp);
+void adoptGems(int serverGems);
+void adoptHearts(int serverHearts);
 // Each stores the value in the player record and redraws its label.
 void showGold(std::int64_t gold);
 void showGems(int gems);

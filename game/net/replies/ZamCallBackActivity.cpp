@@ -29,10 +29,10 @@ struct ServerTotals {
 void adopt(const ServerTotals& totals) {
     ZamGameData& record = playerRecord();
     showGold(withUntoldGold(totals.gold));
-    showGems(totals.gems);
+    adoptGems(totals.gems);
     // Experience counts within a level, so it means nothing while a level-up has yet to reach the server.
     if (totals.level >= record.getM_level()) adoptExp(totals.exp);
-    record.m_socialHeart = totals.hearts + ActivityLedger::shared().unconfirmed().hearts;
+    adoptHearts(totals.hearts);
 
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;
