@@ -9,6 +9,7 @@
 #include "game/furniture/deco/GameSceneDecoProcess.h"
 #include "game/map/CIsometricMap.h"
 #include "game/map/MapContext.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/Widgets.h"
 
 #include <optional>

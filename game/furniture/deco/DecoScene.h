@@ -3,7 +3,6 @@
 
 #include "game/core/ZamUtility.h"
 #include "game/furniture/deco/DecoPop.h"
-#include "game/scene/GameScene.h"
 
 namespace deco {
 
@@ -12,6 +11,6 @@ inline constexpr const char* kImageFolder = "UI_Resources/Image_ShopDeco/";
 inline constexpr int kControlZ = 4;
 
 inline GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
-inline DecoPopPoint& points() { return *scene().getDecoPop()->getDecoPopPoint(); }
+DecoPopPoint& points();
 
 } // namespace deco

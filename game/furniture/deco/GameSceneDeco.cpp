@@ -12,6 +12,7 @@
 #include "game/furniture/deco/GameSceneDecoProcess.h"
 #include "game/map/CIsometricMap.h"
 #include "game/map/MapContext.h"
+#include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/shop/PopupCollectionComplete.h"

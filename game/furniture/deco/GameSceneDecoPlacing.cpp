@@ -14,6 +14,7 @@
 #include "game/furniture/deco/PlacementRules.h"
 #include "game/map/CIsometricMap.h"
 #include "game/map/MapContext.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
 

@@ -15,6 +15,7 @@
 #include "game/map/MapContext.h"
 #include "game/net/requests/ZamSendDataItem.h"
 #include "game/scene/CleaningController.h"
+#include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 
 #include <algorithm>

@@ -78,6 +78,8 @@ bool takeOverBalances(const ReplyValue& state) {
     for (const StateField field : {StateField::Gold, StateField::Gems, StateField::Exp, StateField::Level})
         if (state[field].toLong() == kUnchanged) return false;
     refreshMoney(state);
+    adoptExp(state[StateField::Exp].toInt());
+    redraw(&GameSceneUI::LabelTTF);
     redrawDecorationBar();
     ZamUtility::getGameScenePtr()->accumUiReset();
     return true;
