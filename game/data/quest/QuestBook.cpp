@@ -344,14 +344,7 @@ bool QuestBook::meetsGate(int slot) const {
 void QuestBook::passGate(int slot) {
     QuestStateData& data = slotData(slot);
     const QuestData& quest = *data.quest;
-    if (data.storyType == StoryType::Tutorial) {
-        if (quest.isRead()) {
-            data.goTo(QuestState::Check);
-        } else {
-            OpenTutorial(slot);
-        }
-        return Change_Quest_Now();
-    }
+    if (data.storyType == StoryType::Tutorial) return openTutorialQuest(slot);
 
     data.waitingForLevel = !meetsGate(slot);
     if (data.waitingForLevel) return dropIcon(slot);

@@ -298,6 +298,8 @@ private:
 
     bool tutorialGatesApply() const;
     int tutorialQuestNumber() const { return slotData(quest_slot::kTutorial).s_cur_quest_num; }
+    void openTutorialQuest(int slot);
+    void catchUpWithTutorial();
     void prepareGuide();
     // False when the arrow has nothing to point at.
     bool pointArrow();

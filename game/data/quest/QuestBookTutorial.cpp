@@ -4,9 +4,12 @@
 #include "game/character/GCharacterManager.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/core/ZamUtility.h"
+#include "game/data/furniture/FurnitureInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/data/quest/TutorialDataManager.h"
+#include "game/data/staff/NpcInven.h"
+#include "game/data/staff/NpcManager.h"
 #include "game/data/staff/WorkInven.h"
 #include "game/map/CIsometricMap.h"
 #include "game/scene/GameScene.h"
@@ -164,6 +167,28 @@ bool QuestBook::HoldMenuInBtnForQuest(int type, int button) const {
         return type == kLegacyMenuQuest && (button == kThirdButton || button == kFourthButton);
     }
     return (type == kGemFinishQuest && button != kFourthButton) || (type == kLegacyMenuQuest && button != kFirstButton);
+}
+
+void QuestBook::openTutorialQuest(int slot) {
+    Change_Quest_Now();
+    if (!get_cur_quest(slot)->isRead()) return OpenTutorial(slot);
+    // After a restart. The clerks are the last of the account to arrive.
+    if (NpcInven::getInstance()->getCount() == 0) return;
+    slotData(slot).goTo(QuestState::Check);
+    catchUpWithTutorial();
+}
+
+// The steps start again from the first, but what the player has already done cannot be done a second time.
+void QuestBook::catchUpWithTutorial() {
+    const WorkInven& works = *WorkInven::getInstance();
+    if (IsOnTutorial(kFurnishQuest) && FurnitureInven::getInstance()->get(kFurnitureObject)) {
+        Change_Quest_Value(QUEST_KIND::BuyFurniture, kTutorialQuestTarget);
+    } else if (IsOnTutorial(kSalonQuest) && works.work_get(kSalonClerk)) {
+        Change_Quest_Value(QUEST_KIND::StartClerkTask, clerkCategoryOf(kSalonClerk));
+        Change_Quest_Value(QUEST_KIND::EnterMap, static_cast<int>(currentPlace()));
+    } else if (IsOnTutorial(kGemFinishQuest) && !works.work_get(kHomeClerk)) {
+        Change_Quest_Value(QUEST_KIND::FinishTaskWithGems, kTutorialQuestTarget);
+    }
 }
 
 void QuestBook::prepareGuide() {

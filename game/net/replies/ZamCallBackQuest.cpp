@@ -162,6 +162,8 @@ void ZamCallBackQuest::callBackQuestState(const Reply& reply) {
     for (const QuestData& quest : saved) restore(quest);
     for (int slot : all()) moveOnIfOver(slot);
     if (!book().isQuestDataReceived()) beginTutorial();
+    // The game may have been closed between a reward and the level-up that it brought; the tutorial sees to its own.
+    if (!book().IsTutorialQuest()) playerRecord().addEXP(0, false);
     book().StartQuest();
     book().setFastStart(true);
     book().Change_Quest_Now();
