@@ -5,10 +5,18 @@
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/shop/PopupLCBuyMtrl.h"
 #include "game/ui/PopupManager.h"
 
 namespace desktop {
 namespace {
+
+// As the licence screen does for a licence that lacks three materials.
+void offerLicenceMaterials(GameScene&) {
+    const MtrlManager& materials = *MtrlManager::getInstance();
+    openScreen<PopupLCBuyMtrl>(GAME_POPUP_STATE::Confirm, zorder::kPopup, Entrance::PopIn,
+                               std::vector{materials.at(0), materials.at(1), materials.at(2)});
+}
 
 constexpr struct {
     const char* word;
@@ -16,6 +24,7 @@ constexpr struct {
 } kScreens[] = {
     {"expiry", [](GameScene&) { showSystemPopup(SystemPopup::LoginExpired); }},
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
+    {"licencematerials", offerLicenceMaterials},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
     {"cribs",
      [](GameScene& scene) {

@@ -17,9 +17,7 @@ constexpr int kDailyBonusZ = 1;
 
 Node* openDailyBonus(GameScene& scene) {
     auto* panel = make<CPannelDailyNew>();
-    panel->initWithScene();
     scene.addChild(panel, kDailyBonusZ);
-    panel->DailySpritesUI();
     scene.getGameUI()->showTopUI();
     scene.getGameUI()->showMainUI();
     return panel;

@@ -1,7 +1,10 @@
 // Clerks: who has joined or been hired, where each stands, and their levels and grades.
 #include "server/features/Clerks.h"
 
+#include <algorithm>
+
 #include "server/features/Features.h"
+#include "server/features/Furniture.h"
 #include "server/features/Tasks.h"
 
 namespace server {
@@ -32,7 +35,21 @@ void admitLevelClerks(Call& call, const Player& owner) {
     }
 }
 
-// Nothing for a clerk who is the reward of a collection set.
+bool ownsPieceOfKind(Call& call, int example) {
+    const int kind = call.tables.get("ShopItems", "ObjectNum", example).integer("Kind");
+    return std::ranges::any_of(call.tables.rows("ShopItems"), [&](const Row& piece) {
+        return piece.integer("Kind") == kind && ownedAmount(call, call.player().id, piece.integer("ObjectNum")) > 0;
+    });
+}
+
+bool isCollected(Call& call, const Row& set) {
+    constexpr int kFurnitureSet = 5;
+    return std::ranges::all_of(set.integers("condition_array"), [&](int id) {
+        return set.integer("condition_type") == kFurnitureSet ? ownsPieceOfKind(call, id) : findClerk(call, id).has_value();
+    });
+}
+
+// Nothing for a clerk who is the reward of a complete collection set.
 Price priceOf(Call& call, const Row& clerk) {
     switch (buyTypeOf(clerk)) {
     case BuyType::JoinsAtLevel:
@@ -44,7 +61,8 @@ Price priceOf(Call& call, const Row& clerk) {
     case BuyType::Hearts:
         return {.hearts = clerk.integer("buy_heart")};
     }
-    require(call.tables.find("collectionset", "rewardnpc_id", clerk.integer("npc_id")), RetCode::NotAllowed);
+    const Row* set = call.tables.find("collectionset", "rewardnpc_id", clerk.integer("npc_id"));
+    require(set && isCollected(call, *set), RetCode::NotAllowed);
     return {};
 }
 

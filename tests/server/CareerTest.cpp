@@ -71,6 +71,7 @@ TEST_F(Career, ClerksJoinByLevelOrForTheirPrice) {
     EXPECT_EQ(code("npcplace", 111, 2), Ok);
     EXPECT_EQ(code("npcplace", kReader, 1), NotOwned);
     EXPECT_EQ(code("npcbuy", "171", "1"), NotAllowed);
+    EXPECT_EQ(code("npcbuy", "32", "1"), NotAllowed);  // her collection is not complete
     EXPECT_EQ(code("npcbuy", "51", "1"), NotEnoughGold);
     EXPECT_EQ(code("npcbuy", "41", "1"), Ok);
     EXPECT_EQ(code("npcbuy", "41", "1"), AlreadyDone);

@@ -105,5 +105,3 @@ void CPannelDailyNew::BackToGamePlay() {
     closeToPlay();
     PopupFirstBuyEvent::showIfDue();
 }
-
-void CPannelDailyNew::initWithScene() { NOT_BUILT(); }

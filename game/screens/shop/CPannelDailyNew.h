@@ -18,7 +18,6 @@ public:
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
     void BackToGamePlay() override;
-    void initWithScene();
 
 private:
     void onBtnOk() { DailySubPopup(); }
