@@ -10,6 +10,9 @@ pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET jsoncpp pugixml libxml-2.0 
 pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 jsoncpp pugixml minizip zlib libcrypto++)
 pkg_check_modules(BAKE_LIBS REQUIRED IMPORTED_TARGET pangocairo pugixml minizip zlib)
 
+# The mixer passes on the feature macros of its own dependencies, which clash with the precompiled headers'.
+set_property(TARGET PkgConfig::ENGINE_LIBS PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 find_library(LOKI_LIBRARY loki REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
