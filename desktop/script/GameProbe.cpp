@@ -121,13 +121,23 @@ bool tileHas(int x, int y, int type) {
            std::ranges::count(map.getStack({x, y}), type, [&](int id) { return map.getFurnitureType(id); }) > 0;
 }
 
-std::optional<Point> clerkPoint(int clerkId) {
-    const GameScene* game = ZamUtility::getGameScenePtr();
-    const GCharacter* clerk = game ? game->getCharacterByNpcId(clerkId) : nullptr;
-    const Sprite* sprite = clerk ? clerk->getIso_Sprite() : nullptr;
+static std::optional<Point> bodyPoint(const GCharacter* character) {
+    const Sprite* sprite = character ? character->getIso_Sprite() : nullptr;
     if (!sprite || !sprite->getParent()) return std::nullopt;
     const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + kBodyOffset);
     return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Point> clerkPoint(int clerkId) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    return bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
+}
+
+std::optional<Point> intruderPoint() {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    return bodyPoint(!game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
+        return person.getM_curAIWork() == AI_INTRUDER_IN && person.getM_stateBalloon();
+    }));
 }
 
 std::optional<Point> helpCallPoint() {

@@ -27,6 +27,8 @@ std::optional<engine::Point> tilePoint(int x, int y);
 // That floor, or an object of that type.
 bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
+// The body of an intruder who is up to mischief, while it is in view.
+std::optional<engine::Point> intruderPoint();
 // The balloon of a passer-by in trouble, or its marker at the edge of the screen.
 std::optional<engine::Point> helpCallPoint();
 

@@ -69,8 +69,7 @@ void PopupAchievement::loopCheckTouched(float) {
     setControlEnable(onTop);
     if (pollButtonsIn(GAME_POPUP_STATE::Achievements, {m_close, m_tabs[0], m_tabs[1]})) return;
     for (PopupAchievementDP* row : m_list->getItems<PopupAchievementDP>()) {
-        const bool inView = kListView.contains(row->worldBox().center());
-        if (row->poll(onTop && inView && !m_claimed)) claim(row->mission());
+        if (row->poll(onTop && !m_claimed)) claim(row->mission());
     }
 }
 

@@ -162,8 +162,7 @@ void UITask::loopCheckTouched(float) {
 }
 
 bool UITask::pollRow(UITaskDP& row) {
-    const bool scrolledOut = row.getPosition().y + m_list->getContentLayer()->getPosition().y > -UITaskDP::kHeight / 2;
-    if (scrolledOut || ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Task) {
+    if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Task) {
         unselectButtons({row.startButton(), row.shopButton()});
         unselectButtons(row.babyButtons());
         return false;

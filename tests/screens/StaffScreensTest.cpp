@@ -1,0 +1,83 @@
+// The rules behind the task, staff, achievement and intruder screens. The journeys play the screens themselves.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "game/data/licence/LicenseManager.h"
+#include "game/data/shop/ShopClassManager.h"
+#include "game/screens/family/PopupIntruder.h"
+#include "game/screens/quest/PopupAchievementDP.h"
+#include "game/screens/quest/PopupTask.h"
+#include "game/screens/quest/UITaskDP.h"
+#include "game/screens/staff/ZGameData.h"
+#include "tests/support/BakedTables.h"
+
+namespace {
+
+TEST(TaskScreens, FinishingCostsGemsForEachStepBegun) {
+    const std::tuple<int, std::array<int, 3>, int> cases[] = {
+        {0, {10, 1, 3}, 3}, {601, {10, 1, 3}, 3}, {1800, {10, 2, 3}, 6}, {1801, {10, 1, 3}, 4}, {5000, {0, 1, 2}, 2}};
+    for (const auto& [seconds, rule, price] : cases) EXPECT_EQ(PopupTask::priceToFinish(seconds, rule), price) << seconds;
+}
+
+TEST(TaskScreens, TimesAreWrittenInTheirLargestUnit) {
+    const std::pair<int, const char*> durations[] = {{59, "59秒"}, {60, "1分"}, {3599, "59分"}, {3600, "1小時"}};
+    for (const auto& [seconds, text] : durations) EXPECT_EQ(UITaskDP::durationText(seconds), text);
+    EXPECT_EQ(PopupTask::timeText(3661), "01:01:01");
+    EXPECT_EQ(PopupTask::timeText(90'000), "01:00:00");
+}
+
+TEST(Achievements, OnlyAReachedTargetIsAHundredPercent) {
+    const std::tuple<std::int64_t, int, int> cases[] = {
+        {45'300, 100'000, 45}, {999, 1000, 99}, {5'000'000'000, 10, 100}, {0, 0, 100}, {-3, 10, 0}};
+    for (const auto& [progress, target, percent] : cases) EXPECT_EQ(PopupAchievementDP::percentOf(progress, target), percent);
+}
+
+TEST(IntruderGame, AChanceThatTheRuleLeavesOutKeepsItsDefault) {
+    const std::pair<const char*, std::array<int, 3>> cases[] = {
+        {"", {48, 48, 4}}, {"60", {60, 48, 4}}, {"10,,0", {10, 48, 0}}, {"50,30,15,5", {50, 30, 15}}};
+    for (const auto& [rule, chances] : cases) EXPECT_EQ(PopupIntruder::parseChances(rule), chances) << rule;
+}
+
+TEST(ShopClassRoad, EveryStepHasALayout) {
+    sandbox::loadTables();
+    for (const ShopClassData* step : ShopClassManager::getInstance()->getList()) {
+        const int levels = step->endLevel - step->startLevel + 1;
+        EXPECT_TRUE(levels >= 2 && levels <= 4) << step->step;
+    }
+}
+
+TEST(ShopStyle, TheSetWithTheMostLicencesWinsThenGradesThenLevels) {
+    struct Set {
+        int level;
+        std::vector<int> grades;
+    };
+    const std::pair<std::vector<Set>, int> cases[] = {
+        {{}, 0},
+        {{{1, {0, 0}}, {1, {0, 0, 0, 0}}}, 4},
+        {{{1, {2, 2, 1, 1, 0}}}, 5},
+        {{{1, {0, 0, 0, 0, 0, 0}}}, 0},
+        {{{9, {1, 1, 1, 0, 0}}, {1, {2, 2, 2, 1, 1}}}, 7},
+        {{{1, {1, 1, 1, 0, 0}}, {9, {0, 0, 0, 0, 0}}}, 6},
+        {{{1, {2, 2, 1, 1, 0}}, {9, {0, 0, 0, 0, 0}}}, 0},
+        {{{12, {0, 0, 0}}, {12, {0, 0, 0}}}, 3},
+        {{{0, {0, 0, 0}}, {0, {0, 0, 0}}}, 0},
+    };
+    for (const auto& [sets, state] : cases) {
+        std::deque<LicenseData> records;
+        ZGameData::Licenses licenses;
+        for (int setNumber = 1; const Set& set : sets) {
+            for (int grade : set.grades) {
+                const LicenseData& license = records.emplace_back(LicenseData{.LicenseNum = static_cast<int>(records.size()),
+                                                                              .Level = set.level,
+                                                                              .SetNum = setNumber,
+                                                                              .IcType = static_cast<eLICENSE_GRADE>(grade)});
+                licenses.insert(licenses.end(), 2, &license); // a licence in service twice counts once
+            }
+            ++setNumber;
+        }
+        EXPECT_EQ(ZGameData::getShopStyleSet(licenses).state, state);
+    }
+}
+
+} // namespace
