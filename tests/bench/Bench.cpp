@@ -1,0 +1,244 @@
+// The speed and memory figures of `./run bench`. Each is measured on the real game against the real local server.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/main/Phone.h"
+#include "desktop/main/Program.h"
+#include "desktop/script/Finger.h"
+#include "desktop/script/GameProbe.h"
+#include "desktop/script/Player.h"
+#include "engine/Renderer.h"
+#include "game/app/patch/cPatchManager.h"
+#include "game/character/CzamCharacter.h"
+#include "game/character/GCharacter.h"
+#include "game/character/GCharacterManager.h"
+#include "game/data/staff/NpcManager.h"
+#include "game/map/CIsometricMap.h"
+#include "game/map/LayoutRecords.h"
+#include "game/scene/GameScene.h"
+#include "server/core/ContentFaults.h"
+#include "server/Server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::Program;
+
+constexpr int kTimedFrames = 3000;
+constexpr int kDrawnFrames = 200;
+constexpr int kSettlingFrames = 600;
+constexpr int kSalonClerk = 21;
+constexpr int kFirstDecoration = 5001;
+constexpr int kDecorationKinds = 9;
+constexpr int kMapSide = 100;  // more than the map has
+constexpr double kMillisecond = 1e-3;
+
+std::string scratch(const std::string& name) { return desktop::programDirectory() + "bench/" + name; }
+
+std::string scriptPath(const std::string& name) { return desktop::programDirectory() + "../../tests/bench/" + name; }
+
+template <class Work>
+double secondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void shell(const std::string& command) {
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+double secondsToPlay(const std::string& script, const std::string& home) {
+    return secondsFor([&] {
+        shell(format("'%spurrloft' --headless --seed 1 --home '%s' --script '%s'", desktop::programDirectory(),
+                     scratch(home), scriptPath(script)));
+    });
+}
+
+// A copy of the home of a returning player.
+std::string copyOfAccount(const std::string& home) {
+    if (!fs::exists(scratch("account"))) secondsToPlay("account.play", "account");
+    fs::copy(scratch("account"), scratch(home), fs::copy_options::recursive);
+    return home;
+}
+
+// The game's singletons allow one game a process, so each measurement that looks inside has its own.
+template <class Measure>
+auto inOwnProcess(Measure measure) {
+    using Result = decltype(measure());
+    auto* result = static_cast<Result*>(mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::fflush(nullptr);
+    if (fork() == 0) {
+        *result = measure();
+        desktop::leave(EXIT_SUCCESS);
+    }
+    int status = 0;
+    wait(&status);
+    if (status != 0) throw std::runtime_error("a measurement failed");
+    return *result;
+}
+
+Program& launch(const std::string& home) { return *new Program({.home = scratch(home), .seed = 1, .headless = true}, {}); }
+
+SDL_Renderer* openOffScreenWindow() {
+    const Size pixels = kWindowSize * kContentScale;
+    SDL_VideoInit("offscreen");
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 0);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A piece on every other tile of every other row, which leaves aisles between them all.
+void furnish(CIsometricMap& map) {
+    for (int i = 0; i < kMapSide * kMapSide; ++i) {
+        const TilePos tile{i % kMapSide, i / kMapSide};
+        if (tile.y % 2 != 0 || !map.isRealShopTile2(tile) || map.getIsDoor(tile)) continue;
+        const int type = kFirstDecoration + i % kDecorationKinds;
+        map.drawFurniture(map.setNewFurnitureByType({tile, type, FurnitureKind::Decoration}, Placement::Loose), tile);
+    }
+}
+
+// Idle clerks, who stroll about the rooms.
+void crowd(GameScene& scene, int characters) {
+    const NpcData& look = *NpcManager::getInstance()->getItemByNpcID(kSalonClerk);
+    for (int count = 0; count < characters; ++count) {
+        if (scene.getM_charManager()->getM_character(count)) continue;
+        const TilePos tile = CIsometricMap::sharedMap()->getRandomShopTilePosForCharac();
+        const int slot = scene.addPlayer(PeopleType::Clerk, tile.x, tile.y, look.sex, kSalonClerk, 0);
+        GCharacter& clerk = *scene.getM_charManager()->getM_character(slot);
+        clerk.getM_zamCharacter()->setSetClothes(look.cloth);
+        clerk.setCatKey(kSalonClerk);
+        clerk.setM_AIState(AIStep::Rest);
+    }
+}
+
+Program& standInBusySalon(const std::string& home, int characters) {
+    Program& program = launch(home);
+    const auto script = desktop::Script::load(scriptPath("salon.play"));
+    if (!desktop::Player(program, script).play()) desktop::leave(EXIT_FAILURE);
+    furnish(*CIsometricMap::sharedMap());
+    crowd(*GameScene::sInstance, characters);
+    desktop::pinch(0.1f, [&] { program.frame(); });
+    for (int i = 0; i < kSettlingFrames; ++i) program.frame();
+    desktop::screenshot().savePng(scratch(home + ".png"));
+    return program;
+}
+
+void visitStage() { director().visit(); }
+
+struct FrameTimes {
+    double median, slow;
+};
+
+FrameTimes frameTimes(int characters) {
+    const std::string home = copyOfAccount(format("salon-%d", characters));
+    return inOwnProcess([&] {
+        standInBusySalon(home, characters);
+        std::vector<double> times(kTimedFrames);
+        for (double& time : times) {
+            Clock::advance(kFrameSeconds);
+            time = secondsFor([] {
+                director().step(kFrameSeconds);
+                renderer().rehearse(visitStage);
+            }) / kMillisecond;
+        }
+        std::ranges::sort(times);
+        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100]};
+    });
+}
+
+std::string frame() {
+    const FrameTimes few = frameTimes(30);
+    const FrameTimes many = frameTimes(GCharacterManager::kMaxCharacters);
+    return format("30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10)",
+                  few.median, few.slow, many.median, many.median / few.median);
+}
+
+std::string drawing() {
+    const std::string home = copyOfAccount("drawing");
+    const double emptyWindow = inOwnProcess([] {
+        SDL_Renderer* device = openOffScreenWindow();
+        SDL_RenderClear(device);
+        SDL_RenderPresent(device);
+        return residentMegabytes();
+    });
+    const auto [whole, inDevice, resident] = inOwnProcess([&] {
+        renderer().attach(openOffScreenWindow());
+        Program& program = standInBusySalon(home, 30);
+        const double before = renderer().deviceSeconds();
+        const double seconds = secondsFor([&] {
+            for (int i = 0; i < kDrawnFrames; ++i) {
+                program.frame();
+                renderer().paintWindow(visitStage);
+            }
+        });
+        return std::array{seconds, renderer().deviceSeconds() - before, residentMegabytes()};
+    });
+    return format("%.1f ms a frame, %.2f times SDL's share (reach 1.25); %.0f MB resident above an empty window (150)",
+                  whole / kDrawnFrames / kMillisecond, whole / inDevice, resident - emptyWindow);
+}
+
+std::string firstPatch() {
+    const auto [game, curl, count] = inOwnProcess([] {
+        Program& program = launch("patch");
+        const auto playUntil = [&](auto isDone) {
+            while (!isDone()) program.frame();
+        };
+        const auto patchState = [] { return cPatchManager::GetInstance()->currentState(); };
+        playUntil([] { return desktop::probe::scene() == "title"; });
+        while (patchState() == ePatchState_None) desktop::tap(kWindowSize.center(), [&] { program.frame(); });
+        const double patching = secondsFor([&] { playUntil([&] { return patchState() == ePatchState_PatchDone; }); });
+
+        const std::vector<std::string> paths = program.server()->content().requests();
+        std::string list;
+        for (const std::string& path : paths) {
+            list += format("url = \"%s%s\"\noutput = \"%s%s\"\n", program.server()->contentUrl(), path, scratch("curl"), path);
+        }
+        writeFile(scratch("curl.txt"), list);
+        const std::string command = format("curl --silent --no-progress-meter --noproxy '*' --parallel --parallel-immediate --create-dirs --config '%s'", scratch("curl.txt"));
+        return std::array{patching, secondsFor([&] { shell(command); }), static_cast<double>(paths.size())};
+    });
+    return format("%.0f files in %.2f s, %.1f times curl --parallel (reach 2)", count, game, game / curl);
+}
+
+std::string launchToPlay() { return format("%.2f s (reach 1.5)", secondsToPlay("launch.play", copyOfAccount("launch"))); }
+
+std::string anHourOfPlay() { return format("%.1f s (reach 60)", secondsToPlay("hour.play", copyOfAccount("hour"))); }
+
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) GetOutputStream() << format("%-16s %s", run.run_name.function_name, run.report_label) << std::endl;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::pair<const char*, std::string (*)()> kMeasures[] = {
+        {"frame", frame}, {"drawing", drawing}, {"first patch", firstPatch}, {"launch to play", launchToPlay}, {"an hour of play", anHourOfPlay}};
+    for (const auto& [name, measure] : kMeasures) {
+        benchmark::RegisterBenchmark(name, [run = measure](benchmark::State& state) {
+            for ([[maybe_unused]] auto once : state) state.SetLabel(run());
+        })->Iterations(1);
+    }
+    fs::remove_all(scratch(""));
+    fs::create_directories(scratch(""));
+    benchmark::Initialize(&argc, argv);
+    TableReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+}
