@@ -87,18 +87,22 @@ void PopupLevelUpNew::fillFurnitureSection() {
         return;
     }
     for (const FurnitureData* piece : m_furniture) {
-        m_icons.push_back(addFurnitureIcon(this, piece->ImgNum, kIconPosition, [](Sprite& icon) {
-            icon.setScale(kIconScale);
-            icon.setOpacity(0);
-        }));
+        addFurnitureIcon(this, piece->ImgNum, kIconPosition, [this](Sprite& icon) { finishDownloadFIconDP(icon); });
     }
-    FurnitureRepeatAction();
+}
+
+// The cycle starts once every icon is there.
+void PopupLevelUpNew::finishDownloadFIconDP(Sprite& icon) {
+    icon.setScale(kIconScale);
+    icon.setOpacity(0);
+    m_icons.emplace_back(&icon);
+    if (m_icons.size() == m_furniture.size()) FurnitureRepeatAction();
 }
 
 // Shows the next icon, and comes back for the one after.
 void PopupLevelUpNew::FurnitureRepeatAction() {
     const Action show = act::sequence({act::fadeIn(kIconFade), act::delay(kIconHold), act::fadeOut(kIconFade)});
-    if (Sprite* icon = m_icons[m_nextIcon]->getIcon()) icon->runAction(show);
+    m_icons[m_nextIcon]->runAction(show);
     m_nextIcon = (m_nextIcon + 1) % m_icons.size();
     runAction(act::sequence({act::delay(m_nextIcon == 0 ? show.duration() : kIconInterval),
                              act::call(this, &PopupLevelUpNew::FurnitureRepeatAction)}));

@@ -25,6 +25,7 @@ private:
     void fillFurnitureSection();
     void fillClerkSection();
     void fillRoomSection();
+    void finishDownloadFIconDP(Sprite& icon);
     void FurnitureRepeatAction();
     void setRemovable(float = 0);
 
@@ -33,7 +34,7 @@ private:
     std::vector<const FurnitureData*> m_furniture;
     std::vector<const NpcData*> m_clerks; // none when more arrive than there is room for
     const RoomData* m_room = nullptr;
-    std::vector<DownloadedIcon*> m_icons;
+    std::vector<Ref<Sprite>> m_icons;
     std::size_t m_nextIcon = 0;
     bool m_removable = false;
     ZamSpriteTouch* m_ok = nullptr;

@@ -15,6 +15,38 @@ Bytes bytesOf(const std::vector<Record>& records) {
     return {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record)};
 }
 
+// One picture of an item, or of the body.
+struct Drawing {
+    PartKind part;
+    std::vector<Texts> strokes;
+
+    // All that its look depends on.
+    std::string recipe() const {
+        std::string text = std::to_string(part.size.w) + " " + std::to_string(part.size.h);
+        for (const Tags& frame : part.frames) {
+            for (const std::string& tag : frame) text += " " + tag;
+        }
+        for (const Texts& stroke : strokes) {
+            for (const std::string& word : stroke) text += " " + word;
+        }
+        return text;
+    }
+};
+
+using PlacedDrawings = std::vector<std::pair<_ANIDATA_LAYER, Drawing>>;
+
+Bytes paintPortrait(Size size, const PlacedDrawings& parts) {
+    const Canvas canvas(size);
+    for (const auto& [layer, drawing] : parts) {
+        const Saved saved(canvas.cr());
+        cairo_translate(canvas.cr(), layer.x, layer.y);
+        cairo_rotate(canvas.cr(), layer.rotation * kTurn / 360);
+        cairo_scale(canvas.cr(), layer.flip * layer.scaleX * kPixelsPerPoint, layer.scaleY * kPixelsPerPoint);
+        paintFrame(canvas.cr(), drawing.part.frames[layer.stripFrame - 1], drawing.strokes);
+    }
+    return canvas.png();
+}
+
 class Rig {
 public:
     explicit Rig(Plan& plan) : m_plan(plan) {}
@@ -22,6 +54,7 @@ public:
     // Definitions come in the first pass, so that the order of the files does not matter.
     void define(const Statement& statement);
     void build(const Statement& statement, const std::string& origin);
+    void portray(const Statement& statement, const std::string& origin); // once every item is built
     void write(const std::string& origin);
 
 private:
@@ -29,6 +62,7 @@ private:
     void addItem(const Statement& statement, const std::string& origin);
     int addPicture(const Texts& clause, int type, const std::string& origin);
     void addMotion(const Statement& statement);
+    std::multimap<int, const Drawing*> outfitOf(const Texts& partsAndItems) const;
 
     Plan& m_plan;
     PartKinds m_parts;
@@ -38,6 +72,7 @@ private:
     std::vector<_ANIDATA_LAYER> m_layers;
     std::vector<_TEXTUREINFO> m_infos;
     std::string m_names;
+    std::vector<Drawing> m_drawings; // one for each name
 };
 
 void Rig::define(const Statement& statement) {
@@ -46,7 +81,7 @@ void Rig::define(const Statement& statement) {
         definePart(statement.head);
     } else if (keyword == "drawing" || keyword == "pose") {
         m_macros.define(wordAt(statement.head, 1), statement.clauses);
-    } else if (keyword != "item" && keyword != "motion") {
+    } else if (keyword != "item" && keyword != "motion" && keyword != "portrait") {
         throw Error("no statement is called " + keyword);
     }
 }
@@ -92,17 +127,11 @@ int Rig::addPicture(const Texts& clause, int type, const std::string& origin) {
 
     Texts use = clause;
     use.front() = "use";
-    const std::vector<Texts> strokes = m_macros.expand({use});
-    std::string recipe = std::to_string(part.size.w) + " " + std::to_string(part.size.h);
-    for (const Tags& frame : part.frames) {
-        for (const std::string& tag : frame) recipe += " " + tag;
-    }
-    for (const Texts& stroke : strokes) {
-        for (const std::string& word : stroke) recipe += " " + word;
-    }
+    const Drawing& drawing = m_drawings.emplace_back(Drawing{part, m_macros.expand({use})});
 
     const std::string name = found->first + (type < 0 ? "" : "_" + std::to_string(type));
-    m_plan.add("/Images/" + name + ".png", {origin, recipe, [part, strokes] { return paintStrip(part, strokes); }});
+    m_plan.add("/Images/" + name + ".png",
+               {origin, drawing.recipe(), [drawing] { return paintStrip(drawing.part, drawing.strokes); }});
     m_infos.push_back({.kind = part.kind,
                        .type = type,
                        .nameIndex = int(std::ranges::count(m_names, '\n')),
@@ -128,6 +157,46 @@ void Rig::addMotion(const Statement& statement) {
         if (!m_motions.emplace(anim::kRecordOfNumber[int(asked)], motion).second)
             throw Error("animation " + word + " shares its record with an earlier motion");
     }
+}
+
+// By part kind: the body, and over it the items that pairs of `PART ITEM` name.
+std::multimap<int, const Drawing*> Rig::outfitOf(const Texts& partsAndItems) const {
+    std::multimap<int, const Drawing*> outfit;
+    const auto wear = [&](const _TEXTUREINFO& info) { outfit.emplace(info.kind, &m_drawings[info.nameIndex]); };
+    for (const _TEXTUREINFO& info : m_infos) {
+        if (info.type == part::kBodyOfSex0 && info.kind != part::kFace) wear(info);
+    }
+    for (size_t index = 0; index < partsAndItems.size(); index += 2) {
+        const std::string& name = partsAndItems[index];
+        const int item = int(number(wordAt(partsAndItems, index + 1)));
+        const auto info = std::ranges::find_if(m_infos, [&](const _TEXTUREINFO& candidate) {
+            return m_parts.contains(name) && candidate.kind == m_parts.at(name).kind && candidate.type == item;
+        });
+        if (info == m_infos.end()) throw Error("there is no " + name + " " + std::to_string(item));
+        wear(*info);
+        for (int subPart : info->subParts) {
+            if (subPart >= 0) wear(m_infos[subPart]);
+        }
+    }
+    return outfit;
+}
+
+// portrait PATH WIDTH HEIGHT | PART ITEM PART ITEM ... | CLAUSE | ...
+void Rig::portray(const Statement& statement, const std::string& origin) {
+    if (statement.head.front() != "portrait") return;
+    if (statement.clauses.empty()) throw Error("a portrait needs clothes and a pose");
+    const Size size{number(wordAt(statement.head, 2)), number(wordAt(statement.head, 3))};
+    const auto outfit = outfitOf(statement.clauses.front());
+    const Skeleton pose(m_macros.expand({statement.clauses.begin() + 1, statement.clauses.end()}), m_parts);
+
+    const std::vector<_ANIDATA_LAYER> layers = pose.layersAt(0);
+    PlacedDrawings parts;
+    std::string recipe = statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers));
+    for (const _ANIDATA_LAYER& layer : layers) {
+        for (auto [worn, end] = outfit.equal_range(layer.kind); worn != end; ++worn)
+            recipe += parts.emplace_back(layer, *worn->second).second.recipe();
+    }
+    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts] { return paintPortrait(size, parts); }});
 }
 
 // A missing record would freeze whoever waits for its end, so every other one idles.
@@ -156,6 +225,7 @@ void readCharacters(const std::vector<Source>& sources, Plan& plan) {
     Rig rig(plan);
     for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.define(Statement(line)); });
     for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.build(Statement(line), line.origin); });
+    for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.portray(Statement(line), line.origin); });
     plan.attempt(sources.front().name, [&] { rig.write(sources.front().name); });
 }
 

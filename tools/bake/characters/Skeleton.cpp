@@ -21,6 +21,8 @@ Skeleton::Skeleton(const std::vector<Texts>& clauses, const PartKinds& parts) {
     for (const Texts& clause : clauses) {
         if (wordAt(clause, 0) == "view") {
             m_view = wordAt(clause, 1);
+        } else if (clause.front() == "mirror") {
+            m_mirrored = true;
         } else {
             apply(clause, parts);
         }
@@ -89,12 +91,12 @@ std::vector<_ANIDATA_LAYER> Skeleton::layersAt(double time) const {
         const double scale = at.scale / kPixelsPerPoint; // strips are painted finer, so that they bear the zoom
         byDepth.emplace(at.depth, _ANIDATA_LAYER{.kind = joint.part->kind,
                                                  .stripFrame = *frame,
-                                                 .rotation = float(at.rotation),
-                                                 .x = float(at.position.x),
+                                                 .rotation = float(m_mirrored ? -at.rotation : at.rotation),
+                                                 .x = float(m_mirrored ? part::kBoxWidth - at.position.x : at.position.x),
                                                  .y = float(at.position.y),
                                                  .scaleX = float(scale),
                                                  .scaleY = float(scale * (1 - joint.valueAt("squash", time))),
-                                                 .flip = joint.flipped ? -1.f : 1.f});
+                                                 .flip = joint.flipped != m_mirrored ? -1.f : 1.f});
     }
     std::vector<_ANIDATA_LAYER> layers;
     for (const auto& [depth, layer] : byDepth) layers.push_back(layer);

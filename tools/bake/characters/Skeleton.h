@@ -10,7 +10,7 @@ using PartKinds = std::map<std::string, PartKind>;
 
 class Skeleton {
 public:
-    // Each clause is `view VIEW`, or `JOINT KEY=VALUE...`, which adds to what earlier clauses said of the joint.
+    // Each clause is `view VIEW`, `mirror`, or `JOINT KEY=VALUE...`, which adds to what earlier clauses said of the joint.
     Skeleton(const std::vector<Texts>& clauses, const PartKinds& parts);
 
     // Bottom first. `time` runs from 0 to 1 over the motion.
@@ -47,6 +47,7 @@ private:
     const Joint* find(const std::string& name) const;
 
     std::string m_view;
+    bool m_mirrored = false;
     std::vector<Joint> m_joints; // a parent comes before its children
 };
 

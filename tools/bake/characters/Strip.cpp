@@ -136,11 +136,15 @@ std::optional<int> PartKind::frameFor(const Tags& tags) const {
     return frame == frames.end() ? std::nullopt : std::optional<int>(frame - frames.begin() + 1);
 }
 
+void paintFrame(cairo_t* cr, const Tags& frame, const std::vector<Texts>& strokes) {
+    for (const Texts& words : strokes) paintStroke(cr, Stroke(words, frame));
+}
+
 Bytes paintStrip(const PartKind& part, const std::vector<Texts>& strokes) {
     const Canvas canvas({part.size.w * part.frames.size(), part.size.h});
     cairo_translate(canvas.cr(), part.size.w / 2, part.size.h / 2);
     for (const Tags& frame : part.frames) {
-        for (const Texts& words : strokes) paintStroke(canvas.cr(), Stroke(words, frame));
+        paintFrame(canvas.cr(), frame, strokes);
         cairo_translate(canvas.cr(), part.size.w, 0);
     }
     return canvas.png();

@@ -16,6 +16,8 @@ struct PartKind {
     std::optional<int> frameFor(const Tags& tags) const;
 };
 
+// Centred on the origin.
+void paintFrame(cairo_t* cr, const Tags& frame, const std::vector<Texts>& strokes);
 Bytes paintStrip(const PartKind& part, const std::vector<Texts>& strokes);
 
 } // namespace bake::rig
