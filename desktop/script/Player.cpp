@@ -70,6 +70,7 @@ bool Player::play() {
 }
 
 void Player::checkContent() const {
+    if (!m_checksContent) return;
     std::string lacking;
     for (const std::string& name : files().missing()) {
         if (!files().exists(name) && !isOnContentServer(name)) lacking += "\n    " + name;

@@ -42,6 +42,7 @@ public:
     // The modes that the embedded server was asked for since the start or since `forgetSent`.
     std::vector<std::string> modesSent() const;
     void forgetSent() { m_forgotten += modesSent().size(); }
+    void forgiveMissingContent() { m_checksContent = false; }
     // Figures put aside by `remember`; they outlive a restart.
     std::map<std::string, long long>& remembered() { return m_remembered; }
     // Goes on with the next line in a new process.
@@ -56,6 +57,7 @@ private:
     const Script& m_script;
     std::size_t m_line = 0;
     std::size_t m_forgotten = 0;
+    bool m_checksContent = true;
     std::map<std::string, long long> m_remembered;
 };
 

@@ -8,6 +8,8 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/net/ZZSsl.h"
 #include "game/net/ZamSendData.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/ZamBaseLayer.h"
 #include "server/Server.h"
 #include "server/core/Argument.h"
 #include "server/core/Msgpack.h"
@@ -17,6 +19,7 @@ namespace desktop {
 namespace {
 
 constexpr int kRepliesPerFrame = 4;
+constexpr int kRepliesBetweenClosings = 100;
 constexpr int kMostDamages = 3;
 // Not kNoRequest, and far beyond the requests of any run.
 constexpr RequestId kForgedRequest = RequestId{1} << 62;
@@ -41,6 +44,25 @@ RequestValue parseValue(const std::string& text) {
     } catch (const server::Refusal&) {
         throw std::runtime_error(text + " is not JSON");
     }
+}
+
+// What the replies open would otherwise pile up by the thousand.
+void closePopups() {
+    for (Node* parent : {ZamUtility::getGameLayer(), static_cast<Node*>(director().getRunningScene())}) {
+        if (!parent) continue;
+        for (const Ref<Node>& child : std::vector(parent->getChildren())) {
+            const bool isPopup = dynamic_cast<ZamBaseLayer*>(child.get()) && child->getZOrder() >= zorder::kPopup;
+            if (isPopup) child->removeFromParent();
+        }
+    }
+    ZamUtility::setGamePopupState(GAME_POPUP_STATE::Play);
+}
+
+// A map arrives only after its request has cleared the one on show.
+void prepareFor(const std::string& mode) {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (scene && (mode == "initmap" || mode == "finit")) scene->processForVisitingFriend();
+    ZamGameData::sharedData()->m_bReplyErrorShown = false;
 }
 
 class Vandal {
@@ -109,12 +131,15 @@ Command parseFuzz(Words& words) {
         if (replies.empty()) throw std::runtime_error("the server has answered nothing yet");
         logLine("fuzz: %d replies of %zu modes", count, replies.size());
 
+        // Damaged replies name pictures that were never meant to exist.
+        player.forgiveMissingContent();
         Vandal vandal;
         for (int i = 0; i < count && !director().hasEnded(); ++i) {
             const Json::Value reply = vandal.damaged(vandal.pick(replies));
-            ZamGameData::sharedData()->m_bReplyErrorShown = false;
+            prepareFor(reply["rdata"].asString());
             ZZSsl::sharedZZSsl()->executeMsg({Endpoint::User, server::toMsgpack(reply), kForgedRequest});
             if (i % kRepliesPerFrame == 0) player.frame();
+            if (i % kRepliesBetweenClosings == 0) closePopups();
         }
     };
 }

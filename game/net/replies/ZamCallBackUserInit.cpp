@@ -16,6 +16,7 @@
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/UIMain.h"
+#include "game/ui/PopupClever.h"
 #include "game/screens/shop/CPannelEventNotice.h"
 
 namespace {
@@ -258,6 +259,16 @@ void redeemSerial() {
     if (isWaiting && playerRecord().getM_level() >= kFirstLevel) ZamSendData::callCheckSerial(serial);
 }
 
+// The game cannot go on, so OK leaves it. The loading screen would keep that button from working.
+void reportLoginError(GameScene& scene, int retCode) {
+    scene.getGameUI()->hideLoadingUI();
+    ZamUtility::setGamePopupState(GAME_POPUP_STATE::Clever);
+    auto* popup = make<PopupClever>(format("ErrorCode : [ %d ]", retCode), POPUP_BTN_CNT::One);
+    popup->setYesSelector({&scene, &GameScene::BackToMenuScene});
+    popup->goCombine();
+    director().getRunningScene()->addChild(popup, zorder::kPopup);
+}
+
 void beginNewPlayer(GameScene& scene) {
     CIsometricMap::sharedMap()->defaultResourceDownload();
     scene.setGameState(GameState::MapMade);
@@ -287,7 +298,7 @@ void ZamCallBackUser::callBackGameInit(const Reply& reply) {
             if (scene) scene->onStartPopupReJoinUser();
             break;
         default:
-            showMessage(format("ErrorCode : [ %d ]", reply.retCode()));
+            if (scene) reportLoginError(*scene, reply.retCode());
             break;
     }
 }
