@@ -8,8 +8,11 @@
 #include "game/character/effect/EffectManager.h"
 #include "game/furniture/deco/DecoPop.h"
 #include "game/map/CIsometricMap.h"
+#include "game/map/FurnitureDbRow.h"
 #include "game/net/ActivityLedger.h"
 #include "game/net/friends/cFriendManager.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/ui/PopupClever.h"
 
 ZMPManagerAndroid& platform() { return *ZMPManagerAndroid::getInstance(); }
@@ -17,6 +20,10 @@ ZMPManagerAndroid& platform() { return *ZMPManagerAndroid::getInstance(); }
 cFriendManager& friends() { return *cFriendManager::GetInstance(); }
 
 UIMain* mainMenu() { return gameHud() ? gameHud()->getMainMenu() : nullptr; }
+
+void redraw(void (GameSceneUI::*refresh)()) {
+    if (GameSceneUI* hud = gameHud()) (hud->*refresh)();
+}
 
 void redrawGoldAndGems() {
     redraw(&GameSceneUI::LabelTTFWithGold);

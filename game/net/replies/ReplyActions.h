@@ -10,14 +10,14 @@
 #include "game/core/ZamUtility.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
-#include "game/map/FurnitureDbRow.h"
 #include "game/net/Reply.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSceneUI.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/ZamBaseLayer.h"
 
 class cFriendManager;
+class FurnitureDbRow;
+class GameSceneUI;
+class UIMain;
 class ZMPManagerAndroid;
 
 // In Reply::state(): the server leaves this value as the game has it.
@@ -35,9 +35,7 @@ GameSceneUI* gameHud();
 UIMain* mainMenu();
 
 // redraw(&GameSceneUI::LabelTTFWithGold)
-inline void redraw(void (GameSceneUI::*refresh)()) {
-    if (GameSceneUI* hud = gameHud()) (hud->*refresh)();
-}
+void redraw(void (GameSceneUI::*refresh)());
 void redrawGoldAndGems();
 // The top bar of decoration mode.
 void redrawDecorationBar();

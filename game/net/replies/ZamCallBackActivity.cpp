@@ -3,6 +3,8 @@
 
 #include "game/net/ActivityLedger.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/staff/UIEmployees.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "game/furniture/shop/SupplyShop.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataBaby.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/family/CPopupGetBaby.h"
 #include "game/screens/family/PopupBabyGrownComplete.h"
 #include "game/screens/family/PopupBabynote.h"

@@ -6,10 +6,12 @@
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
 #include "game/furniture/deco/GameSceneDeco.h"
+#include "game/map/FurnitureDbRow.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/replies/ZamCallBackItem.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
 #include "game/screens/social/CCareMng.h"
 #include "game/screens/social/UIFriendShop.h"
 

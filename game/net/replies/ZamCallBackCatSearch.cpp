@@ -4,6 +4,7 @@
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataCatSearch.h"
+#include "game/scene/GameScene.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/family/PopupCSEndReward.h"
 #include "game/screens/family/PopupCSReward.h"

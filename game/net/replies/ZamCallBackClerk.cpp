@@ -12,6 +12,8 @@
 #include "game/furniture/shop/PopupUpgradeComp.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataClerk.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/family/CatBreeding.h"
 #include "game/screens/family/PopupCatLevelup.h"
 #include "game/screens/shop/GameSceneCollectionSet.h"

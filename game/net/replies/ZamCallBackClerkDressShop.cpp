@@ -2,6 +2,7 @@
 
 #include "game/data/looks/CharacItemsInven.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameScene.h"
 #include "game/screens/staff/UIClerkDressShop.h"
 
 void ZamCallBackClerkDressShop::callBackBeautyClerkDressBuy(const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include "game/data/staff/NpcGifts.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameScene.h"
 
 void ZamCallBackCollection::callBackCollitemMy(const Reply& reply) {
     if (!reply.succeeded()) return;

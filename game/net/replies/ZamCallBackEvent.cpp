@@ -7,6 +7,8 @@
 #include "game/net/SettingKeys.h"
 #include "game/net/ZamSendData.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/family/CPannelCatEvent.h"
 #include "game/screens/family/PopupCatCatchSelect.h"

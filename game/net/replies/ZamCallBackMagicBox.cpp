@@ -6,6 +6,7 @@
 #include "game/data/quest/QuestBook.h"
 #include "game/data/shop/BoxListDataManager.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/shop/GameSceneMysteryBoxItem.h"
 #include "game/screens/shop/PopupGetGoldKey.h"
 

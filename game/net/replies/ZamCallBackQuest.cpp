@@ -7,6 +7,8 @@
 #include "game/data/quest/QuestSchedules.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/CleaningController.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/scene/StateManager.h"
 #include "game/screens/quest/PopupAchievement.h"
 #include "game/screens/quest/PopupDailyQuestCount.h"

@@ -4,6 +4,7 @@
 #include "game/data/level/LevelRewardManager.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameSceneUI.h"
 
 // The visitor's reward for answering.
 void ZamCallBackQuiz::callBackGetQuizReward(const Reply& reply) {

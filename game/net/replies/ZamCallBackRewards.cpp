@@ -4,6 +4,8 @@
 #include "game/net/ZamSendData.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/legacy/CmainProccess.h"
 #include "game/screens/social/KakaoLink.h"
 #include "game/ui/PopupXmlOneButton.h"

@@ -4,6 +4,7 @@
 #include "game/app/photo/UserPhotoManager.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/social/UIFriendList.h"
 #include "game/screens/social/UIFriendShop.h"

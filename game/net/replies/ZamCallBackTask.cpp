@@ -10,7 +10,9 @@
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/net/requests/ZamSendDataTraining.h"
+#include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTouch.h"
+#include "game/scene/GameSceneUI.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataTraining.h"
+#include "game/scene/GameScene.h"
 #include "game/screens/staff/UITraining.h"
 
 namespace {

@@ -17,6 +17,8 @@
 #include "game/net/requests/ZamSendDataClerk.h"
 #include "game/net/requests/ZamSendDataItem.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/shop/PopupLevelUpNew.h"
 #include "game/screens/staff/PopupWorkLevelUp.h"
 

@@ -15,6 +15,8 @@
 #include "game/net/requests/ZamSendDataQuest.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/scene/UIMain.h"
 #include "game/ui/PopupClever.h"
 #include "game/screens/shop/CPannelEventNotice.h"

@@ -7,6 +7,7 @@
 #include "game/furniture/CFurnitureData.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/map/CIsometricMap.h"
+#include "game/map/FurnitureDbRow.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
@@ -16,6 +17,8 @@
 #include "game/net/requests/ZamSendDataClerk.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataTraining.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/social/UIFriendShop.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/net/SettingKeys.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/family/PopupBabyNoteStamp.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/PopupBuyTrash.h"
