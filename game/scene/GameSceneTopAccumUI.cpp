@@ -32,8 +32,8 @@ void GameSceneTopAccumUI::createControl(UIResource* resource) {
 }
 
 void GameSceneTopAccumUI::resetLabel() {
-    setText(m_gold, std::to_string(player().getM_gold()));
-    setText(m_gems, std::to_string(player().getM_cash()));
-    setText(m_hearts, std::to_string(player().m_socialHeart));
-    setText(m_deco, m_decoPoints);
+    hud::setCounter(m_gold, std::to_string(player().getM_gold()));
+    hud::setCounter(m_gems, std::to_string(player().getM_cash()));
+    hud::setCounter(m_hearts, std::to_string(player().m_socialHeart));
+    hud::setCounter(m_deco, m_decoPoints);
 }

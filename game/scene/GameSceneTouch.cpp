@@ -52,11 +52,12 @@ CCareBalloon* topBalloonAt(const CCareMng::Balloons& balloons, Rect (*tapArea)(R
     return nullptr;
 }
 
-// Null unless the piece carries a balloon that lies under the point.
-CStateBalloon* balloonAt(const Furniture* piece, Point point) {
+// Null unless the piece carries a balloon whose picture, or whose tap area moved by `shift`, lies under the point.
+CStateBalloon* balloonAt(const Furniture* piece, Point point, Point shift = {}) {
     CStateBalloon* bubble = piece ? piece->getBalloon() : nullptr;
     if (!bubble || !bubble->GetSprite() || !bubble->GetSprite()->isVisible()) return nullptr;
-    return ZamUtility::getRectInMapWithBalloonSpriteNew(bubble->GetSprite(), piece->getM_sprite()).contains(point) ? bubble : nullptr;
+    const Rect tapArea = ZamUtility::getRectInMapWithBalloonSpriteNew(bubble->GetSprite(), piece->getM_sprite());
+    return bubble->GetSprite()->worldBox().contains(point) || tapArea.contains(point - shift) ? bubble : nullptr;
 }
 
 // The piece nearest to the viewer whose picture's box lies under the point.
@@ -156,7 +157,7 @@ bool GameSceneTouch::tapPostBoxBalloon(Point point) {
 }
 
 bool GameSceneTouch::tapMiniGameBalloon(Point point) {
-    if (!balloonAt(MiniGameOffer(player().m_place).object(), point - kMiniGameBalloonShift)) return false;
+    if (!balloonAt(MiniGameOffer(player().m_place).object(), point, kMiniGameBalloonShift)) return false;
     playMiniGame(player().m_place);
     return true;
 }

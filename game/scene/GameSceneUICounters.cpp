@@ -43,7 +43,7 @@ void GameSceneUI::showCounter(Label*& label, Node* plate, Point offset, const st
         label = addLabel(controls().topLayer, text, hud::kCounterText, plate->getPosition() + offset, zorder::kIcon);
         label->setVisible(plate->isVisible());
     }
-    setText(label, text);
+    hud::setCounter(label, text);
 }
 
 void GameSceneUI::LabelTTFWithGold() {

@@ -22,6 +22,15 @@ inline void setAllShown(std::initializer_list<Node*> nodes, bool visible) {
     for (Node* node : nodes) setShown(node, visible);
 }
 
+/// A long number is shrunk, to stay clear of its icon.
+inline void setCounter(Label* label, const std::string& text) {
+    constexpr float kRoom = 60;
+    if (!label) return;
+    label->setString(text);
+    label->setScale(1);
+    shrinkToWidth(label, kRoom);
+}
+
 /// "current/maximum" of the map shown.
 std::string decoPointText();
 

@@ -1,4 +1,4 @@
-// How far the start of the session has come, for the replies and the quest book to note and read.
+// How far the start of the game has come, for the replies and the quest book to note and read.
 #pragma once
 
 struct WorkState {
