@@ -111,8 +111,11 @@ void GameSceneTouch::updateFrame(float dt) {
 bool GameSceneTouch::touchEndedGameTouch(Point point) {
     resetRelocateModeValue();
     if (m_moved) return false;
+    // A balloon lies over the furniture; a room sign under it must not take its tap.
+    const GCharacter* touched = m_scene.getM_charManager()->getTouchedCharacter();
+    const bool onBalloon = touched && hitsBalloonOf(*touched, point);
     return onTouchAlbaIcon(point) || tapCareBalloons(point) || tapPostBoxBalloon(point) || tapMiniGameBalloon(point) ||
-           (isEnableTouchFurniture() && tapFurniture(point)) || tapPeople(point);
+           (!onBalloon && isEnableTouchFurniture() && tapFurniture(point)) || tapPeople(point);
 }
 
 // ---- Icons and balloons

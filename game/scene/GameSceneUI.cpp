@@ -17,6 +17,7 @@ using namespace shorthand;
 namespace {
 
 constexpr float kExpTooltipTime = 2;
+constexpr float kQuietStartTime = 25; // no quest shows its progress before this
 constexpr float kFriendListTop = 200;
 constexpr float kTapMargin = 20;
 
@@ -64,6 +65,7 @@ void GameSceneUI::initWithScene(GameScene* scene) {
     hideSubUI();
     hidePlayInfoUI();
     schedule(&GameSceneUI::loopCheckTouched);
+    runAction(act::sequence({act::delay(kQuietStartTime), act::call([] { player().setm_bTenSecCheck(true); })}));
 }
 
 // ---- Passed on to the main menu

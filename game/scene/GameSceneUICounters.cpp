@@ -75,6 +75,9 @@ void GameSceneUI::LabelTTFWithLevel() {
         if (Sprite* sprite = addImage(controls().top_back, picture, position, kAnchorCenter, hud::kButtonZ)) m_levelDigits.push_back(sprite);
         position.x += kLevelDigitStep;
     }
+    // The level also sets the most decoration points.
+    if (DecoPop* points = m_scene->getDecoPop()) points->m_isLabelDirty = true;
+    LabelTTFWithPopul();
 }
 
 void GameSceneUI::LabelTTFWithExp() {

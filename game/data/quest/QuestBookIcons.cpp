@@ -161,7 +161,7 @@ void QuestBook::ShowMenuQuest(int slot, bool withDial, bool /*unused*/) {
     QuestStateData& data = slotData(slot);
     discardIcon(slot);
     if (deservesIcon(data)) {
-        data.menuVisible = !isVisiting();
+        data.menuVisible = !isVisiting() && !ZamUtility::getGameScenePtr()->getM_isInteriorMode();
         attachIcon(slot, withDial);
         data.s_menu_quest->setVisibleQuestBtn(data.menuVisible && !IsTutorialQuest());
     }

@@ -43,7 +43,7 @@ void takeBalances(const Reply& reply) {
     const std::int64_t gold = reply.state()[StateField::Gold].asLong();
     const int gems = reply.state()[StateField::Gems].asInt();
     showGold(withUntoldGold(gold));
-    showGems(gems);
+    adoptGems(gems);
     if (UIEmployees* screen = staffScreen()) {
         screen->setLabelGold();
         screen->setLabelCash();
