@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+// Fontconfig keeps what it has parsed to the end, in a form that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool show = args.size() == 4 && args[2] == "--show";
