@@ -311,7 +311,9 @@ void GameSceneDecoPopup::processTouchPopupBuySell(TradeAnswer answer) {
     const Ref<GameSceneDeco> controller = deco::scene().getM_gameDeco();
     if (!controller || controller->getBuySellPopup() != this) return;
     controller->closeBuySellPopup();
-    if (answer == TradeAnswer::Yes) controller->getM_decoProcess()->processPopupSelectYes();
+    if (answer == TradeAnswer::Yes) return controller->getM_decoProcess()->processPopupSelectYes();
+    // The question had taken the tutorial's pointer away.
+    if (QuestBook::getInstance()->IsOnTutorial(tutorial::kPlaceFurniture)) QuestBook::getInstance()->SetArrowPosition();
 }
 
 PopupClever* GameSceneDecoPopup::getPopup() const { return m_popup; }
