@@ -36,6 +36,16 @@ void callBackMyItem(const Reply& reply) {
     isVisiting ? ZamCallBackCare::callBackFriendCareList(reply) : ZamCallBackItem::callBackMyShopItem(reply);
 }
 
+void callBackConfirmComplete(const Reply& reply) {
+    ZamSendData::isConfirmingPlacedOrders() ? ZamCallBack::callBackConfirmCompleteOrder(reply)
+                                            : ZamCallBack::callBackConfirmCompleteReceive(reply);
+}
+
+void callBackFreeMaterials(const Reply& reply) {
+    ZamSendData::isFetchingDailyMaterials() ? ZamCallBack::callBackMaterialFreeDaily(reply)
+                                            : ZamCallBack::callBackMaterialFree(reply);
+}
+
 }  // namespace
 
 ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
@@ -82,6 +92,41 @@ ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
         {"invitationcode", &ZamCallBack::callbackGetInvitationreward},
         {"adview", &ZamCallBack::callbackADview},
         {"adviewcnt", &ZamCallBack::callbackADviewcnt},
+
+        {"confirmcomplete", &callBackConfirmComplete},
+        {"mfree", &callBackFreeMaterials},
+        {"setusernm", &ZamCallBack::callBackChangeNickName},
+        {"addfirstlic", &ZamCallBack::callBackFirstAddHanger},
+        {"batchclothesset", &ZamCallBack::callBackBatchClothesSet},
+        {"mmylist", &ZamCallBack::callBackMyMtrlLoad},
+        {"dtileinfo", &ZamCallBack::callBackDefaultTileInfo},
+        {"dmapinfo", &ZamCallBack::callBackDefaultFurnitureInfo},
+        {"confirmlevelup", &ZamCallBack::callBackConfirmLevelUp},
+        {"hirestaff", &ZamCallBack::callBackHireStaff},
+        {"gblist", &ZamCallBack::callBackInbox},
+        {"saveorder", &ZamCallBack::callBackSaveOrder},
+        {"licenselist", &ZamCallBack::callBackMyLicense},
+        {"hangerlist", &ZamCallBack::callBackHangerStackLoad},
+        {"orderablelicenses", &ZamCallBack::callBackOrderable},
+        {"receiveorder", &ZamCallBack::callBackAcceptOrder},
+        {"refuseorder", &ZamCallBack::callBackRefuseOrder},
+        {"addlicense", &ZamCallBack::callBackAddLicense},
+        {"saveext", &ZamCallBack::callBackSaveExt},
+        {"myclotheslist", &ZamCallBack::callBackMyClothesList},
+        {"mpurchase", &ZamCallBack::callBackMaterialPurchase},
+        {"mlevelup", &ZamCallBack::callBackMaterialLevelUp},
+        {"saverating", &ZamCallBack::callBackSaveRating},
+        {"saveviewerdata", &ZamCallBack::callBackSaveViewerData},
+        {"addpushoption", &ZamCallBack::callBackPushDeviceToken},
+        {"changepush", &ZamCallBack::callBackChangePush},
+        {"insappushdata", &ZamCallBack::callBackInsappushdata},
+        {"chktime", &ZamCallBack::callBackGetServerTime},
+        {"vset", &ZamCallBack::callBackVisitBonus},
+        {"gbbatch", &ZamCallBack::callBackLetterRemove},
+        {"gbsave", &ZamCallBack::callBackLetterSend},
+        {"addpopdeco", &ZamCallBack::callBackAddPopDeco},
+        {"savestaff", &ZamCallBack::callBackSaveStaff},
+        {"kickstaff", &ZamCallBack::callBackKickStaff},
 
         {"fallclean", &ZamCallBackSocial::callBackAllCleanFriendShop},
         {"fvisit", &ZamCallBackSocial::callBackFriendShopVisit},

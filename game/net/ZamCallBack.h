@@ -84,6 +84,61 @@ public:
     static void callBackKakaoReward(const Reply& reply);
     static void callBackKakaoInfoReward(const Reply& reply);
 
+    // The other replies of the older protocol. Its requests carry no mode, so none of them leads here.
+    static void callBackChangeNickName(const Reply& reply);
+    static void callBackFirstAddHanger(const Reply& reply);
+    static void callBackBatchClothesSet(const Reply& reply);
+    static void callBackMaterialFreeDaily(const Reply& reply);
+    static void callBackMaterialFree(const Reply& reply);
+    static void callBackMyMtrlLoad(const Reply& reply);
+    static void callBackDefaultTileInfo(const Reply& reply);
+    static void callBackDefaultFurnitureInfo(const Reply& reply);
+    static void callBackConfirmLevelUp(const Reply& reply);
+    static void callBackHireStaff(const Reply& reply);
+    static void callBackInbox(const Reply& reply);
+    static void callBackUndelivereProducts(const Reply& reply);
+    static void callBackBatchShopDPSet(const Reply& reply);
+    static void callBackAppPlayFriendInfo(const Reply& reply);
+    static void callBackSaveOrder(const Reply& reply);
+    static void callBackConfirmCompleteOrder(const Reply& reply);
+    static void callBackConfirmCompleteReceive(const Reply& reply);
+    static void callBackOrderListO(const Reply& reply);
+    static void callBackOrderListR(const Reply& reply);
+    // Those that call for nothing, whatever they say.
+    static void callBackMyLicense(const Reply&) {}
+    static void callBackHangerStackLoad(const Reply&) {}
+    static void callBackOrderable(const Reply&) {}
+    static void callBackAcceptOrder(const Reply&) {}
+    static void callBackRefuseOrder(const Reply&) {}
+    static void callBackAddLicense(const Reply&) {}
+    static void callBackSaveExt(const Reply&) {}
+    static void callBackMyClothesList(const Reply&) {}
+    static void callBackMaterialPurchase(const Reply&) {}
+    static void callBackMaterialLevelUp(const Reply&) {}
+    static void callBackSaveRating(const Reply&) {}
+    static void callBackSaveViewerData(const Reply&) {}
+    static void callBackPushDeviceToken(const Reply&) {}
+    static void callBackChangePush(const Reply&) {}
+    static void callBackInsappushdata(const Reply&) {}
+    static void callBackGetServerTime(const Reply&) {}
+    static void callBackVisitBonus(const Reply&) {}
+    static void callBackVisitTerm(const Reply&) {}
+    static void callBackQuestUpdate(const Reply&) {}
+    static void callBackLetterRemove(const Reply&) {}
+    static void callBackLetterSend(const Reply&) {}
+    static void callBackAddPopDeco(const Reply&) {}
+    static void callBackSaveStaff(const Reply&) {}
+    static void callBackKickStaff(const Reply&) {}
+    static void SetStaffListEmplyeeWithData(List) {}
+
+    // Keeps a copy of the reply in the queue of received messages.
+    static void addRecvMsg(const Reply& reply) { receivedMessages().push_back(reply); }
+    static std::vector<Reply>& receivedMessages();
+    static bool isEmptyViewerData(const Reply* reply);
+    static int getCurrentTime() { return 0; }
+    // The distinct licence numbers in the rows' "user_dp" texts, such as "ab3^5|cd7", in order of appearance.
+    static std::vector<std::string> getLicenseNumInDPinfo(const std::vector<std::map<std::string, std::string>>& list);
+
 private:
     using Handler = void (*)(const Reply&);
     // Null for a mode without a handler.

@@ -74,6 +74,7 @@ RequestId ZamSendData::send(Endpoint endpoint, const char* mode, RequestList dat
 
 void ZamSendData::initSendData() {
     m_dictSendData.clear();
+    olderRecords().clear();
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->setNetworkLock(true);
 }
 
@@ -126,7 +127,6 @@ int ZamSendData::XorCrypto(const char* key, int keyLength, char* buffer, int buf
 }
 
 void ZamSendData::saveActivity(int gold, int exp, int licenceNumber, bool force, int cash, int, int) {
-    constexpr int kNoLicence = 99999;
     ZamGameData* record = ZamGameData::sharedData();
     PlistTable& stack = record->getM_isSaveActivityStack();
     if (licenceNumber != kNoLicence) {

@@ -47,10 +47,22 @@ public:
     // Returns -1, and leaves the buffer alone, when it is shorter than the key.
     static int XorCrypto(const char* key, int keyLength, char* buffer, int bufferLength);
 
+    static constexpr int kNoLicence = 99999;
     // The older activity stack. It keeps records in the player record and never sends them.
     static void saveActivity(int gold, int exp, int licenceNumber, bool force, int cash, int ignored, int count);
 
-    // Requests of the older protocol.
+    // Requests of the older protocol. Their mode and arguments go into a list of records, which no longer travels:
+    // they reach the server with nothing but the session key, and it refuses them.
+    using OlderRecords = std::vector<std::pair<std::string, RequestValue>>;
+    using TextRows = std::vector<std::vector<std::string>>;
+    // Arguments without a value are left out.
+    static void sendOlder(const char* mode, const OlderRecords& arguments = {});
+    // The records of the last request, when it was one of these.
+    static OlderRecords& olderRecords();
+    // Two modes have two handlers each; the tag that the builder left in a call-type slot tells them apart.
+    static bool isConfirmingPlacedOrders();
+    static bool isFetchingDailyMaterials();
+
     static void saveAP(bool unused);
     static void callConfirmLevelUp();
     static void saveEtcFuncs();
@@ -59,6 +71,55 @@ public:
     static void callGetFSlot();
     static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
     static void callChangeNickName(const std::string& nickname);
+    static void acceptOrder(int orderId);
+    static void callRefuseOder(int orderId);
+    static void callOrderListR(int status);  // 0 for orders of any status
+    static void callOrderListO();
+    static void callSaveOrder(const std::string& licence, int number, const char* message, int type);
+    static void callOrderable(const std::string& ownerId, const std::string& receiverId);
+    static void callConfirmCompleteReceive();
+    static void callConfirmCompleteOrder();
+    static void callHireStaff(const std::string& socialId, const std::string& nickname, int gender, int cash);
+    static void callSaveStaff(const std::string& staffId, const std::string& nickname, const std::string& job);
+    static void callKickStaff(const std::string& staffId);
+    static void callSaveActivityNotLevelUp(int gold, int exp);
+    static void callAddLicense(int licence, bool free);
+    static void callMaterialFree(const TextRows& items, int type);
+    static void callMaterialLevelUp(int code);
+    static void callMaterialPurchase(const TextRows& items);
+    static void callBatchShopDPSetBuyingItem(const RequestValue& items);
+    static void callBatchClothesSet(const RequestValue& items);
+    static void callUpdateTutorialSetp(int step);
+    static void callSaveExt(int width, int height);
+    static void mapExtendInfoSave(int width, int height) { callSaveExt(width, height); }
+    static void callShopExtendMap(int kind, const RequestValue& furniture, const RequestValue& tiles);
+    static void callMyItemList();
+    static void callMyMtrlLoad();
+    static void callDefaultFurnitureInfo();
+    static void callDefaultTileInfo();
+    static void callDPSave(int id, const RequestDictionary& values);
+    static void callUpdateDpGame(int exp);
+    static void callAddPopDeco(int reset);
+    static void callSlicsale(const TextRows& sales);  // rows of licence and count
+    static void callSaveVisitBonus(int ap, int exp);
+    static void callAppEnterForeground();
+    static void callEventReward();
+    static void callSystemAlert();
+    static void callLetterSend(const std::string& message, int type);
+    static void callLetterRemove(int index);
+    static void callInbox();
+    static void callKakaoInfoReward();
+    static void callKakaoInviteReward();
+    static void callKakaoAcceptReward(std::int64_t inviter);
+    static void callCGPromotion(int promotion);
+    static void callDeviceID();
+    static void callAddMagicBox(int box, int moneyType);
+    static void callSavePopDesigner();
+    static void callSaveGoldKey();
+    static void callMakeSave(const RequestValue& orders, std::int64_t time);
+    static void callShopGrade(const std::string& uid, bool mine);
+    static void callUInfo(const std::string& socialId);
+    static void callUInfo();
 
     // Advertisements: read the count of quest advertisements (query) or report one; report a reward advertisement.
     static void callADviewCnt(bool query);
@@ -95,6 +156,7 @@ public:
     static void callFirstAddHanger() {}
     static void callBuyCashItemAndroid() {}
     static void callUndelivereProducts() {}
+    static void loadCharacterInvenData() {}
 
     static bool isVisitingFriend();
     // The friend whose home or salon is, or was last, on screen; null when the friend list lacks them.
@@ -108,8 +170,6 @@ protected:
     static std::string typedText(std::string text);
 
 private:
-    static void sendOlderRequest();
-
     static constexpr std::size_t kCallTypeSlots = 5;
 
     static RequestDictionary m_dictSendData;

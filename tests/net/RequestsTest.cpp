@@ -134,6 +134,51 @@ TEST_F(Requests, HaveTheirExactBodies) {
     }
 }
 
+struct OlderCase {
+    void (*build)();
+    std::string records;
+};
+
+// clang-format off
+const OlderCase kOlderCases[] = {
+    {[] { ZamSendData::saveAP(false); }, "mode=saveap user_id=1001 ap=100"},
+    {[] { ZamSendData::callOrderListR(0); }, "mode=orderlist user_id=1001 type=receive CallType=receive"},
+    {[] { ZamSendData::callOrderListR(2); }, "mode=orderlist user_id=1001 type=receive CallType=receive status=2"},
+    {[] { ZamSendData::callSaveOrder("7", 3, "", 1); },
+     "mode=saveorder ouser_id=1001 ruser_id=2002 license_cd=7 order_num=3 order_type=1"},
+    {[] { ZamSendData::callSlicsale({{"3", "5"}, {"7", "1"}}); }, "mode=inslicsale user_id=1001 sales=3^5_7^1"},
+    {[] { ZamSendData::callSlicsale({}); }, "mode=inslicsale user_id=1001"},
+    {[] { ZamSendData::callMaterialFreeDaily({{"4", "1", "x"}, {"5", "1"}}); }, R"(mode=mfree user_id=1001 finfo=[["4","1"]])"},
+    {[] { ZamSendData::callDPSave(2, {{"cur_dp", "a"}}); }, "mode=savedp user_id=1001 id=2 cset=a"},
+    {[] { ZamSendData::saveEtcFuncs(); }, R"(mode=saveviewerdata site_id=SOCIAL data={"ConfigData":""})"},
+    {[] { ZamSendData::callLetterSend("hi", 1); }, "mode=gbsave rid=777 wid=SOCIAL msg=hi mtype=1"},
+    {[] { ZamSendData::callShopGrade("9", true); }, "mode=getrating uid=9 CallSubType=MyShop"},
+    {[] { ZamSendData::callSystemAlert(); }, "mode=getsystemalert"},
+};
+// clang-format on
+
+std::string olderRecordsText() {
+    std::string text;
+    for (const auto& [key, value] : ZamSendData::olderRecords()) {
+        const auto* plain = std::get_if<std::string>(&value.content());
+        text += (text.empty() ? "" : " ") + key + "=" + (plain ? *plain : ZamSendData::getJsonString(value));
+    }
+    return text;
+}
+
+TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHome) {
+    for (const OlderCase& request : kOlderCases) {
+        request.build();
+        EXPECT_EQ(olderRecordsText(), request.records);
+    }
+    const auto posts = m_server.posts();
+    ASSERT_EQ(posts.size(), std::size(kOlderCases));
+    for (const auto& post : posts) {
+        EXPECT_EQ(post.path, "/user.php");
+        EXPECT_EQ(post.body, R"(req={"os_gubun":"2","sesskey":"SESSION"})");
+    }
+}
+
 TEST_F(Requests, AreNotSentWithoutWhatTheyNeed) {
     ZamSendData::callGetGift(1, false);
     ZamSendDataBaby::callZamSendDataCheckBabyReward(1);

@@ -60,7 +60,10 @@ void CmyMtrlInven::giveFreeMtrlPrcWithCount(int count, int mode, int kind) {
         granted.push_back({IntToStr(id), "1"});
     }
     if (!granted.empty()) return ZamSendData::callMaterialFreeDaily(granted);
+    finishDailyGrant();
+}
 
+void CmyMtrlInven::finishDailyGrant() {
     ZamGameData& player = *ZamGameData::sharedData();
     PopupManager::sharedManager()->pushPopupOneButton(SystemPopup::DailyBonus);
     player.setM_getFreeItemString(format("%d/%s", player.getM_nDailyBonusCombo(), player.getM_sYYMMDD()));

@@ -37,6 +37,8 @@ public:
     void setFreeMtrl(const SmyMtrl& material) { m_freeMaterials.push_back(material); }
     // Draws `count` materials (two fewer in mode -1) and asks the server for them.
     void giveFreeMtrlPrcWithCount(int count, int mode, int kind);
+    // Shows the daily bonus, and has the server note that today's has been had.
+    static void finishDailyGrant();
 
     const std::vector<SmyMtrl>& getOwned() const { return m_owned; }
     const std::vector<SmyMtrl>& getFreeMaterials() const { return m_freeMaterials; }

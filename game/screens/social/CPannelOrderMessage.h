@@ -8,4 +8,8 @@ class GameScene;
 class CPannelOrderMessage : public Layer {
 public:
     void initWithScene(GameScene* scene);
+    void showCantFriendOrderMessage();
+    void showCantOrderMessage(int);
+    void showAlready_usedMessage();
+    void showCantMYOrderMessage();
 };
