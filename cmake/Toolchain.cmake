@@ -11,6 +11,12 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-fPIC -pthread -Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition -pipe)
 add_link_options(-fuse-ld=mold)
 
+# As a shared library the sanitizers' runtime can be loaded into a Java VM, ahead of libpurrloft.so.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir OUTPUT_VARIABLE runtime_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  add_link_options(-shared-libasan LINKER:-rpath,${runtime_dir})
+endif()
+
 # Paths are made relative so that every work tree shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -9,6 +9,7 @@
 #include "game/screens/quest/PopupTask.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -29,7 +30,9 @@ std::vector<std::vector<int>> soundRows(const std::string& text, std::size_t col
 bool isWellFormed(const tFURNITURE_DATA& record) {
     const Footprint size = record.objSize;
     const bool fitsItsParts = size.partCount() >= 1 && size.partCount() <= Footprint::kMaxParts;
-    return fitsItsParts && record.objDirection >= Facing::DownRight && record.objDirection <= Facing::UpRight;
+    // Each part's picture is numbered on from the piece's.
+    const bool canNumberThem = record.objType <= std::numeric_limits<int>::max() - Footprint::kMaxParts;
+    return fitsItsParts && canNumberThem && record.objDirection >= Facing::DownRight && record.objDirection <= Facing::UpRight;
 }
 
 template <class Record>
