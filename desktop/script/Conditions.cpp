@@ -134,6 +134,7 @@ Target parseTarget(Words& words) {
         return [x, y = words.integer("the tile's y")] { return probe::tilePoint(x, y); };
     }
     if (words.accept("intruder")) return probe::intruderPoint;
+    if (words.accept("repair")) return probe::repairCallPoint;
     if (words.accept("passerby")) return probe::helpCallPoint;
     if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };
 

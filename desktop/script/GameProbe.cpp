@@ -7,6 +7,8 @@
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/furniture/CFurnitureMng.h"
+#include "game/furniture/FurnitureFunc.h"
 #include "game/map/CIsometricMap.h"
 #include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
@@ -54,6 +56,12 @@ long long intrudersIndoors(const GameScene& game) {
     });
 }
 
+long long tiredClerks(const GameScene& game) {
+    return std::ranges::count_if(game.getM_charManager()->getM_charInstance(), [](const GCharacter* person) {
+        return person->getM_curAIWork() == AI_CHEER_UP_AGAIN || person->getM_curAIWork() == AI_CHEER_UP_LAST;
+    });
+}
+
 constexpr Figure kFigures[] = {
     {"state", ofGame<gameState>},
     {"popup", []() -> long long { return static_cast<int>(ZamUtility::getGamePopupState()); }},
@@ -67,6 +75,7 @@ constexpr Figure kFigures[] = {
     {"scroll", ofGame<scroll>},
     {"passersby", ofGame<walkingPassersby>},
     {"intruders", ofGame<intrudersIndoors>},
+    {"tired", ofGame<tiredClerks>},
     {"litter", ofGame<litter>},
     {"layout", ofGame<layoutChecksum>},
     {"objects", []() -> long long { return Object::liveCount(); }},
@@ -138,6 +147,17 @@ std::optional<Point> intruderPoint() {
     return bodyPoint(!game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
         return person.getM_curAIWork() == AI_INTRUDER_IN && person.getM_stateBalloon();
     }));
+}
+
+std::optional<Point> repairCallPoint() {
+    if (!ZamUtility::getGameScenePtr()) return std::nullopt;
+    for (const FurnitureFunc* piece : CFurnitureMng::sharedMng()->getFuncFurnitures()) {
+        const CStateBalloon* call = piece->getBalloon();
+        if (!call || call->getKind() < balloon::kRepair1 || call->getKind() > balloon::kRepair3 || !call->GetSprite()) continue;
+        const Point point = call->GetSprite()->worldBox().center();
+        if (Rect{{}, kWindowSize}.contains(point)) return point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> helpCallPoint() {

@@ -29,6 +29,8 @@ bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
 // The body of an intruder who is up to mischief, while it is in view.
 std::optional<engine::Point> intruderPoint();
+// The balloon of a piece of furniture that wants repairing, while it is in view.
+std::optional<engine::Point> repairCallPoint();
 // The balloon of a passer-by in trouble, or its marker at the edge of the screen.
 std::optional<engine::Point> helpCallPoint();
 

@@ -163,6 +163,7 @@ public:
     Service GetM_WaitService() const { return m_waitService; }
     void make_next_serv_AI();
     void make_direct_serv_AI() {}
+    void set_serv_furniture() {}
     void ClearWork();
     void ClerkToGuest_NextOrder(GuestOrder order);
     bool ChangeState_SERVICE_START();
@@ -189,6 +190,7 @@ public:
     CzamCharacter* getM_zamCharacter() const { return m_zamCharacter.get(); }
     void setEnableFinishAni(bool enable);
     void removeFinishEffect();
+    void deleteObject() {}
 
 private:
     struct Task {

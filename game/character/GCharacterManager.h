@@ -95,6 +95,25 @@ public:
     bool DelIndex_WantList(WantList list, int index);
     bool FindIndex_WantList(WantList list, int index) const;
     void LookWantList(WantList list) const;
+
+    // The same for each list by name: GetFirstIndex_CutWantList, Call_Guest_CutWantList, AddIndex_CutWantList,
+    // DelIndex_CutWantList, FindIndex_CutWantList, LookCutWantList, and so on.
+#define WANT_LIST(Name)                                                                                    \
+    int GetFirstIndex_##Name##WantList() const { return GetFirstIndex_WantList(WantList::Name); }          \
+    bool Call_Guest_##Name##WantList() { return Call_Guest_WantList(WantList::Name); }                     \
+    void AddIndex_##Name##WantList(int index) { AddIndex_WantList(WantList::Name, index); }                \
+    bool DelIndex_##Name##WantList(int index) { return DelIndex_WantList(WantList::Name, index); }         \
+    bool FindIndex_##Name##WantList(int index) const { return FindIndex_WantList(WantList::Name, index); } \
+    void Look##Name##WantList() const { LookWantList(WantList::Name); }                                    \
+    static_assert(true)
+    WANT_LIST(Dry);
+    WANT_LIST(Sampoo);
+    WANT_LIST(Perm);
+    WANT_LIST(Cut);
+    WANT_LIST(Nail);
+    WANT_LIST(Makeup);
+#undef WANT_LIST
+
     bool Is_Guest_Doing_Service() const;
     void Compute_Service_Order();
     bool Can_Service_Now(GCharacter* guest); // queues the guest as well

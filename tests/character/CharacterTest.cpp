@@ -80,8 +80,8 @@ TEST_F(Characters, GuestsQueueOnceAndTreatmentsGoFirst) {
     EXPECT_TRUE(manager.Can_Service_Now(&first));
     EXPECT_FALSE(manager.Can_Service_Now(&second));
     EXPECT_FALSE(manager.Can_Service_Now(&second));
-    EXPECT_TRUE(manager.DelIndex_WantList(WantList::Cut, second.getM_chaIndex()));
-    EXPECT_FALSE(manager.FindIndex_WantList(WantList::Cut, second.getM_chaIndex()));
+    EXPECT_TRUE(manager.DelIndex_CutWantList(second.getM_chaIndex()));
+    EXPECT_FALSE(manager.FindIndex_CutWantList(second.getM_chaIndex()));
 
     washed.make_next_serv_AI();
     EXPECT_TRUE(manager.Can_Service_Now(&washed));

@@ -21,18 +21,14 @@ constexpr Point kRise{0, 50};
 constexpr float kFadeSeconds = kLife / 20;
 constexpr float kWarningScale = 1.3f;
 
-Effect::Layout layoutOf(EffectKind kind) {
-    switch (isQuiz(kind) ? EffectKind::FirstQuiz : kind) {
-    case EffectKind::GoldKey:
-    case EffectKind::Heart:
-    case EffectKind::FirstQuiz: return {.sign = {30, 1}};
-    case EffectKind::Popularity: return {.digitScale = 1.2f};
-    case EffectKind::BeautyMaterial: return {1.3f, 1.3f, 1.3f, {21, 0}, {30, 0}, 12};
-    case EffectKind::EventStar: return {1, 1.5f, 1.5f, {35, 0}, {35, 0}, 30, "UI_Resources/Image_Common/text_cash_%s.png"};
-    case EffectKind::Viral: return {1, 1, 1, {18, 0}, {22, 0}, 12};
-    default: return {};
-    }
-}
+constexpr Effect::Layout kUsual;
+constexpr Effect::Layout kRaisedSign{.sign = {30, 1}};
+constexpr Effect::Layout kSmallDigits{.digitScale = 1.2f};
+constexpr Effect::Layout kBeautyMaterial{1.3f, 1.3f, 1.3f, {21, 0}, {30, 0}, 12};
+constexpr Effect::Layout kEventStar{1, 1.5f, 1.5f, {35, 0}, {35, 0}, 30, "UI_Resources/Image_Common/text_cash_%s.png"};
+constexpr Effect::Layout kViral{1, 1, 1, {18, 0}, {22, 0}, 12};
+
+std::string iconOf(EffectKind kind) { return flightPictureOf({kind}); }
 
 const char* warningPictureOf(eEFFECT kind) {
     switch (kind) {
@@ -50,9 +46,48 @@ Effect::~Effect() {
     for (Sprite* sprite : m_sprites) sprite->removeFromParent();
 }
 
-void Effect::InitEffectValue(Node* gameLayer, const EffectReward& reward, Point point) {
-    const bool paysGold = isQuiz(reward.kind) || reward.kind == EffectKind::GoldPocket;
-    showAmount(gameLayer, flightPictureOf(paysGold ? EffectReward{} : reward), reward.amount, point, layoutOf(reward.kind));
+void Effect::InitEffectGold(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Gold), amount, point, kUsual);
+}
+
+void Effect::InitEffectCash(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Cash), amount, point, kUsual);
+}
+
+void Effect::InitEffectExp(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Exp), amount, point, kUsual);
+}
+
+void Effect::InitEffectWorkExp(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::WorkExp), amount, point, kUsual);
+}
+
+void Effect::InitEffectHeart(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Heart), amount, point, kRaisedSign);
+}
+
+void Effect::InitEffectGoldKey(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::GoldKey), amount, point, kRaisedSign);
+}
+
+void Effect::InitEffectQuiz(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Gold), amount, point, kRaisedSign);
+}
+
+void Effect::InitEffectBpMrtl(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::BeautyMaterial), amount, point, kBeautyMaterial);
+}
+
+void Effect::InitEffectViral(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Viral), amount, point, kViral);
+}
+
+void Effect::InitEffectPop(Node* gameLayer, int amount, Point point) {
+    showAmount(gameLayer, iconOf(EffectKind::Popularity), amount, point, kSmallDigits);
+}
+
+void Effect::InitEffectEventMtrl(Node* gameLayer, int points, Point point, StarGrade grade) {
+    showAmount(gameLayer, flightPictureOf({.kind = EffectKind::EventStar, .grade = grade}), points, point, kEventStar);
 }
 
 void Effect::InitEffectEventPoint(Node* gameLayer, int amount, Point point) {

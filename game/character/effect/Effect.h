@@ -10,7 +10,17 @@ class Effect : public EffectBase {
 public:
     ~Effect() override;
 
-    void InitEffectValue(Node* gameLayer, const EffectReward& reward, Point point);
+    void InitEffectGold(Node* gameLayer, int amount, Point point);
+    void InitEffectCash(Node* gameLayer, int amount, Point point);
+    void InitEffectExp(Node* gameLayer, int amount, Point point);
+    void InitEffectWorkExp(Node* gameLayer, int amount, Point point);
+    void InitEffectHeart(Node* gameLayer, int amount, Point point);
+    void InitEffectGoldKey(Node* gameLayer, int amount, Point point);
+    void InitEffectQuiz(Node* gameLayer, int amount, Point point);
+    void InitEffectBpMrtl(Node* gameLayer, int amount, Point point);
+    void InitEffectViral(Node* gameLayer, int amount, Point point);
+    void InitEffectPop(Node* gameLayer, int amount, Point point);
+    void InitEffectEventMtrl(Node* gameLayer, int points, Point point, StarGrade grade);
     void InitEffectEventPoint(Node* gameLayer, int amount, Point point);
     void InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     bool isLive() override { return age(); }

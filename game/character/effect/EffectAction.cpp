@@ -83,9 +83,50 @@ void EffectAction::setIsVisibleDropIcon(bool visible) { m_sprite->setVisible(vis
 
 void EffectAction::removeAction() {
     if (!std::exchange(m_active, false)) return;
-    const Point onScreen = CIsometricMap::sharedMap()->GetRealPositionWithMapObject(m_sprite);
-    if (m_reward.kind != EffectKind::FurnitureMaterial && m_reward.kind != EffectKind::CatMaterial) {
-        EffectManager::sharedMng()->addEffectValue(m_reward, onScreen);
+    const Point at = CIsometricMap::sharedMap()->GetRealPositionWithMapObject(m_sprite);
+    EffectManager& effects = *EffectManager::sharedMng();
+    Node* layer = effects.getParent();
+    if (!layer) return;
+
+    const auto& [kind, amount, countsForQuest, shortLife, grade] = m_reward;
+    switch (kind) {
+    case EffectKind::FurnitureMaterial: return effects.addEffectActionMoveMtrl(amount, at);
+    case EffectKind::CatMaterial: return effects.addEffectActionMoveCatMtrl(amount, at);
+    case EffectKind::Gold:
+        effects.addEffectGold(layer, amount, at);
+        return effects.addEffectActionMoveGold(amount, at, countsForQuest);
+    case EffectKind::GoldPocket:
+        effects.addEffectGold(layer, amount, at);
+        return effects.addEffectActionMoveGoldPocket(amount, at);
+    case EffectKind::Cash:
+        effects.addEffectCash(layer, amount, at);
+        return effects.addEffectActionMoveCash(amount, at);
+    case EffectKind::Exp:
+        effects.addEffectExp(layer, amount, at);
+        return effects.addEffectActionMoveExp(amount, at, countsForQuest);
+    case EffectKind::WorkExp:
+        effects.addEffectWorkExp(layer, amount, at);
+        return effects.addEffectActionMoveWorkExp(amount, at, countsForQuest);
+    case EffectKind::Heart:
+        effects.addEffectHeart(layer, amount, at);
+        return effects.addEffectActionMoveHeart(amount, at);
+    case EffectKind::Popularity:
+        effects.addEffectPop(layer, amount, at);
+        return effects.addEffectActionMovePop(amount, at);
+    case EffectKind::Viral:
+        effects.addEffectViral(layer, amount, at);
+        return effects.addEffectActionMoveViralIcon(amount, at);
+    case EffectKind::BeautyMaterial:
+        effects.addEffectBpMrtl(layer, amount, at);
+        return effects.addEffectActionMoveBpMtrl(amount, at);
+    case EffectKind::GoldKey:
+        effects.addEffectGoldKey(layer, amount, at);
+        return effects.addEffectActionMoveGoldKey(amount, at, shortLife);
+    case EffectKind::EventStar:
+        effects.addEffectEventMtrl(layer, amount, at, grade);
+        return effects.addEffectActionMoveEventMtrl(amount, at, grade);
+    default:
+        effects.addEffectQuiz(layer, amount, at);
+        return effects.addEffectActionMoveQuiz(amount, at, quizTypeOf(kind));
     }
-    EffectManager::sharedMng()->addEffectActionMove(m_reward, onScreen);
 }

@@ -24,6 +24,16 @@ constexpr bool isQuiz(EffectKind kind) { return kind >= EffectKind::FirstQuiz &&
 // The five quiz types are numbered from here.
 inline constexpr int kFirstQuizType = 15;
 
+// Any other type is shown as a heart.
+constexpr EffectKind kindOfQuizType(int type) {
+    const auto kind = static_cast<EffectKind>(static_cast<int>(EffectKind::FirstQuiz) + type - kFirstQuizType);
+    return isQuiz(kind) ? kind : EffectKind::Heart;
+}
+
+constexpr int quizTypeOf(EffectKind kind) {
+    return kFirstQuizType + static_cast<int>(kind) - static_cast<int>(EffectKind::FirstQuiz);
+}
+
 enum class StarGrade { Silver = 1, Gold };
 
 // One reward on its way from the map to its counter.

@@ -9,10 +9,7 @@
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/player/ZamRuleData.h"
-#include "game/net/friends/cFriendManager.h"
-#include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/net/requests/ZamSendDataQuiz.h"
-#include "game/screens/social/UIFriendPopular.h"
 
 namespace {
 // Chances in percent, and points.
@@ -33,14 +30,6 @@ void dropDead(std::vector<Ref<Kind>>& effects) {
     for (const Ref<Kind>& effect : std::vector(effects)) {
         if (!effect->isLive()) std::erase(effects, effect.get());
     }
-}
-
-void showFriendPopularity(int amount) {
-    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
-    if (!isPlayState(state) && state != GAME_POPUP_STATE::Visiting) return;
-    tFriendInfo* host = cFriendManager::GetInstance()->GetFriendInfoByMemberNo(ZamGameData::sharedData()->m_visitMemberNo);
-    if (!host) return;
-    ZamUtility::getGameLayer()->addChild(make<UIFriendPopular>(host, amount), UIFriendPopular::kZOrder, UIFriendPopular::kTag);
 }
 } // namespace
 
@@ -137,8 +126,7 @@ EffectAction* EffectManager::addEffectActionGoldKey(Node*, int amount, Point poi
 }
 
 EffectAction* EffectManager::addEffectActionQuiz(Node*, int amount, Point point, Point offset, int quizType) {
-    const auto kind = static_cast<EffectKind>(static_cast<int>(EffectKind::FirstQuiz) + quizType - kFirstQuizType);
-    return drop({isQuiz(kind) ? kind : EffectKind::Heart, amount}, point + offset);
+    return drop({kindOfQuizType(quizType), amount}, point + offset);
 }
 
 EffectAction* EffectManager::addEffectActionViralIcon(const std::string&, int amount, Point point) {
@@ -149,37 +137,19 @@ EffectAction* EffectManager::addEffectActionGoldPocket(float amount, Point point
     return drop({EffectKind::GoldPocket, static_cast<int>(amount)}, point);
 }
 
-void EffectManager::addEffectActionMove(const EffectReward& reward, Point point) {
+void EffectManager::fly(const EffectReward& reward, Point point) {
     if (!getParent()) return;
-    if (reward.kind == EffectKind::GoldKey && !reward.shortLife) ZamSendDataMagicBox::callSetMagicBox();
-    if (reward.kind == EffectKind::Viral) showFriendPopularity(reward.amount);
-
-    const Ref<EffectActionMove> flight = makeRef<EffectActionMove>();
+    EffectActionMove* flight = m_flights.emplace_back(makeRef<EffectActionMove>());
     flight->initEffect(getParent(), reward, point);
     flight->startActionMove();
-    m_flights.push_back(flight.get());
-    using enum EffectKind;
-    if (reward.kind == FurnitureMaterial || reward.kind == CatMaterial || reward.kind == EventStar) playEffect(Sound::ItemFly);
     wake();
 }
 
-Effect& EffectManager::newValue() {
+Effect& EffectManager::addEffect() {
     const Ref<Effect> value = makeRef<Effect>();
     m_values.push_back(value.get());
     wake();
     return *value;
-}
-
-void EffectManager::addEffectValue(const EffectReward& reward, Point point) {
-    if (getParent()) newValue().InitEffectValue(getParent(), reward, point);
-}
-
-void EffectManager::addEffectCatEvent(Node* gameLayer, int points, Point point) {
-    newValue().InitEffectEventPoint(gameLayer, points, point);
-}
-
-void EffectManager::addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
-    newValue().InitEffectDecoWarning(gameLayer, point, kind);
 }
 
 bool EffectManager::touchEndedWithLocation(Point point) {

@@ -31,10 +31,34 @@ public:
     EffectAction* addEffectActionViralIcon(const std::string& friendUserId, int amount, Point point);
     EffectAction* addEffectActionGoldPocket(float amount, Point point);
 
-    // What collecting a drop starts.
-    void addEffectActionMove(const EffectReward& reward, Point point);
-    void addEffectValue(const EffectReward& reward, Point point);
+    // Collecting a drop sends an icon flying to its counter...
+    void addEffectActionMoveGold(int amount, Point point, bool countsForQuest);
+    void addEffectActionMoveCash(int amount, Point point);
+    void addEffectActionMoveExp(int amount, Point point, bool countsForQuest);
+    void addEffectActionMoveWorkExp(int amount, Point point, bool countsForQuest);
+    void addEffectActionMoveHeart(int amount, Point point);
+    void addEffectActionMoveMtrl(int materialId, Point point);
+    void addEffectActionMoveCatMtrl(int catMaterialId, Point point);
+    void addEffectActionMoveEventMtrl(int points, Point point, StarGrade grade);
+    void addEffectActionMoveBpMtrl(int amount, Point point);
+    void addEffectActionMoveGoldKey(int amount, Point point, bool shortLife); // claims a key that is not short-lived
+    void addEffectActionMoveQuiz(int amount, Point point, int quizType);
+    void addEffectActionMovePop(int amount, Point point);
+    void addEffectActionMoveGoldPocket(int amount, Point point);
+    void addEffectActionMoveViralIcon(int amount, Point point); // opens the friend's popularity panel
 
+    // ...and lets its amount rise.
+    void addEffectGold(Node* gameLayer, int amount, Point point);
+    void addEffectCash(Node* gameLayer, int amount, Point point);
+    void addEffectExp(Node* gameLayer, int amount, Point point);
+    void addEffectWorkExp(Node* gameLayer, int amount, Point point);
+    void addEffectHeart(Node* gameLayer, int amount, Point point);
+    void addEffectGoldKey(Node* gameLayer, int amount, Point point);
+    void addEffectQuiz(Node* gameLayer, int amount, Point point);
+    void addEffectEventMtrl(Node* gameLayer, int points, Point point, StarGrade grade);
+    void addEffectBpMrtl(Node* gameLayer, int amount, Point point);
+    void addEffectViral(Node* gameLayer, int amount, Point point);
+    void addEffectPop(Node* gameLayer, int amount, Point point);
     void addEffectCatEvent(Node* gameLayer, int points, Point point);
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     void removeAllEffect() { m_values.clear(); } // floating values and caution texts only
@@ -48,9 +72,10 @@ public:
 private:
     void Init();
     EffectAction* drop(const EffectReward& reward, Point point);
+    void fly(const EffectReward& reward, Point point);
     void wake();
     void UpdateEffect(float);
-    Effect& newValue();
+    Effect& addEffect(); // a new floating value
 
     std::vector<Ref<EffectActionMove>> m_flights;
     std::vector<Ref<EffectAction>> m_drops;

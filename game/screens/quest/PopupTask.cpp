@@ -81,7 +81,7 @@ int PopupTask::priceToFinish(int secondsLeft, const std::array<int, 3>& rule) {
     return std::max(lowest, gemsPerStep * ((secondsLeft + step - 1) / step));
 }
 
-int PopupTask::price() const { return priceToFinish(m_secondsLeft, ZamRuleData::sharedData()->furniture_instant); }
+int PopupTask::initInfoCashValue() const { return priceToFinish(m_secondsLeft, ZamRuleData::sharedData()->furniture_instant); }
 
 std::string PopupTask::timeText(int seconds) {
     return format("%02d:%02d:%02d", seconds / kHour % kHoursOnTheClock, seconds % kHour / kMinute, seconds % kMinute);
@@ -89,7 +89,7 @@ std::string PopupTask::timeText(int seconds) {
 
 void PopupTask::SprietTime() {
     setText(m_timeLabel, m_secondsLeft < 0 ? "完成" : timeText(m_secondsLeft));
-    setText(m_priceLabel, IntToStr(price()));
+    setText(m_priceLabel, IntToStr(initInfoCashValue()));
     if (!m_gauge) return;
     const float share = m_task->time > 0 ? std::clamp(1.f * m_secondsLeft / m_task->time, 0.f, 1.f) : 0;
     m_gauge->setTextureRect({0, 0, static_cast<int>(share * m_fullGauge.width), m_fullGauge.height});
@@ -122,5 +122,5 @@ void PopupTask::onClose() {
 
 void PopupTask::onBuy() {
     onClose();
-    openScreen<PopupTaskNotice>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::PopIn, m_clerkKey, price());
+    openScreen<PopupTaskNotice>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::PopIn, m_clerkKey, initInfoCashValue());
 }

@@ -198,7 +198,10 @@ void UIEmployees::upgrade(const NpcData& clerk) {
 }
 
 void UIEmployees::onPopupBuyCatMtrl(bool canPay, const std::vector<const CatMtrlData*>& materials) {
-    if (!canPay) return offerTopUp(tCashShop::Gems);
+    canPay ? sendMsg_BuyCatMtrl(materials) : offerTopUp(tCashShop::Gems);
+}
+
+void UIEmployees::sendMsg_BuyCatMtrl(const std::vector<const CatMtrlData*>& materials) {
     std::vector<MtrlUnit> lines;
     for (const CatMtrlData* material : materials) {
         logLine("장바구니 %d: %s", static_cast<int>(lines.size()), material->name);
@@ -243,7 +246,13 @@ void UIEmployees::offerTopUp(tCashShop tab) {
                               BackToGamePlay();
                               openCashShop(tab);
                           }};
-    tab == tCashShop::Gold ? PopupClever::askToChargeGold(toShop) : PopupClever::askToChargeGems(toShop);
+    const Callback stay{this, &UIEmployees::onBtnGoldCashPopup_No};
+    tab == tCashShop::Gold ? PopupClever::askToChargeGold(toShop, stay) : PopupClever::askToChargeGems(toShop, stay);
+}
+
+void UIEmployees::onBtnGoldCashPopup_No() {
+    setControlEnable(true);
+    resetAccumUI();
 }
 
 void UIEmployees::onBtnX() {

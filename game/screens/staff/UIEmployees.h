@@ -57,7 +57,9 @@ private:
     void upgrade(const NpcData& clerk);
     void onSelectDP(UIEmployeesAlbumDP* cell);
     void onBtnBuyCat_Yes();
+    void sendMsg_BuyCatMtrl(const std::vector<const CatMtrlData*>& materials);
     void offerTopUp(tCashShop tab);
+    void onBtnGoldCashPopup_No();
 
     UIEmployees_TYPE m_type;
     bool m_isTouchEnable = true; // false while a purchase or a level-up waits for its reply

@@ -24,6 +24,7 @@ constexpr float kPriceSize = 14;
 constexpr Color kAffordable{50, 77, 94};
 constexpr Color kTooDear{255, 17, 17};
 constexpr Point kPricePosition{90, 8};
+constexpr TextStyle kLockText = standing(13);
 constexpr Point kLockTextPosition{60, 18};
 
 bool isBelowItsLevel(const NpcData& clerk) { return ZamGameData::sharedData()->getM_level() < clerk.limit_level; }
@@ -68,11 +69,13 @@ void UIEmployeesAlbumDP::createControl(UIResource* resource) {
 }
 
 void UIEmployeesAlbumDP::setDPBox() {
-    addName(m_clerk.npc_nm);
+    labelSetName(m_clerk.npc_nm);
     showCharacter(kFigurePosition, kFigureScale);
     setTaskGoldExp();
-    if (m_offer == Offer::Locked) addLabel(this, format(" Lv%d解鎖", m_clerk.limit_level), standing(13), kLockTextPosition);
+    if (m_offer == Offer::Locked) setLockDP();
 }
+
+void UIEmployeesAlbumDP::setLockDP() { addLabel(this, format(" Lv%d解鎖", m_clerk.limit_level), kLockText, kLockTextPosition); }
 
 void UIEmployeesAlbumDP::setTaskGoldExp() {
     const bool both = rewardKind() == RewardKind::Both;

@@ -20,6 +20,7 @@ private:
     bool showsPicture(const std::string& id) const;
     void setDPBox() override;
     void setTaskGoldExp();
+    void setLockDP();
     void setCost(Node* priceBar) const;
     void onBtnOpen();
     void onBtnGradeYes();

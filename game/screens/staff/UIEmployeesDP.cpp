@@ -23,7 +23,10 @@ UIEmployeesDP::RewardKind UIEmployeesDP::rewardKind() const {
     return exp == 0 ? RewardKind::Gold : gold == 0 ? RewardKind::Exp : RewardKind::Both;
 }
 
-Label* UIEmployeesDP::addName(const std::string& name) { return addLabel(this, name, standing(kNameSize), kNamePosition); }
+void UIEmployeesDP::labelSetName(const std::string& name) {
+    if (!m_name) m_name = addLabel(this, {}, standing(kNameSize), kNamePosition);
+    m_name->setString(name);
+}
 
 void UIEmployeesDP::showCharacter(Point position, float scale) {
     CzamCharacter* figure = CzamCharacter::figure(m_clerk.sex, m_clerk.cloth, Random::below(2) ? anim::kStretch : anim::kIdle);

@@ -21,8 +21,11 @@ protected:
     virtual void setDPBox() = 0;
 
     RewardKind rewardKind() const;
-    Label* addName(const std::string& name);
+    void labelSetName(const std::string& name);
     void showCharacter(Point position, float scale);
 
     const NpcData& m_clerk;
+
+private:
+    Label* m_name = nullptr;
 };

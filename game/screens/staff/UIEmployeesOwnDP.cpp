@@ -78,7 +78,6 @@ void UIEmployeesOwnDP::createMaterialControl(const UIResource& resource) {
 }
 
 void UIEmployeesOwnDP::setDPBox() {
-    m_name = addName({});
     showCharacter(kFigurePosition, kFigureScale);
     setRewardGoldCash();
     setCatMtrl();
@@ -110,14 +109,23 @@ void UIEmployeesOwnDP::setCatMtrl() {
 }
 
 void UIEmployeesOwnDP::refresh() {
-    const int bonus = m_clerk.upgrade_bonus * (m_owned.level - 1);
-    const auto raised = [bonus](int reward) { return IntToStr(reward + reward * bonus / 100); };
-    setText(m_name, m_owned.name.empty() ? m_clerk.npc_nm : m_owned.name);
-    setText(m_bonus, format("%d%%UP", bonus));
-    setText(m_gold, raised(m_clerk.task_gold));
-    setText(m_exp, raised(m_clerk.task_xp));
+    setNpcName();
+    setBonusRate();
+    resetRewardGoldExpForInven();
     setStateCatMtrl();
     setBtnUpgrade();
+}
+
+int UIEmployeesOwnDP::bonusPercent() const { return m_clerk.upgrade_bonus * (m_owned.level - 1); }
+
+void UIEmployeesOwnDP::setNpcName() { labelSetName(m_owned.name.empty() ? m_clerk.npc_nm : m_owned.name); }
+
+void UIEmployeesOwnDP::setBonusRate() { setText(m_bonus, format("%d%%UP", bonusPercent())); }
+
+void UIEmployeesOwnDP::resetRewardGoldExpForInven() {
+    const auto raised = [this](int reward) { return IntToStr(reward + reward * bonusPercent() / 100); };
+    setText(m_gold, raised(m_clerk.task_gold));
+    setText(m_exp, raised(m_clerk.task_xp));
 }
 
 void UIEmployeesOwnDP::setStateCatMtrl() {

@@ -31,6 +31,10 @@ private:
     void createMaterialControl(const UIResource& resource);
     void setCatMtrl();
     void setRewardGoldCash();
+    int bonusPercent() const;
+    void setNpcName();
+    void setBonusRate();
+    void resetRewardGoldExpForInven();
     void setStateCatMtrl();
     void setBtnUpgrade();
     void onBtnMtrl(Node* button);
@@ -43,7 +47,6 @@ private:
     ZamSpriteTouch* m_upgrade = nullptr;
     std::vector<Node*> m_upgradeCaptions;
     Label* m_upgradeText = nullptr;
-    Label* m_name = nullptr;
     Label* m_bonus = nullptr;
     Label* m_gold = nullptr;
     Label* m_exp = nullptr;

@@ -77,6 +77,7 @@ UIShopClass::UIShopClass(bool afterLevelUp) : m_isLevelUp(afterLevelUp), m_level
 
     const ShopClassData* oldStep = afterLevelUp ? ShopClassManager::getInstance()->getItemByLevel(m_level - 1) : nullptr;
     if (oldStep) {
+        m_isUpgraded = upgradeShopClass(*oldStep);
         animateLevelMarkMove(*oldStep);
     } else {
         setLevelMark(m_level);
@@ -140,11 +141,14 @@ Node* UIShopClass::setLevelMark(int level) {
     return mark;
 }
 
-void UIShopClass::animateLevelMarkMove(const ShopClassData& oldStep) {
-    const bool leftTheStep = oldStep.endLevel < m_level;
-    m_isUpgraded = leftTheStep && oldStep.skillAllowed;
-    if (leftTheStep) moveListBy(m_isUpgraded ? -2 : -1); // back to the old step, over its picture if it has one
+// Brings a step that has just been left back into view, and answers whether its picture lies between.
+bool UIShopClass::upgradeShopClass(const ShopClassData& oldStep) {
+    if (m_level <= oldStep.endLevel) return false;
+    moveListBy(oldStep.skillAllowed ? -2 : -1);
+    return oldStep.skillAllowed;
+}
 
+void UIShopClass::animateLevelMarkMove(const ShopClassData& oldStep) {
     Node* mark = setLevelMark(m_level - 1);
     const std::optional<Point> target = markPosition(m_level);
     if (!mark || !target) return;

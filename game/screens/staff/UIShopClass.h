@@ -24,6 +24,7 @@ private:
     std::optional<Point> markPosition(int level) const; // on the list's moving layer
     Node* setLevelMark(int level);
 
+    bool upgradeShopClass(const ShopClassData& oldStep);
     void animateLevelMarkMove(const ShopClassData& oldStep);
     void animateLevelMarkEffect(Node* mark);
     void startNpcInfoPop();

@@ -65,9 +65,14 @@ void UIShopClassDP::createControl(UIResource* resource) {
     if (light < 0 || playerLevel() >= m_step.startLevel + light) addSprite(*resource);
 }
 
-void UIShopClassDP::addLevels() {
+int UIShopClassDP::countDP_cntFriendView() const {
     int friends = 0;
     for (int index = 0; index <= m_layout; ++index) friends += std::ssize(UIShopClassDPInside::friendsAt(m_step.startLevel + index));
+    return friends;
+}
+
+void UIShopClassDP::addLevels() {
+    const int friends = countDP_cntFriendView();
     for (int index = 0; index <= m_layout; ++index) {
         auto* block = m_vecInside.emplace_back(make<UIShopClassDPInside>(m_step.startLevel + index, friends));
         block->setPosition({kLayouts[m_layout].firstLevelX + index * kLevelStep, kLevelY});

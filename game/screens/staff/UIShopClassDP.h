@@ -55,6 +55,7 @@ public:
     void removeSprites() override;
 
 private:
+    int countDP_cntFriendView() const;
     void addLevels();
 
     const ShopClassData& m_step;
