@@ -54,6 +54,14 @@ private:
     bool m_loggedIn = false;
 };
 
+// Three acquaintances who do not play; the last one takes no messages.
+void sendFriendList() {
+    answer("JNI_KakaoAddGeneralFriendList", {"20000001", "小雨", "", "false"});
+    answer("JNI_KakaoAddGeneralFriendList", {"20000002", "阿哲", "", "false"});
+    answer("JNI_KakaoAddGeneralFriendList", {"20000003", "美美", "", "true"});
+    answer("JNI_KakaoGetFrienListComplete");
+}
+
 Value sendMessage(const Arguments& arguments) {
     enum { Receiver, Text, Type };
     answer("JNI_KakaosendMessageComplete", {"1", arguments.number(Type), arguments.text(Receiver)});
@@ -83,7 +91,7 @@ std::vector<Method> kakaoMethods(const Options& options) {
         {"CPP_KakaoUnregisterAlert", "()V", does([] { confirm("要刪除帳號嗎？", "JNI_KakaoUnregisterComplete"); })},
         {"CPP_KakaoUnregister", "()V", does(answering("JNI_KakaoUnregisterComplete"))},
         {"CPP_KakaoGetLocalUser", "(I)V", getLocalUser},
-        {"CPP_KakaoGetFrienList", "()V", does(answering("JNI_KakaoGetFrienListComplete"))},
+        {"CPP_KakaoGetFrienList", "()V", does(sendFriendList)},
         {"CPP_KakaoSendMessage", "(Ljava/lang/String;Ljava/lang/String;I)V", sendMessage},
         {"CPP_KakaoSendMessageInfoAlert", "()V"},
         {"kakaoGuestLoginAlert", "()V", does(askGuest)},

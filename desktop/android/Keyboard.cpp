@@ -30,9 +30,9 @@ constexpr Keyboard kDiary{"OpenKeyBoardMyDiary", "JNI_retMyDiaryMent", Delivery:
 constexpr Keyboard kKeyboards[] = {
     {"OpenKeyBoardNickName", "JNI_retNickName", Delivery::AsTyped, 10, "輸入名字", {235, 110, 170, 24}},
     {"OpenKeyBoardCatRename", "JNI_retCatRename", Delivery::AsTyped, 10, "輸入名字", kTopBar},
-    {"OpenKeyBoardFriendCode", "JNI_retFriendCode", Delivery::AsTyped, 20, "好友代碼", kTopBar},
-    {"OpenKeyBoardFindFriend", "JNI_searchNickName", Delivery::OnRequest, 10, "好友的暱稱", kTopBar},
-    {"OpenKeyBoardGuestBook", "JNI_retGuestBookMessage", Delivery::OnRequest, 60, "留言", kTopBar},
+    {"OpenKeyBoardFriendCode", "JNI_retFriendCode", Delivery::AsTyped, 20, "好友代碼", {195, 208, 250, 22}},
+    {"OpenKeyBoardFindFriend", "JNI_searchNickName", Delivery::OnRequest, 10, "好友的暱稱", {150, 281, 290, 24}},
+    {"OpenKeyBoardGuestBook", "JNI_retGuestBookMessage", Delivery::OnRequest, 60, "留言", {182, 178, 276, 28}},
     {"OpenKeyBoardCoupon", "JNI_retCouponNum", Delivery::OnRequest, 20, "禮物碼", {195, 230, 250, 24}},
 };
 
@@ -56,6 +56,7 @@ public:
 
     int length() const { return static_cast<int>(std::ranges::count_if(m_text, startsCharacter)); }
     void deliver() const { queueNative(kBridge, m_keyboard.native, {m_text}); }
+    void deliverAtOnce() const { callNative(kBridge, m_keyboard.native, {m_text}); }
 
     void insert(std::string_view text) {
         for (const char byte : text) {
@@ -173,13 +174,15 @@ bool type(const std::string& text) {
 std::vector<Method> keyboardMethods() {
     std::vector<Method> methods = {
         {kDiary.method, kTakesText, [](const Arguments& arguments) { return showField(kDiary, arguments.text(0)); }},
+        // The library asks for the guest book right after this call, and the message has to be in it by then.
+        {"SendGuestBookMessage", "()Z", does([] { if (openField()) openField()->deliverAtOnce(); })},
         {"CloseKeyBoard", "()Z", does(closeField)},
         {"GetTextFieldLength", "()I", [](const Arguments&) { return openField() ? openField()->length() : 0; }},
     };
     for (const Keyboard& keyboard : kKeyboards)
         methods.push_back({keyboard.method, "()Z", [&keyboard](const Arguments&) { return showField(keyboard, ""); }});
     for (const char* name :
-         {"SetNicknameWithCheck", "SendSearchNickname", "kakaoSetNickName", "SendGuestBookMessage", "SendCouponNumJNI"})
+         {"SetNicknameWithCheck", "SendSearchNickname", "kakaoSetNickName", "SendCouponNumJNI"})
         methods.push_back({name, "()Z", does(deliverText)});
     return methods;
 }

@@ -47,7 +47,7 @@ Rect profileTapArea(Rect bubble) { return {bubble.x - 20, bubble.y - 20, bubble.
 
 CCareBalloon* topBalloonAt(const CCareMng::Balloons& balloons, Rect (*tapArea)(Rect), Point point) {
     for (const Ref<CCareBalloon>& balloon : std::views::reverse(balloons)) {
-        if (tapArea(balloon->screenRect()).contains(point)) return balloon;
+        if (tapArea(balloon->screenRect()).contains(point) || balloon->drawnRect().contains(point)) return balloon;
     }
     return nullptr;
 }

@@ -15,13 +15,16 @@ const std::vector<Feature>& features() {
         eventFeature(),
         friendFeature(),
         giftFeature(),
+        guestBookFeature(),
         mysteryBoxFeature(),
+        neighbourFeature(),
         paymentFeature(),
         pushFeature(),
         questFeature(),
         shopFeature(),
         taskFeature(),
         trainingFeature(),
+        visitFeature(),
     };
     return kFeatures;
 }

@@ -21,7 +21,9 @@ Feature eventFeature();
 Feature friendFeature();
 Feature furnitureFeature();
 Feature giftFeature();
+Feature guestBookFeature();
 Feature mysteryBoxFeature();
+Feature neighbourFeature();
 Feature paymentFeature();
 Feature progressFeature();
 Feature pushFeature();
@@ -29,5 +31,6 @@ Feature questFeature();
 Feature shopFeature();
 Feature taskFeature();
 Feature trainingFeature();
+Feature visitFeature();
 
 }  // namespace server

@@ -1,4 +1,8 @@
-// Friends and profiles. A player's only friends so far are the built-in ones, and nobody has visited anyone.
+// Friends and profiles. Friendship is one-sided until the other player returns it, which built-in accounts do at once.
+#include "server/features/Friends.h"
+
+#include <algorithm>
+
 #include "server/features/Account.h"
 #include "server/features/Clerks.h"
 #include "server/features/Features.h"
@@ -7,16 +11,56 @@
 namespace server {
 namespace {
 
-constexpr const char* kNever = "0";
-constexpr const char* kNoPhoto = "";
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS friendships (player INTEGER, friend INTEGER, favorite INTEGER, PRIMARY KEY (player, friend));
+    CREATE TABLE IF NOT EXISTS former_friends (player INTEGER, friend INTEGER, day TEXT, PRIMARY KEY (player, friend));
+    CREATE TABLE IF NOT EXISTS invitations (player INTEGER, receiver TEXT, day TEXT, PRIMARY KEY (player, receiver, day));
+    CREATE TABLE IF NOT EXISTS friend_rewards (player INTEGER, tier INTEGER, PRIMARY KEY (player, tier));
+)";
 
-std::vector<Player> friendsOf(Call& call) {
-    std::vector<Player> friends;
-    for (const Row& row : call.tables.rows("serverFriend")) {
-        if (const auto builtIn = Player::withId(call.db, row.integer("id"))) friends.push_back(*builtIn);
+constexpr RetCode kDeletedToday{119};
+constexpr const char* kNever = "0";
+constexpr const char* kLastLogin = "last_login";
+constexpr int kMostListed = 20;
+
+bool hasRole(Call& call, int id, const char* role) {
+    const Row* builtIn = call.tables.find("serverFriend", "id", id);
+    return builtIn && builtIn->text("role") == role;
+}
+
+std::vector<Player> playersOf(Call& call, const std::vector<Row>& rows) {
+    std::vector<Player> players;
+    for (const Row& row : rows) {
+        if (const auto player = Player::withId(call.db, row.integer("id"))) players.push_back(*player);
+    }
+    return players;
+}
+
+std::vector<Player> builtIns(Call& call, const char* role) {
+    std::vector<Player> players = playersOf(call, call.tables.rows("serverFriend"));
+    std::erase_if(players, [&](const Player& player) { return !hasRole(call, player.id, role); });
+    return players;
+}
+
+std::vector<Player> friendsOf(Call& call, int id) {
+    std::vector<Player> friends = builtIns(call, "friend");
+    std::erase_if(friends, [id](const Player& other) { return other.id == id; });
+    for (const Player& other : playersOf(call, call.db.rows("SELECT friend AS id FROM friendships WHERE player = ? ORDER BY rowid", id))) {
+        if (!hasRole(call, other.id, "friend")) friends.push_back(other);
     }
     return friends;
 }
+
+// Those who have added the player and wait to be added in turn.
+std::vector<Player> admirersOf(Call& call, int id) {
+    std::vector<Player> admirers = builtIns(call, "admirer");
+    for (const Player& other : playersOf(call, call.db.rows("SELECT player AS id FROM friendships WHERE friend = ?", id)))
+        admirers.push_back(other);
+    std::erase_if(admirers, [&](const Player& other) { return other.id == id || isFriend(call, id, other.id); });
+    return admirers;
+}
+
+bool returnsFriendship(Call& call, const Player& other, int id) { return other.isBuiltIn() || isFriend(call, other.id, id); }
 
 Player memberOf(Call& call, const Argument& memberNo) {
     const std::optional<Player> member = Player::withSocialId(call.db, memberNo.text());
@@ -24,26 +68,130 @@ Player memberOf(Call& call, const Argument& memberNo) {
     return *member;
 }
 
-// [user id] -> the friends, the messenger's messages and the recommendations. Every value of a row is text.
-Json::Value listFriends(Call& call) {
+Json::Value friendRow(Call& call, const Player& other) {
     using std::to_string;
+    const int id = call.player().id;
+    const auto timeOrNever = [](std::time_t time) { return time == 0 ? kNever : timeText(time); };
+    const auto friendship = call.db.row("SELECT * FROM friendships WHERE player = ? AND friend = ?", id, other.id);
+    return list(other.socialId, to_string(other.id), to_string(other.level), timeOrNever(lastVisit(call, id, other.id)), "0",
+                friendship ? friendship->text("favorite") : "0", timeOrNever(lastCare(call, id, other.id)), kNoPhoto,
+                other.nickname, to_string(other.exp), "0", to_string(returnsFriendship(call, other, id)), to_string(other.gender));
+}
+
+Json::Value introduce(const Player& other) { return list(other.socialId, other.id, other.nickname, kNoPhoto, other.level); }
+
+std::vector<Row> invitationsToday(Call& call) {
+    return call.db.rows("SELECT * FROM invitations WHERE player = ? AND day = ?", call.player().id, call.today());
+}
+
+// [user id] -> the friends, today's invitations and the recommendations. Every value of a row is text.
+Json::Value listFriends(Call& call) {
+    const int id = call.player().id;
     Json::Value data;
     data["friends"] = data["kakao"] = data["recommand"] = list();
-    for (const Player& other : friendsOf(call)) {
-        data["friends"].append(list(other.socialId, to_string(other.id), to_string(other.level), kNever, "0", "0", kNever,
-                                    kNoPhoto, other.nickname, to_string(other.exp), "0", "1", to_string(other.gender)));
+    for (const Player& other : friendsOf(call, id)) data["friends"].append(friendRow(call, other));
+    for (const Row& sent : invitationsToday(call)) data["kakao"].append(list(sent.text("receiver"), sent.text("day"), "1"));
+    for (const Player& other : builtIns(call, "neighbour")) {
+        if (isFriend(call, id, other.id)) continue;
+        data["recommand"].append(list(other.socialId, std::to_string(other.id), std::to_string(other.level), kNoPhoto, other.nickname));
     }
     return data;
 }
 
-Json::Value listNobody(Call&) { return list(); }
+// [user id] -> [member number, user id, nickname, photo, level] for each
+Json::Value listAdmirers(Call& call) {
+    Json::Value rows = list();
+    for (const Player& other : admirersOf(call, call.player().id)) rows.append(introduce(other));
+    return rows;
+}
+
+// [user id, part of a nickname] -> [member number, photo, level, gender, nickname] for each
+Json::Value findByNickname(Call& call) {
+    constexpr std::size_t kLongestSearch = 64;
+    Json::Value rows = list();
+    for (const Player& other : playersOf(call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?",
+                                                            typedText(call.args[1], kLongestSearch), kMostListed)))
+        rows.append(list(other.socialId, kNoPhoto, other.level, other.gender, other.nickname));
+    return rows;
+}
+
+// [user id, member number] -> [member number, user id, nickname, photo, level]
+Json::Value addFriend(Call& call) {
+    const int id = call.player().id;
+    const Player other = memberOf(call, call.args[1]);
+    require(other.id != id, RetCode::NotAllowed);
+    require(!isFriend(call, id, other.id), RetCode::AlreadyDone);
+    require(!call.db.row("SELECT 1 FROM former_friends WHERE player = ? AND friend = ? AND day = ?", id, other.id, call.today()),
+            kDeletedToday);
+    require(std::ssize(friendsOf(call, id)) < call.tables.number("friend_limit"), RetCode::TooManyFriends);
+    call.db.run("INSERT INTO friendships VALUES (?, ?, 0)", id, other.id);
+    return introduce(other);
+}
+
+// [user id, the friend's]
+Json::Value deleteFriend(Call& call) {
+    const int id = call.player().id, other = call.args[1].integer();
+    require(!hasRole(call, other, "friend"), RetCode::NotAllowed);
+    require(call.db.run("DELETE FROM friendships WHERE player = ? AND friend = ?", id, other) > 0, RetCode::NotFound);
+    call.db.run("REPLACE INTO former_friends VALUES (?, ?, ?)", id, other, call.today());
+    return list();
+}
+
+// [user id, the friend's]
+Json::Value markFavorite(Call& call) {
+    const int id = call.player().id, other = call.args[1].integer();
+    require(isFriend(call, id, other), RetCode::NotFound);
+    call.db.run("INSERT INTO friendships VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET favorite = 1", id, other);
+    return list();
+}
+
+// [user id, tier] -> [tier]
+Json::Value claimFriendReward(Call& call) {
+    Player& player = call.player();
+    const std::vector<int> gems = call.tables.rule("friend_reward_cash");
+    const int tier = call.args[1].integer(1, static_cast<int>(gems.size()));
+    require(std::ssize(friendsOf(call, player.id)) >= tier * call.tables.number("friend_reward_step"), RetCode::NotAllowed);
+    require(call.db.run("INSERT OR IGNORE INTO friend_rewards VALUES (?, ?)", player.id, tier) > 0, RetCode::AlreadyDone);
+    player.gems += gems[tier - 1];
+    return list(tier);
+}
+
+// [user id, the negated messenger id] -> [kind of reward, material, amount]. Each receiver pays once a day.
+Json::Value recordInvitation(Call& call) {
+    constexpr int kGoldReward = 4;
+    require(std::ssize(invitationsToday(call)) < call.tables.number("invite_count"), RetCode::NotAllowed);
+    require(call.db.run("INSERT OR IGNORE INTO invitations VALUES (?, ?, ?)", call.player().id,
+                        std::to_string(call.args[1].integer64()), call.today()) > 0,
+            RetCode::AlreadyDone);
+    const int gold = call.tables.number("invite_gold");
+    call.player().gold += gold;
+    return list(kGoldReward, 0, gold);
+}
 
 // [member number] -> the profile
 Json::Value showProfile(Call& call) {
     const Player member = memberOf(call, call.args[0]);
-    const auto friendCount = std::ssize(friendsOf(call));
-    return list(std::to_string(member.id), member.socialId, member.nickname, kNoPhoto, member.value("age"),
-                member.gender, member.text("diary"), member.level, timeText(call.now), friendCount, 0, friendCount, 0);
+    const std::vector<Player> friends = friendsOf(call, member.id);
+    const auto mutual = std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
+    return list(std::to_string(member.id), member.socialId, member.nickname, kNoPhoto, member.value("age"), member.gender,
+                member.text("diary"), member.level, timeText(member.value(kLastLogin, call.now)), std::ssize(friends),
+                std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
+}
+
+// [user id, age, gender, diary, level]
+Json::Value saveProfile(Call& call) {
+    constexpr int kOldestAge = 99;
+    constexpr std::size_t kLongestDiary = 256;
+    Player& player = call.player();
+    player.setValue("age", call.args[1].integer(0, kOldestAge));
+    player.gender = call.args[2].integer(0, 1);
+    player.setText("diary", typedText(call.args[3], kLongestDiary));
+    return list();
+}
+
+void describeCallers(Call& call, Json::Value& data) {
+    data["todaycnt"] = visitorsToday(call, call.player().id);
+    data["gbnew"] = hasUnreadMessages(call.player()) ? 1 : 0;
 }
 
 // [user id, member number] -> that member's home
@@ -53,22 +201,44 @@ Json::Value showHome(Call& call) {
     data["npc"] = clerkList(call, owner);
     if (owner.id != call.player().id) owner.gold = owner.gems = owner.hearts = 0;
     data["user"] = userList(owner);
-    data["todaycnt"] = data["gbnew"] = 0;
+    describeCallers(call, data);
     return data;
 }
 
-void describe(Call&, Json::Value& data) {
-    for (const char* count : {"todaycnt", "gbnew", "invitecnt", "cnt", "fcnt"}) data[count] = 0;
+void describe(Call& call, Json::Value& data) {
+    call.player().setValue(kLastLogin, call.now);
+    describeCallers(call, data);
+    data["invitecnt"] = std::ssize(invitationsToday(call));
     for (const char* key : {"friendreward", "quizguest", "quizhosthouse", "quizhostoffice"}) data[key] = list();
+    for (const Row& claimed : call.db.rows("SELECT * FROM friend_rewards WHERE player = ?", call.player().id))
+        data["friendreward"].append(claimed.integer("tier"));
 }
 
 }  // namespace
 
+bool isFriend(Call& call, int playerId, int otherId) {
+    return hasRole(call, otherId, "friend") ||
+           call.db.row("SELECT 1 FROM friendships WHERE player = ? AND friend = ?", playerId, otherId);
+}
+
+std::string typedText(const Argument& argument, std::size_t mostBytes) {
+    const std::string text = argument.text();
+    require(text.size() <= mostBytes, RetCode::BadRequest);
+    return text;
+}
+
 Feature friendFeature() {
-    return {.modes = {{"friends", listFriends},
-                      {"getaddedfriends", listNobody},
-                      {"getlastvisitfriends", listNobody},
+    return {.schema = kSchema,
+            .modes = {{"friends", listFriends},
+                      {"getaddedfriends", listAdmirers},
+                      {"findnickname", findByNickname},
+                      {"addfriend", addFriend},
+                      {"delfriend", deleteFriend},
+                      {"setfavoritefriend", markFavorite},
+                      {"setfriendreward", claimFriendReward},
+                      {"setinvitefriend", recordInvitation},
                       {"getuserprofile", showProfile, Access::Session},
+                      {"saveuserprofile", saveProfile},
                       {"finit", showHome}},
             .describe = describe};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 #include "server/features/Tasks.h"
 
 namespace server {
@@ -21,7 +22,7 @@ constexpr Building kBuildings[] = {Building::Home, Building::Salon};
 
 // The positions in a row of "fitem" that are not "0".
 enum RowField { kKey, kObjectNum, kLevel, kMap, kX, kY, kClerk = 8, kSecondsLeft, kGold, kExp, kTask,
-                kCarerPhoto = 17, kReadyAt = 19, kRowSize };
+                kCarerId, kCarerPhoto = 17, kCarerMemberNo, kReadyAt, kRowSize };
 
 Piece pieceFrom(const Row& row) {
     return {row.integer("key"), row.integer("item"), row.integer("level"), row.integer("map"),
@@ -45,7 +46,11 @@ Json::Value describePiece(Call& call, int ownerId, const Piece& piece) {
         set(kExp, work->exp);
         set(kTask, work->task);
     }
-    row[kCarerPhoto] = "";
+    row[kCarerPhoto] = kNoPhoto;
+    if (const auto carer = carerOf(call, piece.key)) {
+        set(kCarerId, carer->id);
+        row[kCarerMemberNo] = carer->socialId;
+    }
     if (piece.readyAt != 0) row[kReadyAt] = timeText(piece.readyAt);
     return row;
 }
@@ -104,6 +109,7 @@ Json::Value listItems(Call& call) {
         data["item"].append(list(row.integer("item"), row.integer("amount") - standing, standing));
     }
     data["fitem"] = describePieces(call, ownerId);
+    data["fcnt"] = caresReceivedToday(call, ownerId);
     return data;
 }
 
@@ -228,6 +234,7 @@ void finishInstall(Call& call, int key) {
 }
 
 Json::Value describeMap(Call& call, const Player& owner, Building building) {
+    if (owner.isBuiltIn()) keepClerksBusy(call, owner);
     const Layout layout = Layout::load(call, owner.id, building);
     std::string rooms;
     for (const Row* room : openRooms(call, owner, building)) rooms += (rooms.empty() ? "" : ",") + room->text("room_no");

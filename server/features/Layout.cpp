@@ -24,12 +24,6 @@ constexpr Fittings kSalonFittings{8010, 7009, 6003};
 
 enum GridValue { kFirstA, kFirstB, kLengthA, kLengthB, kFirstDoor };
 
-// The room table counts steps down-left and down-right from this tile of the staggered grid.
-Tile tileAt(int a, int b) {
-    constexpr Tile kOrigin{17, 29};
-    return {(2 * kOrigin.x + kOrigin.y % 2 + b - a) / 2, kOrigin.y + a + b};
-}
-
 void addFloor(Layout& layout, const std::vector<int>& grid, int floor) {
     for (int a = 0; a < grid.at(kLengthA); ++a)
         for (int b = 0; b < grid.at(kLengthB); ++b) layout.floors[tileAt(grid[kFirstA] + a, grid[kFirstB] + b)] = floor;
@@ -47,6 +41,12 @@ void addWalls(Call& call, Layout& layout, const std::vector<int>& grid, const Fi
 }
 
 }  // namespace
+
+// The room table counts steps down-left and down-right from this tile of the staggered grid.
+Tile tileAt(int a, int b) {
+    constexpr Tile kOrigin{17, 29};
+    return {(2 * kOrigin.x + kOrigin.y % 2 + b - a) / 2, kOrigin.y + a + b};
+}
 
 Tile tileFrom(const Argument& x, const Argument& y) { return {x.integer(0, kColumns - 1), y.integer(0, kRows - 1)}; }
 

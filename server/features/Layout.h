@@ -25,6 +25,8 @@ struct Tile {
     auto operator<=>(const Tile&) const = default;
 };
 
+// The tile of a cell of the room table.
+Tile tileAt(int a, int b);
 // Refuses a tile off the map.
 Tile tileFrom(const Argument& x, const Argument& y);
 

@@ -85,8 +85,7 @@ Json::Value start(Call& call) {
 
     const int reward = rewardOf(call, task, clerk, piece, call.args[5].integer(0, kLargestDecorationBonus));
     const int exp = task.integer("reward_xp") > 0 ? reward : 0;
-    call.db.run("INSERT INTO works VALUES (?, ?, ?, ?, ?, ?, ?)", player.id, piece.key, npc, task.integer("task_num"),
-                call.now + task.integer("time"), reward - exp, exp);
+    assignWork(call, player.id, piece.key, {npc, task.integer("task_num"), task.integer("time"), reward - exp, exp});
     return list(task.integer("time"), reward - exp, exp);
 }
 
@@ -115,6 +114,11 @@ std::optional<Work> workAt(Call& call, int ownerId, int furnitureKey) {
 
 std::optional<Work> workOf(Call& call, int ownerId, int clerk) {
     return workFrom(call, call.db.row("SELECT * FROM works WHERE player = ? AND clerk = ?", ownerId, clerk));
+}
+
+void assignWork(Call& call, int ownerId, int furnitureKey, const Work& work) {
+    call.db.run("REPLACE INTO works VALUES (?, ?, ?, ?, ?, ?, ?)", ownerId, furnitureKey, work.clerk, work.task,
+                call.now + work.secondsLeft, work.gold, work.exp);
 }
 
 Feature taskFeature() { return {.schema = kSchema, .modes = {{"npctaskset", start}, {"npctaskcollect", collect}}}; }

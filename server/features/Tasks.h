@@ -17,5 +17,7 @@ struct Work {
 
 std::optional<Work> workAt(Call& call, int ownerId, int furnitureKey);
 std::optional<Work> workOf(Call& call, int ownerId, int clerk);
+// In place of whatever that clerk or that piece was busy with.
+void assignWork(Call& call, int ownerId, int furnitureKey, const Work& work);
 
 }  // namespace server

@@ -111,3 +111,7 @@ FurnitureDbRow furnitureRow(const ReplyValue& row) {
 }
 
 std::vector<FurnitureDbRow> furnitureRows(const ReplyValue& rows) { return readAll(rows, furnitureRow); }
+
+bool isServerToday(const std::string& time) {
+    return time.size() >= kDateLength && playerRecord().m_serverDate.starts_with(time.substr(0, kDateLength));
+}

@@ -54,6 +54,8 @@ void showGems(int gems);
 bool refreshMoney(const ReplyValue& state);
 // Stores a reply's time text as the server date and today's date.
 void storeServerDate(const std::string& time);
+// Whether a time text, or just its date, is of the server's today.
+bool isServerToday(const std::string& time);
 
 // The point of the map from which a reply's rewards drop.
 Point rewardOrigin();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCaresPerDay = 15;
+constexpr int kCaresPerDay = CCareMng::kCaresPerDay;
 constexpr int kCareFailed = -1;
 constexpr int kCareRewarded = 1;
 

@@ -12,6 +12,7 @@
 #include "game/screens/social/PopupLinkPlatformAlert.h"
 #include "game/screens/social/PopupRecentVisitor.h"
 #include "game/screens/social/QmPopupProfile.h"
+#include "game/screens/social/SocialWidgets.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/social/UIFriendList.h"
 #include "game/screens/social/UIFriendShop.h"
@@ -21,15 +22,6 @@ namespace {
 
 using enum GAME_POPUP_STATE;
 
-UIFriendAdd* addWindow() { return ZamUtility::findScreen<UIFriendAdd>(FriendAdd); }
-UIFriendList* friendList() { return ZamUtility::findScreen<UIFriendList>(FriendList); }
-
-// Lower numbers are not the platform's, and cannot be linked.
-bool isPlatformId(const std::string& id) {
-    constexpr long long kLowestPlatformId = 10'000'000;
-    return leadingLongLong(id) >= kLowestPlatformId;
-}
-
 void announceEarlierAccount(const ReplyValue& account) {
     enum Field { Nickname = 1, Level, Note = 4 };
     constexpr int kOverTitle = 2000;
@@ -37,8 +29,8 @@ void announceEarlierAccount(const ReplyValue& account) {
     const int level = account[Level].toInt();
     const std::string note = account[Note].toText();
 
-    if (addWindow()) addWindow()->LinkSocialPlatformPopup(nickname, note, level);
-    if (addWindow() && !playerRecord().get_LinkSocialPlatform()) return;
+    if (friendAddWindow()) friendAddWindow()->LinkSocialPlatformPopup(nickname, note, level);
+    if (friendAddWindow() && !playerRecord().get_LinkSocialPlatform()) return;
     if (ZamUtility::getGameScenePtr()) {
         openPopup<PopupLinkPlatformAlert>(Confirm, Entrance::None, nickname, note, level);
     } else if (MenuScene* title = ZamUtility::getMenuScene()) {
@@ -73,17 +65,17 @@ tUserProfile profileOf(const ReplyValue& data) {
 
 // Through the window that asked for it.
 void openProfile(const std::string& memberNo, ProfilePurpose purpose) {
-    enum Whose { Own, GameFriend, Stranger };
-    const Whose other = cFriendManager::GetInstance()->GetFaFriendInfoBySocialID(memberNo) ? GameFriend : Stranger;
+    using enum PROFILE_TYPE;
+    const PROFILE_TYPE other = cFriendManager::GetInstance()->GetFaFriendInfoBySocialID(memberNo) ? GameFriend : Stranger;
     if (auto* visitHud = activeScreen<UIFriendShop>(Visiting)) {
         if (purpose == ProfilePurpose::FriendFromSalon) return visitHud->onBtnGuestBookCallBack();
         const bool isOwn = memberNo == socialRecord().getSocialID() && memberNo != playerRecord().m_visitMemberNo;
         visitHud->onBtnProfile_Callback(isOwn ? Own : other);
     } else if (auto* visitors = activeScreen<PopupRecentVisitor>(RecentVisitors)) {
         visitors->onSelectProfile_Callback(other);
-    } else if (friendList()) {
-        enum ListEntry { OwnEntry = 1, FriendEntry };
-        friendList()->onBtnProfile_Callback(purpose == ProfilePurpose::OwnFromFriendWindow ? OwnEntry : FriendEntry);
+    } else if (friendListWindow()) {
+        using Whose = UIFriendList::ProfileOf;
+        friendListWindow()->onBtnProfile_Callback(purpose == ProfilePurpose::OwnFromFriendWindow ? Whose::Player : Whose::Stranger);
     }
 }
 
@@ -111,35 +103,38 @@ void ZamCallBackSocial::callBackSearchLastPlay(const Reply& reply) {
     if (!reply.succeeded()) return;
     if (!reply.data().empty()) return announceEarlierAccount(reply.data());
     const std::string platformId = socialRecord().getTempSocialID();
-    if (!isPlatformId(platformId)) return;
-    if (addWindow()) addWindow()->BackToGamePlay();
+    if (!LinkNotice::hasPlatformId()) return;
+    if (friendAddWindow()) friendAddWindow()->BackToGamePlay();
     ZamSendDataSocial::callLinkPlatfrom(platformId);
 }
 
 void ZamCallBackSocial::callBackLinkSocialPlatform(const Reply& reply) {
     const std::string platformId = socialRecord().getTempSocialID();
-    if (!reply.succeeded() || !isPlatformId(platformId)) return;
+    if (!reply.succeeded() || !LinkNotice::hasPlatformId()) return;
     socialRecord().setSocialID(platformId);
     socialRecord().setGuestMode(false);
-    if (!addWindow()) return platform().setLoginStep(eLOGIN_STEP_KAKAO_USER);
-    addWindow()->setControlEnable(true);
-    addWindow()->setm_netState(false);
+    if (!friendAddWindow()) return platform().setLoginStep(eLOGIN_STEP_KAKAO_USER);
+    friendAddWindow()->setControlEnable(true);
+    friendAddWindow()->setm_netState(false);
 }
 
 void ZamCallBackSocial::callBackSaveUserPhoto(const Reply& reply) {
     if (!reply.succeeded()) return;
-    if (!friendList()) {
+    if (!friendListWindow()) {
         if (!reply.echo().empty() && reply.echo()[0].toInt() == 0) adoptOwnPhoto();
         return;
     }
     Texture* photo = adoptOwnPhoto();
-    friendList()->resetMyProfilePic(photo);
+    friendListWindow()->resetMyProfilePic(photo);
     if (auto* card = ZamUtility::findScreen<QmPopupProfile>(Profile)) card->resetMyProfilePic(photo);
     if (!settings().getBool(setting::kPhotoSaved)) playerRecord().set_bCanGetPhotoReward(true);
 }
 
 void ZamCallBackSocial::callBackGetUserProfile(const Reply& reply) {
-    if (!reply.succeeded() || reply.data().empty()) return;
+    if (!reply.succeeded() || reply.data().empty()) {
+        if (friendListWindow()) friendListWindow()->endProfileWait();
+        return;
+    }
     const auto purpose = static_cast<ProfilePurpose>(reply.echo()[0].toInt());
     const tUserProfile profile = profileOf(reply.data());
     cFriendManager::GetInstance()->AddUserProfile(profile);

@@ -5,6 +5,7 @@
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/social/SocialWidgets.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/social/UIFriendList.h"
 #include "game/screens/social/UIFriendShop.h"
@@ -12,8 +13,6 @@
 namespace {
 
 using enum GAME_POPUP_STATE;
-
-UIFriendList* friendList() { return ZamUtility::findScreen<UIFriendList>(FriendList); }
 
 // Where a reply's rows keep a player's values.
 struct Columns {
@@ -79,8 +78,8 @@ void ZamCallBackSocial::callBackAddFriend(const Reply& reply) {
     if (!reply.succeeded()) return showMessage(addFriendError(reply.retCode()));
     if (!reply.data().empty()) befriend(playerOf(reply.data(), kAdded));
     ++friends().m_nFaFriendCount;
-    if (friendList()) friendList()->resetDPList();
-    if (auto* window = ZamUtility::findScreen<UIFriendAdd>(FriendAdd)) window->resetDPList();
+    if (friendListWindow()) friendListWindow()->resetDPList();
+    if (auto* window = friendAddWindow()) window->resetDPList();
 }
 
 void ZamCallBackSocial::callBackFindNickName(const Reply& reply) {
@@ -103,7 +102,7 @@ void ZamCallBackSocial::callBackGetAddedFriends(const Reply& reply) {
     }
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     const bool isListWatched = isPlayState(state) || state == (senders.empty() ? FriendList : Visiting);
-    if (isListWatched && friendList()) friendList()->onAddedFriends(!senders.empty());
+    if (isListWatched && friendListWindow()) friendListWindow()->onAddedFriends(!senders.empty());
 }
 
 void ZamCallBackSocial::callBackSetFavoriteFriend(const Reply& reply) {
@@ -124,8 +123,8 @@ void ZamCallBackSocial::callBackDelFriend(const Reply& reply) {
     const int userId = reply.echo()[0].toInt();
     friends().delFriendInfoByUserID(userId);
     friends().delMarkFriendInfoByUserID(userId);
-    if (friendList()) {
-        friendList()->resetDPList();
+    if (friendListWindow()) {
+        friendListWindow()->resetDPList();
     } else if (auto* visitHud = activeScreen<UIFriendShop>(Visiting)) {
         visitHud->delFriendServerReturn();
     }

@@ -20,10 +20,6 @@ std::string textAt(const ReplyValue& row, Position position) {
     return given(row, position) ? row[position].toText() : "";
 }
 
-bool isToday(const std::string& time) {
-    return time.size() >= kDateLength && playerRecord().m_serverDate.starts_with(time.substr(0, kDateLength));
-}
-
 tFriendInfo& recordFor(const std::string& memberNo, const std::string& nickname) {
     return *friends().AddFriend(nickname.c_str(), memberNo);
 }
@@ -58,12 +54,12 @@ void copyNumbers(const ReplyValue& row, tFriendInfo& info, PlistRow& entry) {
 void copyDates(const ReplyValue& row, tFriendInfo& info) {
     if (const ReplyValue* lastVisit = given(row, FriendField::LastVisit)) {
         info.strLastVisit = lastVisit->toText().substr(0, kTimeLength);
-        info.bVisitToday = isToday(info.strLastVisit);
+        info.bVisitToday = isServerToday(info.strLastVisit);
         info.bClean = info.bHeart = !info.bVisitToday;
     }
     if (const ReplyValue* lastCare = given(row, FriendField::LastCare)) {
         info.szLastCare = lastCare->toText().substr(0, kDateLength);
-        info.bCare = !isToday(info.szLastCare);
+        info.bCare = !isServerToday(info.szLastCare);
     }
 }
 

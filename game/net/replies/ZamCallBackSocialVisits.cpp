@@ -96,6 +96,5 @@ void ZamCallBackSocial::callBackGuestBookSave(const Reply&) {
 
 void ZamCallBackSocial::callBackGuestBookDelete(const Reply& reply) {
     if (!reply.succeeded()) return;
-    const tUserProfile* host = ZamSendData::isVisitingFriend() ? friends().GetUserProfile() : nullptr;
-    ZamSendDataSocial::callGusetBookList(host ? host->userId : playerRecord().m_userID, 1);
+    if (auto* book = ZamUtility::findScreen<QmPopupGuestBook>(GAME_POPUP_STATE::GuestBook)) book->requestPage();
 }

@@ -1,15 +1,20 @@
-// The panel that shows a friend's popularity rising.
+// The panel that slides up with a friend's friendship score while points fly to it.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/ui/UIBase.h"
 
 struct tFriendInfo;
 
-class UIFriendPopular : public Layer {
+class UIFriendPopular : public UIBase {
 public:
     static constexpr int kZOrder = 7;
     static constexpr int kTag = 64;
 
     UIFriendPopular(tFriendInfo* host, int amount);
     void setLableCount();
+    void BackToGamePlay() override;
+
+private:
+    tFriendInfo* m_host;
+    Label* m_score = nullptr;
 };

@@ -1,20 +1,66 @@
-// The HUD of a visit to a friend's place.
+// The HUD of a visit to a friend's home or salon. Every map of a visit gets a new one.
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/screens/social/ProfileType.h"
+#include "game/ui/UIBase.h"
 
-class UIFriendShop : public Layer {
+struct tFriendInfo;
+
+class UIFriendShop : public UIBase {
 public:
+    static inline Weak<UIFriendShop> sInstance;
+
     UIFriendShop();
-    /// Three empty texts blank the display.
-    void updateAutoTrashInfo(const std::string& days, const std::string& hours, const std::string& minutes);
+
+    /// For the windows that open over a visit.
+    void hideUI();
+    void showUI();
+
+    /// Counts one more care.
+    void setCareCount();
     void updateAlbaState();
+    /// Three empty texts mean that the service is not running.
+    void updateAutoTrashInfo(const std::string& days, const std::string& hours, const std::string& minutes);
     void dropVisitReward(int hearts);
 
-    void setCareCount();
+    // What the profile card asks for, and the server's answers.
+    void setAddFavoriteFriend(int userId);
     void addFavoriteFriend();
+    void setDelFriend(int userId);
     void delFriendServerReturn();
     void onBtnGuestBookCallBack();
-    void onBtnProfile_Callback(int whose);
-    bool m_profileRequested = false;
+    void onBtnProfile_Callback(PROFILE_TYPE whose);
+
+    void onEnter() override;
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override;
+
+private:
+    void addAutoTrashButton(const UIResource& resource);
+    void addCareCounter(const UIResource& resource);
+    bool hasGuestBook() const;
+    void showButtons();
+    void showProfileBalloons(bool shown);
+
+    void onBtnHome();
+    void onBtnBuilding();
+    void onBtnFriend();
+    void onBtnWall();
+    void onBtnProfileOn() { showProfileBalloons(true); }
+    void onBtnProfileOff() { showProfileBalloons(false); }
+    void onBtnBuyAutoTrash();
+    void onBtnGuestBook();
+
+    tFriendInfo* m_host;
+    std::vector<ZamSpriteTouch*> m_buttons;
+    cUIButton* m_profileOn = nullptr;
+    cUIButton* m_profileOff = nullptr;
+    cUIButton* m_guestBook = nullptr;
+    cZamSprite* m_albaUnits = nullptr;
+    cZamSprite* m_albaTens = nullptr;
+    Label* m_careLabel = nullptr;
+    Label* m_autoTrashTitle = nullptr;
+    Label* m_autoTrashNote = nullptr;
+    bool m_hidden = false;
+    bool m_profilesShown = true;
 };

@@ -1,0 +1,35 @@
+#include "game/screens/social/Visit.h"
+
+#include "game/screens/social/SocialWidgets.h"
+
+namespace {
+
+void travelTo(const std::string& memberNo, bool isVisit) {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    removeVisitHud();
+    scene->setVisiting(isVisit);
+    playerRecord().m_visitMemberNo = memberNo;
+    scene->scheduleReturnHome();
+}
+
+}  // namespace
+
+bool visitFriend(const std::string& memberNo, int userId) {
+    if (memberNo == playerRecord().m_visitMemberNo) return false;
+    playerRecord().m_visitFriendId = userId;
+    travelTo(memberNo, true);
+    return true;
+}
+
+bool visitFriend(const tFriendInfo& host) { return visitFriend(host.strMemberNo, host.nUserID); }
+
+bool visitOrShowProfile(const tFriendInfo& other) {
+    if (other.nRelation != FriendRelation::RequestReceived && other.nRelation != FriendRelation::Recommended)
+        return visitFriend(other);
+    ZamSendDataSocial::callGetUserProfile(other.strSocialID, ProfilePurpose::Friend);
+    return false;
+}
+
+void returnFromVisit() { travelTo(socialRecord().getSocialID(), false); }
+
+void removeVisitHud() { ZamUtility::getGameLayer()->removeChildByTag(GAME_POPUP_STATE::Visiting); }

@@ -1,0 +1,29 @@
+// What the features about friends tell each other.
+#pragma once
+
+#include "server/core/Call.h"
+
+namespace server {
+
+inline constexpr const char* kNoPhoto = "";
+
+// Whether the player has added the other one.
+bool isFriend(Call& call, int playerId, int otherId);
+// Free text as the player typed it; refuses one that is longer.
+std::string typedText(const Argument& argument, std::size_t mostBytes);
+
+// Visits.cpp. The times are 0 for never.
+std::time_t lastVisit(Call& call, int visitorId, int hostId);
+std::time_t lastCare(Call& call, int visitorId, int hostId);
+int visitorsToday(Call& call, int hostId);
+int caresReceivedToday(Call& call, int hostId);
+// Who has cared for a piece of furniture, until its owner claims the reward.
+std::optional<Player> carerOf(Call& call, int furnitureKey);
+
+// GuestBooks.cpp
+bool hasUnreadMessages(const Player& owner);
+
+// Neighbours.cpp. Puts the clerks of a built-in account to work, so that a visitor finds them busy.
+void keepClerksBusy(Call& call, const Player& owner);
+
+}  // namespace server
