@@ -106,8 +106,8 @@ Json::Value acceptInvitation(Call& call) {
     const std::int64_t accepted = inviter->value(kInvitationsAccepted);
     require(accepted < call.tables.number("invitation_count"), RetCode::WrongCode);
     inviter->setValue(kInvitationsAccepted, accepted + 1);
-    sendGifts(call, *inviter, kInvitation);
-    sendGifts(call, call.player(), kInvitation);
+    sendGifts(call, *inviter, kInvitation, "inviter");
+    sendGifts(call, call.player(), kInvitation, "invited");
     return list();
 }
 

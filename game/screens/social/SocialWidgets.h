@@ -4,6 +4,7 @@
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataSocial.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/ui/UIBase.h"
 
 class UIFriendAdd;

@@ -1,0 +1,3 @@
+#include "game/screens/legacy/CPannelCacao.h"
+
+void CPannelCacao::completeReward() { NOT_BUILT(); }
