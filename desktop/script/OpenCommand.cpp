@@ -1,11 +1,15 @@
 // The `open` word, for the screens that no control leads to. It calls their own openers.
 
 #include "desktop/script/Player.h"
+#include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
 #include "game/furniture/shop/UIPetShop.h"
+#include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
+#include "game/net/requests/ZamSendDataSocial.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/shop/PopupLCBuyMtrl.h"
+#include "game/screens/social/UIFriendAdd.h"
 #include "game/ui/PopupManager.h"
 
 namespace desktop {
@@ -25,6 +29,10 @@ constexpr struct {
     {"expiry", [](GameScene&) { showSystemPopup(SystemPopup::LoginExpired); }},
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
     {"licencematerials", offerLicenceMaterials},
+    {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
+    {"itemrequest", [](GameScene&) { UIFriendAdd::open(tTabItem::CollectRequest); }},
+    {"cathelp", [](GameScene&) { UIFriendAdd::open(tTabItem::CatSearchHelp); }},
+    {"earlieraccount", [](GameScene&) { ZamSendDataSocial::callSearchLastPlay(cFriendManager::kDefaultNpcMemberNo); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
     {"cribs",
      [](GameScene& scene) {

@@ -5,7 +5,6 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/scene/GameScene.h"
-#include "game/screens/social/UIFriendShop.h"
 #include "game/screens/staff/PopupAlbaRequest.h"
 #include "game/ui/UIBase.h"
 
@@ -105,5 +104,4 @@ void CIconAlba::showPopup() {
 
 void CIconAlba::getFriendProfile() {
     ZamSendDataSocial::callGetUserProfile(m_userId, ProfilePurpose::Friend);
-    if (auto* hud = ZamUtility::findScreen<UIFriendShop>(GAME_POPUP_STATE::Visiting)) hud->m_profileRequested = true;
 }

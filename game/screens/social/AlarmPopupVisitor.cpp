@@ -1,5 +1,6 @@
 #include "game/screens/social/AlarmPopupVisitor.h"
 
+#include "game/scene/GameScene.h"
 #include "game/screens/social/SocialWidgets.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/screens/social/CCareMng.h"
 
+#include "game/core/Layers.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/CFurnitureMng.h"

@@ -7,6 +7,7 @@ namespace {
 
 enum Slot { kLeft, kRight };
 constexpr int kThumbWidth = 33;
+constexpr int kCardTouchSize = 60;  // the name below the picture counts too
 constexpr TextStyle kNicknameText{9, kBlack, {0.5, 0.7}};
 
 }  // namespace
@@ -69,6 +70,7 @@ void UIFriendQuickDP::createControl(UIResource* resource) {
     if (id == "img_mainbox") {
         m_button = addPlainButton(*resource, &UIFriendQuickDP::onBtnMainBox);
         ZamUtility::setCenterAnchorPoint(m_button);
+        m_button->setMinTouchSize(kCardTouchSize);
         addLabel(m_button, m_info.strNickName, kNicknameText, {m_button->getContentSize().center().x, 0});
     }
     if (id == taskMark() || (id == "img_kakaoFnd" && m_info.nSocialRelation == SocialRelation::MessengerPlayer) ||

@@ -3,6 +3,7 @@
 #include "game/data/shop/AllCleanDataManager.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/UIMain.h"
+#include "game/scene/GameScene.h"
 #include "game/screens/social/CCareMng.h"
 #include "game/screens/social/QmPopupGuestBook.h"
 #include "game/screens/social/QmPopupProfile.h"

@@ -1,5 +1,6 @@
 #include "game/screens/social/Visit.h"
 
+#include "game/scene/GameScene.h"
 #include "game/screens/social/SocialWidgets.h"
 
 namespace {

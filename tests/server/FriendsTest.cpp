@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/ServerClient.h"
+
+namespace {
+
+using sandbox::codeOf;
+using server::list;
+using server::RetCode;
+
+constexpr int kHearts = 5;  // in a reply's state
+
+class Friends : public testing::Test, protected sandbox::ServerClient {
+protected:
+    Json::Value pieceOf(const sandbox::Login& owner, const sandbox::Login& asker) {
+        return send("myitem", list(owner.id, 0), asker.sessionKey)["data"]["fitem"][0];
+    }
+    Json::Value bookOf(const sandbox::Login& owner, const sandbox::Login& reader) {
+        return send("getguestbook", list(owner.id, 1), reader.sessionKey)["data"]["list"];
+    }
+
+    const sandbox::Login ann = signUp("ann"), bob = signUp("bob"), eve = signUp("eve");
+};
+
+TEST_F(Friends, FriendshipIsARequestUntilReturnedAndADeletedFriendWaitsADay) {
+    constexpr int kMutual = 11, kAfterBuiltIn = 3;
+    const auto isMutual = [&] { return ask(ann, "friends")["data"]["friends"][kAfterBuiltIn][kMutual].asString(); };
+    ask(ann, "addfriend", bob.socialId);
+    EXPECT_EQ(isMutual(), "0");
+    EXPECT_EQ(ask(bob, "getaddedfriends")["data"][1][0].asString(), ann.socialId);
+    ask(bob, "addfriend", ann.socialId);
+    EXPECT_EQ(isMutual(), "1");
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode::AlreadyDone);
+
+    EXPECT_EQ(codeOf(ask(ann, "delfriend", 101)), RetCode::NotAllowed);
+    EXPECT_EQ(codeOf(ask(ann, "delfriend", bob.id)), RetCode::Ok);
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode{119});
+    now += server::kSecondsPerDay;
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode::Ok);
+}
+
+TEST_F(Friends, OnlyTheFirstVisitOfADayToAFriendPays) {
+    EXPECT_EQ(codeOf(ask(ann, "fvisit", bob.id)), RetCode::NotAllowed);
+    const int hearts = ask(ann, "addfriend", bob.socialId)["sdata"][kHearts].asInt();
+    ask(ann, "fvisit", bob.id);
+    EXPECT_EQ(ask(ann, "fvisit", bob.id)["sdata"][kHearts].asInt(), hearts + 1);
+    EXPECT_EQ(ask(bob, "getlastvisitfriends")["data"].size(), 1u);
+    now += server::kSecondsPerDay;
+    EXPECT_EQ(ask(ann, "fvisit", bob.id)["sdata"][kHearts].asInt(), hearts + 2);
+}
+
+TEST_F(Friends, CareShowsOnThePieceUntilItsOwnerClaimsIt) {
+    constexpr int kCarer = 18;
+    ask(ann, "addfriend", bob.socialId);
+    const Json::Value piece = pieceOf(bob, ann);
+    EXPECT_EQ(codeOf(ask(ann, "carereq", bob.id, pieceOf(eve, ann)[0], piece[1])), RetCode::NotFound);
+    EXPECT_GT(ask(ann, "carereq", bob.id, piece[0], piece[1])["data"][3].asInt(), 0);
+    EXPECT_EQ(codeOf(ask(ann, "carereq", bob.id, piece[0], piece[1])), RetCode::AlreadyDone);
+    EXPECT_EQ(pieceOf(bob, bob)[kCarer].asString(), ann.socialId);
+
+    EXPECT_EQ(codeOf(ask(eve, "carerecreward", piece[0])), RetCode::NotOwned);
+    EXPECT_GT(ask(bob, "carerecreward", piece[0])["data"][0].asInt(), 0);
+    EXPECT_EQ(codeOf(ask(bob, "carerecreward", piece[0])), RetCode::NotOwned);
+    EXPECT_EQ(pieceOf(bob, bob)[kCarer].asString(), "0");
+}
+
+TEST_F(Friends, OthersNeitherReadASecretMessageNorDeleteOne) {
+    ask(ann, "setguestbook", bob.id, 1, "psst");
+    EXPECT_EQ(bookOf(bob, eve).size(), 0u);
+    EXPECT_EQ(bookOf(bob, ann).size(), 1u);
+    const Json::Value message = list(bob.id, bookOf(bob, bob)[0][0]);
+    EXPECT_EQ(codeOf(send("delguestbook", message, eve.sessionKey)), RetCode::NotOwned);
+    EXPECT_EQ(codeOf(send("delguestbook", message, bob.sessionKey)), RetCode::Ok);
+}
+
+TEST_F(Friends, ATierPaysOnceAndOnlyWithEnoughFriends) {
+    constexpr int kMissingForFirstTier = 17;
+    for (int number = 0; number < kMissingForFirstTier; ++number) {
+        EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::NotAllowed);
+        ask(ann, "addfriend", signUp("pal" + std::to_string(number)).socialId);
+    }
+    EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::Ok);
+    EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::AlreadyDone);
+}
+
+}  // namespace
