@@ -37,7 +37,7 @@ Program::Program(Options options, std::vector<std::string> commandLine)
     : m_options(std::move(options)), m_commandLine(std::move(commandLine)) {
     std::signal(SIGPIPE, SIG_IGN);
     if (!mountHome(m_options.home, m_options.verbose)) throw std::runtime_error("cannot write to the home " + m_options.home);
-    if (!readFile(files().packagePath())) throw std::runtime_error("the content is not baked; ./run build does that");
+    if (!files().exists(files().packagePath())) throw std::runtime_error("the content is not baked; ./run build does that");
     lockHome();
     if (m_options.seed) Random::seed(*m_options.seed);
     if (m_options.headless) {

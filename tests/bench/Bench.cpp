@@ -208,7 +208,7 @@ std::string firstPatch() {
             list += format("url = \"%s%s\"\noutput = \"%s%s\"\n", program.server()->contentUrl(), path, scratch("curl"), path);
         }
         writeFile(scratch("curl.txt"), list);
-        const std::string command = format("curl --silent --no-progress-meter --noproxy '*' --parallel --parallel-immediate --create-dirs --config '%s'", scratch("curl.txt"));
+        const std::string command = format("curl --silent --no-progress-meter --noproxy '*' --parallel --parallel-immediate --header 'Connection: close' --create-dirs --config '%s'", scratch("curl.txt"));
         return std::array{patching, secondsFor([&] { shell(command); }), static_cast<double>(paths.size())};
     });
     return format("%.0f files in %.2f s, %.1f times curl --parallel (reach 2)", count, game, game / curl);
