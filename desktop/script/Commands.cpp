@@ -138,6 +138,11 @@ Command parseRepeat(Words& words) {
     };
 }
 
+Command parseSetting(Words& words) {
+    const std::string key = words.text("the key");
+    return [key, value = words.integer("the value")](Player&) { settings().setInt(key, value); };
+}
+
 Command parseSpoil(Words& words) {
     return [name = words.text("the file")](Player&) {
         const std::string path = files().filesDirectory() + name;
@@ -193,6 +198,7 @@ constexpr struct {
     {"if", parseIf},
     {"while", parseWhile},
     {"repeat", parseRepeat},
+    {"setting", parseSetting},
     {"spoil", parseSpoil},
     {"remember", parseRemember},
     {"forget", parseForget},

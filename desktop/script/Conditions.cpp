@@ -104,6 +104,17 @@ constexpr struct {
     {"ended", [](Words&) -> Condition { return [](Player&) { return director().hasEnded(); }; }},
 };
 
+// In the box-stacking game, the button that drops the box that is due.
+std::optional<Point> nextBoxButton() {
+    constexpr int kKinds = 3;
+    const Screen screen = Screen::look();
+    for (int button = 0; button < kKinds; ++button) {
+        if (!screen.findControl("next_box_" + std::to_string(button + 1))) continue;
+        if (const auto rect = screen.findControl("btnMtrl" + std::to_string(button))) return rect->center();
+    }
+    return std::nullopt;
+}
+
 Condition parseOneCondition(Words& words) {
     if (words.accept("not")) return std::not_fn(parseOneCondition(words));
     for (const auto& [word, parse] : kConditions) {
@@ -135,6 +146,7 @@ Target parseTarget(Words& words) {
     }
     if (words.accept("intruder")) return probe::intruderPoint;
     if (words.accept("repair")) return probe::repairCallPoint;
+    if (words.accept("nextbox")) return nextBoxButton;
     if (words.accept("passerby")) return probe::helpCallPoint;
     if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };
 

@@ -3,13 +3,20 @@
 #include "desktop/script/Player.h"
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
+#include "game/data/player/QmSocialUserData.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/net/requests/ZamSendDataSocial.h"
+#include "game/net/requests/ZamSendDataQuest.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/MiniGameOffer.h"
+#include "game/screens/quest/PopupDailyQuestCount.h"
 #include "game/screens/shop/PopupLCBuyMtrl.h"
 #include "game/screens/social/UIFriendAdd.h"
+#include "game/screens/staff/PartTime.h"
+#include "game/screens/staff/UIClerkDressShop.h"
+#include "game/screens/staff/UITraining.h"
 #include "game/ui/PopupManager.h"
 
 namespace desktop {
@@ -20,6 +27,18 @@ void offerLicenceMaterials(GameScene&) {
     const MtrlManager& materials = *MtrlManager::getInstance();
     openScreen<PopupLCBuyMtrl>(GAME_POPUP_STATE::Confirm, zorder::kPopup, Entrance::PopIn,
                                std::vector{materials.at(0), materials.at(1), materials.at(2)});
+}
+
+// As after two weeks and a day of daily quests, with the rewards as the server has them.
+void showAdvancedComboCard(GameScene&) {
+    constexpr int kDays = 15;
+    QmSocialUserData::sharedQmSocialUserData()->setDailyQuestRewardState(0, kDays);
+    PopupDailyQuestCount::open();
+}
+
+void showJobs(GameScene& scene) {
+    const tFriendInfo* host = scene.isVisiting() ? visitedFriend() : nullptr;
+    scene.onStartTrainingScene(host ? UITraining::kFriendsJobs : UITraining::kOwnJobs, host ? host->nUserID : kNoSelection);
 }
 
 constexpr struct {
@@ -39,6 +58,12 @@ constexpr struct {
          UIPetShop::startingTab = tPetShop::Baby;
          scene.onStartPetShop(kNoSelection, kNoSelection);
      }},
+    {"licences", [](GameScene& scene) { scene.onStartLicenses(false, nullptr); }},
+    {"jobs", showJobs},
+    {"dresses", [](GameScene&) { UIClerkDressShop::open(0); }},
+    {"combo", [](GameScene&) { ZamSendDataQuest::callGetDailyQuestComboCount(); }},
+    {"combo15", showAdvancedComboCard},
+    {"minigame", [](GameScene& scene) { scene.onStartMiniGame(MiniGameOffer(shorthand::player().m_place).kind()); }},
     {"sets", [](GameScene& scene) { scene.onStartSpecialFC(kNoSelection); }},
 };
 

@@ -226,7 +226,8 @@ void GameScene::onStartLicenses(bool flag, const LicenseData* license) {
     const PopupStateChange change(State::License);
     auto* screen = make<UILicense>(flag, license);
     screen->setDPList();
-    change.show(screen, zorder::kPanel, Entrance::FromRight);
+    ZamUtility::MoveUiAnimation(screen, SlideIn::FromRight, UILicense::kRestingPlace);
+    change.show(screen, zorder::kPanel);
 }
 
 UILicense* GameScene::getM_isGameLicensesBeauty() const { return childByTag<UILicense>(tagOf(State::License)); }

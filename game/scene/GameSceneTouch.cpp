@@ -10,7 +10,6 @@
 #include "game/character/icon/CIconAlba.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/data/family/BabyManager.h"
-#include "game/data/minigame/BoxStackRewardDataManager.h"
 #include "game/data/staff/AlbaManager.h"
 #include "game/data/world/RoomDataManager.h"
 #include "game/furniture/CFurnitureUtil.h"
@@ -32,8 +31,6 @@ namespace {
 
 constexpr float kLongPress = 0.5f;
 constexpr Point kMiniGameBalloonShift{-20, 20};
-constexpr Point kStackRewardSpot{300, 100}; // on the screen
-constexpr Point kStackRewardOffset{30, 0};
 // Makes up for the scale of a piece that is drawn shrunk.
 constexpr float kShrunkPopupScale = 1.4f;
 constexpr Point kShrunkPopupLift{0, 15};
@@ -169,14 +166,11 @@ bool GameSceneTouch::tapMiniGameBalloon(Point point) {
 void GameSceneTouch::playMiniGame(Place place) {
     const MiniGameOffer offer(place);
     furniture().removeBalloonByKind(offer.balloonKind());
-    if (offer.playsToday() < offer.limit()) {
+    if (offer.hasPlaysLeft()) {
         m_scene.onStartMiniGame(offer.kind());
     } else if (offer.stack() > 0) {
-        const int gold = BoxStackRewardDataManager::getInstance()->getNoGameReward(playerLevel());
-        EffectManager::sharedMng()->addEffectActionGold(&m_scene, gold, map().getMapPosFromScrPos(kStackRewardSpot),
-                                                        kStackRewardOffset, true);
-        ZamSendDataUser::callSaveActivityNew(gold, 0, 0, true, false);
-        offer.setStack(offer.stack() - 1);
+        MiniGameOffer::payInsteadOfGame();
+        offer.spendPlay();
         offer.storeStack();
     }
 }

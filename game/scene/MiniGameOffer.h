@@ -1,10 +1,17 @@
 // The mini-game of one place as the map offers it: the recycling game at home, box stacking at the salon.
 #pragma once
 
+#include <algorithm>
+
 #include "game/character/balloon/BalloonKind.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/scene/ScreenArguments.h"
 #include "game/scene/Shorthands.h"
+
+/// Greys out a button of the mini-games while it does nothing.
+inline void tintUnless(bool enabled, Node* button) {
+    if (button) button->setColor(enabled ? kWhite : Color{100, 100, 100});
+}
 
 class MiniGameOffer {
 public:
@@ -29,6 +36,14 @@ public:
         m_home ? m_player.set_myRecycleStackCount(plays) : m_player.set_myBoxGameStackCount(plays);
     }
     void storeStack() const { settings().setInt(m_home ? "HOME_GAME_STACK" : "WORK_GAME_STACK", stack()); }
+    bool hasPlaysLeft() const { return playsToday() < limit(); }
+    int gamesInARow() const { return std::min(limit() - playsToday(), stack()); }
+    /// Uses up a saved play, if there is one.
+    void spendPlay() const { setStack(std::max(stack() - 1, 0)); }
+    /// Counts and stores one more play of today.
+    void countPlay() const;
+    /// Drops the gold that a saved play is worth without a game.
+    static void payInsteadOfGame();
 
 private:
     bool m_home;

@@ -5,6 +5,7 @@
 
 #include "server/features/Challenges.h"
 #include "server/features/Features.h"
+#include "server/features/Furniture.h"
 
 namespace server {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kAttendanceDays = 7;
 constexpr int kLastGoldDay = 5;
 constexpr int kAttendanceGold = 1, kAttendanceGems = 4;
 
+constexpr int kComboFurniture = 4;  // in place of a currency
 constexpr int kComboSteps = 4;
 enum class StepState { NotEarned, Ready, Taken };
 
@@ -83,8 +85,13 @@ Json::Value takeComboReward(Call& call) {
     require(call.player().value(stepKey(step)) == static_cast<int>(StepState::Ready), RetCode::NotAllowed);
     call.player().setValue(stepKey(step), static_cast<int>(StepState::Taken));
     const Row& reward = comboStep(call, step);
-    credit(call.player(), static_cast<Currency>(reward.integer("currency")), reward.integer("amount"));
-    return list(step, reward.integer("currency"), reward.integer("amount"));
+    const int kind = reward.integer("currency"), amount = reward.integer("amount");
+    if (kind == kComboFurniture) {
+        giveFurniture(call, amount);
+    } else {
+        credit(call.player(), static_cast<Currency>(kind), amount);
+    }
+    return list(step, kind, amount);
 }
 
 void describe(Call& call, Json::Value& data) { data["questcombo"] = comboCard(call); }

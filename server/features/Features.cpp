@@ -16,6 +16,8 @@ const std::vector<Feature>& features() {
         friendFeature(),
         giftFeature(),
         guestBookFeature(),
+        licenceFeature(),
+        miniGameFeature(),
         mysteryBoxFeature(),
         neighbourFeature(),
         paymentFeature(),
@@ -25,6 +27,7 @@ const std::vector<Feature>& features() {
         taskFeature(),
         trainingFeature(),
         visitFeature(),
+        wardrobeFeature(),
     };
     return kFeatures;
 }

@@ -22,6 +22,8 @@ Feature friendFeature();
 Feature furnitureFeature();
 Feature giftFeature();
 Feature guestBookFeature();
+Feature licenceFeature();
+Feature miniGameFeature();
 Feature mysteryBoxFeature();
 Feature neighbourFeature();
 Feature paymentFeature();
@@ -32,5 +34,6 @@ Feature shopFeature();
 Feature taskFeature();
 Feature trainingFeature();
 Feature visitFeature();
+Feature wardrobeFeature();
 
 }  // namespace server

@@ -126,6 +126,47 @@ TEST_F(Career, WeeklyTasksStartAfreshAndChallengesDoNot) {
     EXPECT_EQ(std::pair(data("challengelist", 0).size(), data("challengelist", 1).size()), std::pair(1u, 0u));
 }
 
+TEST_F(Career, ALicenceIsPaidForOnceAndRaisedOnlyWithItsMaterials) {
+    constexpr int kBob = 0, kForLevel13 = 5, kHigherGrade = 10, kPerm = 1, kDye = 2;
+    EXPECT_EQ(code("licenselevelup", kBob), NotOwned);
+    EXPECT_EQ(code("licenselearn", kForLevel13, 0), NotAllowed);
+    EXPECT_EQ(code("licenselearn", kHigherGrade, 0), NotAllowed);
+    EXPECT_EQ(code("licenselearn", kBob, 0), Ok);
+    EXPECT_EQ(code("licenselearn", kBob, 0), AlreadyDone);
+    EXPECT_EQ(code("licenselevelup", kBob), NotEnoughItems);
+    EXPECT_EQ(code("licenselearn", kDye, 0), NotEnoughGold);
+    EXPECT_EQ(data("licensemy"), list(list(kBob, 1)));
+
+    EXPECT_EQ(code("tlicenselearn", kHairdresser), Ok);
+    service.setBalances({.gold = 1000, .level = 12});
+    EXPECT_EQ(code("licenselearn", kPerm, 0), Ok);
+    EXPECT_EQ(data("mytlicense"), list(list(kHairdresser, 2)));
+}
+
+TEST_F(Career, AFriendIsAskedOnlyForARegisteredJobAndOnlyOnce) {
+    constexpr int kFriendOfLevel5 = 100, kJobOfLevel20 = 171;
+    EXPECT_EQ(code("trainingorder", kFriendOfLevel5, kJobOfLevel20), NotOwned);
+    EXPECT_EQ(code("trainingorder", kFriendOfLevel5, kReader, 0, 999999), Ok);
+    EXPECT_NE(code("trainingorder", kFriendOfLevel5, kReader), Ok);
+    EXPECT_EQ(data("orderlist")[0][0][9], m_tables.get("Trainning", "TrainningNum", kReader).integer("Value1"));
+}
+
+TEST_F(Career, EachMiniGamePaysNoMoreOftenThanItCanBePlayed) {
+    for (int win = 0; win < m_tables.number("box_count"); ++win) EXPECT_EQ(code("getminireward", 1, 1), Ok);
+    EXPECT_EQ(code("getminireward", 1, 1), NotAllowed);
+    EXPECT_EQ(code("getminireward", 0, 0), Ok);
+    EXPECT_EQ(code("getminireward", 2, 2), BadRequest);
+}
+
+TEST_F(Career, ClothesArePaidForOnce) {
+    Json::Value outfit;
+    outfit["1"] = 5;
+    const auto before = data("myclothes").size();
+    EXPECT_EQ(data("myclerkdp", 0, 0, outfit, 0).size(), before + 1);
+    EXPECT_EQ(code("myclerkdp", 0, 0, outfit, 0), Ok);
+    EXPECT_EQ(purse().gold, 500);
+}
+
 TEST_F(Career, APartTimeOrderIsOnlyItsTwoPartiesBusiness) {
     const int key = chairKey();
     ASSERT_EQ(start(kHaircut, kHairdresser), Ok);

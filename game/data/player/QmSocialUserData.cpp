@@ -79,5 +79,6 @@ int QmSocialUserData::getDailyQuestRewardState(int step) const {
 }
 
 bool QmSocialUserData::getPrevRewardGetState(int step) const {
+    if (step > kDailyQuestRewardSteps) return false;
     return step == 1 || getDailyQuestRewardState(step - 1) == kDailyQuestRewardReceived;
 }

@@ -49,8 +49,8 @@ public:
     bool getQuizRewardHome() const { return !m_homeRewards.empty(); }
     bool getQuizRewardOffice() const { return !m_officeRewards.empty(); }
 
-    // Value 0 is the daily-quest combo count, values 1 to 3 are the states of its reward steps.
-    static constexpr int kDailyQuestRewardSteps = 3;
+    // Value 0 is the daily-quest combo count, values 1 to 4 are the states of its reward steps.
+    static constexpr int kDailyQuestRewardSteps = 4;
     static constexpr int kDailyQuestRewardReceived = 2;
     void setDailyQuestRewardState(int index, int value);
     int getDailyQuestRewardState(int step) const;

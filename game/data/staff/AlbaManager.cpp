@@ -133,7 +133,7 @@ void AlbaManager::onTouchAlbaIcon(CIconAlba* icon) {
         playEffect(Sound::PartTimeRequest);
         const WorkData* work = WorkInven::getInstance()->work_get(clerk->getCatKey());
         if (!work || work->timeLeft >= kSecondsLeftForHelpDialog) return icon->showPopup();
-        openDialog(make<PopupAlbaRequest>(eALABA_POPUP_STATE::OfferHelp, clerk));
+        openDialog(make<PopupAlbaRequest>(eALABA_POPUP_STATE::TooLate, clerk));
     }
 }
 

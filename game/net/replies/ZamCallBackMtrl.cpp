@@ -10,6 +10,7 @@
 #include "game/net/replies/ReplyActions.h"
 #include "game/screens/shop/UIMtrl.h"
 #include "game/screens/staff/UIEmployees.h"
+#include "game/screens/staff/UILicense.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ void ZamCallBackMtrl::callBackTodayMtrl(const Reply&) {}
 
 void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
     auto* materialShop = ZamUtility::findScreen<UIMtrl>(GAME_POPUP_STATE::MaterialShop);
+    auto* licences = activeScreen<UILicense>(GAME_POPUP_STATE::License);
     if (!reply.succeeded()) {
         if (materialShop) materialShop->failMsg_BuyMtrl();
+        if (licences) licences->failMsg_BuyMtrl();
         return;
     }
     const std::vector<int> materials = firstValues(reply.echo());
@@ -51,6 +54,7 @@ void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
     for (const int material : materials) MtrlInven::getInstance()->add(material, 1);
 
     if (materialShop) materialShop->recvMsg_BuyMtrl();
+    if (licences) licences->recvMsg_BuyMtrl();
     if (auto* shop = activeScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop)) shop->refreshCellsNeeding(materials);
     if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet)) window->recvMsg_BuyMtrl();
     if (materials.empty() || ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Play) return;

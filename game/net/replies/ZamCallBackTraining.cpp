@@ -147,6 +147,7 @@ void ZamCallBackTraining::callBackTrainingOrderList(const Reply& reply) {
         playerRecord().setIsRequestList(0);
     }
     if (!scene || !scene->isVisiting()) playerRecord().setAlbaCount(kPartTimeOffers - trainings().getCountSendRequestList());
+    if (UITraining* screen = panel()) screen->setDPList();
 }
 
 void ZamCallBackTraining::ProcessSendRequestList(const ReplyValue& rows) {

@@ -1,0 +1,3 @@
+#include "game/screens/family/PopupBabyGuide.h"
+
+PopupBabyGuide::PopupBabyGuide(Mode) { NOT_BUILT(); }

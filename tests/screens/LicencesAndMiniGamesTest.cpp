@@ -1,0 +1,72 @@
+// The rules behind the licence cells, the part-time wage and the recycling board.
+#include <gtest/gtest.h>
+
+#include "game/screens/family/RecycleBoard.h"
+#include "game/screens/staff/PopupAlbaRequest.h"
+#include "game/screens/staff/UILicenseDP.h"
+
+namespace {
+
+using Cell = RecycleBoard::Cell;
+
+int completeLines(const RecycleBoard& board) {
+    int lines = 0;
+    for (int index = 0; index < RecycleBoard::kSide; ++index) {
+        lines += board.isComplete({true, index}) + board.isComplete({false, index});
+    }
+    return lines;
+}
+
+TEST(LicenceCell, ItsStateFollowsGradeAndLevels) {
+    using enum LICESNE_DP_STATE;
+    using enum eLICENSE_GRADE;
+    constexpr int kNotOwned = 0;
+    const std::tuple<eLICENSE_GRADE, int, int, LICESNE_DP_STATE> cases[] = {
+        {Base, 6, kNotOwned, Locked}, {Base, 7, kNotOwned, Learnable}, {Base, 7, 2, Raisable},
+        {Base, 7, 3, Finished},       {Higher, 7, kNotOwned, None},    {Higher, 1, 2, Raisable},
+        {Higher, 1, 3, Finished},     {Highest, 1, 1, Finished}};
+    for (const auto& [grade, playerLevel, ownedLevel, state] : cases) {
+        LicenseData licence;
+        licence.Level = 7;
+        licence.IcMaxLicenseNum = 3;
+        licence.IcType = grade;
+        const InvenLicenseInfo owned{.level = ownedLevel};
+        EXPECT_EQ(UILicenseDP::stateOf(licence, ownedLevel == kNotOwned ? nullptr : &owned, playerLevel), state)
+            << static_cast<int>(grade) << ' ' << playerLevel << ' ' << ownedLevel;
+    }
+}
+
+TEST(PartTimeHelp, EarnsItsRateOfTheWorkWithTheFurnituresBonus) {
+    const std::tuple<int, int, int, int> cases[] = {{100, 150, 0, 150}, {100, 40, 50, 60}, {20, 40, 50, 12}, {5, 30, 0, 1}};
+    for (const auto& [reward, rate, bonus, wage] : cases) EXPECT_EQ(PopupAlbaRequest::wage(reward, rate, bonus), wage);
+}
+
+TEST(RecycleBoard, BlocksSlideOnlyAlongTheEmptyCellsRowOrColumn) {
+    RecycleBoard board(3);
+    const RecycleBoard before = board;
+    EXPECT_FALSE(board.slideTowards({2, 3}));
+    EXPECT_FALSE(board.slideTowards({0, 0}));
+
+    for (int column = 0; column < 3; ++column) {
+        const auto slide = board.slideTowards({3, 0});
+        ASSERT_TRUE(slide);
+        EXPECT_TRUE(!slide->line.isRow && slide->line.index == column);
+        EXPECT_EQ(board.at({column, 0}), before.at({column + 1, 0}));
+    }
+    EXPECT_FALSE(board.slideTowards({3, 0}));
+    EXPECT_TRUE(board.slideTowards({3, 5})->line.isRow);
+    EXPECT_EQ(board.emptyCell(), (Cell{3, 1}));
+    EXPECT_EQ(board.at({3, 1}), RecycleBoard::kEmpty);
+}
+
+// With one kind neither could ever end.
+TEST(RecycleBoard, NeitherADealNorARefillCompletesALine) {
+    for (int round = 0; round < 200; ++round) {
+        RecycleBoard board(1 + round % 2);
+        ASSERT_EQ(completeLines(board), 0);
+        board.refill({round % 3 == 0, 1 + round % 5});
+        ASSERT_EQ(completeLines(board), 0);
+    }
+}
+
+}  // namespace
