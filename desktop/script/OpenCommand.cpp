@@ -4,6 +4,8 @@
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/QmSocialUserData.h"
+#include "game/data/items/CollectDataManager.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
@@ -49,7 +51,11 @@ constexpr struct {
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
     {"licencematerials", offerLicenceMaterials},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
-    {"itemrequest", [](GameScene&) { UIFriendAdd::open(tTabItem::CollectRequest); }},
+    {"itemrequest",
+     [](GameScene&) {
+         ZamGameData::sharedData()->m_collectId = CollectDataManager::getInstance()->at(0)->id;
+         UIFriendAdd::open(tTabItem::CollectRequest);
+     }},
     {"cathelp", [](GameScene&) { UIFriendAdd::open(tTabItem::CatSearchHelp); }},
     {"earlieraccount", [](GameScene&) { ZamSendDataSocial::callSearchLastPlay(cFriendManager::kDefaultNpcMemberNo); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},

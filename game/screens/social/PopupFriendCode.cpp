@@ -34,6 +34,12 @@ void PopupFriendCode::createControl(UIResource* resource) {
     if (id == "btn_textbox") m_buttons.push_back(addPlainButton(*resource, &PopupFriendCode::onBtnTextbox));
 }
 
+// The server's answer lies over this popup without a state of its own.
+void PopupFriendCode::loopCheckTouched(float) {
+    if (ZamUtility::findScreen<Node>(GAME_POPUP_STATE::SystemMessage)) return unselectButtons(m_buttons);
+    pollButtonsIn(GAME_POPUP_STATE::FriendCode, m_buttons);
+}
+
 void PopupFriendCode::onBtnTextbox() {
     platform().OpenKeyBoardFriendCode();
     platform().setEditStep(eEDIT_STEP_FRIEND_CODE);

@@ -10,7 +10,7 @@ public:
     void setEnteredText(std::string text) { m_enteredText = std::move(text); }
 
     void createControl(UIResource* resource) override;
-    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::FriendCode, m_buttons); }
+    void loopCheckTouched(float) override;
 
 private:
     void onBtnClose();
