@@ -1,6 +1,8 @@
 // The `monkey` word: random taps and drags, mostly on what can be seen.
 
+#include <cstdio>
 #include <random>
+#include <set>
 
 #include "desktop/android/AndroidApp.h"
 #include "desktop/main/Program.h"
@@ -44,6 +46,12 @@ public:
         watchForFreeze();
     }
 
+    std::string statesSeen() const {
+        std::string list;
+        for (const long long state : m_statesSeen) list += format(" %lld", state);
+        return list;
+    }
+
 private:
     int below(int bound) { return static_cast<int>(m_chance() % bound); }
 
@@ -59,6 +67,7 @@ private:
 
     void watchForFreeze() {
         const long long popup = probe::figure("popup");
+        m_statesSeen.insert(popup);
         const bool playing = popup == static_cast<int>(GAME_POPUP_STATE::Play) && !probe::isBusy();
         m_eventsInState = std::exchange(m_popup, popup) == popup && !playing ? m_eventsInState + 1 : 0;
         if (m_eventsInState >= kEventsUntilFrozen) {
@@ -70,6 +79,7 @@ private:
     std::mt19937 m_chance;  // its own, so that the game's draws do not change its moves
     long long m_popup = 0;
     int m_eventsInState = 0;
+    std::set<long long> m_statesSeen;
 };
 
 }  // namespace
@@ -77,7 +87,9 @@ private:
 Command parseMonkey(Words& words) {
     return [events = words.integer("the number of events")](Player& player) {
         Monkey monkey(player);
-        for (int i = 0; i < events && !director().hasEnded(); ++i) monkey.act();
+        int done = 0;
+        for (; done < events && !director().hasEnded(); ++done) monkey.act();
+        std::puts(format("monkey: %d events, through the popup states%s", done, monkey.statesSeen()).c_str());
     };
 }
 

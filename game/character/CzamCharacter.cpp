@@ -86,7 +86,8 @@ void CzamCharacter::linkBaseParts(int sex) {
         const int type = sex == 0 ? part::kBodyOfSex0 : part::kBodyOfOtherSex;
         if (const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(kind, type)) {
             m_bodyParts[kind]->setTextureInfoData(info);
-            loadPresentPicture(*m_bodyParts[kind]);
+            // The others are fetched when a pose first shows them, which for a baby's parts may be never.
+            if (m_textures->isDownloaded(info->nameIndex)) loadPresentPicture(*m_bodyParts[kind]);
         }
     }
 }

@@ -20,11 +20,13 @@ constexpr std::array<const char*, DirtyThing::kKinds> kAnimationStrips{"clean2",
 constexpr int kAnimationFrames = 5;
 constexpr float kFrameTime = 0.1f;
 constexpr Point kAnimationOffset{15, 30};
+// In a salon the career panel has the counter's corner.
+constexpr Point kBesideCareerPanel{-125, -27};
 
 std::string digitPicture(int number) { return format("friend_allclean_num_%d", number); }
 
 Sprite* counterPart(const std::string& picture, Point position) {
-    return ZamUtility::makeZamSprite(picture, kAllCleanFolder, position, kAnchorBottomLeft);
+    return ZamUtility::makeZamSprite(picture, kAllCleanFolder, atHome() ? position : position + kBesideCareerPanel, kAnchorBottomLeft);
 }
 
 std::vector<Ref<SpriteFrame>> framesOf(int kind) {

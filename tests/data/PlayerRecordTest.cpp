@@ -70,6 +70,20 @@ TEST(PlayerRecord, BalancesStopAtZeroAndTheFirstSessionKeyStays) {
     EXPECT_EQ(player().getTaskBonusByDecoPopPoint(), 0) << "without a level cap there is nothing to divide by";
 }
 
+TEST(PlayerRecord, ExtremeAmountsDoNotWrapABalanceAround) {
+    using Gold = std::numeric_limits<std::int64_t>;
+    using Gems = std::numeric_limits<int>;
+    player().setGold(Gold::max() - 1);
+    player().addGold(15, true);
+    EXPECT_EQ(player().getM_gold(), Gold::max());
+    player().setCash(1);
+    player().reduceCash(Gems::min());
+    EXPECT_EQ(player().getM_cash(), Gems::max());
+    player().setCash(Gems::min());
+    player().reduceCash(1);
+    EXPECT_EQ(player().getM_cash(), 0);
+}
+
 TEST(PlayerRecord, TheNextAccountInheritsOnlyTheStoredCounters) {
     sandbox::loadTables();
     player().setM_level(9);

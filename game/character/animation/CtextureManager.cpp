@@ -121,6 +121,11 @@ Texture* CtextureManager::getTextureId(int nameIndex) const {
     return textureCache().load(ZamUtility::getResourceFilePath(kImageFolder, file));
 }
 
+bool CtextureManager::isDownloaded(int nameIndex) const {
+    const std::string file = imageFileName(nameIndex);
+    return !file.empty() && files().exists(ZamUtility::getResourceFilePath(kImageFolder, file));
+}
+
 bool CtextureManager::isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const {
     const std::string file = imageFileName(nameIndex);
     if (file.empty()) return false;

@@ -28,6 +28,7 @@ public:
     std::string imageFileName(int nameIndex) const; // empty when there is no usable name
 
     Texture* getTextureId(int nameIndex) const;
+    bool isDownloaded(int nameIndex) const;
     // Downloads a missing or damaged picture, answers none, and calls `onDownloaded` when it has arrived.
     Texture* getTextureId(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
     // These hide the part until its picture has been loaded in the background.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/character/effect/EffectLooks.h"
+#include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/deco/DecoPop.h"
@@ -43,12 +44,12 @@ void book(const EffectReward& reward, GameScene& scene) {
         player.addWorkEXP(reward.amount, reward.countsForQuest);
         return hud.LabelTTFWithWorkExp();
     case EffectKind::Cash:
-        player.addCash(reward.amount);
+        player.setCash(saturatingAdd(player.getM_cash(), reward.amount));
         return hud.LabelTTFWithCash();
     case EffectKind::Heart:
-        player.m_socialHeart = std::max(0, player.m_socialHeart + reward.amount);
+        player.m_socialHeart = std::max(0, saturatingAdd(player.m_socialHeart, reward.amount));
         return hud.LabelTTFWithHeart();
-    case EffectKind::BeautyMaterial: return player.addM_BMP(reward.amount);
+    case EffectKind::BeautyMaterial: return player.setM_BMP(saturatingAdd(player.m_BMP, reward.amount));
     case EffectKind::Popularity: return scene.getDecoPop()->getDecoPopPoint()->addFurniturePopPoint(reward.amount);
     case EffectKind::Viral: return refreshFriendPopularity();
     default: return;

@@ -5,6 +5,7 @@
 #include "game/character/effect/Effect.h"
 #include "game/character/effect/EffectActionMove.h"
 #include "game/character/effect/EffectLooks.h"
+#include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
@@ -167,8 +168,10 @@ bool EffectManager::touchEndedWithLocation(Point point) {
 int EffectManager::unbooked(EffectKind kind) {
     if (!ZamUtility::getGameScenePtr()) return 0;
     int amount = 0;
-    for (const Ref<EffectAction>& drop : sharedMng()->m_drops) amount += drop->unbooked(kind);
-    for (const Ref<EffectActionMove>& flight : sharedMng()->m_flights) amount += flight->unbooked(kind);
+    for (const Ref<EffectAction>& drop : sharedMng()->m_drops) amount = saturatingAdd(amount, drop->unbooked(kind));
+    for (const Ref<EffectActionMove>& flight : sharedMng()->m_flights) {
+        amount = saturatingAdd(amount, flight->unbooked(kind));
+    }
     return amount;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/Account.h"
 #include "game/data/level/LevelExpManager.h"
@@ -85,16 +86,22 @@ void ZamGameData::setSesskey(const std::string& key) {
 
 void ZamGameData::addGold(std::int64_t amount, bool fromServer) {
     QuestBook::getInstance()->Change_Quest_Value(QUEST_KIND::EarnGold, static_cast<int>(amount), 1, !fromServer);
-    m_gold += amount;
+    m_gold = saturatingAdd(m_gold, amount);
 }
 
-void ZamGameData::reduceGold(std::int64_t amount) { m_gold = std::max<std::int64_t>(0, m_gold - amount); }
+void ZamGameData::reduceGold(std::int64_t amount) {
+    m_gold = std::max<std::int64_t>(0, saturatingSubtract(m_gold, amount));
+}
 
-void ZamGameData::reduceCash(int amount) { m_cash = std::max(0, m_cash - amount); }
+void ZamGameData::reduceCash(int amount) { m_cash = std::max(0, saturatingSubtract(m_cash, amount)); }
 
-void ZamGameData::reduceSocialHeart(int amount) { m_socialHeart = std::max(0, m_socialHeart - amount); }
+void ZamGameData::reduceSocialHeart(int amount) {
+    m_socialHeart = std::max(0, saturatingSubtract(m_socialHeart, amount));
+}
 
-void ZamGameData::addGoldKey(std::int64_t amount) { m_goldKey = std::max<std::int64_t>(0, m_goldKey + amount); }
+void ZamGameData::addGoldKey(std::int64_t amount) {
+    m_goldKey = std::max<std::int64_t>(0, saturatingAdd(m_goldKey, amount));
+}
 
 void ZamGameData::setM_selectGold(int gems) {
     constexpr std::array kPackPrices{10, 20, 40, 80, 150, 280};
@@ -116,7 +123,7 @@ void ZamGameData::setEXP(int exp) {
 void ZamGameData::addEXP(int amount, bool fromServer) {
     if (isAtMaxLevel()) return;
     QuestBook::getInstance()->Change_Quest_Value(QUEST_KIND::EarnExp, amount, 1, !fromServer);
-    m_exp += amount;
+    m_exp = saturatingAdd(m_exp, amount);
     if (const int required = requiredExp(m_level); m_exp >= required) gainLevel(required);
     refreshLabelInPlay(&GameSceneUI::LabelTTFWithExp);
     setM_isAddExpFinish(true);
@@ -145,7 +152,7 @@ void ZamGameData::addWorkEXP(int amount, bool) {
         m_workExp = grade->work_point;
         return;
     }
-    m_workExp += amount;
+    m_workExp = saturatingAdd(m_workExp, amount);
     refreshLabel(&GameSceneUI::LabelTTFWithWorkExp);
     if (m_workExp >= grade->work_point) LevelUpManager::getInstance()->setM_bWorkLevelUp(true);
 }

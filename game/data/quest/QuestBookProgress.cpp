@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/data/ClassLock.h"
+#include "game/core/Saturating.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/data/staff/NpcInven.h"
@@ -58,7 +59,7 @@ bool QuestBook::set_Change_Quest_Value_Up(int index, int condition, int value, i
 
 bool QuestBook::set_Change_Quest_Value_Space(int index, int condition, int value, int amount) {
     QuestCondition& subject = m_quest_state.at(index).quest->conditions.at(condition);
-    subject.sum += value;
+    subject.sum = saturatingAdd(subject.sum, value);
     if (subject.sum >= subject.target) advance(subject, amount);
     return true;
 }
@@ -84,8 +85,8 @@ void QuestBook::Change_Quest_Value(QUEST_KIND kind, int value, int amount, bool 
     const ClassLock<QuestBook> lock;
     const auto* deferred = std::ranges::find(kDeferredKinds, kind, &DeferredKind::kind);
     if (deferred != std::end(kDeferredKinds)) {
-        settings().setInt(deferred->settingKey, defer ? settings().getInt(deferred->settingKey) + value : 0);
-        m_deferredThisRun[kind] = defer ? m_deferredThisRun[kind] + value : 0;
+        settings().setInt(deferred->settingKey, defer ? saturatingAdd(settings().getInt(deferred->settingKey), value) : 0);
+        m_deferredThisRun[kind] = defer ? saturatingAdd(m_deferredThisRun[kind], value) : 0;
     }
 
     m_changedSlots.clear();

@@ -6,6 +6,7 @@
 
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/character/effect/EffectManager.h"
+#include "game/core/Saturating.h"
 #include "game/furniture/deco/DecoPop.h"
 #include "game/map/CIsometricMap.h"
 #include "game/map/FurnitureDbRow.h"
@@ -38,14 +39,17 @@ void redrawDecorationBar() {
 
 std::int64_t withUntoldGold(std::int64_t serverGold) {
     const int underWay = EffectManager::unbooked(EffectKind::Gold) + EffectManager::unbooked(EffectKind::GoldPocket);
-    return std::max<std::int64_t>(0, serverGold + ActivityLedger::shared().unconfirmed().gold - underWay);
+    const std::int64_t gold = saturatingAdd(serverGold, ActivityLedger::shared().unconfirmed().gold);
+    return std::max<std::int64_t>(0, saturatingSubtract(gold, underWay));
 }
 
-void adoptGems(int serverGems) { showGems(std::max(0, serverGems - EffectManager::unbooked(EffectKind::Cash))); }
+void adoptGems(int serverGems) {
+    showGems(std::max(0, saturatingSubtract(serverGems, EffectManager::unbooked(EffectKind::Cash))));
+}
 
 void adoptHearts(int serverHearts) {
-    const int hearts = serverHearts + ActivityLedger::shared().unconfirmed().hearts;
-    playerRecord().m_socialHeart = std::max(0, hearts - EffectManager::unbooked(EffectKind::Heart));
+    const int hearts = saturatingAdd(serverHearts, ActivityLedger::shared().unconfirmed().hearts);
+    playerRecord().m_socialHeart = std::max(0, saturatingSubtract(hearts, EffectManager::unbooked(EffectKind::Heart)));
     redraw(&GameSceneUI::LabelTTFWithHeart);
 }
 

@@ -1,5 +1,6 @@
 #include "game/net/replies/ZamCallBackLicense.h"
 
+#include "game/core/Saturating.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/licence/LicenseInven.h"
 #include "game/data/licence/LicenseManager.h"
@@ -66,7 +67,7 @@ void ZamCallBackLicense::callBackLicenseLevelup(const Reply& reply) {
 
     for (const auto& [material, amount] : materials) MtrlInven::getInstance()->consume(material, amount);
     if (isMastered) {
-        playerRecord().setEXP(playerRecord().getM_Exp() + exp);
+        playerRecord().setEXP(saturatingAdd(playerRecord().getM_Exp(), exp));
         if (newLicence != kNoId) LicenseInven::getInstance()->add(newLicence);
     }
     LicenseInven::getInstance()->upgrade(licence, level);

@@ -1,6 +1,7 @@
 // Replies about visits to friends' salons, collect items and guest books.
 #include "game/net/replies/ZamCallBackSocial.h"
 
+#include "game/core/Saturating.h"
 #include "game/data/items/CollectInven.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/net/friends/cFriendManager.h"
@@ -66,7 +67,7 @@ void ZamCallBackSocial::callBackSetCollectItem(const Reply& reply) {
     const std::string today = reply.state()[StateField::Time].toText().substr(0, kDateLength);
 
     showCollected(reply.data());
-    if (wasBought) showGems(playerRecord().getM_cash() - 1);
+    if (wasBought) showGems(saturatingSubtract(playerRecord().getM_cash(), 1));
     if (asked) asked->strLastMessage = today;
 }
 

@@ -2,6 +2,7 @@
 #include "game/net/replies/ZamCallBackUser.h"
 
 #include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/core/Saturating.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/shop/AllCleanDataManager.h"
 #include "game/net/SettingKeys.h"
@@ -133,7 +134,7 @@ void ZamCallBackUser::callBackGetMonthlyCash(const Reply& reply) {
     const int daysLeft = reply.data()[DaysLeft].toInt();
     const int isTaken = reply.data()[IsTaken].toInt();
 
-    showGems(playerRecord().getM_cash() + kDailyGems);
+    showGems(saturatingAdd(playerRecord().getM_cash(), kDailyGems));
     showMonthlyCard(daysLeft, true);
     playerRecord().setm_bMonthlyCashReceived(isTaken != 0);
     showMessage(format("獲得%d寶石!", kDailyGems));
