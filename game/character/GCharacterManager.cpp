@@ -85,6 +85,7 @@ CzamCharacter* GCharacterManager::copyCharacterWithIndex(int index) const {
     CzamCharacter* copy = CzamCharacter::figure(character->getM_sex(), {});
     const CzamCharacter::Clothes& clothes = character->getM_zamCharacter()->getClothesInfo();
     for (int slot = 0; slot < part::kCount; ++slot) copy->setClothesWithSubParts(slot, clothes[slot]);
+    copy->goOneFrame(); // so that the very first frame is dressed
     return copy;
 }
 

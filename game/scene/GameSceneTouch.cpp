@@ -122,7 +122,7 @@ bool GameSceneTouch::onTouchAlbaIcon(Point point) {
     for (int index = partTimers->getCountAlbaIcon() - 1; index >= 0; --index) {
         CIconAlba* icon = partTimers->getAlbaIconAtIndex(index);
         Sprite* bubble = icon ? icon->GetSprite() : nullptr;
-        if (bubble && bubble->isVisible() && icon->getIsUpdate() && ZamUtility::getRectInMap(bubble).contains(point)) {
+        if (bubble && bubble->isVisible() && icon->getCharacter() && ZamUtility::getRectInMap(bubble).contains(point)) {
             partTimers->onTouchAlbaIcon(icon);
             return true;
         }

@@ -74,7 +74,8 @@ void welcome(Call& call) {
 
 // A built-in friend asks for a job as soon as it is registered.
 void sendFirstRequest(Call& call, int job) {
-    const std::vector<Row>& friends = call.tables.rows("serverFriend");
+    std::vector<Row> friends = call.tables.rows("serverFriend");
+    std::erase_if(friends, [](const Row& account) { return account.text("role") != "friend"; });
     const int owner = call.player().id;
     if (friends.empty() || hasHelp(call, owner, job)) return;
     addOrder(call, friends[job % friends.size()].integer("id"), owner, job, wageOf(call, owner, job));

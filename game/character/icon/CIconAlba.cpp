@@ -3,6 +3,7 @@
 #include "game/app/photo/UserPhotoManager.h"
 #include "game/character/GCharacter.h"
 #include "game/data/player/QmSocialUserData.h"
+#include "game/data/staff/WorkInven.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/staff/PopupAlbaRequest.h"
@@ -16,7 +17,9 @@ constexpr Point kPhotoPosition{4, 4};
 constexpr PHOTO_SCALE_TYPE kPhotoWidth = 34;
 
 Sprite* makePart(const char* name, Point position = {}) {
-    return ZamUtility::makeZamSprite(name, kFolder, position, kAnchorBottomLeft);
+    Sprite* part = ZamUtility::makeZamSprite(name, kFolder, position, kAnchorBottomLeft);
+    if (part) part->setName(name);
+    return part;
 }
 } // namespace
 
@@ -91,7 +94,9 @@ void CIconAlba::ClearSprite() {
 void CIconAlba::update(float) {
     if (!m_character || !m_bubble) return;
     const Point position = m_character->getM_zamCharacter()->getPosition();
-    if (position == std::exchange(m_characterPosition, position)) return;
+    const bool moved = position != std::exchange(m_characterPosition, position);
+    // A clerk who is found at work takes no step until it is over, and that is when help can be offered.
+    if (!moved && !WorkInven::getInstance()->work_get(m_character->getCatKey())) return;
     m_bubble->setPosition(position + kAboveClerk);
     if (!m_isUpdate) m_bubble->setVisible(true);
 }

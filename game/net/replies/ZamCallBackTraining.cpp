@@ -160,7 +160,7 @@ void ZamCallBackTraining::ProcessSendRequestList(const ReplyValue& rows) {
         order.friendId = host->nUserID;
         order.mark = row[SentField::Mark].toText();
         order.friendMemberNo = host->strMemberNo;
-        order.friendName = host->szName;
+        order.friendName = host->strNickName;
     }
     trainings().clearListSendRequestTraining();
     for (const TrainingInven::Sent& order : orders) {

@@ -12,7 +12,7 @@ const tFriendInfo* visitedFriend() {
 
 std::string visitedFriendName() {
     const tFriendInfo* host = visitedFriend();
-    return host ? host->szName : std::string();
+    return host ? host->strNickName : std::string();
 }
 
 void addJobPicture(Node* parent, const TrainingData& job, Point position) {

@@ -3,6 +3,7 @@
 #include "game/app/title/PopupCreateCharacter.h"
 #include "game/character/GCharacterManager.h"
 #include "game/data/looks/CharacItemsInven.h"
+#include "game/data/staff/NpcManager.h"
 #include "game/furniture/deco/DecoPop.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Gauge.h"
@@ -45,6 +46,12 @@ std::vector<const GCharacter*> people() {
         if (character->isClerk()) clerks.push_back(character.get());
     }
     return clerks;
+}
+
+// A clerk whom the player has not renamed goes by the catalogue's name.
+std::string nameOf(const GCharacter& clerk) {
+    const NpcData* record = NpcManager::getInstance()->getItemByNpcID(clerk.getCatKey());
+    return clerk.getM_NickName().empty() && record ? record->npc_nm : clerk.getM_NickName();
 }
 
 // Cut between characters, never inside one.
@@ -171,7 +178,7 @@ void UIClerkDressShop::showAssistant(int index) {
     ResetCharacterClothInfo();
 }
 
-void UIClerkDressShop::initLabelName() { setText(m_name, clerk() ? shortened(clerk()->getM_NickName()) : ""); }
+void UIClerkDressShop::initLabelName() { setText(m_name, clerk() ? shortened(nameOf(*clerk())) : ""); }
 
 void UIClerkDressShop::ResetCharacterClothInfo() {
     discard(m_preview);
