@@ -1,5 +1,6 @@
 // The `open` word, for the screens that no control leads to. It calls their own openers.
 
+#include "desktop/script/EarlierScreens.h"
 #include "desktop/script/Player.h"
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
@@ -50,6 +51,17 @@ constexpr struct {
     {"expiry", [](GameScene&) { showSystemPopup(SystemPopup::LoginExpired); }},
     {"materials", [](GameScene& scene) { scene.onStartMetetial(); }},
     {"licencematerials", offerLicenceMaterials},
+    {"codygame", earlier::openCodyGame},
+    {"styleadvice", earlier::openStyleAdvice},
+    {"stylebook", earlier::openStyleBook},
+    {"catalbum", earlier::openCatAlbum},
+    {"catrename", earlier::openCatRename},
+    {"decopoints", earlier::openDecoPointNotice},
+    {"oldclothes", earlier::openClothesShop},
+    {"characterchoice", earlier::openCharacterChoice},
+    {"creation", earlier::openCreation},
+    {"customizing", earlier::openCustomizing},
+    {"olddecoshop", earlier::openDecoShop},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
     {"itemrequest",
      [](GameScene&) {

@@ -158,6 +158,7 @@ public:
     bool Is_GuestOccupied_Change() const;
     bool Is_GuestOccupied_Friend() const { return m_reservedGuest != kNoCharacter; }
     void setM_can_serv_id(int licenseId, int unitsLeft);
+    int getM_canServeCount() const { return m_canServeCount; }
 
     // The salon's chain of services
     Service GetM_WaitService() const { return m_waitService; }

@@ -174,6 +174,8 @@ public:
     void onStartPopupCatCatch();
     void onStartPopupPetCommGame(int objectNumber, FurnitureKind kind);
     void onStartAddAngel();
+    void onStartStyleAdvice(int characterIndex, int gender);
+    void onStartStyleBookPopup(int clerkPosition);
     void onStartReviewPromotion() {}
     void openAddPhoto();
     void openRewardPhoto();

@@ -5,7 +5,7 @@
 #include "game/data/items/CollectionSetManager.h"
 #include "game/furniture/shop/PopupRoomInfo.h"
 #include "game/furniture/shop/PopupUpgradeNpcFur.h"
-#include "game/furniture/shop/UIDecoShopNew.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/map/CIsometricMap.h"
 #include "game/net/replies/CatSearchData.h"
 #include "game/net/requests/ZamSendDataCatSearch.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
-#include "game/furniture/shop/UIDecoShopNew.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/ZamBaseLayer.h"
 

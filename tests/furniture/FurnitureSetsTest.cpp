@@ -4,7 +4,7 @@
 #include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/shop/FurnitureUpgrade.h"
-#include "game/furniture/shop/UIDecoShopNew.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/legacy/clothes/GameSceneCharac.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/staff/ZGameData.h"
 
@@ -99,7 +100,10 @@ void ZamCallBack::callBackFirstAddHanger(const Reply& reply) {
 void ZamCallBack::callBackBatchClothesSet(const Reply& reply) {
     GameScene* scene = sceneIfOk(reply);
     if (!scene || scene->getGamePopupState() != State::ClothesShop) return;
-    if (scene->getM_isGameCharac()) NOT_BUILT();
+    if (auto* shop = scene->childByTag<GameSceneCharac>(State::ClothesShop)) {
+        shop->ResultBuyClothes(true);
+        shop->UpdatePopularPoint();
+    }
 }
 
 void ZamCallBack::callBackConfirmLevelUp(const Reply& reply) {

@@ -6,7 +6,7 @@
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
-#include "game/screens/legacy/CmainProccess.h"
+#include "game/screens/legacy/cody/CmainProccess.h"
 #include "game/screens/social/KakaoLink.h"
 #include "game/ui/PopupXmlOneButton.h"
 

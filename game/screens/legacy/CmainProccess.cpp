@@ -1,3 +1,0 @@
-#include "game/screens/legacy/CmainProccess.h"
-
-void CmainProccess::UpdateDPGameExp() { NOT_BUILT(); }
