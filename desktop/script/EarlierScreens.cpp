@@ -5,6 +5,7 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/character/GCharacterManager.h"
 #include "game/data/staff/NpcInven.h"
+#include "game/net/requests/ZamSendDataItem.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Screens.h"
 #include "game/screens/legacy/PlacedClerks.h"
@@ -55,7 +56,9 @@ void openDecoPointNotice(GameScene&) {
 
 void openClothesShop(GameScene&) { openScreen<GameSceneCharac>(State::ClothesShop, zorder::kPanel, Entrance::None); }
 
-void openCharacterChoice(GameScene&) { openScreen<UICreateCharacter>(State::NewCharacter, zorder::kPanel, Entrance::None); }
+void openCharacterChoice(GameScene&) {
+    openScreen<UICreateCharacter>(State::NewCharacter, zorder::kPanel, Entrance::None);
+}
 
 void openCreation(GameScene& scene) {
     scene.setNewPlayer(true);
@@ -69,6 +72,12 @@ void openCustomizing(GameScene& scene) {
     showScreen(make<PopupCustomizing>(kMan), State::CharacterCreation, zorder::kPopup);
 }
 
-void openDecoShop(GameScene&) { tryOpenPanel<UIDecoShopNew>(State::DecoShop, 0, kNoId, true); }
+// It belongs to decoration mode, and lists what the server says is in storage.
+void openDecoShop(GameScene& scene) {
+    scene.initDeco();
+    scene.openInteriorMode();
+    tryOpenPanel<UIDecoShopNew>(State::DecoShop, 0, kNoId, true);
+    ZamSendDataItem::callMyShopItem(ItemListPurpose::Shop);
+}
 
 }  // namespace desktop::earlier

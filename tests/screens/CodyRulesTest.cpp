@@ -11,8 +11,12 @@ constexpr int kTop = 1, kBottom = 2, kDress = 3, kShoes = 4, kAccessory = 5;
 class CodyRules : public testing::Test {
 protected:
     void addLicense(int kind, const char* themes, const char* types = "1", int subType = 0) {
-        licenses.push_back({{"LicenseNum", std::to_string(licenses.size())}, {"Kind", std::to_string(kind)},
-                            {"_THEME", themes}, {"_TYPE", types}, {"_SEX", "0"}, {"_SUBTYPE", std::to_string(subType)}});
+        licenses.push_back({{"LicenseNum", std::to_string(licenses.size())},
+                            {"Kind", std::to_string(kind)},
+                            {"_THEME", themes},
+                            {"_TYPE", types},
+                            {"_SEX", "0"},
+                            {"_SUBTYPE", std::to_string(subType)}});
     }
 
     std::string draw(int playerLevel = 1) {
@@ -56,7 +60,7 @@ TEST_F(CodyRules, OffersSixItemsWithTheThemedOneAmongThemOnce) {
     addLicense(kBottom, "city,beach,snow");
     for (int i = 0; i < 9; ++i) addLicense(kBottom, "city");
     addLicense(kDress, "beach");
-    addLicense(kTop, "city,snow,beach", "1,1"); // no type is left for its third theme
+    addLicense(kTop, "city,snow,beach", "1,1");  // no type is left for its third theme
     for (int round = 0; round < 20; ++round) {
         draw();
         ASSERT_EQ(vars.getCategories(), (std::vector{CodyCategory::Dress, CodyCategory::Bottom}));
@@ -72,7 +76,7 @@ TEST_F(CodyRules, StartsOverPastTheLastGrade) {
     int drawnInLastGrade = 0;
     for (int round = 0; round < 100; ++round) {
         EXPECT_EQ(draw(61), "beach");
-        drawnInLastGrade += !draw(60).empty(); // that grade has nothing for this customer
+        drawnInLastGrade += !draw(60).empty();  // that grade has nothing for this customer
     }
     EXPECT_GT(drawnInLastGrade, 0);
     EXPECT_LT(drawnInLastGrade, 50);
@@ -84,8 +88,9 @@ TEST(CodyReward, FollowsTheScore) {
     } cases[] = {{0, 0, 0, 0}, {1, 1, 100, 5}, {69, 1, 100, 5}, {70, 2, 140, 7}, {99, 2, 140, 7}, {100, 3, 200, 10}};
     for (const auto& [score, grade, gold, popularity] : cases) {
         const CodyReward reward = SmainVars::rewardFor(score, 1);
-        EXPECT_EQ(std::tuple(reward.grade, reward.gold, reward.popularity), std::tuple(grade, gold, popularity)) << score;
+        EXPECT_EQ(std::tuple(reward.grade, reward.gold, reward.popularity), std::tuple(grade, gold, popularity))
+            << score;
     }
 }
 
-} // namespace
+}  // namespace

@@ -27,6 +27,7 @@
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/screens/shop/GameSceneMysteryBoxItem.h"
 #include "game/screens/social/CCareMng.h"
 
@@ -142,6 +143,10 @@ void ZamCallBackItem::callBackMyShopItem(const Reply& reply) {
         if (UIDecoShop* shop = storageList(); shop && isShopListOpen()) {
             shop->onMyItemsArrived();
             if (!takeOverBalances(reply.state())) return;
+        }
+        if (auto* shop = ZamUtility::findScreen<UIDecoShopNew>(GAME_POPUP_STATE::DecoShop)) {
+            if (!takeOverBalances(reply.state())) return;
+            shop->onMyItemsArrived();
         }
         rebuildCareProfiles();
     }

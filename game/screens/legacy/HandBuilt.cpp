@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kShade{0, 0, 0, 128};
 
-} // namespace
+}  // namespace
 
 Node* addShade(Node* screen, Point origin) {
     auto* shade = make<ColorLayer>(kShade);
@@ -37,4 +37,4 @@ Point addDigits(Node* parent, const std::string& prefix, int number, Point first
     return first;
 }
 
-} // namespace hand_built
+}  // namespace hand_built

@@ -35,4 +35,4 @@ void cutHeight(Sprite* gauge, float fraction);
 /// One picture for each digit, "<prefix>7.png", from left to right. Answers where a further one would stand.
 Point addDigits(Node* parent, const std::string& prefix, int number, Point first, float step);
 
-} // namespace hand_built
+}  // namespace hand_built

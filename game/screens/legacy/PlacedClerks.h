@@ -18,4 +18,6 @@ inline const InvenNpcInfo* placedClerk(int index) {
 }
 
 /// The name that the player gave, or else the catalogue's.
-inline const std::string& calledName(const InvenNpcInfo& clerk) { return clerk.name.empty() ? clerk.data->npc_nm : clerk.name; }
+inline const std::string& calledName(const InvenNpcInfo& clerk) {
+    return clerk.name.empty() ? clerk.data->npc_nm : clerk.name;
+}

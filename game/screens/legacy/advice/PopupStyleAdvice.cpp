@@ -55,7 +55,7 @@ void addStrip(Node* parent, const char* image, int frames, Point position) {
     parent->addChild(strip);
 }
 
-} // namespace
+}  // namespace
 
 PopupStyleAdvice::PopupStyleAdvice(int characterIndex, int gender) : m_stateBelow(stateBelow(kState)) {
     setCharacterInfo(characterIndex, gender);
@@ -169,7 +169,8 @@ void PopupStyleAdvice::onBtn() {
 void PopupStyleAdvice::howStyling() {
     m_stage = Stage::Styling;
     schedule(&PopupStyleAdvice::timeTick, kStylingTick);
-    m_stylingBox = addImage(this, "UI_Resources/stylebook_boxpop", getContentSize().center(), kAnchorCenter, zorder::kLabel);
+    m_stylingBox =
+        addImage(this, "UI_Resources/stylebook_boxpop", getContentSize().center(), kAnchorCenter, zorder::kLabel);
     if (!m_stylingBox) return;
     ZamUtility::setPopupAnimation(m_stylingBox, {}, true);
 

@@ -23,7 +23,7 @@ constexpr float kNameY = 245;
 constexpr float kLicenseY = 170;
 constexpr float kRemainingY = 135;
 
-} // namespace
+}  // namespace
 
 PopupStylebook::PopupStylebook(int clerkPosition)
     : m_clerkPosition(clerkPosition), m_stateBelow(stateBelow(GAME_POPUP_STATE::Confirm)) {

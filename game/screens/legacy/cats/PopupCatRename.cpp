@@ -17,13 +17,13 @@ constexpr Point kAnswerIconPosition{10, 9};
 
 MobileZamImplAndroid* keyboard() { return ZMPManagerAndroid::getInstance()->velora(); }
 
-} // namespace
+}  // namespace
 
 PopupCatRename::PopupCatRename(int index, int catId, std::string name)
     : m_index(index), m_catId(catId), m_name(std::move(name)), m_stateBelow(stateBelow(GAME_POPUP_STATE::Confirm)) {
     takePanelTouches();
     loadCentered("CH_UI_Resources/Xml/cat_name_popup.xml");
-    setPositionY(getPosition().y + getContentSize().height / 4); // clear of the keyboard
+    setPositionY(getPosition().y + getContentSize().height / 4);  // clear of the keyboard
 }
 
 bool PopupCatRename::load(const std::string& path) {

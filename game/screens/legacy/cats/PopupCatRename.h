@@ -14,7 +14,8 @@ public:
     void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::Confirm, {m_yes, m_no, m_field}); }
 
 private:
-    cUIButtonAction* addAnswer(const UIResource& resource, const char* text, Color color, const char* icon, Handler handler);
+    cUIButtonAction* addAnswer(const UIResource& resource, const char* text, Color color, const char* icon,
+                               Handler handler);
     void onSelectText();
     void onSelectYes();
     void onSelectNo();

@@ -12,7 +12,7 @@ constexpr Point kSecondLine{137, 103.5};
 constexpr Point kPointsPosition{27, 10};
 constexpr Point kButtonTextPosition{27, 11.5};
 
-} // namespace
+}  // namespace
 
 void PopupDecoPointNotice::constructorCommon() {
     m_stateBelow = ZamUtility::getGamePopupState();

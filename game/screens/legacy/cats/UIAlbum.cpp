@@ -43,7 +43,7 @@ const AlbumData::Stage& stageOf(const InvenAlbumInfo& entry) {
     return entry.data->stages[cat ? std::clamp(cat->grade, 0, AlbumData::kStages - 1) : 0];
 }
 
-} // namespace
+}  // namespace
 
 UIAlbum::UIAlbum() {
     takePanelTouches();
@@ -119,7 +119,8 @@ void UIAlbum::loadDPLayer(int position) {
 }
 
 bool UIAlbum::ccTouchBegan(const Touch& touch) {
-    if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::CatAlbum || !kSwipeArea.contains(touch.location)) return false;
+    if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::CatAlbum || !kSwipeArea.contains(touch.location))
+        return false;
     m_swipeStart = touch.location;
     return true;
 }

@@ -27,7 +27,7 @@ private:
     void onMenuItem(CStorePicker* cell);
     void checkShownMenuItem(int position);
     void loadDPLayer(int position);
-    void makeSetDP() {} // the pages have no pictures yet
+    void makeSetDP() {}  // the pages have no pictures yet
     void turnPage(int step);
     void onBtnX() { BackToGamePlay(); }
 

@@ -24,7 +24,7 @@ constexpr float kLightTurnSeconds = 2;
 constexpr float kFullTurn = 360;
 constexpr float kRevealStep = 0.5f;
 
-} // namespace
+}  // namespace
 
 void UIAlbumDP::initDPBox(AlbumPicture picture, int index) {
     m_picture = std::move(picture);
@@ -54,7 +54,8 @@ void UIAlbumDP::createControl(UIResource* resource) {
     }
 }
 
-cUIButtonAction* UIAlbumDP::addCommandButton(const UIResource& resource, const std::string& text, const TextStyle& style) {
+cUIButtonAction* UIAlbumDP::addCommandButton(const UIResource& resource, const std::string& text,
+                                             const TextStyle& style) {
     cUIButtonAction* button = addButton(resource, text, style, &UIAlbumDP::onCallFn);
     if (button) button->setLabelPosition(button->getContentSize().center() + kButtonTextShift);
     return button;
@@ -70,8 +71,8 @@ void UIAlbumDP::showCat() {
 }
 
 void UIAlbumDP::showLight() {
-    Sprite* light =
-        addImage(this, "CH_UI_Resources/Image_Common/levelup_bg_effect_light-hd.png", kLightPosition, kAnchorCenter, -1);
+    Sprite* light = addImage(this, "CH_UI_Resources/Image_Common/levelup_bg_effect_light-hd.png", kLightPosition,
+                             kAnchorCenter, -1);
     if (light) light->runAction(act::forever(act::rotateBy(kLightTurnSeconds, kFullTurn)));
 }
 

@@ -9,10 +9,10 @@ struct AlbumPicture {
     enum class State { Locked, Available, Acquired, JustAcquired };
 
     State state = State::Locked;
-    std::string cut;  // its file
-    std::string date; // yymmdd
-    int stage = 0;    // 1 to 5, or 0 for a picture of no growth stage
-    int level = 0;    // the player level that it needs
+    std::string cut;   // its file
+    std::string date;  // yymmdd
+    int stage = 0;     // 1 to 5, or 0 for a picture of no growth stage
+    int level = 0;     // the player level that it needs
 };
 
 class UIAlbumDP : public cUICmdTarget {

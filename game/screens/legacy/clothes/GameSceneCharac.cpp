@@ -1,9 +1,9 @@
 #include "game/screens/legacy/clothes/GameSceneCharac.h"
 
 #include "game/character/CzamCharacter.h"
+#include "game/core/cZamPlistManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/NpcManager.h"
-#include "game/core/cZamPlistManager.h"
 #include "game/net/ZamSendData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
@@ -38,7 +38,7 @@ auto isItem(int kind, int type) {
     return [=](const ClothesRecord& record) { return record.Kind == kind && record.Type == type; };
 }
 
-} // namespace
+}  // namespace
 
 GameSceneCharac::GameSceneCharac() {
     setPosition(hand_built::kOrigin);
@@ -177,9 +177,7 @@ bool GameSceneCharac::IsMyItem(int kind, int type) const { return std::ranges::a
 
 // ---- Clerks and trying on
 
-const InvenNpcInfo* GameSceneCharac::clerkAt(int index) const {
-    return m_creating ? nullptr : placedClerk(index);
-}
+const InvenNpcInfo* GameSceneCharac::clerkAt(int index) const { return m_creating ? nullptr : placedClerk(index); }
 
 int GameSceneCharac::GetCurCharacSex() const {
     const InvenNpcInfo* clerk = clerkAt(m_clerkIndex);
@@ -221,7 +219,8 @@ void GameSceneCharac::onSelectDPBox(cCharacDP* cell) {
     for (int kind = 0; kind < kKinds; ++kind) {
         if (serverKind(kind) == serverKind(item.Kind)) m_chosen[kind] = {};
     }
-    if (forSale) m_chosen[item.Kind] = {item.Price.value_or(0), item.Price ? 0 : item.Cash.value_or(0), item.Popularity_Point};
+    if (forSale)
+        m_chosen[item.Kind] = {item.Price.value_or(0), item.Price ? 0 : item.Cash.value_or(0), item.Popularity_Point};
     showTotals();
 
     AddOriginalCloth(cell->getItemKind(), cell->getItemType());
@@ -254,7 +253,8 @@ void GameSceneCharac::ResetAnimation() {
 
 GameSceneCharac::Cost GameSceneCharac::total() const {
     Cost sum;
-    for (const Cost& cost : m_chosen) sum = {sum.gold + cost.gold, sum.gems + cost.gems, sum.popularity + cost.popularity};
+    for (const Cost& cost : m_chosen)
+        sum = {sum.gold + cost.gold, sum.gems + cost.gems, sum.popularity + cost.popularity};
     return sum;
 }
 

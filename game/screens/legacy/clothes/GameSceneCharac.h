@@ -119,7 +119,7 @@ private:
     void onBtnCreateMale();
     void onBtnCreateFemale();
     void onBtnCreateSave() { GenerateSpritesCreatePopup(); }
-    void onBtnCreateYes() {} // accounts are made by the nickname popup
+    void onBtnCreateYes() {}  // accounts are made by the nickname popup
     void onBtnCreateNo() { RemovespritesFromCreatePopup(); }
 
     Records m_catalogue;
@@ -135,7 +135,7 @@ private:
     int m_clerkIndex = 0;
     bool m_bought = false;
     Weak<PopupTwoButton> m_chargePopup;
-    std::optional<ConfirmPopup> m_question; // one that the shop answers itself
+    std::optional<ConfirmPopup> m_question;  // one that the shop answers itself
 
     std::vector<ZamSpriteTouch*> m_buttons;
     std::vector<ZamSpriteTouch*> m_categories;

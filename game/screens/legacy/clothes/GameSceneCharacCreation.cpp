@@ -23,7 +23,7 @@ constexpr Point kTabPosition{48, 299}, kSavePosition{410, 19};
 constexpr TextStyle kTabText{13, {255, 63, 129}};
 constexpr TextStyle kSaveText{12};
 
-} // namespace
+}  // namespace
 
 void GameSceneCharac::GenerateSpritesCreatePopup() {
     RemovespritesFromCreatePopup();
@@ -46,7 +46,7 @@ void GameSceneCharac::GenerateSpritesCreatePopup() {
 }
 
 void GameSceneCharac::RemovespritesFromCreatePopup() {
-    if (m_creationPopup) make<Array<>>()->add(m_creationPopup); // one of its buttons may be being polled
+    if (m_creationPopup) make<Array<>>()->add(m_creationPopup);  // one of its buttons may be being polled
     discard(m_creationPopup);
     m_creationAnswers = {};
 }

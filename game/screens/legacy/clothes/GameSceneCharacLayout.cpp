@@ -35,7 +35,7 @@ constexpr TextStyle kGemText{11, kWhite, kAnchorCenter, {80, 20}, Align::Right};
 
 constexpr Point kLeftArrow{365, 237}, kRightArrow{459, 237}, kNamePosition{412, 239};
 constexpr TextStyle kNameText{12, {131, 108, 203}};
-constexpr std::size_t kLongestName = 9; // bytes
+constexpr std::size_t kLongestName = 9;  // bytes
 
 constexpr Point kGaugeFrame{416, 270}, kGaugeCorner{360, 263}, kGaugeIcon{358, 270};
 constexpr Point kPopularIconPosition{362, 77}, kPopularIconShift{30, 0};
@@ -59,7 +59,7 @@ std::string shortened(const std::string& name) {
     return name.substr(0, length) + "..";
 }
 
-} // namespace
+}  // namespace
 
 void GameSceneCharac::initUI() {
     addImage(this, "Image_UI/phone/main_back", kOldScreenCentre);
@@ -96,10 +96,11 @@ void GameSceneCharac::initHeader() {
     initLabelGold();
     initLabelCash();
 
-    m_buttons = {addButton(this, kCommon + "btn_x.png", kClosePosition, {this, &GameSceneCharac::onBtnX}),
-                 addButton(this, kOwn + "arrow_name_left.png", kLeftArrow, {this, &GameSceneCharac::onBtnNameArrLeft}),
-                 addButton(this, kOwn + "arrow_name_right.png", kRightArrow, {this, &GameSceneCharac::onBtnNameArrRight}),
-                 addButton<cUIButton>(this, kOwn + "gage_back.png", kGaugeFrame, {this, &GameSceneCharac::onBtnPopularGuage})};
+    m_buttons = {
+        addButton(this, kCommon + "btn_x.png", kClosePosition, {this, &GameSceneCharac::onBtnX}),
+        addButton(this, kOwn + "arrow_name_left.png", kLeftArrow, {this, &GameSceneCharac::onBtnNameArrLeft}),
+        addButton(this, kOwn + "arrow_name_right.png", kRightArrow, {this, &GameSceneCharac::onBtnNameArrRight}),
+        addButton<cUIButton>(this, kOwn + "gage_back.png", kGaugeFrame, {this, &GameSceneCharac::onBtnPopularGuage})};
     m_gauge = addImage(this, kOwn + "gage", kGaugeCorner, kAnchorBottomLeft);
     m_buttons.push_back(addButton(this, kPopularityIcon, kGaugeIcon, {this, &GameSceneCharac::onBtnPopularGuageIcon}));
     m_popularIcon = addImage(this, kPopularityIcon, kPopularIconPosition);
@@ -119,8 +120,12 @@ void GameSceneCharac::initshopSprite() {
     m_buttons.insert(m_buttons.end(), {buyAll, restore});
     m_goldTotal = addLabel(this, {}, kTotalText, kGoldTotalIcon + kBesideIcon);
     m_cashTotal = addLabel(this, {}, kTotalText, kGemTotalIcon + kBesideIcon);
-    m_totalsGroup = {addImage(this, kCommon + "gold", kGoldTotalIcon), addImage(this, kCommon + "cash", kGemTotalIcon),
-                     buyAll, restore, m_goldTotal, m_cashTotal};
+    m_totalsGroup = {addImage(this, kCommon + "gold", kGoldTotalIcon),
+                     addImage(this, kCommon + "cash", kGemTotalIcon),
+                     buyAll,
+                     restore,
+                     m_goldTotal,
+                     m_cashTotal};
     showTotals();
 }
 
@@ -138,7 +143,7 @@ void GameSceneCharac::initTab(ClothesTab tab) {
 
 void GameSceneCharac::removeTab() {
     for (auto& tab : m_tabs) {
-        if (tab) make<Array<>>()->add(tab); // it may be the one that is being polled
+        if (tab) make<Array<>>()->add(tab);  // it may be the one that is being polled
         discard(tab);
     }
 }

@@ -31,7 +31,7 @@ constexpr Point kPreviewPosition{235, 168};
 constexpr Size kListSize{260, 62};
 constexpr float kCellStep = 65;
 
-} // namespace
+}  // namespace
 
 ClothIds defaultLook(int sex) {
     const NpcManager& people = *NpcManager::getInstance();
@@ -59,8 +59,9 @@ void PopupCustomizingDP::loadSprite() {
 
 void PopupCustomizingDP::initIcon() {
     if (!m_box || !m_record) return;
-    m_box->addChild(make<DownloadedIcon>("/Icon_Resources/Costume", m_record->fileName, m_box->getContentSize().center()),
-                    zorder::kIcon);
+    m_box->addChild(
+        make<DownloadedIcon>("/Icon_Resources/Costume", m_record->fileName, m_box->getContentSize().center()),
+        zorder::kIcon);
 }
 
 PopupCustomizing::PopupCustomizing(int sex) : m_sex(sex) {
@@ -88,7 +89,8 @@ void PopupCustomizing::createControl(UIResource* resource) {
     if (id == "btn_cancle") m_cancel = addButton(*resource, &PopupCustomizing::onBtnCancle);
     if (id == "pos_dummy") m_listPosition = getPositionControl(id);
     if (id == "name_window") {
-        addLabel(addSprite(*resource), ZMPManagerAndroid::getInstance()->getNickName(), kNicknameText, kNicknamePosition);
+        addLabel(addSprite(*resource), ZMPManagerAndroid::getInstance()->getNickName(), kNicknameText,
+                 kNicknamePosition);
     }
     for (int i = 0; i < kKinds; ++i) {
         if (id == format("tab%d", i)) addTab(*resource, i);
@@ -168,7 +170,8 @@ void PopupCustomizing::onBtnOk() {
     if (std::ranges::count(m_parts, kNoId) > 0) return;
     m_list->setEnable(false);
     setVisible(false);
-    auto* question = make<PopupClever>("設定を完了し、\nゲームを始めますか？", POPUP_BTN_CNT::Two, CleverLayout::OkBack);
+    auto* question =
+        make<PopupClever>("設定を完了し、\nゲームを始めますか？", POPUP_BTN_CNT::Two, CleverLayout::OkBack);
     question->setYesSelector(this, &PopupCustomizing::onPopupBtnYes);
     question->setNoSelector(this, &PopupCustomizing::onPopupBtnNo);
     question->open(zorder::kOverPopup);

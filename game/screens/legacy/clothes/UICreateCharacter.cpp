@@ -9,7 +9,7 @@ constexpr Size kTitleBox{373, 20};
 constexpr Point kTitlePosition{20, 590};
 constexpr float kTitleSize = 17;
 
-} // namespace
+}  // namespace
 
 UICreateCharacter::UICreateCharacter() {
     playEffect(Sound::Tap);

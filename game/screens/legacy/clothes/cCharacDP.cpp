@@ -28,7 +28,7 @@ constexpr Point kBuyPosition{53, 100};
 
 bool isNewPlayer() { return ZamUtility::getGameScenePtr()->isNewPlayer(); }
 
-} // namespace
+}  // namespace
 
 ClothesRecord ClothesRecord::fromRow(const PlistRow& row) {
     const auto number = [&](const char* key) { return ZamUtility::valueForKeyInt(key, row); };

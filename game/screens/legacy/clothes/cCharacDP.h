@@ -17,7 +17,7 @@ struct ClothesRecord {
     int Type = 0;
     int SubType = 0;
     std::string ItemName;
-    std::optional<int> Price; // in gold; without it the price is in gems
+    std::optional<int> Price;  // in gold; without it the price is in gems
     std::optional<int> Cash;
     int Level = 0;
     int Popularity_Point = 0;

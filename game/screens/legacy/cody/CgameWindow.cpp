@@ -32,7 +32,7 @@ constexpr const char* kNotices[] = {"請在每個類別各挑選一件衣服，�
 constexpr float kNoticeFade = 1;
 constexpr float kNoticeStay = 2;
 
-} // namespace
+}  // namespace
 
 void CodiGameDP::initDP(Node* parent, Point position, int licenseNumber) {
     m_box = addImage(parent, "CoodiGame/box", position, kAnchorBottomLeft, zorder::kIcon);
@@ -54,7 +54,8 @@ void CgameWindow::showWindow() {
     addImage(this, "CoodiGame/main_back_2", kOldScreenCentre);
     addLabel(this, vars().getTheme(), kThemeText, kThemePosition);
     m_notice = addLabel(this, {}, {}, kNoticePosition);
-    m_finish = hand_built::addButton(this, "Image_UI/phone/btn_pink_s.png", kFinishPosition, {}, "搭配完成", kFinishText);
+    m_finish =
+        hand_built::addButton(this, "Image_UI/phone/btn_pink_s.png", kFinishPosition, {}, "搭配完成", kFinishText);
     m_close = hand_built::addButton(this, "Image_UI/phone/btn_x.png", kClosePosition);
     addTabs();
     startTimer();
@@ -81,7 +82,9 @@ void CgameWindow::showCategory(int position) {
     setIcons();
 }
 
-const SmainVars::Items& CgameWindow::itemsOnOffer() const { return vars().getIcons(vars().getCategories()[m_category]); }
+const SmainVars::Items& CgameWindow::itemsOnOffer() const {
+    return vars().getIcons(vars().getCategories()[m_category]);
+}
 
 void CgameWindow::setIcons() {
     for (CodiGameDP* cell : m_cells) cell->RemoveSprite();
@@ -89,7 +92,8 @@ void CgameWindow::setIcons() {
     for (const CodyItem& item : itemsOnOffer()) {
         const int i = std::ssize(m_cells);
         CodiGameDP* cell = m_cells.emplace_back(make<CodiGameDP>());
-        if (item.LicenseNum >= 0) cell->initDP(this, {kFirstColumn + i / kRows * kColumnStep, kRowY[i % kRows]}, item.LicenseNum);
+        if (item.LicenseNum >= 0)
+            cell->initDP(this, {kFirstColumn + i / kRows * kColumnStep, kRowY[i % kRows]}, item.LicenseNum);
     }
     markPicks();
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr AIStep kStepAfterResult{117};
 
-} // namespace
+}  // namespace
 
 void CmainProccess::start(int characterIndex, int gender) {
     GameScene* scene = ZamUtility::getGameScenePtr();
@@ -23,7 +23,8 @@ void CmainProccess::start(int characterIndex, int gender) {
 }
 
 void CmainProccess::UpdateDPGameExp() {
-    if (auto* window = ZamUtility::findScreen<CresultWindow>(GAME_POPUP_STATE::CodyGameResult)) window->UpdateDPGameExp();
+    if (auto* window = ZamUtility::findScreen<CresultWindow>(GAME_POPUP_STATE::CodyGameResult))
+        window->UpdateDPGameExp();
 }
 
 void CmainProccess::initWithScene(GameScene* scene) {

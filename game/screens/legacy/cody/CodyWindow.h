@@ -27,7 +27,7 @@ protected:
 
     /// A row of five levels of the game: those reached are lit, the last of them as far as its experience goes.
     struct LevelSteps {
-        const char* picture; // takes the step's number
+        const char* picture;  // takes the step's number
         std::array<float, kLevelSteps> x;
         float y;
         Point labelOffset;

@@ -13,7 +13,7 @@ public:
     /// Puts the copy on a new parent, in the pose it had.
     void updateClothes(Node* parent);
     CzamCharacter* getZamCharacter() const { return m_copy; }
-    void updateFrame() {} // the copy moves by itself
+    void updateFrame() {}  // the copy moves by itself
 
 private:
     void strikePose();

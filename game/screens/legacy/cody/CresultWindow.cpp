@@ -2,9 +2,9 @@
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/effect/EffectManager.h"
+#include "game/core/ZamSpriteMap.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/map/CIsometricMap.h"
-#include "game/core/ZamSpriteMap.h"
 #include "game/net/ZamSendData.h"
 #include "game/scene/GameScene.h"
 
@@ -31,7 +31,7 @@ constexpr Reaction kReactions[] = {{SmainVars::kFullScore, 93, CodyResult::Perfe
                                    {SmainVars::kGoodScore, 91, CodyResult::Good},
                                    {0, 92, CodyResult::Poor}};
 
-} // namespace
+}  // namespace
 
 void CresultWindow::showWindow() {
     static constexpr TextStyle kThemeText{15, kThemeColor, kAnchorLeft};
@@ -64,14 +64,13 @@ void CresultWindow::addScore() {
 
 void CresultWindow::announceReward() {
     ZamSendData::callUpdateDpGame(m_reward.grade);
-    const Point centre = ZamUtility::getPointCenterOfWindow();
-    EffectManager::sharedMng()->addEffectGold(m_scene, m_reward.gold, centre);
-    EffectManager::sharedMng()->addEffectExp(m_scene, m_reward.exp, centre + kExpBelowGold);
+    EffectManager::sharedMng()->addEffectGold(this, m_reward.gold, kOldScreenCentre);
+    EffectManager::sharedMng()->addEffectExp(this, m_reward.exp, kOldScreenCentre + kExpBelowGold);
 }
 
 void CresultWindow::UpdateDPGameExp() {
-    static constexpr LevelSteps kSteps{
-        "CoodiGame/step%d", {102, 172, 238, 304, 370}, 292, {34, 11}, {12, {173, 143, 232}}, false};
+    static constexpr LevelSteps kSteps{"CoodiGame/step%d", {102, 172, 238, 304, 370}, 292,
+                                       {34, 11},           {12, {173, 143, 232}},     false};
 
     discard(m_levelSteps);
     m_levelSteps = make<Node>();
@@ -96,5 +95,6 @@ void CresultWindow::BackToGamePlay() {
     if (m_reward.popularity > 0) ZamGameData::sharedData()->addPopularity(m_reward.popularity);
     CodyWindow::BackToGamePlay();
     m_scene->reorderObjectInShop();
-    if (m_reward.gold != 0) ZamSendData::saveActivity(m_reward.gold, m_reward.exp, ZamSendData::kNoLicence, true, 0, 0, 1);
+    if (m_reward.gold != 0)
+        ZamSendData::saveActivity(m_reward.gold, m_reward.exp, ZamSendData::kNoLicence, true, 0, 0, 1);
 }

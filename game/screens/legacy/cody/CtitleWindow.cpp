@@ -22,9 +22,8 @@ constexpr Point kDescriptionPosition{170, 120};
 constexpr Point kStartPosition{90, 40};
 constexpr Point kCancelPosition{180, 40};
 constexpr Point kMannequinPosition = kOldScreenCentre + Point(-245, -90);
-constexpr int kWaitingPose = 33;
 
-} // namespace
+}  // namespace
 
 Node* CtitleWindow::addPanel() {
     auto* panel = make<Node>();
@@ -51,7 +50,7 @@ void CtitleWindow::showWindow() {
 
     addLabel(panel, vars().getTheme(), kThemeText, kThemePosition);
     addLabel(panel, replaceAll(vars().getDesc(), "^", "\n"), kDescriptionText, kDescriptionPosition);
-    makeMannequin(kMannequinPosition, kWaitingPose);
+    makeMannequin(kMannequinPosition, anim::kIdle);
     panel->addChild(m_mannequin->getZamCharacter());
 }
 

@@ -46,7 +46,7 @@ PlistTable readTable(const std::string& file) {
     return table ? *table : PlistTable();
 }
 
-} // namespace
+}  // namespace
 
 const char* codyCategoryName(CodyCategory category) { return kCategories[static_cast<int>(category)].name; }
 
@@ -57,7 +57,7 @@ void SmainVars::initData() {
 
 void SmainVars::initData(const PlistTable& licenses, const PlistTable& themes, PlistTable descriptions) {
     logLine("allLicense->count() :%d ", static_cast<int>(licenses.size()));
-    CodyCategory category = Top; // a row of any other kind keeps that of the row before
+    CodyCategory category = Top;  // a row of any other kind keeps that of the row before
     for (const PlistRow& row : licenses) {
         for (int i = 0; i < std::ssize(kCategories); ++i) {
             if (kCategories[i].licenseKind == ZamUtility::valueForKeyInt("Kind", row)) category = CodyCategory{i};
@@ -108,7 +108,7 @@ void SmainVars::releaseData() {
 
 const SmainVars::Theme* SmainVars::drawTheme(int playerLevel) const {
     int grade = std::max(playerLevel - 1, 0) / kLevelsPerGrade;
-    if (grade >= kGrades) grade = 0; // past the last grade the themes start over
+    if (grade >= kGrades) grade = 0;  // past the last grade the themes start over
 
     std::vector<const Theme*> candidates;
     for (int i = Random::below(kWhole) < kOwnGradeOnlyPercent ? grade : 0; i <= grade; ++i) {

@@ -32,7 +32,7 @@ struct CodyItem {
 };
 
 struct CodyReward {
-    int grade = 0; // 0 for a score that earns nothing
+    int grade = 0;  // 0 for a score that earns nothing
     int gold = 0;
     int exp = 0;
     int popularity = 0;
@@ -88,7 +88,7 @@ private:
     void markThemeItems(const Theme& theme);
     void offerAround(const CodyItem& themeItem);
 
-    std::array<Items, 2> m_pools; // for gender 0, and for any other
+    std::array<Items, 2> m_pools;  // for gender 0, and for any other
     std::array<std::vector<Theme>, kGrades> m_themes;
     PlistTable m_descriptions;
 

@@ -41,7 +41,7 @@ constexpr int kCloseTouchSize = 60;
 
 constexpr Rect kListArea{170, 13, 455, 210};
 constexpr int kRows = 2;
-constexpr int kColumnsInView = 3; // beside the first
+constexpr int kColumnsInView = 3;  // beside the first
 constexpr float kColumnStep = 110;
 constexpr float kRowY[kRows] = {106, 10};
 constexpr int kRowsBuiltAtOnce = 10;
@@ -58,7 +58,7 @@ void nameCategory(cUIButton* button, const char* name, const TextStyle& style) {
     shrinkToWidth(button->getLabel(), button->getContentSize().width - kCategoryIconRoom);
 }
 
-} // namespace
+}  // namespace
 
 UIDecoShopNew::LastState& UIDecoShopNew::lastState() {
     static LastState state;
@@ -78,7 +78,8 @@ void UIDecoShopNew::initStaticVariable() {
 int UIDecoShopNew::getShopSizeWithShopLevel(int level) {
     const PlistTable& rows = extensions();
     if (rows.empty()) return 0;
-    if (ZamUtility::valueForKeyInt("ShopLevel", rows.back()) < level) return ZamUtility::valueForKeyInt("X", rows.back()) + 1;
+    if (ZamUtility::valueForKeyInt("ShopLevel", rows.back()) < level)
+        return ZamUtility::valueForKeyInt("X", rows.back()) + 1;
 
     int size = 0;
     for (const PlistRow& row : rows) {
@@ -123,7 +124,8 @@ void UIDecoShopNew::createControl(UIResource* resource) {
         if (m_close) m_close->setMinTouchSize(kCloseTouchSize);
         setShown(m_close, !inTutorial());
     } else if (resource->id == "btn_myitem") {
-        m_toggle = addButton(*resource, toggleText(lastState().ownItems), kToggleText, &UIDecoShopNew::onBtnMyItemAndStore);
+        m_toggle =
+            addButton(*resource, toggleText(lastState().ownItems), kToggleText, &UIDecoShopNew::onBtnMyItemAndStore);
     } else if (resource->id.starts_with("tab_") || resource->id.starts_with("category_")) {
         addNumberedControl(*resource);
     } else {
@@ -139,13 +141,15 @@ void UIDecoShopNew::addNumberedControl(const UIResource& resource) {
             return button;
         };
         if (is("category_on_%d")) m_categories[i].highlight = addPlainButton(resource);
-        if (is("category_off_%d")) m_categories[i].button = numbered(addPlainButton(resource, &UIDecoShopNew::onBtnCategory));
+        if (is("category_off_%d"))
+            m_categories[i].button = numbered(addPlainButton(resource, &UIDecoShopNew::onBtnCategory));
         if (is("tab_icon_%d")) m_categories[i].icon = addSprite(resource);
         if (i >= kTabCount) continue;
         if (is("tab_off_%d")) m_tabs[i].button = numbered(addPlainButton(resource, &UIDecoShopNew::onBtnTab));
         if (!is("tab_on_%d")) continue;
         m_tabs[i].highlight = addSprite(resource);
-        m_tabs[i].name = addLabel(this, n_desc_list_tab[i], kTabText, getPositionControl(resource.id) + kTabNameShift, 1);
+        m_tabs[i].name =
+            addLabel(this, n_desc_list_tab[i], kTabText, getPositionControl(resource.id) + kTabNameShift, 1);
     }
 }
 
@@ -159,6 +163,11 @@ void UIDecoShopNew::loopCheckTouched(float) {
 
 void UIDecoShopNew::initMoney() {
     if (m_topBar) m_topBar->resetLabel();
+}
+
+void UIDecoShopNew::onMyItemsArrived() {
+    initMoney();
+    if (m_list && lastState().ownItems) selectTab(lastState().tab);
 }
 
 void UIDecoShopNew::setControlEnable(bool enabled) {
@@ -214,8 +223,12 @@ void UIDecoShopNew::processCategorySelect(int index) {
     setMainDP(kNoId);
 }
 
-void UIDecoShopNew::selectTab(int tab) {
+void UIDecoShopNew::onBtnTab(Node* button) {
     playEffect(Sound::Tap);
+    selectTab(button->getTag());
+}
+
+void UIDecoShopNew::selectTab(int tab) {
     lastState().tab = tab;
     lastState().category = kCategoriesOfTab[tab][m_categoryIndex[tab]].number;
     processCategorySelect(m_categoryIndex[tab]);
@@ -224,11 +237,13 @@ void UIDecoShopNew::selectTab(int tab) {
 }
 
 void UIDecoShopNew::onBtnCategory(Node* button) {
+    playEffect(Sound::Tap);
     m_categoryIndex[lastState().tab] = button->getTag();
     selectTab(lastState().tab);
 }
 
 void UIDecoShopNew::onBtnMyItemAndStore() {
+    playEffect(Sound::Tap);
     LastState& state = lastState();
     state.ownItems = !state.ownItems;
     m_toggle->setLableString(toggleText(state.ownItems));
@@ -284,6 +299,7 @@ void UIDecoShopNew::setInvenDP() {
     const int category = lastState().category;
     auto pieces = FurnitureInven::getInstance()->getListByKind(category, lastState().tab == kHeartTab);
     if (category == furnitureCategory::kFloorTile || category == furnitureCategory::kWall) pieces.clear();
+    std::erase_if(pieces, [](const InvenFurnitureInfo* piece) { return piece->amount < 1; });
     m_list->resizeScroll(std::ssize(pieces));
     for (const InvenFurnitureInfo* piece : pieces) addFurnitureRow(piece->data, piece->key, true);
 }
@@ -291,7 +307,8 @@ void UIDecoShopNew::setInvenDP() {
 void UIDecoShopNew::chooseFirstRow() {
     const auto rows = m_list->getItems<UIDecoShopNewDP>();
     if (rows.empty()) return;
-    const auto wanted = std::ranges::find_if(rows, [&](auto& row) { return row->getRecord().ObjectNum == m_wantedObject; });
+    const auto wanted =
+        std::ranges::find_if(rows, [&](auto& row) { return row->getRecord().ObjectNum == m_wantedObject; });
     const int remembered = std::clamp<int>(lastState().chosenRow, 0, std::ssize(rows) - 1);
     onSelectDP(wanted != rows.end() ? *wanted : rows[remembered]);
 }

@@ -39,6 +39,8 @@ public:
     UIDecoShopNew(int category, int wantedObject, bool flicker);
 
     void initMoney();
+    /// Lists the stored furniture anew, as after a sale.
+    void onMyItemsArrived();
     void setControlEnable(bool enabled) override;
     void UIDecoShopBackToGamePlay(bool stayInDeco) override;
     void createControl(UIResource* resource) override;
@@ -68,7 +70,7 @@ private:
     void processTabSelect();
     void processCategorySelect(int index);
     void selectTab(int tab);
-    void onBtnTab(Node* button) { selectTab(button->getTag()); }
+    void onBtnTab(Node* button);
     void onBtnCategory(Node* button);
     void onBtnMyItemAndStore();
     void onBtnX();

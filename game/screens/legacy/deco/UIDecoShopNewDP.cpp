@@ -26,7 +26,7 @@ const FurnitureData& noFurniture() {
     return none;
 }
 
-} // namespace
+}  // namespace
 
 void DecoShopNewCell::setSelectVisible(bool selected) { setShown(m_frame, m_selected = selected); }
 
@@ -95,7 +95,8 @@ void UIDecoShopNewExtendDP::loadSprite() {
 }
 
 void UIDecoShopNewExtendDP::setDPBox() {
-    addLabel(this, format("%dX%d", getInfoX(), getInfoY()), costsHearts() ? kHeartSizeText : kGemSizeText, kSizePosition);
+    addLabel(this, format("%dX%d", getInfoX(), getInfoY()), costsHearts() ? kHeartSizeText : kGemSizeText,
+             kSizePosition);
     if (isLevelLimit()) addLabel(this, format("レベル %dに 購入可能", number("level")), kLockText, kLockPosition);
     if (costsHearts()) {
         addLabel(this, priceText(), kHeartPriceText, kHeartPrice);

@@ -42,7 +42,7 @@ constexpr const char* kPlacedNotices[] = {"お手洗いの家具配置状況：%
                                           "おやつの器の配置状況：%d / %d", "給水器の配置状況：%d / %d",
                                           "配置可能なネコの家具：%d / %d"};
 
-} // namespace
+}  // namespace
 
 void UIDecoShopNew::addDetailControl(const UIResource& resource) {
     const std::string& id = resource.id;
@@ -114,9 +114,9 @@ void UIDecoShopNew::showOffer() {
         return setText(m_price, {});
     }
     switch (m_shown->Price_type) {
-    case eBUY_TYPE::Cash: return showPrice(kGemIcon, IntToStr(m_shown->Price_cash));
-    case eBUY_TYPE::Heart: return showPrice(kHeartIcon, IntToStr(m_shown->Price_heart));
-    default: return showPrice(kGoldIcon, IntToStr(m_shown->Price));
+        case eBUY_TYPE::Cash: return showPrice(kGemIcon, IntToStr(m_shown->Price_cash));
+        case eBUY_TYPE::Heart: return showPrice(kHeartIcon, IntToStr(m_shown->Price_heart));
+        default: return showPrice(kGoldIcon, IntToStr(m_shown->Price));
     }
 }
 
@@ -133,7 +133,8 @@ void UIDecoShopNew::setExtendMainDP() {
     removeMainDP();
     setShown(sprite("bg_ribbon"), true);
     if (Sprite* picture = addImage(m_details, kExtensionPicture, kIconPosition)) picture->setScale(kIconScale);
-    addLabel(m_details, format("%dX%d 하우스 확장", m_extension->getInfoX(), m_extension->getInfoY()), kNameText, kNamePosition);
+    addLabel(m_details, format("%dX%d 하우스 확장", m_extension->getInfoX(), m_extension->getInfoY()), kNameText,
+             kNamePosition);
     showPrice(m_extension->costsHearts() ? kHeartIcon : kGemIcon, m_extension->priceText());
 }
 
@@ -158,5 +159,6 @@ void UIDecoShopNew::noticeLabelSet() {
     if (lastState().tab == kDecoTab) return setText(m_notice, {});
     if (lastState().tab == kExtendTab) return setText(m_notice, "ハウスを拡張するとよりたくさんの家具を置けます！");
     const int group = std::min(m_categoryIndex[kCatTab], kSingleCategories);
-    setText(m_notice, format(kPlacedNotices[group], m_placed[group], group < kSingleCategories ? 1 : catFurnitureCap()));
+    setText(m_notice,
+            format(kPlacedNotices[group], m_placed[group], group < kSingleCategories ? 1 : catFurnitureCap()));
 }

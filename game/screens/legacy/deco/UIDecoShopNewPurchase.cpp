@@ -11,12 +11,15 @@
 
 namespace {
 
+/// The popup's own place for a picture is that of its price.
+constexpr Point kConfirmPicturePosition{42, 108};
+
 GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
 const ZamGameData& player() { return *ZamGameData::sharedData(); }
 int nextShopSize() { return UIDecoShopNew::getShopSizeWithShopLevel(player().m_mapExtendLevel + 1); }
 int decorationPoints() { return scene().getDecoPop() ? scene().getDecoPop()->getCurrentPopPoint() : 0; }
 
-} // namespace
+}  // namespace
 
 bool UIDecoShopNew::isLimitForFuncFuniture(int category) const {
     const int group = category - kFirstCatCategory;
@@ -39,8 +42,7 @@ void UIDecoShopNew::onBtnItemBuy() {
 }
 
 void UIDecoShopNew::onBtnItemSell() {
-    if (!m_shown || !m_row) return;
-    if (!scene().getM_gameDeco()) scene().initDeco();
+    if (!m_shown || !m_row || !scene().getM_gameDeco()) return;
     GameSceneDeco& deco = *scene().getM_gameDeco();
     describeToDecoration(*m_shown);
     deco.m_sellKey = m_row->getKey();
@@ -82,11 +84,11 @@ void UIDecoShopNew::onBtnWarnigPopup_Yes() {
 
 void UIDecoShopNew::pushConfirmPopup(const UIDecoShopNewExtendDP& row) {
     auto* popup = make<PopupClever>(format("是否要購買%dX%d？", row.getInfoX(), row.getInfoY()), POPUP_BTN_CNT::Two);
-    popup->initImage(kExtensionPicture);
     popup->initPrice(row.costsHearts() ? POPUP_PRICE_TYPE::Hearts : POPUP_PRICE_TYPE::Gems, row.priceText());
     popup->setYesSelector(this, &UIDecoShopNew::onBtnConfirmPopup_Yes);
     popup->setNoSelector(this, &UIDecoShopNew::onBtnConfirmPopup_No);
     popup->open(zorder::kPrompt);
+    addImage(popup, kExtensionPicture, kConfirmPicturePosition);
 }
 
 void UIDecoShopNew::onBtnConfirmPopup_Yes() {
