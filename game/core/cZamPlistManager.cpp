@@ -72,6 +72,7 @@ constexpr TableFile kTableFiles[] = {
     {Table::Pet, "pet.plist"},
     {Table::ExpansionMap, "ExpansionMap.plist"},
     {Table::CommPet, "comm_pet.plist"},
+    {Table::Breeding, "breeding.plist"},
     {Table::CollectionSet, "collectionset.plist"},
     {Table::AttendEvent, "attendevent.plist"},
     {Table::MinigameBox, "Minigame_box.plist"},

@@ -77,7 +77,7 @@ Json::Value hire(Call& call) {
     require(buyTypeOf(clerk) > BuyType::Hearts || clerk.integer("limit_level") <= call.player().level,
             RetCode::NotAllowed);
     call.player().pay(priceOf(call, clerk));
-    call.db.run("INSERT INTO clerks (player, npc, map) VALUES (?, ?, ?)", call.player().id, npc, kNotPlaced);
+    giveClerk(call, npc);
     return list(npc);
 }
 
@@ -140,15 +140,16 @@ Json::Value growUp(Call& call) {
     return list(grade + 1, owned.integer("level"), owned.text("name"), "");
 }
 
-// [user id] -> [seconds until the next breeding]. This server breeds no cats, so nobody waits.
-Json::Value breedingTimer(Call&) { return list(0); }
-
 void welcome(Call& call) { admitLevelClerks(call, call.player()); }
 
 }  // namespace
 
 std::optional<Row> findClerk(Call& call, int npc) {
     return call.db.row("SELECT * FROM clerks WHERE player = ? AND npc = ?", call.player().id, npc);
+}
+
+void giveClerk(Call& call, int npc) {
+    call.db.run("INSERT INTO clerks (player, npc, map) VALUES (?, ?, ?)", call.player().id, npc, kNotPlaced);
 }
 
 Row ownedClerk(Call& call, int npc) {
@@ -175,8 +176,7 @@ Feature clerkFeature() {
                       {"npcplace", place},
                       {"npcchnm", rename},
                       {"npclevelup", levelUp},
-                      {"npcgrowup", growUp},
-                      {"npcbreedingtm", breedingTimer}},
+                      {"npcgrowup", growUp}},
             .welcome = welcome};
 }
 

@@ -1,4 +1,4 @@
-// Advertisements and collect events. No cat event is running.
+// Advertisements and collect events.
 #include <algorithm>
 
 #include "server/features/Features.h"
@@ -73,11 +73,9 @@ Json::Value exchangeItems(Call& call) {
 Json::Value listEventRewards(Call&) { return list(); }
 
 void describe(Call& call, Json::Value& data) {
-    constexpr int kNoCatEvent = -1;
     // The kind of notice that greets the player, 0 for none: everybody's rule, unless the player has a value of that name.
     constexpr const char* kNotice = "event_notice";
     data["eventnotice"] = call.player().value(kNotice, call.tables.number(kNotice));
-    data["eventinfo"] = list(kNoCatEvent);
 }
 
 }  // namespace

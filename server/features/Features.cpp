@@ -9,6 +9,8 @@ const std::vector<Feature>& features() {
         furnitureFeature(),
         decorationFeature(),
         babyFeature(),
+        catEventFeature(),
+        catFeature(),
         challengeFeature(),
         clerkFeature(),
         dailyRewardFeature(),

@@ -13,6 +13,8 @@ const std::vector<Feature>& features();
 
 Feature accountFeature();
 Feature babyFeature();
+Feature catEventFeature();
+Feature catFeature();
 Feature challengeFeature();
 Feature clerkFeature();
 Feature dailyRewardFeature();

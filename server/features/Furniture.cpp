@@ -227,6 +227,16 @@ int placeBabyBox(Call& call, const Argument& row) {
     return key;
 }
 
+void destroyPiece(Call& call, int key) {
+    const Piece piece = ownedPiece(call, key);
+    if (piece.map != Piece::kInStorage) {
+        Layout layout = Layout::load(call, call.player().id, Building{piece.map});
+        std::erase_if(layout.furniture, [&](const Placed& row) { return row.tile == piece.tile && row.objectNum == piece.objectNum; });
+        layout.store(call, Building{piece.map});
+    }
+    call.db.run("DELETE FROM pieces WHERE key = ?", key);
+}
+
 void finishInstall(Call& call, int key) {
     Piece piece = ownedPiece(call, key);
     piece.readyAt = 0;

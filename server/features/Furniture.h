@@ -35,6 +35,8 @@ int giveFurniture(Call& call, int objectNum);
 // Puts an open baby box where the game's layout row says, and gives its key.
 int placeBabyBox(Call& call, const Argument& row);
 void finishInstall(Call& call, int key);
+// Takes a piece of one tile off the map and out of the player's possession.
+void destroyPiece(Call& call, int key);
 
 // The "data" of the reply to "initmap".
 Json::Value describeMap(Call& call, const Player& owner, Building building);

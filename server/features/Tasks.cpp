@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/features/Babies.h"
 #include "server/features/Clerks.h"
 #include "server/features/Features.h"
 #include "server/features/Furniture.h"
@@ -102,6 +103,7 @@ Json::Value collect(Call& call) {
     player.pay({.gems = gems});
     player.gold += work->gold;
     player.exp += work->exp;
+    careForBaby(call, key);
     call.db.run("DELETE FROM works WHERE player = ? AND furniture = ?", player.id, key);
     return list(work->gold, work->exp, gems);
 }

@@ -1,4 +1,4 @@
-// Which cats may be paired. No file fills its tables, so no cat has a partner.
+// Which cats may be paired ("breeding.plist"). No file fills the table of times.
 #pragma once
 
 #include <array>

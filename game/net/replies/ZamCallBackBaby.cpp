@@ -23,7 +23,7 @@ using Babies = std::vector<babyCharacterData>;
 using enum BabyListPurpose;
 
 BabyManager& babyManager() { return *BabyManager::instance(); }
-PopupBabynote* babyNote() { return ZamUtility::findScreen<PopupBabynote>(GAME_POPUP_STATE::BabyNote); }
+PopupBabynote* babyNote() { return PopupBabynote::instance(); }
 
 bool endsTheList(const ReplyValue& row) { return row[0].toInt() == -1; }
 
@@ -77,6 +77,7 @@ bool storeGrown(const Babies& babies) {
     bool isAnyAtHome = false;
     for (const babyCharacterData& baby : babies) {
         babyManager().addGrownBaby(baby);
+        if (baby.isStillAtHome()) babyManager().removeGrowingBaby(baby.furnitureKey);
         CFurnitureBaby* crib = baby.growthStep == kGrownStep && baby.isStillAtHome() ? putInCrib(baby) : nullptr;
         if (crib) crib->setOpacity(0);
         isAnyAtHome |= crib != nullptr;
@@ -122,7 +123,7 @@ void renameCats(const ReplyValue& rows) {
 void followUp(GameScene& scene, BabyListPurpose purpose, Babies& babies, const ReplyValue& rows) {
     switch (purpose) {
         case GrownUpPopup:
-            if (auto* popup = ZamUtility::findScreen<PopupBabyGrownComplete>(GAME_POPUP_STATE::BabyFarewell)) {
+            if (auto* popup = PopupBabyGrownComplete::instance()) {
                 popup->initData(babies.front().name, babies.front().babyType, babies.front().babyNumber);
             }
             break;
@@ -169,7 +170,7 @@ void ZamCallBackBaby::callBackPutBabyInfo(const Reply& reply) {
     if (!reply.succeeded()) return;
     const int crib = reply.echo().toInt();
     const int cost = reply.data().asInt();
-    if (auto* popup = ZamUtility::findScreen<CPopupGetBaby>(GAME_POPUP_STATE::BabyAdoption)) {
+    if (auto* popup = CPopupGetBaby::instance()) {
         popup->recvBabynameConfirmed();
     }
     CFurnitureMng::sharedMng()->setBoxInstallComplete(crib);

@@ -6,8 +6,8 @@
 #include "game/net/requests/ZamSendDataCatSearch.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/UIMain.h"
-#include "game/screens/family/PopupCSEndReward.h"
-#include "game/screens/family/PopupCSReward.h"
+#include "game/screens/family/cats/PopupCSEndReward.h"
+#include "game/screens/family/cats/PopupCSReward.h"
 
 namespace {
 
@@ -72,16 +72,17 @@ void ZamCallBackCatSearch::callBackCatSearchReward(const Reply& reply) {
     const CatSearchRewardData search = *mainMenu()->getCatSearchData();
 
     mainMenu()->removeIconCatSearchToScene();
-    openPopup<PopupCSEndReward>(GAME_POPUP_STATE::SystemMessage, Entrance::None, search, isFinder,
+    openPopup<PopupCSEndReward>(GAME_POPUP_STATE::SystemMessage, Entrance::None, search,
+                                isFinder ? TYPE_CS_END_REWARD::Exp : TYPE_CS_END_REWARD::Gold,
                                 isFinder ? forFinder : std::max(forOwner, 0));
 }
 
 void ZamCallBackCatSearch::callBackCatSearchRequest(const Reply& reply) {
     struct Reward {
-        int kind;
+        TYPE_CS_R_REWARD kind;
         int position;
     };
-    constexpr Reward kByPreference[] = {{1, 1}, {2, 0}};
+    constexpr Reward kByPreference[] = {{TYPE_CS_R_REWARD::Exp, 1}, {TYPE_CS_R_REWARD::Gold, 0}};
     if (!reply.succeeded()) return;
     for (const auto& [kind, position] : kByPreference) {
         if (const int amount = reply.data()[position].toInt(); amount > 0) {

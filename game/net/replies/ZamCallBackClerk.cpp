@@ -14,8 +14,8 @@
 #include "game/net/requests/ZamSendDataClerk.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
-#include "game/screens/family/CatBreeding.h"
-#include "game/screens/family/PopupCatLevelup.h"
+#include "game/screens/family/cats/CatBreedingPopups.h"
+#include "game/screens/family/cats/PopupCatLevelup.h"
 #include "game/screens/shop/GameSceneCollectionSet.h"
 #include "game/screens/social/GameSceneGiveGift.h"
 #include "game/screens/staff/UIEmployees.h"
@@ -30,7 +30,7 @@ enum class PlacementEcho { Id, Extra, Map };
 enum class ClerkEcho { Owner, Key, Name };
 enum class LevelUpField { Level, Materials };
 enum class GrowUpField { Grade, Level, Name };
-enum class BreedingField { Result = 0, Id = 1, Value = 3 };
+enum class BreedingField { Result = 0, Id = 1, Wait = 2, Value = 3 };
 enum class BreedingResult { Kitten = 1, Material = 2 };
 enum class GiftField { Clerk, Gift };
 enum class LikeRewardField { Clerk, Type, Value };
@@ -194,18 +194,24 @@ void ZamCallBackClerk::callBackNpcBreeding(const Reply& reply) {
     const auto result = static_cast<BreedingResult>(data[BreedingField::Result].asInt());
     if (result != BreedingResult::Kitten && result != BreedingResult::Material) return;
     const bool kitten = result == BreedingResult::Kitten;
-    CatBreedingMng::catBreedingServerCallBack(kitten, data[BreedingField::Id].asInt(),
-                                              kitten ? data[BreedingField::Value].asInt() : 0);
+    const int id = data[BreedingField::Id].asInt();
+    const int value = kitten ? data[BreedingField::Value].asInt() : 0;
+    CatBreedingMng::sharedBreedingMng()->setBreedingTime(data[BreedingField::Wait].asInt());
+    if (kitten) clerks().addInvenCat(id, 1, kNotPlaced);
+    CatBreedingMng::catBreedingServerCallBack(kitten ? Breeding_Popup_Type::Success : Breeding_Popup_Type::Failure, id, value);
 }
 
-void ZamCallBackClerk::callBackNpcBreedingTM(const Reply&) {}
+void ZamCallBackClerk::callBackNpcBreedingTM(const Reply& reply) {
+    if (reply.succeeded()) CatBreedingMng::sharedBreedingMng()->setBreedingTime(reply.data()[0].asInt());
+}
 
 void ZamCallBackClerk::callBackNpcBreedingIns(const Reply& reply) {
     if (auto* popup = ZamUtility::findScreen<UICatBreedingTimePopup>(GAME_POPUP_STATE::CatBreeding)) popup->closePopup();
     if (!reply.succeeded()) return;
     takeBalances(reply);
     redraw(&GameSceneUI::updateTopInfo);
-    CatBreedingMng::btnCatBreeding();
+    CatBreedingMng::sharedBreedingMng()->setBreedingTime(0);
+    CatBreedingMng::sharedBreedingMng()->btnCatBreeding();
 }
 
 void ZamCallBackClerk::callBackMyClerkGift(const Reply& reply) {

@@ -2,8 +2,8 @@
 
 #include "game/data/staff/NpcInven.h"
 #include "game/net/replies/ReplyActions.h"
-#include "game/screens/family/UIInteraction.h"
-#include "game/screens/family/UIInteractionTrigger.h"
+#include "game/screens/family/cats/UIInteraction.h"
+#include "game/screens/family/cats/UIInteractionTrigger.h"
 
 namespace {
 

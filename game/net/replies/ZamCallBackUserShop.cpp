@@ -174,13 +174,13 @@ void ZamCallBackUser::callBackBuyPakageItem(const Reply& reply) {
 
 void ZamCallBackUser::callBackBabyStamp(const Reply& reply) {
     enum Field { IsReady, RewardType, RewardFurniture, Stamps, Action };
-    constexpr int kFullCard = 35;
-    constexpr int kFurnitureReward = 4;
+    constexpr int kFullCard = PopupBabyNoteStamp::kFullCard;
+    using Reward = PopupBabyNoteStamp::Reward;
     if (!reply.succeeded()) return;
     const ReplyValue& data = reply.data();
     const auto action = static_cast<StampAction>(data[Action].toInt());
     const int stamps = data[Stamps].toInt();
-    const int rewardType = data[RewardType].toInt();
+    const auto rewardType = static_cast<Reward>(data[RewardType].toInt());
     const int furniture = data[RewardFurniture].toInt();
     const bool isRewardTaken = action == StampAction::TakeReward && stamps >= kFullCard && data[IsReady].toInt() == 1;
 
@@ -194,7 +194,7 @@ void ZamCallBackUser::callBackBabyStamp(const Reply& reply) {
     if (!card) return;
     card->setStampIcons(stamps);
     card->setCanReciveReward(stamps >= kFullCard, rewardType, furniture);
-    if (furniture > 0 && rewardType == kFurnitureReward) card->setRewardFurObjNum(furniture);
+    if (furniture > 0 && rewardType == Reward::Furniture) card->setRewardFurObjNum(furniture);
     if (!isRewardTaken) return;
     playerRecord().setm_BabyStampCount(0);
     card->showPopupAfterCallback();

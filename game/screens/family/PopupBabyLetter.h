@@ -1,11 +1,27 @@
-// A letter from a grown child, with its reward.
+// A letter from a child who has left home. Closing it fetches the reward that comes with it.
 #pragma once
 
 #include <string>
 
-#include "game/core/Engine.h"
+#include "game/ui/UIBase.h"
 
-class PopupBabyLetter : public Layer {
+struct babyPeriodicReward;
+
+class PopupBabyLetter : public UIBasePopup {
 public:
-    void initData(const std::string& name, int babyType, int babyNumber);
+    PopupBabyLetter();
+
+    void initData(const std::string& childName, int babyType, int babyNumber);
+
+    void createControl(UIResource* resource) override;
+    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::BabyNote, {m_close}); }
+
+private:
+    void showReward(const babyPeriodicReward& reward);
+    void onBtnClose();
+
+    int m_babyType = -1;
+    int m_babyNumber = -1;
+    Sprite* m_paper = nullptr;
+    cUIButton* m_close = nullptr;
 };

@@ -1,5 +1,0 @@
-#include "game/screens/family/PopupCatCatchSelect.h"
-
-PopupCatCatchSelect::PopupCatCatchSelect() { NOT_BUILT(); }
-
-void PopupCatCatchSelect::reciveCatBinCallback() { NOT_BUILT(); }

@@ -1,3 +1,0 @@
-#include "game/screens/family/UIInteractionTrigger.h"
-
-void UIInteractionTrigger::setInteractionLevel(int) { NOT_BUILT(); }
