@@ -144,6 +144,10 @@ Target parseTarget(Words& words) {
         const int x = words.integer("the tile's x");
         return [x, y = words.integer("the tile's y")] { return probe::tilePoint(x, y); };
     }
+    if (words.accept("baby")) return probe::babyPoint;
+    if (words.accept("playmate")) return probe::playmatePoint;
+    if (words.accept("stray")) return probe::strayPoint;
+    if (words.accept("wish")) return probe::wishPoint;
     if (words.accept("intruder")) return probe::intruderPoint;
     if (words.accept("repair")) return probe::repairCallPoint;
     if (words.accept("nextbox")) return nextBoxButton;

@@ -13,6 +13,8 @@
 #include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/family/PopupPetCommuneGame.h"
+#include "game/screens/family/cats/UIInteraction.h"
 
 namespace desktop::probe {
 namespace {
@@ -140,6 +142,32 @@ static std::optional<Point> bodyPoint(const GCharacter* character) {
 std::optional<Point> clerkPoint(int clerkId) {
     const GameScene* game = ZamUtility::getGameScenePtr();
     return bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
+}
+
+static std::optional<Point> firstBodyPoint(bool (*matches)(const GCharacter&)) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    return bodyPoint(game ? game->getM_charManager()->findCharacter(matches) : nullptr);
+}
+
+std::optional<Point> babyPoint() {
+    return firstBodyPoint([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::Baby; });
+}
+
+std::optional<Point> playmatePoint() {
+    return firstBodyPoint([](const GCharacter& who) {
+        return who.getM_curAIWork() == AI_BABY_WANTS_PLAY || who.getM_curAIWork() == AI_PET_WANTS_PLAY;
+    });
+}
+
+std::optional<Point> strayPoint() {
+    return firstBodyPoint([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::EventCat; });
+}
+
+std::optional<Point> wishPoint() {
+    const auto* game = ZamUtility::findScreen<PopupPetCommuneGame>(GAME_POPUP_STATE::PetGame);
+    const auto* panel = ZamUtility::findScreen<UIInteraction>(GAME_POPUP_STATE::CatBonding);
+    const Node* button = game ? game->correctChoice() : panel ? panel->correctChoice() : nullptr;
+    return button ? std::optional(button->worldBox().center()) : std::nullopt;
 }
 
 std::optional<Point> intruderPoint() {

@@ -27,6 +27,12 @@ std::optional<engine::Point> tilePoint(int x, int y);
 // That floor, or an object of that type.
 bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
+// The bodies of a baby, of a baby or a pet that wants to play, and of an event cat, while they are in view.
+std::optional<engine::Point> babyPoint();
+std::optional<engine::Point> playmatePoint();
+std::optional<engine::Point> strayPoint();
+// The button of what the animal wants, in the pet game or the bonding panel.
+std::optional<engine::Point> wishPoint();
 // The body of an intruder who is up to mischief, while it is in view.
 std::optional<engine::Point> intruderPoint();
 // The balloon of a piece of furniture that wants repairing, while it is in view.

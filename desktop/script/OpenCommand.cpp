@@ -7,14 +7,18 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/items/CollectDataManager.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestBook.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/friends/cFriendManager.h"
+#include "game/net/requests/ZamSendDataCommunion.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataQuest.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/MiniGameOffer.h"
 #include "game/screens/quest/PopupDailyQuestCount.h"
+#include "game/screens/family/cats/PopupCatLevelup.h"
+#include "game/screens/family/cats/UIInteractionTrigger.h"
 #include "game/screens/shop/PopupLCBuyMtrl.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/staff/PartTime.h"
@@ -44,6 +48,17 @@ void showJobs(GameScene& scene) {
     scene.onStartTrainingScene(host ? UITraining::kFriendsJobs : UITraining::kOwnJobs, host ? host->nUserID : kNoSelection);
 }
 
+void showBondingCard(GameScene&) {
+    openScreen<UIInteractionTrigger>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::None, tutorial::kHomeClerk);
+    ZamSendDataCommunion::callCommLv(tutorial::kHomeClerk);
+}
+
+// As the reply does for a cat that has grown from its first stage to its second.
+void showCatGrowth(GameScene&) {
+    openScreen<PopupCatLevelup>(GAME_POPUP_STATE::SystemMessage, zorder::kPopup, Entrance::None, 0, 0, 1, 2,
+                                tutorial::kHomeClerk, tutorial::kHomeClerk);
+}
+
 constexpr struct {
     const char* word;
     void (*open)(GameScene&);
@@ -71,6 +86,9 @@ constexpr struct {
     {"cathelp", [](GameScene&) { UIFriendAdd::open(tTabItem::CatSearchHelp); }},
     {"earlieraccount", [](GameScene&) { ZamSendDataSocial::callSearchLastPlay(cFriendManager::kDefaultNpcMemberNo); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
+    {"wings", [](GameScene& scene) { scene.onStartAddAngel(); }},
+    {"bonding", showBondingCard},
+    {"catgrowth", showCatGrowth},
     {"cribs",
      [](GameScene& scene) {
          UIPetShop::startingTab = tPetShop::Baby;

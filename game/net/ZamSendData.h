@@ -69,6 +69,7 @@ public:
     static void callViralUpdate(int kind, const std::vector<std::string>& receivers);
     static void callHangerStackLoad();
     static void callGetFSlot();
+    static void callPurchaseFunctionalItem(int kind);
     static void callMaterialFreeDaily(const std::vector<std::vector<std::string>>& items);
     static void callChangeNickName(const std::string& nickname);
     static void acceptOrder(int orderId);

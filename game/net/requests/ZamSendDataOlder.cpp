@@ -9,6 +9,7 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
+#include "game/screens/family/CPannelAddAngel.h"
 
 namespace {
 
@@ -261,6 +262,11 @@ void ZamSendData::callShopExtendMap(int kind, const RequestValue& furniture, con
 void ZamSendData::callMyItemList() { sendOlder("myitemlist", {{"user_id", userId()}}); }
 
 void ZamSendData::callGetFSlot() { sendOlder("getfslot", {{"user_id", userIdText()}}); }
+
+void ZamSendData::callPurchaseFunctionalItem(int kind) {
+    const int code = kind == CPannelAddAngel::kWingPurchase ? CPannelAddAngel::getFitemCode() : 0;
+    sendOlder("purchasefitem", {{"user_id", userId()}, {"fitem_cd", std::to_string(code)}});
+}
 
 void ZamSendData::callDefaultFurnitureInfo() { sendOlder("dmapinfo", {{"gender", layoutGender()}}); }
 

@@ -15,7 +15,6 @@ struct Wings {
 };
 constexpr Wings kWings[] = {{60, "分鐘", 2}, {8, "小時", 8}, {24, "小時", 15}, {7, "天", 50}, {15, "天", 70}, {30, "天", 100}};
 constexpr int kFirstWingCode = 41;
-constexpr int kWingPurchase = 2; // the kind of functional item
 
 struct Boost {
     const char* icon;

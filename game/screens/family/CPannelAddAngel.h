@@ -12,6 +12,8 @@ class GameScene;
 
 class CPannelAddAngel : public ZamBaseLayer {
 public:
+    static constexpr int kWingPurchase = 2; // the kind of functional item
+
     void initWithScene(GameScene* scene);
 
     /// The duration and the gem price of a wing item, as shown.

@@ -137,13 +137,6 @@ void UIInteraction::loopCheckTouched(float) {
 
 Gesture UIInteraction::gestureOf(int offer) const { return static_cast<Gesture>(m_offers[offer].row->type); }
 
-const Node* UIInteraction::choiceOf(Gesture gesture) const {
-    for (int offer = 0; offer < kOffers; ++offer) {
-        if (gestureOf(offer) == gesture) return m_offers[offer].unselected;
-    }
-    return nullptr;
-}
-
 void UIInteraction::onBtnChoice(int offer) {
     if (m_chosen == offer || isWon()) return;
     playEffect(Sound::Tap);

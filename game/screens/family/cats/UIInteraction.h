@@ -16,9 +16,8 @@ public:
 
     explicit UIInteraction(int catId);
 
-    /// The button of the offer with that gesture, and the gesture that the cat waits for.
-    const Node* choiceOf(Gesture gesture) const;
-    Gesture wantedGesture() const { return gestureOf(m_answer); }
+    /// The button that carries what the cat wants.
+    const Node* correctChoice() const { return m_offers[m_answer].unselected; }
 
     void setInteractionLevel(int level, bool animated);
     /// It is paid when the panel closes.
@@ -41,6 +40,7 @@ private:
     };
 
     Gesture gestureOf(int offer) const;
+    Gesture wantedGesture() const { return gestureOf(m_answer); }
     const CommData& wanted() const { return *m_offers[m_answer].row; }
     /// The chosen offer has that gesture, and the attempt is not won yet.
     bool expects(Gesture gesture) const;
