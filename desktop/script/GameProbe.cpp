@@ -144,23 +144,28 @@ std::optional<Point> clerkPoint(int clerkId) {
     return bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
 }
 
-static std::optional<Point> firstBodyPoint(bool (*matches)(const GCharacter&)) {
+// Its balloon, or else its body, while that is clear of the controls round the window's edge.
+static std::optional<Point> pointOfFirst(bool (*matches)(const GCharacter&)) {
+    constexpr Rect kClearOfControls{110, 60, 400, 260};
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return bodyPoint(game ? game->getM_charManager()->findCharacter(matches) : nullptr);
+    const GCharacter* who = game ? game->getM_charManager()->findCharacter(matches) : nullptr;
+    const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
+    const std::optional<Point> point = bubble ? bubble->worldBox().center() : bodyPoint(who);
+    return point && kClearOfControls.contains(*point) ? point : std::nullopt;
 }
 
 std::optional<Point> babyPoint() {
-    return firstBodyPoint([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::Baby; });
+    return pointOfFirst([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::Baby; });
 }
 
 std::optional<Point> playmatePoint() {
-    return firstBodyPoint([](const GCharacter& who) {
+    return pointOfFirst([](const GCharacter& who) {
         return who.getM_curAIWork() == AI_BABY_WANTS_PLAY || who.getM_curAIWork() == AI_PET_WANTS_PLAY;
     });
 }
 
 std::optional<Point> strayPoint() {
-    return firstBodyPoint([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::EventCat; });
+    return pointOfFirst([](const GCharacter& who) { return who.getM_peopleType() == PeopleType::EventCat; });
 }
 
 std::optional<Point> wishPoint() {

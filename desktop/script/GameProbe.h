@@ -27,7 +27,7 @@ std::optional<engine::Point> tilePoint(int x, int y);
 // That floor, or an object of that type.
 bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
-// The bodies of a baby, of a baby or a pet that wants to play, and of an event cat, while they are in view.
+// A baby, a baby or a pet that wants to play, and an event cat, while they are in view.
 std::optional<engine::Point> babyPoint();
 std::optional<engine::Point> playmatePoint();
 std::optional<engine::Point> strayPoint();

@@ -31,7 +31,7 @@ constexpr std::string_view kTables =
     "NPCitemdropBase Service_ment ShopExtendTable ShopItems.zip sound shopstep shopment story_quest_ment story_quest "
     "baby_table baby_NPC_table grow_table grow_reward baby_reward post level_reward npc_part out_npc pet ExpansionMap "
     "work ChallengeQuest WeeklyQuest attendevent Task TipDesc Trainning tutorial submenu_cap kakao_message comm_pet "
-    "collectionset";
+    "collectionset breeding";
 
 constexpr std::string_view kQuestTables =
     "epquest story_quest_ment1 story_quest_ment2 story_quest_ment3 story_quest1 story_quest2 story_quest3 evequest "

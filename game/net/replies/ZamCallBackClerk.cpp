@@ -124,6 +124,7 @@ void ZamCallBackClerk::callBackCatList(const Reply& reply) {
     if (!reply.succeeded()) return;
     processForCatList(reply.data());
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->processForAllClerkCreate();
+    CatBreedingMng::sharedBreedingMng(); // from now on it looks after its icon
 }
 
 void ZamCallBackClerk::callBackCatBuy(const Reply& reply) {

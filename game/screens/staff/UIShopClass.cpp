@@ -50,7 +50,7 @@ void onBtnReview() {
 }
 
 void welcomeFirstBaby(UIMain& menu) {
-    tryShowPopup(make<CPopupGetBaby>(kNoSelection, false), GAME_POPUP_STATE::BabyAdoption);
+    tryShowScreen(make<CPopupGetBaby>(kNoSelection, false), GAME_POPUP_STATE::BabyAdoption, zorder::kPopup);
     menu.addIconBabynoteToScene();
     BabyManager& babies = *BabyManager::instance();
     if (babies.getBabySlotCount() < kMostCribs) babies.setBabySlotCount(babies.getBabySlotCount() + 1);

@@ -1,6 +1,7 @@
 #include "game/screens/family/cats/CatBreedingMng.h"
 
 #include "game/core/cZamPlistManager.h"
+#include "game/net/requests/ZamSendDataClerk.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Shorthands.h"
 #include "game/screens/family/FamilyWidgets.h"
@@ -76,6 +77,7 @@ void CatBreedingMng::showBreedingIcon(bool show) {
     if (isShown && m_icon->getParent() != layer) {
         m_icon->removeFromParent();
         layer->addChild(m_icon, zorder::kIcon, tag::kBreedingIcon);
+        ZamSendDataClerk::callNpcBreedingTM();
     }
     m_icon->setPosition(isShown ? Point{} : kAsidePosition);
     m_icon->setVisible(isShown);

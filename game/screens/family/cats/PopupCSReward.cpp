@@ -1,5 +1,7 @@
 #include "game/screens/family/cats/PopupCSReward.h"
 
+#include "game/character/effect/EffectManager.h"
+#include "game/net/replies/ReplyActions.h"
 #include "game/screens/family/FamilyWidgets.h"
 
 namespace {
@@ -10,7 +12,7 @@ constexpr Point kOkCaptionPosition{28, 12};
 constexpr TextStyle kOkText{10, color::kYesCaption};
 } // namespace
 
-PopupCSReward::PopupCSReward(TYPE_CS_R_REWARD kind, int amount) {
+PopupCSReward::PopupCSReward(TYPE_CS_R_REWARD kind, int amount) : m_kind(kind), m_amount(amount) {
     playEffect(Sound::Tap);
     takePanelTouches();
     if (!loadCentered("CH_UI_Resources/Xml/mysterybox_buy_popup.xml")) return;
@@ -28,6 +30,8 @@ void PopupCSReward::createControl(UIResource* resource) {
 }
 
 void PopupCSReward::BackToGamePlay() {
+    const auto drop = m_kind == TYPE_CS_R_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;
+    (EffectManager::sharedMng()->*drop)(ZamUtility::getGameLayer(), m_amount, rewardOrigin(), {}, true);
     closeTo(m_stateBelow);
     playEffect(Sound::Close);
 }

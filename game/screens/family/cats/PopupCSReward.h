@@ -14,6 +14,8 @@ public:
     void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::CatSearchReward, {m_ok}); }
 
 private:
+    TYPE_CS_R_REWARD m_kind;
+    int m_amount;
     GAME_POPUP_STATE m_stateBelow = stateBelow(GAME_POPUP_STATE::CatSearchReward);
     cUIButton* m_ok = nullptr;
 };

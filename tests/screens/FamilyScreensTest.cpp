@@ -1,0 +1,61 @@
+// The arithmetic behind the screens of babies, pets and cats.
+#include <gtest/gtest.h>
+
+#include "game/screens/family/FamilyWidgets.h"
+#include "game/screens/family/PopupBabyDueDate.h"
+#include "game/screens/family/PopupBabynote.h"
+#include "game/screens/family/SwipeSequence.h"
+#include "game/screens/family/cats/CPannelCatEvent.h"
+#include "game/screens/family/cats/CatBreedingPopups.h"
+
+TEST(BabyNote, ARewardWaitsOnlyJustPastItsMilestoneExceptTheLast) {
+    constexpr struct {
+        int attribute, taken;
+        bool waits;
+    } kCases[] = {{-1, -1, false}, {49, 0, false},  {50, 0, true},   {60, 0, true},  {61, 0, false}, {55, 1, false},
+                  {105, 1, true},  {105, 2, false}, {111, 0, false}, {190, 2, true}, {160, 3, false}};
+    for (const auto& [attribute, taken, waits] : kCases)
+        EXPECT_EQ(PopupBabynote::activateCheckRewardBtn(attribute, taken), waits) << attribute << " with " << taken;
+}
+
+TEST(FamilyPrices, FollowTheTimeLeft) {
+    EXPECT_EQ(PopupBabyDueDate::instantPrice(2400, 1), 1);
+    EXPECT_EQ(PopupBabyDueDate::instantPrice(2401, 1), 2);
+    EXPECT_EQ(PopupBabyDueDate::instantPrice(2401, 5), 5);
+    EXPECT_EQ(UICatBreedingTimePopup::priceOf(599), 5);
+    EXPECT_EQ(UICatBreedingTimePopup::priceOf(3600), 11);
+}
+
+TEST(FamilyCountdowns, EachKeepsItsOwnLargestUnit) {
+    EXPECT_EQ(TimeLeft(89999).clock(), "00:59:59");
+    EXPECT_EQ(TimeLeft(-5).clock(), "00:00:00");
+    EXPECT_EQ(TimeLeft(90061).inWords(), " 1日: 1小時: 1分");
+    EXPECT_EQ(TimeLeft(3661).inWords(), " 1小時: 1分: 1秒");
+    EXPECT_EQ(breedingTimeText(3600), "60:00");
+}
+
+TEST(CatEventPanel, PointsFillTheStepsInOrder) {
+    constexpr int kLimits[] = {100, 200, 300, 400};
+    constexpr int kAmounts[] = {100, 200, 50, 0};
+    for (int step = 0; step < std::ssize(kLimits); ++step)
+        EXPECT_EQ(CPannelCatEvent::amountInStep(350, kLimits, step), kAmounts[step]);
+}
+
+TEST(Swipes, ACircleIsWonByGoingRoundClockwise) {
+    constexpr Point kRound[] = {{9, -10}, {1, -10}, {-9, -10}, {-10, -1}, {-10, 9}, {0, 10}, {9, 10}, {10, -2}};
+    SwipeSequence circle(static_cast<int>(SwipePattern::Circle));
+    EXPECT_FALSE(circle.accept(MotionDir::Tap));
+    for (int step = 0; step < SwipeSequence::kSteps; ++step) {
+        EXPECT_FALSE(circle.isComplete());
+        EXPECT_TRUE(circle.accept(motionBetween({}, kRound[step % std::size(kRound)]))) << step;
+    }
+    EXPECT_TRUE(circle.isComplete());
+}
+
+TEST(Swipes, OnlyStrokesAcrossAStraightPatternAndTapsAreMisses) {
+    using enum MotionDir;
+    const SwipeSequence upAndDown(static_cast<int>(SwipePattern::UpAndDown));
+    for (const MotionDir motion : {Left, Right, Tap}) EXPECT_TRUE(upAndDown.isMiss(motion));
+    for (const MotionDir motion : {Down, UpLeft}) EXPECT_FALSE(upAndDown.isMiss(motion));
+    EXPECT_EQ(SwipeSequence(5).expected(), End);
+}
