@@ -42,7 +42,7 @@ TEST(PatchFiles, ReadsTheServersTexts) {
 
 TEST(PatchFiles, TheContentServerHasEverySoundAndRequiredTable) {
     EXPECT_EQ(patch::sounds().names.size(), 104u);
-    EXPECT_EQ(patch::tables().names.size(), 75u + 214 + 8);
+    EXPECT_EQ(patch::tables().names.size(), 76u + 214 + 8);
     for (const auto& [folder, names] : {patch::sounds(), patch::requiredTables(), patch::animations()})
         for (const std::string& name : names)
             EXPECT_TRUE(readFile(sandbox::contentDirectory() + "public/patch_new" + folder + "/" + name)) << name;

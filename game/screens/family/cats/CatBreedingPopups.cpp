@@ -51,6 +51,7 @@ void CatBreedingScreen::dimTheGame() {
 
 // The backdrop goes at the end of the frame, as its parent may be walking its children just now.
 void CatBreedingScreen::onExit() {
+    setShown(m_backdrop, false);
     if (m_backdrop) m_backdrop->runAction(act::removeSelf());
     UIBase::onExit();
 }
