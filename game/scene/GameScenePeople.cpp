@@ -158,7 +158,7 @@ void GameScene::clerkCreate() {
     logLine("퀘스트 완료 점원수 체크  %d", m_charManager->GetClerkCount());
     UpdatePopularPoint();
     quests().showNewQuestOnNpc();
-    if (!BabyManager::getInstance()->getGrowingBabies().empty()) babyCreate();
+    if (!BabyManager::getInstance()->getGrowthStep().empty()) babyCreate();
     petCreate();
     expandMapNpcCreate();
     AlbaManager::getInstance()->initAlbaState();

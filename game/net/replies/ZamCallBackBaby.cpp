@@ -63,17 +63,8 @@ CFurnitureBaby* putInCrib(const babyCharacterData& baby) {
     return crib;
 }
 
-// The grown children may have been listed before their cribs were on the map.
-void fetchGrownAtHome() {
-    if (std::ranges::any_of(babyManager().getGrownBabies(), &babyCharacterData::isStillAtHome))
-        ZamSendDataBaby::callZamSendDataGetBabyInfo(Letters);
-}
-
 void applyNoBabies(GameScene& scene, BabyListPurpose purpose) {
-    if (purpose == Home) {
-        scene.babyDelete();
-        fetchGrownAtHome();
-    }
+    if (purpose == Home) scene.babyDelete();
     if (purpose != AfterStatus && purpose != AfterUpdate) return;
     babyManager().clearGrowingBabies();
     if (babyNote()) babyNote()->switchBabyAtIndex(0);
@@ -147,10 +138,7 @@ void followUp(GameScene& scene, BabyListPurpose purpose, Babies& babies, const R
             showGrowth(scene);
             recreateBabies(scene);
             break;
-        default:
-            settleInCribs(scene, babies);
-            fetchGrownAtHome();
-            break;
+        default: settleInCribs(scene, babies); break;
     }
     CFurnitureMng::sharedMng()->removeBalloonByKind(balloon::kLetter);
     CFurnitureMng::sharedMng()->showLetterBalloon();

@@ -45,7 +45,11 @@ CPannelCatEvent::CPannelCatEvent() {
     takePanelTouches();
     const int number = event().get_iEventNumber();
     if (number < 1 || number > std::ssize(kScripts) || !loadCentered(kScripts[number - 1])) return;
-    for (int index = 0; index < kShownSteps; ++index) showStep(index);
+    for (int index = 0; index < kShownSteps; ++index) {
+        const int amount = amountInStep(event().get_iEventPoint(), event().m_rewardMaxPoints, index);
+        setAmountLabel(m_steps[index], amount, event().m_rewardMaxPoints[index]);
+        setGaugeImg(m_steps[index], amount, event().m_rewardMaxPoints[index]);
+    }
     m_buffTime = addLabel(this, "00:00:00", standing(14, kFigureColour), kBuffTimePosition);
     event().setBuffRemainTime();
     resetBuffTime();
@@ -85,12 +89,12 @@ int CPannelCatEvent::amountInStep(int points, std::span<const int> limits, int s
     return std::max(std::min(points - before, limits[step]), 0);
 }
 
-void CPannelCatEvent::showStep(int index) {
-    const Step& step = m_steps[index];
-    const int limit = event().m_rewardMaxPoints[index];
-    const int amount = amountInStep(event().get_iEventPoint(), event().m_rewardMaxPoints, index);
+void CPannelCatEvent::setAmountLabel(const Step& step, int amount, int limit) {
     addLabel(step.textBox, format("%d/%d", amount, limit), standing(11, kFigureColour),
              pointOf(step.textBox, kAnchorBottom) + kAmountLift);
+}
+
+void CPannelCatEvent::setGaugeImg(const Step& step, int amount, int limit) {
     setShown(step.doneMark, amount > 0 && amount == limit);
     setShown(step.gauge, amount > 0);
     if (!step.gauge || amount == 0) return;

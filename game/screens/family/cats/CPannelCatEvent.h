@@ -33,7 +33,8 @@ private:
 
     void createStepControl(const UIResource& resource, int index);
     void setPeriodLabel(Node* box);
-    void showStep(int index);
+    void setAmountLabel(const Step& step, int amount, int limit);
+    void setGaugeImg(const Step& step, int amount, int limit);
     void timeTick();
     void onBtnButTimeBuff(int kind);
     void onBtnGetReward(int index);
