@@ -104,16 +104,6 @@ Command parseExpect(Words& words) {
     return [condition = parseCondition(words)](Player& player) { require(condition(player), "that is not so"); };
 }
 
-// "COMMAND then COMMAND ...", to the end of the line.
-Command parseBody(Words& words) {
-    std::vector<Command> commands;
-    do commands.push_back(parseCommand(words));
-    while (words.accept("then"));
-    return [commands](Player& player) {
-        for (const Command& command : commands) command(player);
-    };
-}
-
 Command parseIf(Words& words) {
     const Condition condition = parseCondition(words);
     return [condition, body = parseBody(words)](Player& player) {
@@ -219,6 +209,15 @@ Command parseCommand(Words& words) {
         if (words.accept(word)) return parse(words);
     }
     throw std::runtime_error("there is no command " + words.text("a command"));
+}
+
+Command parseBody(Words& words) {
+    std::vector<Command> commands;
+    do commands.push_back(parseCommand(words));
+    while (words.accept("then"));
+    return [commands](Player& player) {
+        for (const Command& command : commands) command(player);
+    };
 }
 
 }  // namespace desktop

@@ -1,6 +1,8 @@
 // The `monkey` word: random taps and drags, mostly on what can be seen.
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <set>
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int kBlindTapShare = 20;
 constexpr int kDragShare = 10;
 constexpr int kPinchShare = 1;
+// Of a hundred taps on a control, those that go to the one tried least in this popup state.
+constexpr int kCuriousShare = 50;
 constexpr int kLongestPauseFrames = 12;
 constexpr int kDragSteps = 6;
 // Controls drawn last belong to the topmost screen, so half of the aimed taps go to these.
@@ -61,8 +65,18 @@ private:
         const std::vector<Sight> controls = Screen::look().controls;
         const int count = static_cast<int>(controls.size());
         if (count == 0) return anywhere();
+        if (below(100) < kCuriousShare) return leastTried(controls);
         const int among = below(2) == 0 ? count : std::min(count, kTopmostControls);
         return controls[count - 1 - below(among)].rect.center();
+    }
+
+    // Chance alone seldom gets through a menu that any stray tap closes.
+    Point leastTried(std::vector<Sight> controls) {
+        std::ranges::shuffle(controls, m_chance);
+        const auto tries = [this](const Sight& control) -> int& { return m_tries[{m_popup, control.text}]; };
+        const Sight& chosen = *std::ranges::min_element(controls, {}, tries);
+        ++tries(chosen);
+        return chosen.rect.center();
     }
 
     void watchForFreeze() {
@@ -80,6 +94,7 @@ private:
     long long m_popup = 0;
     int m_eventsInState = 0;
     std::set<long long> m_statesSeen;
+    std::map<std::pair<long long, std::string>, int> m_tries;  // by popup state and control
 };
 
 }  // namespace

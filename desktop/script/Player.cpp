@@ -21,7 +21,7 @@ constexpr char kResumeVariable[] = "PURRLOFT_SCRIPT_RESUME";
 
 Command understand(const Line& line) {
     Words words(line.words);
-    Command command = parseCommand(words);
+    Command command = parseBody(words);
     words.finish();
     return command;
 }

@@ -67,6 +67,8 @@ using Condition = std::function<bool(Player&)>;
 using Target = std::function<std::optional<engine::Point>()>;
 
 Command parseCommand(Words& words);
+// "COMMAND then COMMAND ...", to the end of the line.
+Command parseBody(Words& words);
 Condition parseCondition(Words& words);
 Target parseTarget(Words& words);
 

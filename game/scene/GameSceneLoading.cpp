@@ -27,6 +27,7 @@
 #include "game/scene/Shorthands.h"
 #include "game/screens/social/CCareMng.h"
 #include "game/screens/social/UIFriendShop.h"
+#include "game/ui/TouchShield.h"
 
 using namespace shorthand;
 
@@ -147,7 +148,11 @@ void GameScene::clearMap() {
     m_map->MapDataInit();
 }
 
-void GameScene::scheduleReturnHome() { schedule(&GameScene::callInitMapForFriend, kReturnHomeDelay); }
+// The next map takes the popup state, so a screen opened while waiting for it could never be closed.
+void GameScene::scheduleReturnHome() {
+    schedule(&GameScene::callInitMapForFriend, kReturnHomeDelay);
+    addChild(make<TouchShield>(kReturnHomeDelay));
+}
 
 void GameScene::callInitMapForFriend(float) {
     unschedule(&GameScene::callInitMapForFriend);
