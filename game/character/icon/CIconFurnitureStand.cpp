@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/character/icon/MapPanel.h"
 #include "game/furniture/CFurnitureStand.h"
 #include "game/net/requests/ZamSendDataItem.h"
 #include "game/scene/GameScene.h"
@@ -98,6 +99,7 @@ void CIconFurnitureStandMng::createIconFurnitureStand(CFurnitureStand* stand, Po
     m_icons.push_back(makeRef<CIconFurnitureStand>(stand));
     m_icons.back()->placeAt(point);
     scene->getLayerMap()->addChild(m_icons.back(), zorder::kBalloon);
+    rankButtonsWithTheMap(m_icons.back());
 }
 
 CIconFurnitureStand* CIconFurnitureStandMng::getIconWithTargetFurniture(const CFurnitureStand* stand) const {

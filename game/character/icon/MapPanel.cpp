@@ -5,6 +5,15 @@
 void standOnMap(Node* panel, Point topLeft) {
     panel->setPosition(topLeft - Point{0, kWindowSize.height});
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->getLayerMap()->addChild(panel, zorder::kMapIcon);
+    rankButtonsWithTheMap(panel);
+}
+
+void rankButtonsWithTheMap(Node* panel) {
+    for (Node* child : panel->getChildren()) {
+        if (auto* button = dynamic_cast<ZamSpriteTouch*>(child)) {
+            touchDispatcher().setPriority(button, touch_priority::button(GAME_POPUP_STATE::Play));
+        }
+    }
 }
 
 ProgressBar* addGauge(Node* panel, const UIResource& resource, ProgressType type) {
