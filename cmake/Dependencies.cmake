@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo pugixml minizip libcrypto++)
+pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo pugixml minizip zlib libcrypto++)
 pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET jsoncpp pugixml libxml-2.0 libcurl minizip zlib libcrypto++)
 pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 jsoncpp pugixml minizip zlib libcrypto++)
 pkg_check_modules(BAKE_LIBS REQUIRED IMPORTED_TARGET pangocairo pugixml minizip zlib)

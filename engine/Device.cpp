@@ -32,7 +32,12 @@ std::uint8_t times(int channel, int alpha) { return static_cast<std::uint8_t>((c
 
 void premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::uint8_t *p = rgba.data(), *end = p + rgba.size(); p < end; p += kBytesPerPixel) {
-        for (int i = 0; i < 3 && p[3] != kOpaque; ++i) p[i] = times(p[i], p[3]);
+        if (p[3] == kOpaque) continue;
+        if (p[3] == 0) {
+            p[0] = p[1] = p[2] = 0;
+        } else {
+            for (int i = 0; i < 3; ++i) p[i] = times(p[i], p[3]);
+        }
     }
 }
 
@@ -61,14 +66,13 @@ std::unique_ptr<Device> Device::openOffScreen() {
     return std::make_unique<Device>(renderer);
 }
 
-std::shared_ptr<DeviceTexture> Device::upload(const Image& image) {
-    std::vector<std::uint8_t> pixels = image.rgba;
-    if (m_premultiplies) premultiply(pixels);
+std::shared_ptr<DeviceTexture> Device::upload(Image image) {
+    if (m_premultiplies) premultiply(image.rgba);
 
     const Stopwatch stopwatch(m_seconds);
     SDL_Texture* handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!handle) return nullptr;
-    SDL_UpdateTexture(handle, nullptr, pixels.data(), image.width * kBytesPerPixel);
+    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 
     auto texture = std::make_shared<DeviceTexture>(DeviceTexture{{handle, SDL_DestroyTexture}});

@@ -23,7 +23,7 @@ public:
     static std::unique_ptr<Device> openOffScreen();
 
     bool isCurrent(const DeviceTexture* texture) const { return texture && texture->handle; }
-    std::shared_ptr<DeviceTexture> upload(const Image& image);
+    std::shared_ptr<DeviceTexture> upload(Image image);
     void dropTextures();
 
     void addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color, Blend blend);

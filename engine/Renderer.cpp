@@ -89,7 +89,11 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
 void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend) {
     if (!m_rasterising || color.a == 0 || m_scissors.back().empty()) return;
     if (texture && !device().isCurrent(texture->m_device.get())) {
-        texture->m_device = device().upload(texture->image());
+        // What can be unpacked again need not stay in memory beside the device's copy.
+        Image pixels{texture->image().width, texture->image().height};
+        pixels.rgba.swap(texture->m_image.rgba);
+        if (texture->m_packed.empty()) texture->m_image.rgba = pixels.rgba;
+        texture->m_device = device().upload(std::move(pixels));
         if (!texture->m_device) return;
     }
 

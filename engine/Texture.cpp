@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,6 +22,34 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(offset, sizeof value)) value = value << 8 | byte;
+    return value;
+}
+
+// The size of a PNG whose chunks are all there and match their checksums, without its pixels.
+std::optional<Image> checkPng(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kField = 4;  // a chunk is its length, its type, its data and the checksum of those two
+    constexpr std::uint32_t kLargestSide = 1 << 14;
+    if (!bytes.starts_with(kSignature)) return std::nullopt;
+    for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= 3 * kField;) {
+        const std::size_t length = bigEndianAt(rest, 0);
+        if (length > rest.size() - 3 * kField) break;
+        const std::string_view chunk = rest.substr(kField, kField + length);
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != bigEndianAt(rest, kField + chunk.size())) break;
+        if (chunk.starts_with("IEND")) {
+            const std::uint32_t width = bigEndianAt(bytes, kSignature.size() + 2 * kField);
+            const std::uint32_t height = bigEndianAt(bytes, kSignature.size() + 3 * kField);
+            if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) break;
+            return Image{static_cast<int>(width), static_cast<int>(height)};
+        }
+        rest.remove_prefix(3 * kField + length);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Image> Image::load(const std::string& name) {
@@ -37,10 +66,11 @@ std::optional<Image> Image::decode(const std::string& bytes) {
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    const Surface decoded = own(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
+    Surface surface = own(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
     SDL_RWclose(stream);
-    if (!decoded) return std::nullopt;
-    const Surface surface = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) return std::nullopt;
 
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
@@ -65,6 +95,25 @@ Texture::Texture(Image image, std::string name) : m_image(std::move(image)), m_n
 
 Texture::~Texture() = default;
 
+Texture* Texture::fromBytes(std::string bytes, std::string name) {
+    if (auto size = checkPng(bytes)) {
+        auto* texture = make<Texture>(std::move(*size), std::move(name));
+        texture->m_packed = std::move(bytes);
+        return texture;
+    }
+    if (auto image = Image::decode(bytes)) return make<Texture>(std::move(*image), std::move(name));
+    logLine("damaged picture: %s", name);
+    return nullptr;
+}
+
+const Image& Texture::image() const {
+    if (m_image.rgba.empty() && !m_packed.empty()) {
+        if (auto image = Image::decode(m_packed)) m_image.rgba = std::move(image->rgba);
+        m_image.rgba.resize(std::size_t(m_image.width) * m_image.height * kBytesPerPixel);
+    }
+    return m_image;
+}
+
 struct TextureCache::Pending {
     std::string name;
     std::function<void(Texture*)> done;
@@ -73,13 +122,13 @@ struct TextureCache::Pending {
 
 Texture* TextureCache::load(const std::string& name) {
     if (Texture* texture = find(name)) return texture;
-    return store(name, Image::load(name));
+    auto bytes = files().require(name);
+    return bytes ? store(Texture::fromBytes(std::move(*bytes), name)) : nullptr;
 }
 
-Texture* TextureCache::store(const std::string& name, std::optional<Image> image) {
-    if (!image) return nullptr;
-    // Autoreleased too, so that a pointer handed out in this frame outlives a `remove`.
-    return m_textures.emplace(name, make<Texture>(std::move(*image), name)).first->second;
+// The texture is autoreleased too, so a pointer handed out in this frame outlives a `remove`.
+Texture* TextureCache::store(Texture* texture) {
+    return texture ? m_textures.emplace(texture->name(), texture).first->second.get() : nullptr;
 }
 
 void TextureCache::loadAsync(const std::string& name, std::function<void(Texture*)> done) {
@@ -94,7 +143,8 @@ void TextureCache::deliverLoaded() {
             m_pending.push_back(pending);
             continue;
         }
-        const Ref<Texture> texture = store(pending->name, pending->image.get());
+        auto image = pending->image.get();
+        const Ref<Texture> texture = image ? store(make<Texture>(std::move(*image), pending->name)) : nullptr;
         if (pending->done) pending->done(texture);
     }
 }

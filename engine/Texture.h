@@ -35,8 +35,10 @@ class Texture : public Object {
 public:
     explicit Texture(Image image, std::string name = {});
     ~Texture() override;
+    // Autoreleased; null for a damaged file. A PNG stays packed until its pixels are needed.
+    static Texture* fromBytes(std::string bytes, std::string name);
 
-    const Image& image() const { return m_image; }
+    const Image& image() const;
     const std::string& name() const { return m_name; }
     Size getPixelSize() const { return {m_image.width, m_image.height}; }
     Size getContentSize() const { return getPixelSize() / kContentScale; }
@@ -44,7 +46,8 @@ public:
 private:
     friend class Renderer;
 
-    Image m_image;
+    mutable Image m_image;  // without pixels while m_packed can give them
+    std::string m_packed;
     std::string m_name;
     std::shared_ptr<DeviceTexture> m_device;  // uploaded when first drawn
 };
@@ -70,7 +73,7 @@ public:
 private:
     struct Pending;
 
-    Texture* store(const std::string& name, std::optional<Image> image);
+    Texture* store(Texture* texture);
 
     std::map<std::string, Ref<Texture>> m_textures;
     std::vector<std::shared_ptr<Pending>> m_pending;
