@@ -100,7 +100,8 @@ Action progress(float seconds, std::optional<float> from, float to, Reverser rev
     const auto begin = [from, to](Node& node) -> Apply {
         auto* bar = dynamic_cast<ProgressBar*>(&node);
         if (!bar) return [](float) {};
-        return [bar, start = from.value_or(bar->getPercentage()), to](float t) { bar->setPercentage(mix(start, to, t)); };
+        return
+            [bar, start = from.value_or(bar->getPercentage()), to](float t) { bar->setPercentage(mix(start, to, t)); };
     };
     return tween(seconds, begin, std::move(reverser));
 }
@@ -228,7 +229,11 @@ Action scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, fa
 
 Action scaleBy(float seconds, float x, float y) {
     return scale(
-        seconds, [=](Point from) { return Point{from.x * x, from.y * y}; }, [=] { return scaleBy(seconds, 1 / x, 1 / y); });
+        seconds,
+        [=](Point from) {
+            return Point{from.x * x, from.y * y};
+        },
+        [=] { return scaleBy(seconds, 1 / x, 1 / y); });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -326,7 +331,10 @@ Action sequence(std::vector<Action> steps) {
     for (const Action& step : steps) duration += step.duration();
     const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
     return chain([shared](int index) -> const Action& { return (*shared)[index]; }, static_cast<int>(shared->size()),
-                 duration, [shared] { return sequence(eachReversed({shared->rbegin(), shared->rend()})); });
+                 duration,
+                 [shared] {
+                     return sequence(eachReversed({shared->rbegin(), shared->rend()}));
+                 });
 }
 
 Action repeat(Action action, int times) {

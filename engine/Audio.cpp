@@ -17,7 +17,9 @@ constexpr int kChannels = 16;
 constexpr int kEndlessLoop = -1;
 constexpr int kAnyChannel = -1;
 
-SDL_RWops* streamOf(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* streamOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace
 

@@ -28,7 +28,9 @@ SDL_BlendMode blendMode(Blend blend, bool premultiplied) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-std::uint8_t times(int channel, int alpha) { return static_cast<std::uint8_t>((channel * alpha + kOpaque / 2) / kOpaque); }
+std::uint8_t times(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + kOpaque / 2) / kOpaque);
+}
 
 void premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::uint8_t *p = rgba.data(), *end = p + rgba.size(); p < end; p += kBytesPerPixel) {
@@ -50,7 +52,8 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
 }  // namespace
 
 Device::Device(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_premultiplies(SDL_SetRenderDrawBlendMode(renderer, blendMode(Blend::Normal, true)) == 0) {}
+    : m_renderer(renderer),
+      m_premultiplies(SDL_SetRenderDrawBlendMode(renderer, blendMode(Blend::Normal, true)) == 0) {}
 
 std::unique_ptr<Device> Device::openOffScreen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -70,13 +73,15 @@ std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     if (m_premultiplies) premultiply(image.rgba);
 
     const Stopwatch stopwatch(m_seconds);
-    SDL_Texture* handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!handle) return nullptr;
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 
     auto texture = std::make_shared<DeviceTexture>(DeviceTexture{{handle, SDL_DestroyTexture}});
-    if (m_uploaded.size() == m_uploaded.capacity()) std::erase_if(m_uploaded, [](const auto& t) { return t.expired(); });
+    if (m_uploaded.size() == m_uploaded.capacity())
+        std::erase_if(m_uploaded, [](const auto& t) { return t.expired(); });
     m_uploaded.push_back(texture);
     return texture;
 }
@@ -88,7 +93,8 @@ void Device::dropTextures() {
     }
 }
 
-void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color, Blend blend) {
+void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color,
+                    Blend blend) {
     if (texture != m_texture || blend != m_blend) {
         flush();
         m_texture = texture;
@@ -140,7 +146,8 @@ void Device::present() {
 
 Image Device::capture(int width, int height, const std::function<void()>& paint) {
     flush();
-    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) return {};
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     SDL_SetRenderTarget(m_renderer, target);

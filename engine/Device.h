@@ -26,7 +26,8 @@ public:
     std::shared_ptr<DeviceTexture> upload(Image image);
     void dropTextures();
 
-    void addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color, Blend blend);
+    void addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color,
+                Blend blend);
     void clip(const SDL_Rect* area);
     void clear(Color color);
     void present();

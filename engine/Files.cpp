@@ -141,7 +141,8 @@ std::optional<std::string> readFile(const std::string& path) {
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
     std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
     return bytes;
 }
 
@@ -150,7 +151,8 @@ bool writeFile(const std::string& path, std::string_view bytes, FileAccess acces
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string draft = format("%s.%u.tmp", path, serial++);
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
+    const int descriptor =
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
     if (descriptor < 0) return false;
     const bool written = writeAll(descriptor, bytes);
     if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;

@@ -8,7 +8,7 @@ namespace engine {
 // Any number, so that `Point{column * width, 0.5}` needs no casts.
 struct Scalar {
     template <class T>
-        requires requires(T number) { static_cast<float>(number + 0); }
+    requires requires(T number) { static_cast<float>(number + 0); }
     constexpr Scalar(T number) : value(static_cast<float>(number)) {}
     constexpr operator float() const { return value; }
     float value;

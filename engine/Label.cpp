@@ -50,7 +50,8 @@ public:
         pango_font_description_free(font);
 
         PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(static_cast<int>(fontPixels * kLineHeight * PANGO_SCALE)));
+        pango_attr_list_insert(
+            attributes, pango_attr_line_height_new_absolute(static_cast<int>(fontPixels * kLineHeight * PANGO_SCALE)));
         pango_layout_set_attributes(m_layout, attributes);
         pango_attr_list_unref(attributes);
 
@@ -126,7 +127,8 @@ void Label::setBox(Size box, Align align) {
 void Label::layOut() {
     m_rendered.reset();
     m_textSize = m_text.empty() ? Size{} : Paragraph(m_text, m_fontName, m_fontSize, m_box.width, m_align).size();
-    setContentSize({m_box.width > 0 ? m_box.width : m_textSize.width, m_box.height > 0 ? m_box.height : m_textSize.height});
+    setContentSize(
+        {m_box.width > 0 ? m_box.width : m_textSize.width, m_box.height > 0 ? m_box.height : m_textSize.height});
 }
 
 Rect Label::textRect() const {
@@ -141,7 +143,8 @@ Size Label::measure(const std::string& text, const std::string& fontName, float 
 
 void Label::draw() {
     if (m_text.empty() || !renderer().isRasterising()) return;
-    if (!m_rendered) m_rendered = makeRef<Texture>(Paragraph(m_text, m_fontName, m_fontSize, m_box.width, m_align).render());
+    if (!m_rendered)
+        m_rendered = makeRef<Texture>(Paragraph(m_text, m_fontName, m_fontSize, m_box.width, m_align).render());
 
     // Unturned text starts on a whole pixel, which keeps it sharp.
     constexpr float kMargin = kMarginPixels / kContentScale;

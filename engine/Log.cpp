@@ -17,7 +17,8 @@ std::string timeOfDay() {
     const std::time_t seconds = milliseconds / 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    return format("%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milliseconds % 1000));
+    return format("%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(milliseconds % 1000));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kNoTag = -1;
 // Any int or enum serves as a tag or a z order.
 struct Number {
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
     constexpr Number(T number) : value(static_cast<int>(number)) {}
     constexpr operator int() const { return value; }
     int value;

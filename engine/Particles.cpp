@@ -51,7 +51,8 @@ struct Particles::Recipe {
     Spread lifespan, angle, speed, startSize, finishSize, x, y;
 };
 
-Particles::Particles(std::shared_ptr<const Recipe> recipe) : m_recipe(std::move(recipe)), m_duration(m_recipe->duration) {
+Particles::Particles(std::shared_ptr<const Recipe> recipe)
+    : m_recipe(std::move(recipe)), m_duration(m_recipe->duration) {
     scheduleUpdate();
 }
 
@@ -88,11 +89,16 @@ void Particles::resetSystem() {
 
 void Particles::emit(float elapsed) {
     const Recipe& recipe = *m_recipe;
-    m_due = std::min(m_due + elapsed * recipe.maxParticles / std::max(recipe.lifespan.middle, kShortestLifespan), kMostParticles);
+    m_due = std::min(m_due + elapsed * recipe.maxParticles / std::max(recipe.lifespan.middle, kShortestLifespan),
+                     kMostParticles);
     for (; m_due >= 1 && particleCount() < recipe.maxParticles; --m_due) {
         const Point heading = Transform().rotate(recipe.angle.draw()).apply(Point{1, 0});
-        m_particles.push_back({{recipe.x.draw(), recipe.y.draw()}, heading * recipe.speed.draw(), 0,
-                               recipe.lifespan.draw(), recipe.startSize.draw(), recipe.finishSize.draw()});
+        m_particles.push_back({{recipe.x.draw(), recipe.y.draw()},
+                               heading * recipe.speed.draw(),
+                               0,
+                               recipe.lifespan.draw(),
+                               recipe.startSize.draw(),
+                               recipe.finishSize.draw()});
     }
     m_age += elapsed;
     if (m_duration >= 0 && m_age >= m_duration) m_emitting = false;
@@ -115,8 +121,9 @@ void Particles::draw() {
         const float t = particle.age / particle.lifespan;
         const float side = std::lerp(particle.startSize, particle.endSize, t);
         const Size size{side, side};
-        renderer().drawQuad(recipe.texture, {{}, recipe.texture->getContentSize()}, {particle.position - size.center(), size},
-                            blend(recipe.startColor, recipe.finishColor, t), recipe.blend);
+        renderer().drawQuad(recipe.texture, {{}, recipe.texture->getContentSize()},
+                            {particle.position - size.center(), size}, blend(recipe.startColor, recipe.finishColor, t),
+                            recipe.blend);
     }
 }
 

@@ -11,6 +11,8 @@ void RenderTexture::render(const std::function<void()>& paint) {
     initWithTexture(make<Texture>(renderer().paintImage(getContentSize(), kClear, paint)));
 }
 
-bool RenderTexture::savePng(const std::string& path) const { return getTexture() && getTexture()->image().savePng(path); }
+bool RenderTexture::savePng(const std::string& path) const {
+    return getTexture() && getTexture()->image().savePng(path);
+}
 
 }  // namespace engine

@@ -73,7 +73,8 @@ void Renderer::applyScissor() {
     if (!m_rasterising) return;
     const Rect& area = m_scissors.back();
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    const SDL_Rect clip{whole(area.x), whole(m_scissors.front().height - area.top()), whole(area.width), whole(area.height)};
+    const SDL_Rect clip{whole(area.x), whole(m_scissors.front().height - area.top()), whole(area.width),
+                        whole(area.height)};
     device().clip(m_scissors.size() > 1 ? &clip : nullptr);
 }
 
@@ -124,7 +125,8 @@ void Renderer::drawLine(Point from, Point to, Color color, float widthInPixels) 
 }
 
 void Renderer::drawPolygon(std::span<const Point> corners, Color color, float widthInPixels) {
-    for (std::size_t i = 0; i < corners.size(); ++i) drawLine(corners[i], corners[(i + 1) % corners.size()], color, widthInPixels);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        drawLine(corners[i], corners[(i + 1) % corners.size()], color, widthInPixels);
 }
 
 Renderer& renderer() {

@@ -44,7 +44,7 @@ public:
 
 private:
     struct Timer;
-    using Selector = std::array<char, sizeof(void(Object::*)())>;
+    using Selector = std::array<char, sizeof(void (Object::*)())>;
 
     template <class Target>
     static const Object* objectOf(Target* target) {

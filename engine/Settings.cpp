@@ -94,7 +94,8 @@ void Settings::open(const std::string& path) {
     m_state->writer = {};
     m_state->path = path;
     m_state->values = parse(readFile(path).value_or(""));
-    m_state->writer = std::jthread([state = m_state.get()](const std::stop_token& stop) { state->writeOnChange(stop); });
+    m_state->writer =
+        std::jthread([state = m_state.get()](const std::stop_token& stop) { state->writeOnChange(stop); });
 }
 
 void Settings::flush() { m_state->write(); }

@@ -16,7 +16,8 @@ std::vector<Ref<SpriteFrame>> SpriteFrame::grid(Texture* texture, int columns, i
     if (!texture || columns <= 0 || rows <= 0) return frames;
     const Size cell{texture->getContentSize().width / columns, texture->getContentSize().height / rows};
     for (int i = 0; i < columns * rows; ++i) {
-        frames.push_back(makeRef<SpriteFrame>(texture, Rect{{i % columns * cell.width, i / columns * cell.height}, cell}));
+        frames.push_back(
+            makeRef<SpriteFrame>(texture, Rect{{i % columns * cell.width, i / columns * cell.height}, cell}));
     }
     return frames;
 }

@@ -38,7 +38,9 @@ std::optional<Image> checkPng(std::string_view bytes) {
         const std::size_t length = bigEndianAt(rest, 0);
         if (length > rest.size() - 3 * kField) break;
         const std::string_view chunk = rest.substr(kField, kField + length);
-        if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != bigEndianAt(rest, kField + chunk.size())) break;
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) !=
+            bigEndianAt(rest, kField + chunk.size()))
+            break;
         if (chunk.starts_with("IEND")) {
             const std::uint32_t width = bigEndianAt(bytes, kSignature.size() + 2 * kField);
             const std::uint32_t height = bigEndianAt(bytes, kSignature.size() + 3 * kField);
@@ -66,7 +68,9 @@ std::optional<Image> Image::decode(const std::string& bytes) {
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    Surface surface = own(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
+    Surface surface = own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                          : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                              : nullptr);
     SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -86,8 +90,8 @@ Color Image::pixel(int x, int y) const {
 bool Image::savePng(const std::string& path) const {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                                   32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -118,7 +118,9 @@ std::string Server::url() const { return std::string("http://") + kLoopback + ":
 std::optional<Balances> Server::balances() const { return m_parts->game.balances(); }
 bool Server::setBalances(const Balances& balances) { return m_parts->game.setBalances(balances); }
 bool Server::setStoryQuest(int slot, int number) { return m_parts->game.setStoryQuest(slot, number); }
-bool Server::setPlayerValue(const std::string& name, std::int64_t value) { return m_parts->game.setPlayerValue(name, value); }
+bool Server::setPlayerValue(const std::string& name, std::int64_t value) {
+    return m_parts->game.setPlayerValue(name, value);
+}
 void Server::failNext(const std::string& mode, int retCode) { m_parts->game.failNext(mode, retCode); }
 void Server::dropNext(const std::string& mode) { m_parts->game.dropNext(mode); }
 std::vector<std::string> Server::modesReceived() const { return m_parts->game.modesReceived(); }

@@ -19,7 +19,7 @@ void forgetOlderPackage() {
         fs::remove(marker, ignored);
 }
 
-} // namespace
+}  // namespace
 
 void connect(const Options& options) {
     for (auto& methods : {deviceMethods(options), keyboardMethods(), storeMethods()}) defineClass(kBridge, methods);
@@ -40,4 +40,4 @@ void stop() {
     callNative(kBridge, "JNI_exit");
 }
 
-} // namespace android
+}  // namespace android

@@ -9,7 +9,7 @@ namespace android {
 enum class Login { Guest, Kakao, Portal };
 
 struct Options {
-    std::string home; // the device's storage
+    std::string home;  // the device's storage
     Login login = Login::Guest;
 };
 
@@ -20,4 +20,4 @@ bool type(const std::string& text);
 // The player has closed the app.
 void stop();
 
-} // namespace android
+}  // namespace android

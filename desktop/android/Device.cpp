@@ -24,7 +24,7 @@ Value copyToClipboard(const Arguments& arguments) {
 
 void closeApplication() { queueNative(kBridge, "JNI_exit"); }
 
-} // namespace
+}  // namespace
 
 std::string randomDigits(int count) {
     std::random_device entropy;
@@ -64,10 +64,10 @@ std::vector<Method> deviceMethods(const Options& options) {
         {"FirebaseTracking", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {"exitPopupNumJNI", "(I)V"},
     };
-    for (const char* name : {"showCashInfo1", "hideCashInfo1", "showCashInfo2", "hideCashInfo2", "showCashInfo3",
-                             "showCashInfo4", "showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI",
-                             "refreshMediaStorage", "tnkRewardReplayJNI", "OpenPhotoAlbumJNI", "linkTnk", "eeafAdInit",
-                             "eeafWithdrawal", "PartyTrackSendEvent"})
+    for (const char* name :
+         {"showCashInfo1", "hideCashInfo1", "showCashInfo2", "hideCashInfo2", "showCashInfo3", "showCashInfo4",
+          "showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI", "refreshMediaStorage", "tnkRewardReplayJNI",
+          "OpenPhotoAlbumJNI", "linkTnk", "eeafAdInit", "eeafWithdrawal", "PartyTrackSendEvent"})
         methods.push_back({name, "()Z"});
     for (const char* name : {"TnkAction", "TnkBuyCompleted", "refreshMediaDB", "linkAdPOPcornLauncher",
                              "PartyTrackSetSocialID", "SetSmartUserID"})
@@ -89,4 +89,4 @@ std::vector<Method> deviceMethods(const Options& options) {
     return methods;
 }
 
-} // namespace android
+}  // namespace android

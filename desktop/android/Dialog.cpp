@@ -40,7 +40,7 @@ public:
     bool ccTouchBegan(const Touch&) override { return true; }
 };
 
-} // namespace
+}  // namespace
 
 void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices) {
     director().overlay().addChild(make<Dialog>(title, message, choices));
@@ -81,4 +81,4 @@ void View::addButton(Rect area, Choice choice) {
     m_buttons.emplace_back(area, std::move(choice));
 }
 
-} // namespace android
+}  // namespace android

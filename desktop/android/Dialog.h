@@ -38,4 +38,4 @@ private:
 inline constexpr engine::Color kInk{60, 52, 56};
 inline constexpr engine::Color kAccent{56, 160, 150};
 
-} // namespace android
+}  // namespace android

@@ -26,4 +26,4 @@ void connect(const Options& options);
 std::string lastingDigits(const Options& options, const std::string& name, int count);
 std::string randomDigits(int count);
 
-} // namespace android
+}  // namespace android

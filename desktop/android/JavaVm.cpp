@@ -33,7 +33,8 @@ bool isClass(jobject object) {
     return std::ranges::any_of(classes(), [&](const auto& each) { return &each.second == object; });
 }
 
-template <bool IsStatic> jmethodID findMethod(JNIEnv*, jclass owner, const char* name, const char* signature) {
+template <bool IsStatic>
+jmethodID findMethod(JNIEnv*, jclass owner, const char* name, const char* signature) {
     for (Method& method : static_cast<Class*>(owner)->methods)
         if (method.name == name && method.signature == signature && method.isStatic == IsStatic)
             return reinterpret_cast<jmethodID>(&method);
@@ -57,7 +58,8 @@ Value invoke(JNIEnv* env, jmethodID id, const jvalue* values) {
     return method.body ? method.body(arguments) : Value();
 }
 
-template <class Raw, class Held, class Receiver> Raw call(JNIEnv* env, Receiver, jmethodID id, const jvalue* values) {
+template <class Raw, class Held, class Receiver>
+Raw call(JNIEnv* env, Receiver, jmethodID id, const jvalue* values) {
     const Value result = invoke(env, id, values);
     if constexpr (std::is_same_v<Held, std::string>)
         return std::holds_alternative<Held>(result) ? engine::jni::toJava(env, std::get<Held>(result)) : nullptr;
@@ -101,7 +103,8 @@ JNIEnv* environment() {
     return &env;
 }
 
-template <class Function> Function* exported(const std::string& symbol) {
+template <class Function>
+Function* exported(const std::string& symbol) {
     void* address = dlsym(RTLD_DEFAULT, symbol.c_str());
     if (!address) throw std::runtime_error("the library does not export " + symbol);
     return reinterpret_cast<Function*>(address);
@@ -109,7 +112,8 @@ template <class Function> Function* exported(const std::string& symbol) {
 
 std::string symbolOf(const std::string& className, const std::string& method) {
     std::string symbol = "Java_";
-    for (const char c : kPackage + className + "/" + method) symbol += c == '/' ? "_" : c == '_' ? "_1" : std::string(1, c);
+    for (const char c : kPackage + className + "/" + method)
+        symbol += c == '/' ? "_" : c == '_' ? "_1" : std::string(1, c);
     return symbol;
 }
 
@@ -143,7 +147,7 @@ private:
     std::vector<std::function<void()>> m_calls;
 };
 
-} // namespace
+}  // namespace
 
 std::function<Value(const Arguments&)> does(std::function<void()> action) {
     return [action](const Arguments&) {
@@ -179,4 +183,4 @@ void queueNative(const std::string& className, const std::string& method, Argume
     queue.add([=] { callNative(className, method, arguments); });
 }
 
-} // namespace android
+}  // namespace android

@@ -42,4 +42,4 @@ void callNative(const std::string& className, const std::string& method, const A
 // The same in the next frame, as Java queues work onto the drawing thread.
 void queueNative(const std::string& className, const std::string& method, Arguments arguments = {});
 
-} // namespace android
+}  // namespace android

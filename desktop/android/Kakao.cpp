@@ -68,7 +68,7 @@ Value sendMessage(const Arguments& arguments) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Method> kakaoMethods(const Options& options) {
     const auto session = std::make_shared<KakaoSession>(options);
@@ -101,4 +101,4 @@ std::vector<Method> kakaoMethods(const Options& options) {
     };
 }
 
-} // namespace android
+}  // namespace android

@@ -11,9 +11,9 @@ namespace android {
 namespace {
 
 enum class Delivery {
-    AsTyped,   // the game reads the text whenever it likes
-    OnRequest, // the game has a button that asks for it
-    OnDone,    // the field has that button itself
+    AsTyped,    // the game reads the text whenever it likes
+    OnRequest,  // the game has a button that asks for it
+    OnDone,     // the field has that button itself
 };
 
 struct Keyboard {
@@ -22,7 +22,7 @@ struct Keyboard {
     Delivery delivery;
     int mostCharacters;
     const char* hint;
-    Rect area; // the nickname and gift-code screens leave this place free for it
+    Rect area;  // the nickname and gift-code screens leave this place free for it
 };
 
 constexpr Rect kTopBar{150, 326, 340, 26};
@@ -60,8 +60,10 @@ public:
 
     void insert(std::string_view text) {
         for (const char byte : text) {
-            if (byte == '\n') deliver();
-            else if (byte < 0 || !std::iscntrl(byte)) m_text += byte;
+            if (byte == '\n')
+                deliver();
+            else if (byte < 0 || !std::iscntrl(byte))
+                m_text += byte;
         }
         while (length() > m_keyboard.mostCharacters) eraseLast();
         changed();
@@ -139,7 +141,7 @@ private:
 
     const Keyboard& m_keyboard;
     std::string m_text;
-    std::string m_composing; // what the input method has not committed yet
+    std::string m_composing;  // what the input method has not committed yet
     Label* m_label;
     Node* m_caret;
 };
@@ -164,7 +166,7 @@ void deliverText() {
     if (openField()) openField()->deliver();
 }
 
-} // namespace
+}  // namespace
 
 bool type(const std::string& text) {
     if (openField()) openField()->insert(text);
@@ -175,16 +177,17 @@ std::vector<Method> keyboardMethods() {
     std::vector<Method> methods = {
         {kDiary.method, kTakesText, [](const Arguments& arguments) { return showField(kDiary, arguments.text(0)); }},
         // The library asks for the guest book right after this call, and the message has to be in it by then.
-        {"SendGuestBookMessage", "()Z", does([] { if (openField()) openField()->deliverAtOnce(); })},
+        {"SendGuestBookMessage", "()Z", does([] {
+             if (openField()) openField()->deliverAtOnce();
+         })},
         {"CloseKeyBoard", "()Z", does(closeField)},
         {"GetTextFieldLength", "()I", [](const Arguments&) { return openField() ? openField()->length() : 0; }},
     };
     for (const Keyboard& keyboard : kKeyboards)
         methods.push_back({keyboard.method, "()Z", [&keyboard](const Arguments&) { return showField(keyboard, ""); }});
-    for (const char* name :
-         {"SetNicknameWithCheck", "SendSearchNickname", "kakaoSetNickName", "SendCouponNumJNI"})
+    for (const char* name : {"SetNicknameWithCheck", "SendSearchNickname", "kakaoSetNickName", "SendCouponNumJNI"})
         methods.push_back({name, "()Z", does(deliverText)});
     return methods;
 }
 
-} // namespace android
+}  // namespace android

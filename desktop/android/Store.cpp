@@ -22,14 +22,15 @@ bool settle(const std::string& product, const std::string& paymentKey) {
     const httplib::Params form{{"req", Json::FastWriter().write(request)}};
     const auto answer = httplib::Client(appConfig().gameServerUrl).Post("/user.php", form);
     try {
-        const msgpack::object_handle reply = answer ? msgpack::unpack(answer->body.data(), answer->body.size()) : msgpack::object_handle();
+        const msgpack::object_handle reply =
+            answer ? msgpack::unpack(answer->body.data(), answer->body.size()) : msgpack::object_handle();
         return reply->as<std::map<std::string, msgpack::object>>().at("retCode").as<int>() == 0;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Method> storeMethods() {
     const auto buy = [](const Arguments& arguments) {
@@ -40,7 +41,8 @@ std::vector<Method> storeMethods() {
                     {"模擬失敗", [] { report(Failed); }}});
         return true;
     };
-    return {{"buyCashItemInGoogleStore", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z", buy}};
+    return {{"buyCashItemInGoogleStore", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z",
+             buy}};
 }
 
-} // namespace android
+}  // namespace android

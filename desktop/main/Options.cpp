@@ -28,10 +28,18 @@ Options Options::parse(int argc, char** argv) {
     CLI::App app("Purrloft: keep a home and run a beauty salon.", "purrloft");
     app.option_defaults()->take_last();
     app.add_option("--home", options.home, "Where all saved state lives")->type_name("DIR")->capture_default_str();
-    app.add_option("--server", options.serverUrl, "The game server (default: embedded)")->type_name("URL")->transform(url);
-    app.add_option("--content", options.contentUrl, "The content server (default: embedded)")->type_name("URL")->transform(url);
-    app.add_option("--platform", options.platformUrl, "The platform server (default: embedded)")->type_name("URL")->transform(url);
-    app.add_option("--login", options.login, "How the player logs in")->check(CLI::IsMember({"guest", "kakao", "portal"}))->capture_default_str();
+    app.add_option("--server", options.serverUrl, "The game server (default: embedded)")
+        ->type_name("URL")
+        ->transform(url);
+    app.add_option("--content", options.contentUrl, "The content server (default: embedded)")
+        ->type_name("URL")
+        ->transform(url);
+    app.add_option("--platform", options.platformUrl, "The platform server (default: embedded)")
+        ->type_name("URL")
+        ->transform(url);
+    app.add_option("--login", options.login, "How the player logs in")
+        ->check(CLI::IsMember({"guest", "kakao", "portal"}))
+        ->capture_default_str();
     app.add_flag("--headless", options.headless, "No window and a simulated clock")
         ->needs(app.add_option("--script", options.script, "Play this script, then exit")->type_name("FILE"));
     app.add_option("--seed", options.seed, "Seed every chance")->type_name("N");

@@ -36,8 +36,10 @@ android::Login loginOf(const std::string& name) {
 Program::Program(Options options, std::vector<std::string> commandLine)
     : m_options(std::move(options)), m_commandLine(std::move(commandLine)) {
     std::signal(SIGPIPE, SIG_IGN);
-    if (!mountHome(m_options.home, m_options.verbose)) throw std::runtime_error("cannot write to the home " + m_options.home);
-    if (!files().exists(files().packagePath())) throw std::runtime_error("the content is not baked; ./run build does that");
+    if (!mountHome(m_options.home, m_options.verbose))
+        throw std::runtime_error("cannot write to the home " + m_options.home);
+    if (!files().exists(files().packagePath()))
+        throw std::runtime_error("the content is not baked; ./run build does that");
     lockHome();
     if (m_options.seed) Random::seed(*m_options.seed);
     if (m_options.headless) {
@@ -69,13 +71,16 @@ void Program::startClock() {
 }
 
 void Program::saveClock() {
-    if (std::exchange(m_savedSecond, Clock::seconds()) != Clock::seconds()) m_clockFile.seekp(0) << m_savedSecond << std::flush;
+    if (std::exchange(m_savedSecond, Clock::seconds()) != Clock::seconds())
+        m_clockFile.seekp(0) << m_savedSecond << std::flush;
 }
 
 void Program::startServer() {
     if (m_options.serverUrl.empty() || m_options.contentUrl.empty() || m_options.platformUrl.empty()) {
-        m_server = std::make_unique<server::Server>(server::Options{
-            .home = m_options.home + "/server", .content = contentDirectory(), .clock = Clock::seconds, .seed = m_options.seed});
+        m_server = std::make_unique<server::Server>(server::Options{.home = m_options.home + "/server",
+                                                                    .content = contentDirectory(),
+                                                                    .clock = Clock::seconds,
+                                                                    .seed = m_options.seed});
     }
     AppConfig& config = appConfig();
     config.gameServerUrl = m_options.serverUrl.empty() ? m_server->url() : m_options.serverUrl;

@@ -41,7 +41,8 @@ Window::Window() {
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (m_window) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!m_renderer) throw std::runtime_error("no window can be opened; without a display, use --headless --script FILE");
+    if (!m_renderer)
+        throw std::runtime_error("no window can be opened; without a display, use --headless --script FILE");
     SDL_RenderSetLogicalSize(m_renderer, kWidth, kHeight);
     SDL_StopTextInput();
     renderer().attach(m_renderer);

@@ -27,7 +27,8 @@ Point aimAt(Player& player, const Target& target) {
     const auto isThere = [&] { return !probe::isBusy() && (point = target()); };
     require(player.waitUntil(isThere, kTargetSeconds), "it is not on the screen, or the game stays busy");
     player.frame();
-    player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; }, kSettleSeconds);
+    player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; },
+                     kSettleSeconds);
     require(player.waitUntil(isThere, kTargetSeconds), "it has left the screen");
     return *point;
 }
@@ -96,7 +97,8 @@ Command parseUntil(Words& words) {
     const Condition condition = parseCondition(words);
     const double seconds = words.accept("within") ? words.number("the time") : kUntilSeconds;
     return [=](Player& player) {
-        require(player.waitUntil([&] { return condition(player); }, seconds), format("not so after %.0f game seconds", seconds));
+        require(player.waitUntil([&] { return condition(player); }, seconds),
+                format("not so after %.0f game seconds", seconds));
     };
 }
 
@@ -167,7 +169,9 @@ Command parseShot(Words& words) {
 }
 
 Command parseDump(Words& words) {
-    return [path = words.text("the file")](Player& player) { require(writeFile(path, dumpState(player)), "cannot write " + path); };
+    return [path = words.text("the file")](Player& player) {
+        require(writeFile(path, dumpState(player)), "cannot write " + path);
+    };
 }
 
 constexpr struct {

@@ -39,7 +39,8 @@ Condition parseFigure(Words& words, const probe::Figure& figure) {
 
 Condition parseScene(Words& words) {
     const std::string name = words.text("the scene");
-    if (name != "logo" && name != "unpack" && name != "title" && name != "game") throw std::runtime_error("there is no scene " + name);
+    if (name != "logo" && name != "unpack" && name != "title" && name != "game")
+        throw std::runtime_error("there is no scene " + name);
     return [name](Player&) { return probe::scene() == name; };
 }
 
@@ -70,7 +71,9 @@ Condition parseSent(Words& words) {
 // "fetched /clientinfo.txt", "fetched 4".
 Condition parseFetched(Words& words) {
     if (words.nextIsNumber()) {
-        return [count = words.integer("")](Player& player) { return std::ssize(player.server().content().requests()) == count; };
+        return [count = words.integer("")](Player& player) {
+            return std::ssize(player.server().content().requests()) == count;
+        };
     }
     return [path = words.text("the path")](Player& player) {
         return std::ranges::count(player.server().content().requests(), path) > 0;
@@ -78,13 +81,15 @@ Condition parseFetched(Words& words) {
 }
 
 Condition parseSpoiled(Words& words) {
-    return [name = words.text("the file")](Player&) { return readFile(files().filesDirectory() + name) == kSpoiledBytes; };
+    return
+        [name = words.text("the file")](Player&) { return readFile(files().filesDirectory() + name) == kSpoiledBytes; };
 }
 
 bool isSynced(Player& player) {
     const auto kept = player.server().balances();
     return kept && kept->gold == probe::figure("gold") && kept->gems == probe::figure("gems") &&
-           kept->hearts == probe::figure("hearts") && kept->level == probe::figure("level") && kept->exp == probe::figure("exp");
+           kept->hearts == probe::figure("hearts") && kept->level == probe::figure("level") &&
+           kept->exp == probe::figure("exp");
 }
 
 constexpr struct {

@@ -186,7 +186,8 @@ std::optional<Point> repairCallPoint() {
     if (!ZamUtility::getGameScenePtr()) return std::nullopt;
     for (const FurnitureFunc* piece : CFurnitureMng::sharedMng()->getFuncFurnitures()) {
         const CStateBalloon* call = piece->getBalloon();
-        if (!call || call->getKind() < balloon::kRepair1 || call->getKind() > balloon::kRepair3 || !call->GetSprite()) continue;
+        if (!call || call->getKind() < balloon::kRepair1 || call->getKind() > balloon::kRepair3 || !call->GetSprite())
+            continue;
         const Point point = call->GetSprite()->worldBox().center();
         if (Rect{{}, kWindowSize}.contains(point)) return point;
     }

@@ -59,7 +59,9 @@ public:
 private:
     int below(int bound) { return static_cast<int>(m_chance() % bound); }
 
-    Point anywhere() { return {below(static_cast<int>(kWindowSize.width)), below(static_cast<int>(kWindowSize.height))}; }
+    Point anywhere() {
+        return {below(static_cast<int>(kWindowSize.width)), below(static_cast<int>(kWindowSize.height))};
+    }
 
     Point aControl() {
         const std::vector<Sight> controls = Screen::look().controls;
@@ -85,7 +87,8 @@ private:
         const bool playing = popup == static_cast<int>(GAME_POPUP_STATE::Play) && !probe::isBusy();
         m_eventsInState = std::exchange(m_popup, popup) == popup && !playing ? m_eventsInState + 1 : 0;
         if (m_eventsInState >= kEventsUntilFrozen) {
-            throw std::runtime_error(format("frozen: %d events did not end popup state %lld", kEventsUntilFrozen, popup));
+            throw std::runtime_error(
+                format("frozen: %d events did not end popup state %lld", kEventsUntilFrozen, popup));
         }
     }
 

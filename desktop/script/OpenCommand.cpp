@@ -4,21 +4,21 @@
 #include "desktop/script/Player.h"
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
-#include "game/data/player/QmSocialUserData.h"
 #include "game/data/items/CollectDataManager.h"
+#include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataCommunion.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
-#include "game/net/requests/ZamSendDataSocial.h"
 #include "game/net/requests/ZamSendDataQuest.h"
+#include "game/net/requests/ZamSendDataSocial.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/MiniGameOffer.h"
-#include "game/screens/quest/PopupDailyQuestCount.h"
 #include "game/screens/family/cats/PopupCatLevelup.h"
 #include "game/screens/family/cats/UIInteractionTrigger.h"
+#include "game/screens/quest/PopupDailyQuestCount.h"
 #include "game/screens/shop/PopupLCBuyMtrl.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/staff/PartTime.h"
@@ -45,7 +45,8 @@ void showAdvancedComboCard(GameScene&) {
 
 void showJobs(GameScene& scene) {
     const tFriendInfo* host = scene.isVisiting() ? visitedFriend() : nullptr;
-    scene.onStartTrainingScene(host ? UITraining::kFriendsJobs : UITraining::kOwnJobs, host ? host->nUserID : kNoSelection);
+    scene.onStartTrainingScene(host ? UITraining::kFriendsJobs : UITraining::kOwnJobs,
+                               host ? host->nUserID : kNoSelection);
 }
 
 void showBondingCard(GameScene&) {

@@ -29,7 +29,8 @@ Command understand(const Line& line) {
 std::string listOf(const std::vector<Sight>& sights) {
     std::string list;
     for (const Sight& sight : sights) {
-        if (!sight.text.empty()) list += format(" [%s @%.0f,%.0f]", sight.text, sight.rect.center().x, sight.rect.center().y);
+        if (!sight.text.empty())
+            list += format(" [%s @%.0f,%.0f]", sight.text, sight.rect.center().x, sight.rect.center().y);
     }
     return list;
 }
@@ -63,7 +64,8 @@ bool Player::play() {
         }
         checkContent();
     } catch (const std::runtime_error& error) {
-        report(m_line < m_script.lines.size() ? m_script.lines[m_line] : Line{m_program.options().script, "at the end"}, error.what());
+        report(m_line < m_script.lines.size() ? m_script.lines[m_line] : Line{m_program.options().script, "at the end"},
+               error.what());
         return false;
     }
     return true;
@@ -84,10 +86,11 @@ void Player::report(const Line& line, const std::string& reason) const {
     const Screen screen = Screen::look();
     std::string figures;
     for (const probe::Figure& figure : probe::figures()) figures += format(", %s %lld", figure.name, figure.read());
-    std::fputs(format("%s: %s\n  %s\n  scene %s%s\n  labels:%s\n  controls:%s\n  screenshot: %s\n", line.place, line.text,
-                      reason, probe::scene(), figures, listOf(screen.labels), listOf(screen.controls), picture.string())
-                   .c_str(),
-               stderr);
+    std::fputs(
+        format("%s: %s\n  %s\n  scene %s%s\n  labels:%s\n  controls:%s\n  screenshot: %s\n", line.place, line.text,
+               reason, probe::scene(), figures, listOf(screen.labels), listOf(screen.controls), picture.string())
+            .c_str(),
+        stderr);
 }
 
 server::Server& Player::server() const {

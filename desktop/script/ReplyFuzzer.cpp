@@ -89,9 +89,13 @@ private:
         Json::Value& value = parent.isObject() ? parent[key] : parent[position];
         if (value.size() > 0 && m_chance() % DamageCount != 0) return damage(value);
         switch (m_chance() % DamageCount) {
-            case Drop: parent.isObject() ? parent.removeMember(key, nullptr) : parent.removeIndex(position, nullptr); break;
+            case Drop:
+                parent.isObject() ? parent.removeMember(key, nullptr) : parent.removeIndex(position, nullptr);
+                break;
             case Shorten: shorten(value); break;
-            case Retype: value = value.isString() ? Json::Value(leadingInt(value.asString())) : server::writeJson(value); break;
+            case Retype:
+                value = value.isString() ? Json::Value(leadingInt(value.asString())) : server::writeJson(value);
+                break;
             default: value = pick(m_extremes); break;
         }
     }

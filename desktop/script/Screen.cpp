@@ -46,7 +46,8 @@ Screen Screen::look() {
         if (auto* label = dynamic_cast<Label*>(&node); label && label->getOpacity() > 0) {
             note(screen.labels, label->getString(), label->textRect());
         }
-        if (!node.getName().empty() || takesTouches(node)) note(screen.controls, node.getName(), {{}, node.getContentSize()});
+        if (!node.getName().empty() || takesTouches(node))
+            note(screen.controls, node.getName(), {{}, node.getContentSize()});
     };
     renderer().rehearse([] { director().visit(); }, watcher);
     return screen;

@@ -70,7 +70,8 @@ std::string Words::text(const char* what) {
 }
 
 double Words::number(const char* what) {
-    if (!atEnd() && !nextIsNumber()) throw std::runtime_error(std::string(what) + " must be a number, not " + m_words.front().text);
+    if (!atEnd() && !nextIsNumber())
+        throw std::runtime_error(std::string(what) + " must be a number, not " + m_words.front().text);
     return std::stod(text(what));
 }
 

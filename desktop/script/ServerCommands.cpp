@@ -58,7 +58,8 @@ Command parseContent(Words& words) {
 }
 
 Command parseService(Words& words) {
-    return [state = words.integer("the state")](Player& player) { player.server().platform().setLaunchingState(state); };
+    return
+        [state = words.integer("the state")](Player& player) { player.server().platform().setLaunchingState(state); };
 }
 
 constexpr struct {

@@ -31,8 +31,10 @@ void restoreGameTime() {
     logLine("cameBackTime : %lld", now);
     logLine("timeGap : %lld", now - off);
     if (off > 0 && now > off) settings().setInt(setting::kGameOffTime, 0);
-    if (const int plays = settings().getInt(setting::kHomeGameStack); plays > 0) ZamGameData::sharedData()->set_myRecycleStackCount(plays);
-    if (const int plays = settings().getInt(setting::kWorkGameStack); plays > 0) ZamGameData::sharedData()->set_myBoxGameStackCount(plays);
+    if (const int plays = settings().getInt(setting::kHomeGameStack); plays > 0)
+        ZamGameData::sharedData()->set_myRecycleStackCount(plays);
+    if (const int plays = settings().getInt(setting::kWorkGameStack); plays > 0)
+        ZamGameData::sharedData()->set_myBoxGameStackCount(plays);
 }
 
 // These phones come back from the background with the scene squashed.
@@ -54,8 +56,10 @@ bool checkPlatformLogin() {
     MenuScene* title = ZamUtility::getMenuScene();
     if (platform()->velora()->getLaunchingState() != tav::LaunchingState::Open || state == VSPState::None ||
         state == VSPState::Unusable) {
-        if (ZamUtility::IsGamePlaying()) showAlone(SystemPopup::GameInfoUnreadable);
-        else if (title) title->showUiforVSP(eMENU_POPUP_AUTH_ERROR);
+        if (ZamUtility::IsGamePlaying())
+            showAlone(SystemPopup::GameInfoUnreadable);
+        else if (title)
+            title->showUiforVSP(eMENU_POPUP_AUTH_ERROR);
         return false;
     }
     if (state == VSPState::Closed && ZamUtility::getGameScenePtr()) {
@@ -81,12 +85,13 @@ void hideWallsBehindDoors() {
         logLine("%d", id);
         const Furniture* door = furniture->getFurniture(id);
         if (!door) continue;
-        Furniture* wall = furniture->getFurnitureByTileXY(door->getTilePos().neighbour(TileDirection::UpLeft), StackLayer::Floor);
+        Furniture* wall =
+            furniture->getFurnitureByTileXY(door->getTilePos().neighbour(TileDirection::UpLeft), StackLayer::Floor);
         if (wall && wall->getKind() == FurnitureKind::Wall) wall->setTextureForWallBehindDoor();
     }
 }
 
-} // namespace
+}  // namespace
 
 bool GameApplication::setUp() {
     ZamCallBack::sharedCallBack()->clearInitialised();
@@ -149,7 +154,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // The Java renderer calls this each time its surface is created: at launch, and after the drawing context was lost.
-extern "C" JNIEXPORT void JNICALL Java_com_plumvale_qd_GameRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
+extern "C" JNIEXPORT void JNICALL Java_com_plumvale_qd_GameRenderer_nativeInit(JNIEnv*, jobject, jint width,
+                                                                               jint height) {
     if (director().hasView()) {
         textureCache().reloadAll();
         Application::shared()->reloadAllTexturesEnd();

@@ -53,7 +53,7 @@ std::optional<Answer> transfer(const std::string& url, const std::string* form, 
     return Answer{std::move(sink.bytes), contentType ? contentType : ""};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Answer> get(const std::string& url, size_t mostBytes) { return transfer(url, nullptr, mostBytes); }
 
@@ -67,4 +67,4 @@ std::string escape(const std::string& text) {
     return escaped ? escaped.get() : "";
 }
 
-} // namespace http
+}  // namespace http

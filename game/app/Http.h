@@ -8,7 +8,7 @@ namespace http {
 
 struct Answer {
     std::string body;
-    std::string contentType; // empty when the server named none
+    std::string contentType;  // empty when the server named none
 };
 
 // Nothing unless the whole body arrived, with a success status and within `mostBytes`.
@@ -18,4 +18,4 @@ std::optional<Answer> post(const std::string& url, const std::string& form, size
 // Percent-encodes every byte but letters, digits and - . _ ~
 std::string escape(const std::string& text);
 
-} // namespace http
+}  // namespace http

@@ -1,10 +1,10 @@
 // The vocabulary of the people on the map: who they are, how they move and what they are busy with.
 #pragma once
 
-inline constexpr int kNoCharacter = -1; // a slot index that names nobody
+inline constexpr int kNoCharacter = -1;  // a slot index that names nobody
 inline constexpr int kNoCatKey = -1;
 inline constexpr int kNoTask = -1;
-inline constexpr int kNoFurniture = -1; // as a furniture key or a furniture number
+inline constexpr int kNoFurniture = -1;  // as a furniture key or a furniture number
 
 inline constexpr int kWoman = 0;
 inline constexpr int kMan = 1;
@@ -20,14 +20,14 @@ inline constexpr int kWalking = 0;       // passer-by type
 inline constexpr int kScenery = 2;       // passer-by type that never has an accident
 inline constexpr int kExpansionId = -1;  // passer-by id of the figure of an expansion piece
 inline constexpr int kEventCatId = 999;
-} // namespace passerby
+}  // namespace passerby
 
 enum class MoveState {
-    Standing,   // until the delay time, when one is set
+    Standing,  // until the delay time, when one is set
     PathWanted,
     Walking,
-    Arrived,    // the next behaviour step takes over at the end of this tick
-    Retrying,   // the first search failed
+    Arrived,   // the next behaviour step takes over at the end of this tick
+    Retrying,  // the first search failed
 };
 
 enum class WalkDirection { Right, Left, Up, Down, UpRight, UpLeft, DownRight, DownLeft, None = 100 };
@@ -35,11 +35,20 @@ enum class WalkDirection { Right, Left, Up, Down, UpRight, UpLeft, DownRight, Do
 // Rows of the walking-animation table.
 enum class WalkSet {
     Normal,
-    ThiefIn, ThiefOut, ThiefStopped,
-    SalesmanIn, SalesmanOut, SalesmanStopped,
-    DrunkIn, DrunkOut, DrunkStopped,
-    CarmanIn, CarmanOut, CarmanStopped,
-    EventCat, EventMonkey,
+    ThiefIn,
+    ThiefOut,
+    ThiefStopped,
+    SalesmanIn,
+    SalesmanOut,
+    SalesmanStopped,
+    DrunkIn,
+    DrunkOut,
+    DrunkStopped,
+    CarmanIn,
+    CarmanOut,
+    CarmanStopped,
+    EventCat,
+    EventMonkey,
 };
 
 // Behaviour steps. Each behaviour numbers its own, so values repeat. In a step that its behaviour
@@ -140,14 +149,14 @@ enum AIWork : int {
     AI_SERV_END_WAIT,
     AI_SERV_END_OUT,
 
-    AI_DRAGGABLE_FIRST = 37, // the player may pick up a character in one of these three
+    AI_DRAGGABLE_FIRST = 37,  // the player may pick up a character in one of these three
     AI_DRAGGABLE_LAST = 39,
     AI_BABY_WANTS_PLAY = 40,
     AI_INTRUDER_IN = 41,
     AI_INTRUDER_OUT = 42,
     AI_INTRUDER_STOPPED = 43,
     AI_PET_WANTS_PLAY = 44,
-    AI_CHEER_UP_AGAIN = 46, // the clerk asks once more after this cheer
+    AI_CHEER_UP_AGAIN = 46,  // the clerk asks once more after this cheer
     AI_CHEER_UP_LAST = 47,
 };
 

@@ -27,7 +27,7 @@ bool isPopupStateToThink(GAME_POPUP_STATE state) {
 bool isPopupStateToRender(GAME_POPUP_STATE state) {
     return isPopupStateToThink(state) || state == GAME_POPUP_STATE::ClothesShop;
 }
-} // namespace
+}  // namespace
 
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 
@@ -46,7 +46,7 @@ CzamCharacter::~CzamCharacter() {
 CzamCharacter* CzamCharacter::figure(int sex, const ClothIds& clothes, int animation) {
     auto* figure = make<CzamCharacter>();
     figure->prepareForRendering(sex);
-    figure->setSetClothes(clothes); // first, so that the very first frame is dressed
+    figure->setSetClothes(clothes);  // first, so that the very first frame is dressed
     figure->readyToRender(sex, animation);
     return figure;
 }
@@ -104,7 +104,8 @@ bool CzamCharacter::loadPresentPicture(CbaseSprite& sprite) {
 
 void CzamCharacter::setAnimationById(int number) {
     if (!m_textures || (m_animation && number == m_animationNumber)) return;
-    m_animation = m_textures->getAnimationDataById(CanimationId::sharedCanimationId()->getId(std::llabs(number), m_sex));
+    m_animation =
+        m_textures->getAnimationDataById(CanimationId::sharedCanimationId()->getId(std::llabs(number), m_sex));
     if (!m_animation) return;
     m_flip = number < 0 ? kMirrored : kPlain;
     m_animationNumber = number;

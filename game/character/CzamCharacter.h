@@ -16,10 +16,10 @@ class GCharacter;
 
 class CzamCharacter : public GameIsoSprite {
 public:
-    using Clothes = std::array<int, part::kCount>; // an item id for each slot, 0 for none
+    using Clothes = std::array<int, part::kCount>;  // an item id for each slot, 0 for none
 
     static constexpr float kTick = 0.033f;
-    static constexpr int kPlain = 1; // as a direction
+    static constexpr int kPlain = 1;  // as a direction
     static constexpr int kMirrored = -1;
     static constexpr int kEndless = -1;    // as a loop count
     static constexpr int kPetContent = 5;  // the content number of a figure without a human body
@@ -32,8 +32,8 @@ public:
     static CzamCharacter* figure(int sex, const ClothIds& clothes, int animation = anim::kIdle);
 
     void prepareForRendering(int sex);
-    void startRendering();                      // a map character starts to tick
-    void readyToRender(int sex, int animation); // a figure is prepared and starts to move
+    void startRendering();                       // a map character starts to tick
+    void readyToRender(int sex, int animation);  // a figure is prepared and starts to move
     virtual void kill();
 
     // A negative number plays the animation mirrored. The running animation is not restarted.
@@ -50,11 +50,11 @@ public:
     void setClothesWithSubParts(int slot, int item);
     void delClothesWithSubParts(int slot);
     void setSetClothes(int face, int glasses, int hair, int hat, int top, int bottom, int shoes);
-    void setSetClothes(const ClothIds& items); // in the order of the tables
+    void setSetClothes(const ClothIds& items);  // in the order of the tables
     void setPetClothes(int item, bool withHair);
     void holdPet(int item);
     void releasePet();
-    void setClothes(const Clothes& items); // notes the items without loading their pictures
+    void setClothes(const Clothes& items);  // notes the items without loading their pictures
     void clothesAllOff() { m_clothes = {}; }
     const Clothes& getClothesInfo() const { return m_clothes; }
     int getSex() const { return m_sex; }
@@ -68,13 +68,13 @@ public:
     void checkVisible();
     void removeSpriteFromLayer(Node* layer);
 
-    const std::vector<CbaseSprite*>& drawList() const { return m_drawList; } // bottom first
+    const std::vector<CbaseSprite*>& drawList() const { return m_drawList; }  // bottom first
 
     void update(float dt) override;
     void draw() override;
 
     bool m_isAnimationEnd = true;
-    bool m_isShowable = true; // cleared while a clerk carries this baby or pet
+    bool m_isShowable = true;  // cleared while a clerk carries this baby or pet
 
 private:
     static constexpr int kMaxCarried = 22;

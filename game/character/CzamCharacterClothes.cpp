@@ -35,7 +35,7 @@ void forEachPetSlot(Visit visit) {
     visit(part::kPet);
     visit(part::kPetLimb);
 }
-} // namespace
+}  // namespace
 
 void CzamCharacter::setClothesWithSubParts(int slot, int item) {
     if (!m_textures || !isSlot(slot)) return;

@@ -28,11 +28,11 @@ constexpr float kFinishEffectFrameTime = 0.1f;
 
 Ref<NpcAI> makeBehaviour(PeopleType type) {
     switch (type) {
-    case PeopleType::Passerby:
-    case PeopleType::NoticeNpc: return makeRef<PasserbyAction>().get();
-    case PeopleType::Intruder: return makeRef<IntruderAction>().get();
-    case PeopleType::EventCat: return makeRef<EventCatAction>().get();
-    default: return makeRef<CatAction>().get();
+        case PeopleType::Passerby:
+        case PeopleType::NoticeNpc: return makeRef<PasserbyAction>().get();
+        case PeopleType::Intruder: return makeRef<IntruderAction>().get();
+        case PeopleType::EventCat: return makeRef<EventCatAction>().get();
+        default: return makeRef<CatAction>().get();
     }
 }
 
@@ -41,7 +41,7 @@ Texture* loadFurniturePicture(int imageNumber, const char* suffix) {
     if (!ZamUtility::isExistFile("/Furniture", file)) return nullptr;
     return textureCache().load(ZamUtility::getResourceFilePath("/Furniture", file));
 }
-} // namespace
+}  // namespace
 
 GCharacter::GCharacter() = default;
 
@@ -82,7 +82,8 @@ void GCharacter::changeCharByNpcId(int npcId) {
 void GCharacter::ChangeAniPos() { m_zamCharacter->setCoord(m_mapPos.x, m_mapPos.y); }
 
 void GCharacter::setM_AIStartTime() {
-    m_delayTime = ZamUtility::getCurrentTime() + 1 + Random::below(static_cast<int>(ZamRuleData::sharedData()->wait_wait));
+    m_delayTime =
+        ZamUtility::getCurrentTime() + 1 + Random::below(static_cast<int>(ZamRuleData::sharedData()->wait_wait));
 }
 
 void GCharacter::waitThen(std::int64_t milliseconds, AIStep next) {
@@ -184,8 +185,8 @@ void GCharacter::setEnableFinishAni(bool enable) {
     auto* effect = make<Sprite>(frames.front().get());
     effect->setPosition(kFinishEffectPosition);
     m_zamCharacter->addChild(effect);
-    effect->runAction(
-        act::sequence({act::animate(frames, kFinishEffectFrameTime), act::call(this, &GCharacter::removeFinishEffect)}));
+    effect->runAction(act::sequence(
+        {act::animate(frames, kFinishEffectFrameTime), act::call(this, &GCharacter::removeFinishEffect)}));
     m_finishEffect = effect;
 }
 

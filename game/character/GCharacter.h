@@ -38,7 +38,7 @@ public:
     int getM_job() const { return m_job; }
     ClerkJob clerkJob() const { return isClerk() ? static_cast<ClerkJob>(m_job) : ClerkJob::None; }
     IntruderKind intruderKind() const { return static_cast<IntruderKind>(m_job); }
-    int getCatKey() const { return m_catKey; } // a clerk's key or an NPC id
+    int getCatKey() const { return m_catKey; }  // a clerk's key or an NPC id
     void setCatKey(int key) { m_catKey = key; }
     int getM_passerbyId() const { return m_passerbyId; }
     void setM_passerbyId(int id) { m_passerbyId = id; }
@@ -48,8 +48,8 @@ public:
     void setM_petId(int id) { m_petId = id; }
     void setM_NickName(const std::string& name);
     const std::string& getM_NickName() const { return m_nickName; }
-    const std::string& shortName() const { return m_shortName; } // the first ten characters
-    int shortNameWidth() const { return m_shortNameWidth; }      // a wide character counts two
+    const std::string& shortName() const { return m_shortName; }  // the first ten characters
+    int shortNameWidth() const { return m_shortNameWidth; }       // a wide character counts two
     void changeCharByNpcId(int npcId);
 
     // Position
@@ -66,14 +66,14 @@ public:
     void setMapPos(Point position) { m_mapPos = position; }
     Point nextPathPoint() const { return m_nextPath; }
     void setNextPath(float x, float y) { m_nextPath = {x, y}; }
-    void ChangeAniPos(); // puts the sprite on the map position
+    void ChangeAniPos();  // puts the sprite on the map position
 
     // Walking
     MoveState getM_state() const { return m_state; }
     void setM_state(MoveState state) { m_state = state; }
     WalkDirection getM_direction() const { return m_direction; }
     void setM_direction(WalkDirection direction) { m_direction = direction; }
-    float getM_speed() const { return m_speed; } // points a tick
+    float getM_speed() const { return m_speed; }  // points a tick
     void setM_speed(float speed) { m_speed = speed; }
     int getM_targetX() const { return m_target.x; }
     int getM_targetY() const { return m_target.y; }
@@ -84,11 +84,11 @@ public:
     TilePos& getM_start() { return m_start; }
     TilePos& getM_goal() { return m_goal; }
     void setStartTile() { m_start = m_currTile; }
-    std::vector<TilePos>& getM_pathList() { return m_pathList; } // the last tile is walked first
+    std::vector<TilePos>& getM_pathList() { return m_pathList; }  // the last tile is walked first
 
-    TilePos m_nextTile; // the tile being walked into
+    TilePos m_nextTile;  // the tile being walked into
     int m_retryCount = 0;
-    bool m_walksToGuest = false; // the goal tile is the guest's, and counts as free
+    bool m_walksToGuest = false;  // the goal tile is the guest's, and counts as free
     WalkSet m_walkSet = WalkSet::Normal;
 
     // Behaviour
@@ -99,11 +99,11 @@ public:
     void setM_nextAIState(AIStep step) { m_nextAIState = step; }
     AIWork getM_curAIWork() const { return m_curAIWork; }
     void setM_curAIWork(AIWork work) { m_curAIWork = work; }
-    std::int64_t getM_delayTime() const { return m_delayTime; } // clock milliseconds; 0 for no wait
+    std::int64_t getM_delayTime() const { return m_delayTime; }  // clock milliseconds; 0 for no wait
     void setM_delayTime(std::int64_t time) { m_delayTime = time; }
     std::int64_t getM_restTime() const { return m_restTime; }
     void setM_restTime(std::int64_t milliseconds) { m_restTime = milliseconds; }
-    void setM_AIStartTime(); // a random first wait, so that a crowd does not move in step
+    void setM_AIStartTime();  // a random first wait, so that a crowd does not move in step
 
     void enterStep(AIStep step) { m_AIState = m_nextAIState = step; }
     // Each of these leaves the current step, and enters `next` when the wait, this tick or the walk is over.
@@ -117,7 +117,7 @@ public:
     CStateBalloon* getM_stateBalloon() const;
     void setM_stateBalloon(CStateBalloon* balloon);
     bool hasBalloon(int kind) const;
-    void showBalloon(int kind, unsigned life = 0, int yOffset = 0, bool highlight = true); // in place of the old one
+    void showBalloon(int kind, unsigned life = 0, int yOffset = 0, bool highlight = true);  // in place of the old one
     void removeBalloon();
 
     // Task and furniture
@@ -135,14 +135,14 @@ public:
     void setM_furObjId(int id) { m_furObjId = id; }
     int getM_furnitureNum() const { return m_task.furnitureNum; }
     void setM_furnitureNum(int number) { m_task.furnitureNum = number; }
-    bool isFlipped() const { return m_flipped; } // at its furniture
+    bool isFlipped() const { return m_flipped; }  // at its furniture
     void setFlipped(bool flipped) { m_flipped = flipped; }
     bool IsTargetSitFurniture() const { return isHasDbKey(m_task.targetKind); }
     void SaveTask() { m_savedTask = m_task; }
     void LoadTask();
     void clearTask();
-    const TaskData* currentTask() const; // none without a task
-    void changeFuncFurnSp(bool inUse); // swaps the furniture's picture, if the task says that it has two
+    const TaskData* currentTask() const;  // none without a task
+    void changeFuncFurnSp(bool inUse);    // swaps the furniture's picture, if the task says that it has two
     void showChairBack(bool show);
     std::optional<TilePos> Get_Service_Side() const;
 
@@ -170,9 +170,9 @@ public:
     bool ChangeState_SERVICE_START();
     bool ChangeState_ADVICE_DONE(int option);
 
-    const LicenseData* m_guestLicense = nullptr; // the service that a guest has chosen
-    Service m_queuedService = Service::None;     // under which it stands in a want list
-    int m_reservedGuest = kNoCharacter;          // whom a clerk is to serve
+    const LicenseData* m_guestLicense = nullptr;  // the service that a guest has chosen
+    Service m_queuedService = Service::None;      // under which it stands in a want list
+    int m_reservedGuest = kNoCharacter;           // whom a clerk is to serve
 
     // Collecting a clerk's work
     bool ChangeState_COLLECT_WAIT(int exp);
@@ -182,7 +182,7 @@ public:
 
     // An intruder's route: some random shop tiles, then the exit.
     void Set_Intruder_WayCount(IntruderKind kind);
-    bool Find_Intruder_Way(); // targets the next stop; false when the exit has been taken
+    bool Find_Intruder_Way();  // targets the next stop; false when the exit has been taken
 
     int m_wayIndex = 0;
     int m_wayCount = 0;
@@ -248,7 +248,7 @@ private:
     Service m_waitService = Service::None;
     int m_licenseId = 0;
     int m_canServeCount = 0;
-    const LicenseData* m_license = nullptr; // the last one that the catalogue knew
+    const LicenseData* m_license = nullptr;  // the last one that the catalogue knew
     GuestOrder m_nextOrder = GuestOrder::None;
     int m_adviceOption = 0;
 

@@ -19,7 +19,7 @@ constexpr std::array<TilePos, 4> kSalonStreetEnds{{{0, 52}, {20, 1}, {30, 38}, {
 constexpr int kEventCatItem = 111;
 constexpr int kEventMonkeyItem = 117;
 constexpr float kEventCatScale = 1.3f;
-} // namespace
+}  // namespace
 
 bool GCharacterManager::init(GameScene* scene) {
     m_scene = scene;
@@ -85,22 +85,22 @@ CzamCharacter* GCharacterManager::copyCharacterWithIndex(int index) const {
     CzamCharacter* copy = CzamCharacter::figure(character->getM_sex(), {});
     const CzamCharacter::Clothes& clothes = character->getM_zamCharacter()->getClothesInfo();
     for (int slot = 0; slot < part::kCount; ++slot) copy->setClothesWithSubParts(slot, clothes[slot]);
-    copy->goOneFrame(); // so that the very first frame is dressed
+    copy->goOneFrame();  // so that the very first frame is dressed
     return copy;
 }
 
 bool GCharacterManager::isOverMoved(const GCharacter& character) {
     const Point past = character.mapPos() - character.nextPathPoint();
     switch (character.getM_direction()) {
-    case WalkDirection::Right: return past.x >= 0;
-    case WalkDirection::Left: return past.x <= 0;
-    case WalkDirection::Up: return past.y >= 0;
-    case WalkDirection::Down: return past.y <= 0;
-    case WalkDirection::UpRight: return past.y >= 0 && past.x >= 0;
-    case WalkDirection::UpLeft: return past.y >= 0 && past.x <= 0;
-    case WalkDirection::DownRight: return past.y <= 0 && past.x >= 0;
-    case WalkDirection::DownLeft: return past.y <= 0 && past.x <= 0;
-    default: return false;
+        case WalkDirection::Right: return past.x >= 0;
+        case WalkDirection::Left: return past.x <= 0;
+        case WalkDirection::Up: return past.y >= 0;
+        case WalkDirection::Down: return past.y <= 0;
+        case WalkDirection::UpRight: return past.y >= 0 && past.x >= 0;
+        case WalkDirection::UpLeft: return past.y >= 0 && past.x <= 0;
+        case WalkDirection::DownRight: return past.y <= 0 && past.x >= 0;
+        case WalkDirection::DownLeft: return past.y <= 0 && past.x <= 0;
+        default: return false;
     }
 }
 

@@ -12,12 +12,12 @@ class GameScene;
 
 enum class ClerkSearch { Reserved, NoLicense, NoIdleClerk };
 enum class ClerkCollect { Wait = 1, Request };
-enum class WantList { Dry, Sampoo, Perm, Cut, Nail, Makeup, Count }; // Cut also queues for dyeing
+enum class WantList { Dry, Sampoo, Perm, Cut, Nail, Makeup, Count };  // Cut also queues for dyeing
 
 class GCharacterManager : public Object {
 public:
     static constexpr int kMaxCharacters = 300;
-    static constexpr float kVerticalSpeed = 3.6f; // points a tick
+    static constexpr float kVerticalSpeed = 3.6f;  // points a tick
     static constexpr float kDiagonalSpeed = 4.8f;
 
     bool init(GameScene* scene);
@@ -30,8 +30,8 @@ public:
     void reset();
 
     int getM_maxChar() const { return kMaxCharacters; }
-    GCharacter* getM_character(int index) const; // none for a free slot or an index out of range
-    const std::vector<Ref<GCharacter>>& getM_charInstance() const { return m_live; } // in order of creation
+    GCharacter* getM_character(int index) const;  // none for a free slot or an index out of range
+    const std::vector<Ref<GCharacter>>& getM_charInstance() const { return m_live; }  // in order of creation
     const std::vector<int>& getM_stackChar() const { return m_freeSlots; }
 
     // The character under the player's finger; none once it has left.
@@ -48,8 +48,8 @@ public:
     GCharacter* getGCharByNpcId(int npcId) const;
     std::optional<TilePos> GetPosClerk(int catKey) const;
     bool IsCharExist(int tileX, int tileY) const;
-    CzamCharacter* copyCharacterWithIndex(int index) const; // a display-only figure in the same clothes
-    static bool isOverMoved(const GCharacter& character);   // has it walked past its next path point?
+    CzamCharacter* copyCharacterWithIndex(int index) const;  // a display-only figure in the same clothes
+    static bool isOverMoved(const GCharacter& character);    // has it walked past its next path point?
 
     void createAllClerk();
     void CreateClerkName();
@@ -58,7 +58,7 @@ public:
 
     // Visitors
     static TilePos getPasserbyStartPos();
-    static std::pair<TilePos, TilePos> drawPasserbyRoute(); // a start and a different goal
+    static std::pair<TilePos, TilePos> drawPasserbyRoute();  // a start and a different goal
     GCharacter* createNoticeNPC();
     GCharacter* createEventCat(int kind);
 
@@ -71,7 +71,7 @@ public:
     void Call_Guest_NextOrder(int guestIndex, GuestOrder order);
 
     // Licences
-    const LicenseData* getM_ClerkHaveLicense(int sex); // a random one, never the same twice running
+    const LicenseData* getM_ClerkHaveLicense(int sex);  // a random one, never the same twice running
     const LicenseData* getM_ClerkHaveLicense_Number(int sex, bool freeClerk, int furniture, int position) const;
     bool Can_Use_ClerkHaveLicenseAndFur(int sex, int furniture) const;
     static bool ShopInFurniture(int /*licenseKind*/, int /*furniture*/) { return false; }
@@ -90,7 +90,7 @@ public:
 
     // Guests waiting for a service, by slot index in order of arrival
     int GetFirstIndex_WantList(WantList list) const;
-    bool Call_Guest_WantList(WantList list); // starts the guest at its head, who stays in the list
+    bool Call_Guest_WantList(WantList list);  // starts the guest at its head, who stays in the list
     void AddIndex_WantList(WantList list, int index);
     bool DelIndex_WantList(WantList list, int index);
     bool FindIndex_WantList(WantList list, int index) const;
@@ -116,7 +116,7 @@ public:
 
     bool Is_Guest_Doing_Service() const;
     void Compute_Service_Order();
-    bool Can_Service_Now(GCharacter* guest); // queues the guest as well
+    bool Can_Service_Now(GCharacter* guest);  // queues the guest as well
     void Clear_Clerk_Call();
     void Clear_Service_Want_List() { m_wantLists = {}; }
 
@@ -129,7 +129,7 @@ private:
     GameScene* m_scene = nullptr;
     std::array<GCharacter*, kMaxCharacters> m_slots{};
     std::vector<Ref<GCharacter>> m_live;
-    std::vector<int> m_freeSlots; // a stack
+    std::vector<int> m_freeSlots;  // a stack
     Weak<GCharacter> m_touched;
     std::array<int, 3> m_jobCounts{};
     std::optional<int> m_lastLicensePick;

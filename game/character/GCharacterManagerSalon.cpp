@@ -35,7 +35,7 @@ GCharacter* reserveClerk(const GCharacterManager& manager, Service service, int 
     if (clerk) clerk->m_reservedGuest = guestIndex;
     return clerk;
 }
-} // namespace
+}  // namespace
 
 ClerkSearch GCharacterManager::GetFreeClerk(Service service, int licenseId, int guestIndex) {
     const bool needsNoLicense = service == Service::Shampoo || service == Service::Dry;

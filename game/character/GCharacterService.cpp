@@ -10,28 +10,28 @@
 namespace {
 Service firstServiceOf(eLICENSE_KIND licence) {
     switch (licence) {
-    case eLICENSE_KIND::Cut:
-    case eLICENSE_KIND::Perm: return Service::Cut;
-    case eLICENSE_KIND::Dye: return Service::Dye;
-    case eLICENSE_KIND::Nails: return Service::Nail;
-    case eLICENSE_KIND::MakeUp: return Service::Makeup;
-    default: return Service::Nothing;
+        case eLICENSE_KIND::Cut:
+        case eLICENSE_KIND::Perm: return Service::Cut;
+        case eLICENSE_KIND::Dye: return Service::Dye;
+        case eLICENSE_KIND::Nails: return Service::Nail;
+        case eLICENSE_KIND::MakeUp: return Service::Makeup;
+        default: return Service::Nothing;
     }
 }
 
 std::optional<Service> serviceAfter(Service done, eLICENSE_KIND licence) {
     switch (done) {
-    case Service::Cut:
-        if (licence == eLICENSE_KIND::Perm) return Service::Perm;
-        if (licence == eLICENSE_KIND::Cut || licence == eLICENSE_KIND::Dye) return Service::Shampoo;
-        return std::nullopt;
-    case Service::Perm:
-    case Service::Dye: return Service::Shampoo;
-    case Service::Shampoo: return Service::Dry;
-    default: return std::nullopt;
+        case Service::Cut:
+            if (licence == eLICENSE_KIND::Perm) return Service::Perm;
+            if (licence == eLICENSE_KIND::Cut || licence == eLICENSE_KIND::Dye) return Service::Shampoo;
+            return std::nullopt;
+        case Service::Perm:
+        case Service::Dye: return Service::Shampoo;
+        case Service::Shampoo: return Service::Dry;
+        default: return std::nullopt;
     }
 }
-} // namespace
+}  // namespace
 
 bool GCharacter::Is_LicenseOccupied() const { return !isClerk() || m_canServeCount <= 0; }
 
@@ -61,7 +61,8 @@ bool GCharacter::Is_GuestOccupied() {
 
 bool GCharacter::Is_GuestOccupied_Change() const {
     if (m_curAIWork != AI_NEED_WORK && m_curAIWork != AI_READY_WORK) return true;
-    return WorkInven::getInstance()->getCollectStateClerk(m_catKey) == CollectState::Working || Is_GuestOccupied_Friend();
+    return WorkInven::getInstance()->getCollectStateClerk(m_catKey) == CollectState::Working ||
+           Is_GuestOccupied_Friend();
 }
 
 void GCharacter::setM_can_serv_id(int licenseId, int unitsLeft) {
@@ -87,12 +88,12 @@ void GCharacter::make_next_serv_AI() {
 // Hair is done in the styling chair, everything else in the armchair.
 void GCharacter::SetTargetFurniture() {
     switch (m_waitService) {
-    case Service::Nothing:
-    case Service::None: m_nextTargetKind = kNoTargetKind; break;
-    case Service::Shampoo:
-    case Service::Nail:
-    case Service::Makeup: m_nextTargetKind = FurnitureKind::Armchair; break;
-    default: m_nextTargetKind = FurnitureKind::Chair;
+        case Service::Nothing:
+        case Service::None: m_nextTargetKind = kNoTargetKind; break;
+        case Service::Shampoo:
+        case Service::Nail:
+        case Service::Makeup: m_nextTargetKind = FurnitureKind::Armchair; break;
+        default: m_nextTargetKind = FurnitureKind::Chair;
     }
 }
 
@@ -128,7 +129,8 @@ bool GCharacter::ChangeState_SERVICE_START() {
     if (!isAwaitingService()) return false;
     removeBalloon();
     goOnTo(AIStep::AwaitService);
-    if (m_curAIWork != AI_SERV_END_WAIT) m_restTime = std::max<std::int64_t>(0, m_delayTime - ZamUtility::getCurrentTime());
+    if (m_curAIWork != AI_SERV_END_WAIT)
+        m_restTime = std::max<std::int64_t>(0, m_delayTime - ZamUtility::getCurrentTime());
     return true;
 }
 
@@ -142,7 +144,8 @@ bool GCharacter::ChangeState_ADVICE_DONE(int option) {
 bool GCharacter::ChangeState_COLLECT_WAIT(int exp) {
     if (m_reservedGuest != kNoCharacter) return false;
     removeBalloon();
-    CIconCollectingMng::sharedMng()->createIconCollecting(IconCollectingType::Clerk, m_zamCharacter, 0, exp, m_catKey, 0);
+    CIconCollectingMng::sharedMng()->createIconCollecting(IconCollectingType::Clerk, m_zamCharacter, 0, exp, m_catKey,
+                                                          0);
     interruptWith(AIStep::Waiting, AI_COLLECT_WAIT);
     return true;
 }

@@ -23,7 +23,8 @@ public:
               (static_cast<T*>(target)->*member)(static_cast<Sender*>(sender));
           }) {}
 
-    template <std::invocable F> Handler(F lambda) : m_call([lambda](Object*, Object*) { lambda(); }) {}
+    template <std::invocable F>
+    Handler(F lambda) : m_call([lambda](Object*, Object*) { lambda(); }) {}
 
     explicit operator bool() const { return static_cast<bool>(m_call); }
     void operator()(Object* target, Object* sender) const { m_call(target, sender); }
@@ -39,14 +40,15 @@ public:
     Callback() = default;
     Callback(Object* target, Handler handler)
         : m_target(target), m_handler(target ? std::move(handler) : Handler()), m_needsTarget(true) {}
-    template <std::invocable F> Callback(F lambda) : m_handler(std::move(lambda)) {}
+    template <std::invocable F>
+    Callback(F lambda) : m_handler(std::move(lambda)) {}
 
     explicit operator bool() const { return m_handler && (!m_needsTarget || m_target.get()); }
 
     void operator()(Object* sender) const {
         if (!*this) return;
         const Ref<Object> target(m_target.get());
-        const Handler handler = m_handler; // the call may replace or destroy this callback
+        const Handler handler = m_handler;  // the call may replace or destroy this callback
         handler(target.get(), sender);
     }
 

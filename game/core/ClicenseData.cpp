@@ -23,7 +23,9 @@ const PlistRow* ClicenseData::rowAt(int index) {
 
 const PlistRow* ClicenseData::rowOfNumber(int number) { return findRow(m_allLicense.get(), "LicenseNum", number); }
 
-int ClicenseData::getSubtypeByLicense(int number) { return ZamUtility::valueForKeyInt("_SUBTYPE", rowOfNumber(number)); }
+int ClicenseData::getSubtypeByLicense(int number) {
+    return ZamUtility::valueForKeyInt("_SUBTYPE", rowOfNumber(number));
+}
 
 int ClicenseData::getSexByLicense(int number) { return ZamUtility::valueForKeyInt("_SEX", rowOfNumber(number)); }
 
@@ -33,11 +35,14 @@ const std::string* ClicenseData::getOnePiecePoseByLicense(int number) {
 
 bool ClicenseData::isItLicense(int index) { return ZamUtility::valueForKeyInt("lcType", rowAt(index)) == 1; }
 
-const std::string* ClicenseData::getLicenseName(int index) { return ZamUtility::valueForKeyString("Name", rowAt(index)); }
+const std::string* ClicenseData::getLicenseName(int index) {
+    return ZamUtility::valueForKeyString("Name", rowAt(index));
+}
 
 const std::string* ClicenseData::getMtrl(int index) {
     const PlistRow* row = rowAt(index);
-    return ZamUtility::valueForKeyInt("LicenseNum", row) == index ? ZamUtility::valueForKeyString("mtrl", row) : nullptr;
+    return ZamUtility::valueForKeyInt("LicenseNum", row) == index ? ZamUtility::valueForKeyString("mtrl", row)
+                                                                  : nullptr;
 }
 
 int ClicenseData::getLicenseMaxLevel(int index) {

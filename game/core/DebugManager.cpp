@@ -10,7 +10,7 @@ constexpr Color kMagenta{255, 0, 255};
 constexpr Color kBlue{0, 0, 255};
 constexpr float kLineWidth = 2;
 
-} // namespace
+}  // namespace
 
 DebugManager* DebugManager::sharedDebug() {
     static DebugManager instance;
@@ -23,7 +23,8 @@ void DebugManager::addTouchRect(Rect rect, List list) {
 
 void DebugManager::drawTouchRect(List list) {
     for (const Rect& rect : rects(list)) {
-        const Point corners[] = {rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}};
+        const Point corners[] = {
+            rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}};
         renderer().drawPolygon(corners, list == List::Magenta ? kMagenta : kBlue, kLineWidth);
     }
 }

@@ -10,11 +10,11 @@ inline constexpr int kPanel = 6;
 inline constexpr int kBackdrop = 98;
 inline constexpr int kPopup = 99;
 inline constexpr int kOverPopup = 100;
-inline constexpr int kPrompt = 440; // prompts, warnings and the event notice
+inline constexpr int kPrompt = 440;  // prompts, warnings and the event notice
 inline constexpr int kOverPrompt = 445;
 inline constexpr int kTutorialPointer = 451;
 inline constexpr int kTutorialGuide = 452;
-inline constexpr int kSystem = 600; // universal popups and purchase messages
+inline constexpr int kSystem = 600;  // universal popups and purchase messages
 inline constexpr int kTopmost = 1000;
 
 // Children of the map layer.
@@ -28,7 +28,7 @@ inline constexpr int kIcon = 415;
 inline constexpr int kOverIcon = 416;
 inline constexpr int kWindowPart = 440;
 inline constexpr int kAnimation = 450;
-} // namespace zorder
+}  // namespace zorder
 
 namespace tag {
 // Children of the running scene.
@@ -46,7 +46,7 @@ inline constexpr int kQuestPageControl = 93;
 inline constexpr int kFriendQuickStrip = 118;
 inline constexpr int kTopCurrencyBar = 500;
 inline constexpr int kBreedingIcon = 10000;
-} // namespace tag
+}  // namespace tag
 
 /// The lowest number is asked first. Controls take theirs from the popup state in which they enter the screen.
 namespace touch_priority {
@@ -56,4 +56,4 @@ inline constexpr int kSharedPopup = -300;
 constexpr int button(GAME_POPUP_STATE state) { return -tagOf(state); }
 constexpr int horizontalList(GAME_POPUP_STATE state) { return 2 - tagOf(state); }
 constexpr int verticalList(GAME_POPUP_STATE state) { return 3 - tagOf(state); }
-} // namespace touch_priority
+}  // namespace touch_priority

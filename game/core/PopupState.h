@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 enum class GAME_POPUP_STATE : unsigned {
-    None = 0, // no game layer, as on the title scene
-    Play = 1, // nothing open
+    None = 0,  // no game layer, as on the title scene
+    Play = 1,  // nothing open
     ClothesShop = 2,
     License = 3,
     LicenseDetail = 4,
@@ -19,7 +19,7 @@ enum class GAME_POPUP_STATE : unsigned {
     GiveGift = 12,
     CollectItem = 13,
     NewCharacter = 14,
-    PlayAfterTraining = 15, // accepted like Play by the game loop, the touches and most openers
+    PlayAfterTraining = 15,  // accepted like Play by the game loop, the touches and most openers
     DecoShopCategory = 17,
     CatAlbum = 18,
     Task = 19,
@@ -28,7 +28,7 @@ enum class GAME_POPUP_STATE : unsigned {
     OrderSending = 23,
     OrderCatalogue = 24,
     OrderMessage = 25,
-    PlayUnderNotice = 26, // shows the HUD like Play
+    PlayUnderNotice = 26,  // shows the HUD like Play
     CodyGameTitle = 27,
     CodyGamePlay = 28,
     CodyGameResult = 29,
@@ -49,7 +49,7 @@ enum class GAME_POPUP_STATE : unsigned {
     DailyReward = 61,
     Screenshot = 63,
     SystemMessage = 64,
-    Confirm = 65, // an ordinary popup
+    Confirm = 65,  // an ordinary popup
     InstantSale = 67,
     Letters = 68,
     Clever = 72,
@@ -65,7 +65,7 @@ enum class GAME_POPUP_STATE : unsigned {
     TrainingStart = 89,
     LevelUp = 90,
     Achievements = 91,
-    FriendCode = 91, // shares its number with the achievements
+    FriendCode = 91,  // shares its number with the achievements
     RecycleGame = 92,
     MessengerMessage = 96,
     Coupon = 102,
@@ -87,12 +87,12 @@ enum class GAME_POPUP_STATE : unsigned {
     RecentVisitors = 119,
     BuyConfirm = 120,
     RoomInfo = 122,
-    BabySticker = 122, // shares its number with the room information
+    BabySticker = 122,  // shares its number with the room information
     IntruderGame = 123,
     Universal = 124,
     FirstBuyOffer = 126,
     CharacterCreation = 127,
-    BabyNote = 128, // also a grown child's letter
+    BabyNote = 128,  // also a grown child's letter
     BabyFarewell = 129,
     PlayBaby = 130,
     BabyAdoption = 131,
@@ -113,13 +113,13 @@ enum class GAME_POPUP_STATE : unsigned {
     BabyAlbum = 147,
     CashTerms = 148,
     GiftBox = 149,
-    CatEvent = 149, // shares its number with the gift box
+    CatEvent = 149,  // shares its number with the gift box
     CatCatchSelect = 150,
     CatFight = 151,
     GiftBoxReward = 152,
     MiniGameLobby = 153,
     BoxStackGame = 154,
-    RecycleGameStart = 155, // held only while the recycling game is built; also its tag
+    RecycleGameStart = 155,  // held only while the recycling game is built; also its tag
     CatBreeding = 200,
 };
 

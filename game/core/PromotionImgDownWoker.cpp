@@ -20,7 +20,7 @@ const char* endingOf(const std::string& contentType) {
     return contentType.find("image/jpeg") != std::string::npos ? "jpg" : "";
 }
 
-} // namespace
+}  // namespace
 
 PromotionImgDownWoker::PromotionImgDownWoker(std::string url)
     : m_url(std::move(url)), m_folder(PATH_ANDROID_RESOURCE() + "cache/XPR/") {

@@ -31,7 +31,7 @@ enum class Sound : int {
     Care = 61,
     CollectWork = 62,
     Intruder = 63,
-    CareBalloon3 = 64, // by the number in the picture name of the care balloon,
+    CareBalloon3 = 64,  // by the number in the picture name of the care balloon,
     CareBalloon2 = 65,
     CareBalloon1 = 66,
     Door = 71,
@@ -51,7 +51,7 @@ enum class Sound : int {
     PlaySuccess = 132,
     PlayFail = 133,
     PartTimeRequest = 185,
-    ThanksSex1 = 191, // a served guest's thanks, by the guest's sex number
+    ThanksSex1 = 191,  // a served guest's thanks, by the guest's sex number
     ThanksSex0 = 192,
     BoxGood = 193,
     GameWon = 194,

@@ -22,7 +22,7 @@ std::size_t announcedLength(char firstByte) {
     return ones >= 2 && ones <= kLongestCharacter ? ones : 1;
 }
 
-} // namespace
+}  // namespace
 
 const char* MakeStr(const char* format, ...) {
     static std::array<Buffer, kRingSlots> ring;
@@ -64,7 +64,7 @@ std::size_t utf8CharLength(std::string_view text, std::size_t position) {
 int korStrLen(std::string_view text, int count) {
     std::size_t position = 0;
     for (int counted = 0; counted < count; ++counted) {
-        if (position == text.size()) return static_cast<int>(position + 1); // the terminator counts
+        if (position == text.size()) return static_cast<int>(position + 1);  // the terminator counts
         const std::size_t length = announcedLength(text[position]);
         if (position + length > text.size()) break;
         position += length;

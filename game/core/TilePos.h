@@ -35,14 +35,14 @@ struct TilePos {
 
     constexpr TilePos neighbour(TileDirection direction) const {
         switch (direction) {
-        case TileDirection::UpLeft: return shifted(0, -1);
-        case TileDirection::UpRight: return shifted(-1, 0);
-        case TileDirection::DownRight: return shifted(0, 1);
-        case TileDirection::DownLeft: return shifted(1, 0);
-        case TileDirection::Up: return shifted(-1, -1);
-        case TileDirection::Down: return shifted(1, 1);
-        case TileDirection::Left: return shifted(1, -1);
-        case TileDirection::Right: return shifted(-1, 1);
+            case TileDirection::UpLeft: return shifted(0, -1);
+            case TileDirection::UpRight: return shifted(-1, 0);
+            case TileDirection::DownRight: return shifted(0, 1);
+            case TileDirection::DownLeft: return shifted(1, 0);
+            case TileDirection::Up: return shifted(-1, -1);
+            case TileDirection::Down: return shifted(1, 1);
+            case TileDirection::Left: return shifted(1, -1);
+            case TileDirection::Right: return shifted(-1, 1);
         }
         return *this;
     }

@@ -18,7 +18,7 @@ std::string effectName(Sound sound) {
 
 std::string effectPath(const std::string& name) { return ZamUtility::getResourceFilePath("", name); }
 
-} // namespace
+}  // namespace
 
 void playEffect(Sound sound) { ZamSoundManager::sharedData()->PlaySoundEffecIdx(sound, false); }
 

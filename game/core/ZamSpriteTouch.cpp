@@ -29,7 +29,7 @@ bool isScrolledOutOfView(const Node& node, Point point) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 ZamSpriteTouch::~ZamSpriteTouch() { textureCache().remove(getTexture()); }
 
@@ -52,14 +52,14 @@ bool ZamSpriteTouch::initWithTexture(Texture* texture) {
 
 bool ZamSpriteTouch::isSelected(const char*) {
     if (m_state != State::Tapped) return false;
-    const Ref<ZamSpriteTouch> alive(this); // the callback may destroy the screen that owns this sprite
+    const Ref<ZamSpriteTouch> alive(this);  // the callback may destroy the screen that owns this sprite
     onCallFn();
     return true;
 }
 
 void ZamSpriteTouch::onCallFn() {
     const Ref<ZamSpriteTouch> alive(this);
-    setUnselected(); // first, so that a callback which polls again does not see the same tap
+    setUnselected();  // first, so that a callback which polls again does not see the same tap
     m_callback(this);
     setUnselected();
 }
@@ -80,7 +80,8 @@ bool ZamSpriteTouch::containsTouchLocation(const Touch& touch) const {
 }
 
 void ZamSpriteTouch::onEnter() {
-    const int priority = m_first ? touch_priority::kSharedPopup : touch_priority::button(ZamUtility::getGamePopupState());
+    const int priority =
+        m_first ? touch_priority::kSharedPopup : touch_priority::button(ZamUtility::getGamePopupState());
     ZamUtility::addTargetedDelegateSafely(this, priority, true);
     cZamSprite::onEnter();
 }

@@ -22,7 +22,7 @@ namespace engine {
 class Particles;
 class ProgressBar;
 class RenderTexture;
-} // namespace engine
+}  // namespace engine
 
 class GameScene;
 class MenuScene;
@@ -48,7 +48,8 @@ public:
     /// The same as a plain node, for code that only adds or finds children.
     static Node* getGameLayer();
     /// The screen that lies on the game layer under a popup state, when it is a T; otherwise null.
-    template <typename T> static T* findScreen(GAME_POPUP_STATE state) {
+    template <typename T>
+    static T* findScreen(GAME_POPUP_STATE state) {
         Node* layer = getGameLayer();
         return layer ? layer->childByTag<T>(tagOf(state)) : nullptr;
     }

@@ -24,7 +24,7 @@ std::string withEnding(const std::string& name, const char* ending) {
     return name.find(ending) == std::string::npos ? name + ending : name;
 }
 
-} // namespace
+}  // namespace
 
 std::string PATH_ANDROID_NOS_RESOURCE() {
     const std::string& directory = files().filesDirectory();

@@ -35,7 +35,7 @@ std::string toBase64(const std::string& bytes) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 xmlNode* ZamUtility::getXMLNode(xmlNode** root) {
     *root = currentDocument ? xmlDocGetRootElement(currentDocument.get()) : nullptr;
@@ -63,7 +63,7 @@ void ZamUtility::setSocialId(const std::string& id) {
     if (!element && root) element = xmlNewChild(root, nullptr, kIdElement, nullptr);
     if (element) {
         xmlNodeSetContent(element, nullptr);
-        xmlNodeAddContent(element, xmlText(id.c_str())); // unlike setting the content, this escapes it
+        xmlNodeAddContent(element, xmlText(id.c_str()));  // unlike setting the content, this escapes it
     }
     saveCurrentDocument();
 }
@@ -88,9 +88,10 @@ std::string ZamUtility::getIOSDeviceKey() {
 void ZamUtility::userPhotoSendSocial(const std::string& file, bool isFullPath) {
     // The app's cache directory lies beside its files directory.
     const std::filesystem::path cache = std::filesystem::path(PATH_ANDROID_NOS_RESOURCE()).parent_path() / "cache";
-    const std::string path = isFullPath ? file : (cache / "userPhoto" / std::filesystem::path(file).filename()).string();
+    const std::string path =
+        isFullPath ? file : (cache / "userPhoto" / std::filesystem::path(file).filename()).string();
     const std::optional<std::string> photo = files().read(path);
-    if (!photo || photo->empty()) return; // an empty text would wipe the photo that the server has
+    if (!photo || photo->empty()) return;  // an empty text would wipe the photo that the server has
     logLine("userPhotoSave ");
     ZamSendDataSocial::callSaveUserPhoto(toBase64(*photo));
 }

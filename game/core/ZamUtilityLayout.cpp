@@ -41,19 +41,21 @@ Point mapZoom() {
     return mapLayer ? scaleOf(*mapLayer) : Point(1, 1);
 }
 
-Point screenPositionOf(const Node* mapSprite) { return CIsometricMap::sharedMap()->GetRealPositionWithMapObject(mapSprite); }
+Point screenPositionOf(const Node* mapSprite) {
+    return CIsometricMap::sharedMap()->GetRealPositionWithMapObject(mapSprite);
+}
 
 /// The unit vector from a panel's resting place to where it starts.
 Point sideOf(SlideIn kind) {
     switch (kind) {
-    case SlideIn::FromLeft: return {-1, 0};
-    case SlideIn::FromRight: return {1, 0};
-    case SlideIn::FromBottom: return {0, -1};
-    default: return {0, 1};
+        case SlideIn::FromLeft: return {-1, 0};
+        case SlideIn::FromRight: return {1, 0};
+        case SlideIn::FromBottom: return {0, -1};
+        default: return {0, 1};
     }
 }
 
-} // namespace
+}  // namespace
 
 Rect ZamUtility::getRect(const Node* sprite) {
     if (!sprite) return {};
@@ -78,7 +80,8 @@ Rect ZamUtility::getRectInMap(Node* sprite, float margin) {
 Rect ZamUtility::getRectInMapWithCharacterSprite(Node* sprite, float width, float height, float dx, float dy) {
     if (!sprite) return {};
     const Point zoom = mapZoom();
-    return rectAround(screenPositionOf(sprite) + times({dx, dy}, zoom), times({width, height}, zoom), kAnchorBottomLeft);
+    return rectAround(screenPositionOf(sprite) + times({dx, dy}, zoom), times({width, height}, zoom),
+                      kAnchorBottomLeft);
 }
 
 Rect ZamUtility::getRectInMapWithBalloonSprite(Node* balloon, Node* mapSprite) {

@@ -37,7 +37,9 @@ constexpr BeautyOrder kBeautyOrders[] = {
 constexpr const char* kNoticeHiddenKey = "TodayBlindEventNotice";
 constexpr const char* kNoticeHiddenDateKey = "TodayDate";
 
-int entryOrZero(std::span<const int> table, int index) { return index >= 0 && index < std::ssize(table) ? table[index] : 0; }
+int entryOrZero(std::span<const int> table, int index) {
+    return index >= 0 && index < std::ssize(table) ? table[index] : 0;
+}
 
 BeautyOrder beautyOrder(int code) {
     const auto found = std::ranges::find(kBeautyOrders, code, &BeautyOrder::code);
@@ -52,7 +54,7 @@ int levelOfHomeOnShow() {
     return host ? host->nLevel : player->getM_FriendLevel();
 }
 
-} // namespace
+}  // namespace
 
 IntPoint ZamUtility::shiftPos(int a, int b, int x, int y) {
     const TilePos tile = TilePos{x, y}.shifted(a, b);

@@ -5,12 +5,13 @@
 
 namespace {
 
-template <class T> T* sceneChild(int tag) {
+template <class T>
+T* sceneChild(int tag) {
     const Scene* scene = director().getRunningScene();
     return scene ? scene->childByTag<T>(tag) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 GameScene* ZamUtility::getGameScenePtr() { return sceneChild<GameScene>(tag::kGameLayer); }
 

@@ -14,7 +14,7 @@ constexpr int kStrokeStepDegrees = 15;
 
 cZamSprite* spriteOn(Texture* texture) { return texture ? make<cZamSprite>(texture) : nullptr; }
 
-} // namespace
+}  // namespace
 
 bool ZamUtility::initSpriteWithFile(Sprite* sprite, const std::string& file) {
     return sprite->initWithFile(getImageFileFullPath(file));
@@ -61,7 +61,9 @@ Texture* ZamUtility::initTexture(const std::string& file, const std::string& dir
     return textureCache().load(getImageFileFullPath(directory + file));
 }
 
-Texture* ZamUtility::initTextureJpg(const std::string& file) { return textureCache().load(getImageFileFullPathJpg(file)); }
+Texture* ZamUtility::initTextureJpg(const std::string& file) {
+    return textureCache().load(getImageFileFullPathJpg(file));
+}
 
 void ZamUtility::initTextureAsync(const std::string& file, Object* target, std::function<void(Texture*)> loaded) {
     textureCache().loadAsync(getImageFileFullPath(file),
@@ -80,7 +82,9 @@ SpriteBatch* ZamUtility::batchNodeWithFile(const std::string& file) {
 
 void ZamUtility::addSpriteFrames(const std::string& file) { spriteFrameCache().addSheet(getPlistFileFullPath(file)); }
 
-Particles* ZamUtility::particleWithFile(const std::string& file) { return Particles::fromFile(getPlistFileFullPath(file)); }
+Particles* ZamUtility::particleWithFile(const std::string& file) {
+    return Particles::fromFile(getPlistFileFullPath(file));
+}
 
 std::optional<Image> ZamUtility::initWithImageFile(const std::string& file) {
     return Image::load(getImageFileFullPath(file));

@@ -79,13 +79,14 @@ void sortRows(PlistTable& rows, bool (*before)(const PlistRow&, const PlistRow&)
     for (const PlistRow& row : rows) logLine("%s %s : %d", logPrefix, logKey.c_str(), numberOf(logKey.c_str(), row));
 }
 
-template <typename T> int copyTokens(std::span<T> out, const std::vector<T>& tokens) {
+template <typename T>
+int copyTokens(std::span<T> out, const std::vector<T>& tokens) {
     const std::size_t count = std::min(out.size(), tokens.size());
     std::copy_n(tokens.begin(), count, out.begin());
     return static_cast<int>(count);
 }
 
-} // namespace
+}  // namespace
 
 const std::string* RowView::find(std::string_view key) const {
     if (m_row) {
@@ -98,7 +99,8 @@ const std::string* RowView::find(std::string_view key) const {
 
 const PlistRow* findRow(const PlistTable* table, std::string_view key, int value) {
     if (!table) return nullptr;
-    const auto found = std::ranges::find(*table, value, [key](auto& row) { return ZamUtility::valueForKeyInt(key, row); });
+    const auto found =
+        std::ranges::find(*table, value, [key](auto& row) { return ZamUtility::valueForKeyInt(key, row); });
     return found != table->end() ? &*found : nullptr;
 }
 

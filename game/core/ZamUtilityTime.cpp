@@ -12,7 +12,9 @@ constexpr std::size_t kDateDigits = 6;
 constexpr int kYearsFrom1900To2000 = 100;
 constexpr int kMinutesBetweenCleanings = 120;
 
-int fieldOf(std::string_view text, Field field) { return leadingInt(spliteStr(text, field * kFieldDigits, kFieldDigits)); }
+int fieldOf(std::string_view text, Field field) {
+    return leadingInt(spliteStr(text, field * kFieldDigits, kFieldDigits));
+}
 
 int minuteOfDay(std::string_view text) { return fieldOf(text, Hour) * 60 + fieldOf(text, Minute); }
 
@@ -20,7 +22,7 @@ std::string_view dateOf(std::string_view text) { return text.substr(0, kDateDigi
 
 std::string_view serverTime() { return ZamGameData::sharedData()->m_serverDate; }
 
-} // namespace
+}  // namespace
 
 long long ZamUtility::getCurrentTime() { return Clock::milliseconds(); }
 
@@ -38,7 +40,9 @@ long long ZamUtility::calcTotalSec(std::string_view text) {
     return std::mktime(&calendar);
 }
 
-long long ZamUtility::calcRemainTimeForSec(std::string_view text) { return calcTotalSec(text) - getCurrentTimeSecond(); }
+long long ZamUtility::calcRemainTimeForSec(std::string_view text) {
+    return calcTotalSec(text) - getCurrentTimeSecond();
+}
 
 long long ZamUtility::calcRemainTime(std::string_view text) { return calcTotalSec(text) - calcTotalSec(serverTime()); }
 

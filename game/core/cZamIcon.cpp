@@ -9,7 +9,7 @@ constexpr const char* kSpinnerImage = "CH_UI_Resources/Image_Common/resource_loa
 constexpr int kSpinnerFrames = 8;
 constexpr float kSpinnerFrameSeconds = 0.1f;
 
-} // namespace
+}  // namespace
 
 cZamIcon::~cZamIcon() {
     if (m_icon) textureCache().remove(m_icon->getTexture());
@@ -42,7 +42,8 @@ DownloadedIcon::DownloadedIcon(std::string directory, std::string file, Point po
 }
 
 DownloadedIcon::DownloadedIcon(std::string directory, std::string file, Point position, float scale)
-    : DownloadedIcon(std::move(directory), std::move(file), position, [scale](Sprite& icon) { icon.setScale(scale); }) {}
+    : DownloadedIcon(std::move(directory), std::move(file), position, [scale](Sprite& icon) { icon.setScale(scale); }) {
+}
 
 DownloadedIcon::~DownloadedIcon() { ZamUtility::removeDownloadCallBack(this); }
 

@@ -81,7 +81,7 @@ constexpr TableFile kTableFiles[] = {
     {Table::MinigameBoxReward, "Minigame_box_reward.plist"},
 };
 
-} // namespace
+}  // namespace
 
 cZamPlistManager* cZamPlistManager::GetInstance() {
     static cZamPlistManager instance;

@@ -46,12 +46,18 @@ public:
     }
 
     template <class Field, class Value>
-    const Record* findBy(Field Record::*field, const Value& value) const { return findIf(fieldIs(field, value)); }
+    const Record* findBy(Field Record::*field, const Value& value) const {
+        return findIf(fieldIs(field, value));
+    }
 
     template <class Field, class Value>
-    List listBy(Field Record::*field, const Value& value) const { return listIf(fieldIs(field, value)); }
+    List listBy(Field Record::*field, const Value& value) const {
+        return listIf(fieldIs(field, value));
+    }
 
-    List getList() const { return listIf([](const Record&) { return true; }); }
+    List getList() const {
+        return listIf([](const Record&) { return true; });
+    }
     List getSortList() const { return getList(); }
 
     const Record* randomRecord() const { return pickRandom(getList()); }

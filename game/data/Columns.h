@@ -20,10 +20,8 @@ inline void parseField(const std::string& text, float& field) { field = std::str
 inline void parseField(const std::string& text, bool& field) { field = leadingInt(text) == 1; }
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
-void parseField(const std::string& text, Enum& field) {
-    field = static_cast<Enum>(leadingInt(text));
-}
+requires std::is_enum_v<Enum>
+void parseField(const std::string& text, Enum& field) { field = static_cast<Enum>(leadingInt(text)); }
 
 // A comma list into fixed slots: further pieces are ignored, further slots keep their values.
 template <class T, std::size_t Size>

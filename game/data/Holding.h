@@ -39,9 +39,13 @@ public:
     }
 
     template <class Field, class Value>
-    Info* findBy(Field Info::*field, const Value& value) const { return findIf(fieldIs(field, value)); }
+    Info* findBy(Field Info::*field, const Value& value) const {
+        return findIf(fieldIs(field, value));
+    }
 
-    List getList() const { return listIf([](const Info&) { return true; }); }
+    List getList() const {
+        return listIf([](const Info&) { return true; });
+    }
 
     void clear() { m_infos.clear(); }
 

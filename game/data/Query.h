@@ -37,15 +37,13 @@ std::vector<T*> allIf(std::vector<T*> list, Test test) {
 // Both sorts keep the order of entries whose keys are equal.
 template <class T, class Key>
 std::vector<T*> lowestFirst(std::vector<T*> list, Key key) {
-    std::stable_sort(list.begin(), list.end(),
-                     [&](T* a, T* b) { return std::invoke(key, *a) < std::invoke(key, *b); });
+    std::stable_sort(list.begin(), list.end(), [&](T* a, T* b) { return std::invoke(key, *a) < std::invoke(key, *b); });
     return list;
 }
 
 template <class T, class Key>
 std::vector<T*> highestFirst(std::vector<T*> list, Key key) {
-    std::stable_sort(list.begin(), list.end(),
-                     [&](T* a, T* b) { return std::invoke(key, *a) > std::invoke(key, *b); });
+    std::stable_sort(list.begin(), list.end(), [&](T* a, T* b) { return std::invoke(key, *a) > std::invoke(key, *b); });
     return list;
 }
 

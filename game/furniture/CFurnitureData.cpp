@@ -7,7 +7,7 @@ namespace {
 
 const FurnitureData* itemOf(int type) { return FurnituresManager::getInstance()->getItemByID(type); }
 
-} // namespace
+}  // namespace
 
 bool CFurnitureData::getData() {
     const int count = FurnituresManager::getInstance()->count();

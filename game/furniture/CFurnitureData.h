@@ -11,7 +11,7 @@ public:
     // Makes sure the table is read; false while it is not loaded.
     static bool getData();
 
-    static int getImgNum(int type); // the type itself when the table lacks it
+    static int getImgNum(int type);  // the type itself when the table lacks it
     static Footprint getItemSize(int type);
     static FurnitureKind getListKind(int type);
     static int getDecoPopPoint(int type);

@@ -27,14 +27,14 @@ constexpr InstallSpot kInstallSpots[] = {{2, {11, 49}},  {6, {12, 75}},  {7, {6,
 
 Ref<Furniture> newObject(FurnitureKind kind) {
     switch (kind) {
-    case FurnitureKind::Door:
-    case FurnitureKind::Window:
-    case FurnitureKind::Decoration:
-    case FurnitureKind::Wall: return makeRef<CFurniture>().get();
-    case FurnitureKind::BabyBox: return makeRef<CFurnitureBaby>().get();
-    case FurnitureKind::Dog:
-    case FurnitureKind::Cat: return makeRef<CFurniturePet>().get();
-    default: return makeRef<CFurnitureFunc>().get();
+        case FurnitureKind::Door:
+        case FurnitureKind::Window:
+        case FurnitureKind::Decoration:
+        case FurnitureKind::Wall: return makeRef<CFurniture>().get();
+        case FurnitureKind::BabyBox: return makeRef<CFurnitureBaby>().get();
+        case FurnitureKind::Dog:
+        case FurnitureKind::Cat: return makeRef<CFurniturePet>().get();
+        default: return makeRef<CFurnitureFunc>().get();
     }
 }
 
@@ -44,7 +44,7 @@ const FurnitureDbRow* findRow(const std::vector<FurnitureDbRow>& rows, Test test
     return found == rows.end() ? nullptr : &*found;
 }
 
-} // namespace
+}  // namespace
 
 CFurnitureMng* CFurnitureMng::sharedMng() {
     static auto* const instance = new CFurnitureMng;
@@ -106,7 +106,8 @@ void CFurnitureMng::deleteObjectFromList(Furniture* furniture) {
 
 std::vector<std::string> CFurnitureMng::picturesOf(FurnitureKind kind, int type, int imgNum, Footprint size) {
     std::vector<std::string> names;
-    const int count = kind == FurnitureKind::BabyBox ? kBabyPictureCount : std::clamp(size.partCount(), 1, Footprint::kMaxParts);
+    const int count =
+        kind == FurnitureKind::BabyBox ? kBabyPictureCount : std::clamp(size.partCount(), 1, Footprint::kMaxParts);
     for (int part = 0; part < count; ++part) names.push_back(CFurnitureUtil::pictureName(imgNum + part));
 
     const std::pair<bool, const char*> variants[] = {{isChairBackFur(kind), "B"},
@@ -120,18 +121,20 @@ std::vector<std::string> CFurnitureMng::picturesOf(FurnitureKind kind, int type,
 
 int CFurnitureMng::loadFurnitureDownloadResource(FurnitureKind kind, int type, int imgNum, Footprint size,
                                                  const ResourceRequest& request) {
-    logLine("CFurnitureMng::loadFurnitureDownloadResource() -> kind = %d, type = %d, imgNum = %d, size = %d", kind, type,
-            imgNum, size.code);
+    logLine("CFurnitureMng::loadFurnitureDownloadResource() -> kind = %d, type = %d, imgNum = %d, size = %d", kind,
+            type, imgNum, size.code);
     int missing = 0;
     for (const std::string& name : picturesOf(kind, type, imgNum, size))
-        if (!ZamUtility::isExistResourceFile("/Furniture", name + ".png", request.silent, request.target, request.arrived))
+        if (!ZamUtility::isExistResourceFile("/Furniture", name + ".png", request.silent, request.target,
+                                             request.arrived))
             ++missing;
     logLine("CFurnitureMng::loadFurnitureDownloadResource() end");
     return missing;
 }
 
 int CFurnitureMng::loadFurniture(FurnitureKind kind, int type, int imgNum, Footprint size) {
-    logLine("CFurnitureMng::loadFurniture() -> kind = %d, type = %d, imgNum = %d, size = %d", kind, type, imgNum, size.code);
+    logLine("CFurnitureMng::loadFurniture() -> kind = %d, type = %d, imgNum = %d, size = %d", kind, type, imgNum,
+            size.code);
     return 0;
 }
 
@@ -144,7 +147,8 @@ std::vector<FurnitureFunc*> CFurnitureMng::getFuncFurnitures() const {
 
 std::vector<FurnitureFunc*> CFurnitureMng::mainPieces(FurnitureKind kind) const {
     std::vector<FurnitureFunc*> pieces = getFuncFurnitures();
-    std::erase_if(pieces, [kind](const Furniture* piece) { return !piece->isMainFurniture() || piece->getKind() != kind; });
+    std::erase_if(pieces,
+                  [kind](const Furniture* piece) { return !piece->isMainFurniture() || piece->getKind() != kind; });
     return pieces;
 }
 
@@ -225,8 +229,9 @@ int CFurnitureMng::getFurnitureInstZone(int type) const {
     if (!item || (item->where != Place::Both && item->where != mapcontext::shownPlace())) return baseZone;
     const ZONE_NUM first = item->zone.front();
     const bool isOutdoors = first == zone::kGarden || (first >= zone::kFirstHomeLife && first <= zone::kLastSalonLife);
-    return isOutdoors && RoomDataManager::getInstance()->getIsZoneOpened(mapcontext::recentOpenRoom(), first) ? first
-                                                                                                               : baseZone;
+    return isOutdoors && RoomDataManager::getInstance()->getIsZoneOpened(mapcontext::recentOpenRoom(), first)
+               ? first
+               : baseZone;
 }
 
 TilePos CFurnitureMng::getFurnitureInstPosByZone(int zone) const {
@@ -251,7 +256,8 @@ bool CFurnitureMng::renewDbRow(const FurnitureDbRow& row) {
     if (!piece) {
         // A piece that was just bought has no key yet, and is known by its tile.
         piece = dynamic_cast<FurnitureFunc*>(getFurnitureByTileXYFromList(row.tile(), true));
-        if (!piece || piece->getType() != row.objectNum() || piece->getKeyForDB() != FurnitureDbRow::kUnsavedKey) return false;
+        if (!piece || piece->getType() != row.objectNum() || piece->getKeyForDB() != FurnitureDbRow::kUnsavedKey)
+            return false;
     }
     piece->setDataForDBlist(row);
     return true;

@@ -14,6 +14,6 @@ public:
         return {seconds / 3600, seconds / 60 % 60, seconds % 60};
     }
 
-    std::int64_t m_rewardTime = 0; // seconds
+    std::int64_t m_rewardTime = 0;  // seconds
     int m_rewardValue = 0;
 };

@@ -27,7 +27,7 @@ const Furniture* obstacleOn(TilePos tile) {
 
 bool isClearFloor(TilePos tile) { return !obstacleOn(tile) && map().isCanMoveFurnitureAtTile(tile); }
 
-} // namespace
+}  // namespace
 
 bool CFurnitureUtil::isHasDbKey(FurnitureKind kind) { return ::isHasDbKey(kind); }
 
@@ -39,7 +39,9 @@ bool CFurnitureUtil::isChairBackFur(FurnitureKind kind) { return ::isChairBackFu
 
 bool CFurnitureUtil::isPetFur(FurnitureKind kind) { return ::isPetFur(kind); }
 
-bool CFurnitureUtil::isWall(FurnitureKind kind) { return kind == FurnitureKind::Wall || kind == FurnitureKind::WallLike; }
+bool CFurnitureUtil::isWall(FurnitureKind kind) {
+    return kind == FurnitureKind::Wall || kind == FurnitureKind::WallLike;
+}
 
 bool CFurnitureUtil::isScenery(FurnitureKind kind) {
     return kind == FurnitureKind::BackBuilding || kind == FurnitureKind::FrontBuilding;
@@ -65,8 +67,8 @@ bool CFurnitureUtil::getIsRotatableFurniture(int objectId) {
 
 std::optional<TileDirection> CFurnitureUtil::getFurnitureOccupyDir(FurnitureKind kind) {
     switch (UserSide{FurnituresManager::getInstance()->getOccupyPosByKind(kind)}) {
-    case UserSide::DownLeft: return TileDirection::DownLeft;
-    case UserSide::DownRight: return TileDirection::DownRight;
+        case UserSide::DownLeft: return TileDirection::DownLeft;
+        case UserSide::DownRight: return TileDirection::DownRight;
     }
     return std::nullopt;
 }
@@ -131,7 +133,8 @@ bool CFurnitureUtil::isTouchFurnitureByAlpha(const Furniture* furniture, Point p
     const Point local = sprite->convertToNodeSpace(point);
     const Rect frame = sprite->getTextureRect();
     if (local.x < 0 || local.x >= frame.width || local.y <= 0 || local.y > frame.height) return false;
-    const Point inPicture = frame.origin() + Point{sprite->isFlipX() ? frame.width - local.x : local.x, frame.height - local.y};
+    const Point inPicture =
+        frame.origin() + Point{sprite->isFlipX() ? frame.width - local.x : local.x, frame.height - local.y};
     const Point pixel = inPicture * kContentScale;
     return sprite->getTexture()->image().pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a != 0;
 }
@@ -146,7 +149,9 @@ bool CFurnitureUtil::isLimitForFuncFuniture() {
     return std::ranges::count_if(manager().getM_furnitureObjectIDList(), counts) >= cap->furniture;
 }
 
-std::string CFurnitureUtil::pictureName(int imgNum, const char* suffix) { return format("Furniture%d%s", imgNum, suffix); }
+std::string CFurnitureUtil::pictureName(int imgNum, const char* suffix) {
+    return format("Furniture%d%s", imgNum, suffix);
+}
 
 std::string CFurnitureUtil::picturePath(const std::string& name) {
     return ZamUtility::getResourceFilePath("/Furniture", format("%s.png", name));

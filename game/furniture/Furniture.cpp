@@ -44,7 +44,7 @@ void setWallPieceOpacity(TilePos tile, const Furniture* except, int opacity) {
     if (piece && piece != except && piece->getKind() == FurnitureKind::Wall) piece->setOpacity(opacity);
 }
 
-} // namespace
+}  // namespace
 
 Furniture::Furniture() { m_subFurnitures.fill(kNoObject); }
 
@@ -266,7 +266,8 @@ bool Furniture::showPicture(const std::string& name) {
 
 void Furniture::setSpriteBox(bool boxed) {
     m_isBoxSprite = boxed;
-    if (!showPicture(boxed ? CFurnitureUtil::pictureName(objecttype::kBabyBox, "C") : CFurnitureUtil::pictureName(m_type)))
+    if (!showPicture(boxed ? CFurnitureUtil::pictureName(objecttype::kBabyBox, "C")
+                           : CFurnitureUtil::pictureName(m_type)))
         return;
     // A fresh picture also undoes the hiding of the box for its baby.
     setOpacity(kOpaque);

@@ -18,7 +18,7 @@ enum class TileColor { Blocked, Free };
 
 struct FurnitureSetup {
     int id = kNoObject;
-    std::string name; // of the picture, without ".png"
+    std::string name;  // of the picture, without ".png"
     FurnitureKind kind{};
     int type = 0;
     TilePos tile;

@@ -59,7 +59,7 @@ public:
     void setBabySprite();
 
     int m_babyId = kNone;
-    int m_babyLook = kNone; // the baby's sex
+    int m_babyLook = kNone;  // the baby's sex
 };
 
 class CFurniturePet : public FurnitureFunc {

@@ -34,7 +34,8 @@ bool isOwnedAtTier(const FurnitureFunc* piece, int tier) {
 // The piece with the highest task bonus; null when the holdings know none of them.
 FurnitureFunc* bestForGems(const Pieces& candidates) {
     FurnitureInven* holdings = FurnitureInven::getInstance();
-    for (int index = 0; index < std::ssize(candidates); ++index) holdings->pushDatas(candidates[index]->getType(), index);
+    for (int index = 0; index < std::ssize(candidates); ++index)
+        holdings->pushDatas(candidates[index]->getType(), index);
     const int best = holdings->getCashTaskFromDatas();
     holdings->clearDatas();
     return best >= 0 && best < std::ssize(candidates) ? candidates[best] : nullptr;
@@ -46,7 +47,8 @@ FurnitureFunc* chooseForTask(Pieces pieces, bool preferBonus) {
     std::erase_if(pieces, needsCare);
     if (pieces.empty()) return last;
     const FurnitureKind kind = last->getKind();
-    FurnitureFunc* best = preferBonus && kind != FurnitureKind::BabyBox && !isPetFur(kind) ? bestForGems(pieces) : nullptr;
+    FurnitureFunc* best =
+        preferBonus && kind != FurnitureKind::BabyBox && !isPetFur(kind) ? bestForGems(pieces) : nullptr;
     return best ? best : pickRandom(pieces);
 }
 
@@ -58,11 +60,12 @@ void assignToCharacter(const Furniture& piece, int characterIndex) {
     character->setM_furnitureNum(piece.getType());
 }
 
-} // namespace
+}  // namespace
 
 TilePos CFurnitureMng::getLocationForAI(FurnitureKind kind, int value, FurnitureLookup mode) {
     for (FurnitureFunc* piece : mainPieces(kind)) {
-        const FurnitureDbRow* row = kind == FurnitureKind::BabyBox ? getInfoFurnitureFunc(piece->getKeyForDB()) : nullptr;
+        const FurnitureDbRow* row =
+            kind == FurnitureKind::BabyBox ? getInfoFurnitureFunc(piece->getKeyForDB()) : nullptr;
         if ((row && !row->isInstalled()) || !CFurnitureUtil::isUsableFurniture(piece)) continue;
         if (mode == FurnitureLookup::ByDbKey && piece->getKeyForDB() != value) continue;
         if (mode == FurnitureLookup::ByObjectId && piece->getM_objectID() != value) continue;
@@ -155,6 +158,7 @@ FurnitureFunc* CFurnitureMng::getBabyFurnitureForAI(int step) const {
 
 FurnitureFunc* CFurnitureMng::getBabyFurniture(int dbKey, bool includeInUse) const {
     for (FurnitureFunc* piece : getFuncFurnitures())
-        if (piece->isMainFurniture() && piece->getKeyForDB() == dbKey && (includeInUse || !piece->m_isUsing)) return piece;
+        if (piece->isMainFurniture() && piece->getKeyForDB() == dbKey && (includeInUse || !piece->m_isUsing))
+            return piece;
     return nullptr;
 }

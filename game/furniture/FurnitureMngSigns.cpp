@@ -53,7 +53,9 @@ void showWarning(const Furniture& piece, eEFFECT reason) {
     EffectManager::sharedMng()->addEffectDecoWarning(ZamUtility::getGameLayer(), point, reason);
 }
 
-bool isAwaitedBabyBox(const FurnitureDbRow& row) { return row.objectNum() == objecttype::kBabyBox && !row.isInstalled(); }
+bool isAwaitedBabyBox(const FurnitureDbRow& row) {
+    return row.objectNum() == objecttype::kBabyBox && !row.isInstalled();
+}
 
 // The exclamation mark over a box whose wait is over. Null when the box has one already.
 Sprite* addReadyMark(const Furniture& box) {
@@ -69,7 +71,7 @@ Sprite* addReadyMark(const Furniture& box) {
     return mark;
 }
 
-} // namespace
+}  // namespace
 
 void CFurnitureMng::createBalloon(Furniture* furniture, int kind, int life) {
     if (!furniture || isShowBalloon(furniture->getM_objectID())) return;
@@ -151,7 +153,8 @@ void CFurnitureMng::setBoxUpdateInstall() {
         if (ZamUtility::calcTotalSec(row.text(FurnitureField::CompleteTime)) >= ZamUtility::getCurrentTimeSecond())
             continue;
         Sprite* mark = addReadyMark(*box);
-        if (QuestBook* quests = QuestBook::getInstance(); mark && quests->IsTutorialQuest() && quests->isQuestDataReceived())
+        if (QuestBook* quests = QuestBook::getInstance();
+            mark && quests->IsTutorialQuest() && quests->isQuestDataReceived())
             mark->runAction(act::forever(
                 act::sequence({act::fadeIn(kReadyMarkBlinkSeconds), act::fadeOut(kReadyMarkBlinkSeconds)})));
     }

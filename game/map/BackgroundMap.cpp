@@ -25,7 +25,7 @@ int createObject(const Scenery& scenery, const SceneryPiece& piece) {
     return CFurnitureMng::sharedMng()->furnitureCreate(piece.picture, name, kind, piece.mirrored);
 }
 
-} // namespace
+}  // namespace
 
 BackgroundMap::BackgroundMap()
     : m_tileArray{ALLOCATE_FLOOR(kMapRows, kMapColumns, tilekind::kNone)},

@@ -18,12 +18,12 @@ constexpr int kFirstCityLevel = 16;
 constexpr const char* kDefaultTiles[] = {"Furniture8005", "Furniture8010", "Tile20", "Tile21", "Furniture8015"};
 
 // The home's basic wall is here too: a new room is built with it whatever the other rooms wear.
-constexpr int kDefaultFurniture[] = {7039, 6001, 6003,  4001,  3000,  3002,  3003,  7001,  6000,  7009,  7003, 6008,
-                                     4004, 4005, 4007,  4011,  20003, 20000, 9000,  9001,  9002,  9003,  9004, 9005,
-                                     9006, 9007, 9008,  9009,  9010,  30000, 30001, 30002, 30003, 30004, 30005};
+constexpr int kDefaultFurniture[] = {7039, 6001, 6003, 4001, 3000,  3002,  3003,  7001,  6000,  7009,  7003, 6008,
+                                     4004, 4005, 4007, 4011, 20003, 20000, 9000,  9001,  9002,  9003,  9004, 9005,
+                                     9006, 9007, 9008, 9009, 9010,  30000, 30001, 30002, 30003, 30004, 30005};
 constexpr int kTutorialFurniture = 10007;
 
-} // namespace
+}  // namespace
 
 int zoneExistingFloor(int zone) {
     constexpr int kFloorOfZone[] = {-1, 0, 0, 1, -2};
@@ -36,7 +36,8 @@ CIsometricMap* CIsometricMap::sharedMap() {
 }
 
 CIsometricMap::CIsometricMap()
-    : m_tileMng(CTileMng::sharedMng()), m_furnitureMng(CFurnitureMng::sharedMng()),
+    : m_tileMng(CTileMng::sharedMng()),
+      m_furnitureMng(CFurnitureMng::sharedMng()),
       m_characterArray(ALLOCATE_FLOORDATA<kCharactersPerTile>(kMapRows, kMapColumns)) {
     MapDataInit();
 }

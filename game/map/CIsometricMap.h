@@ -23,9 +23,9 @@ int zoneExistingFloor(int zone);
 
 // Where a new object goes in the stacks.
 enum class Placement {
-    Loose,   // by its kind; a wall only takes the place of another wall
-    Standing, // by its kind, walls included
-    Lifted   // into the layer of the object being moved
+    Loose,     // by its kind; a wall only takes the place of another wall
+    Standing,  // by its kind, walls included
+    Lifted     // into the layer of the object being moved
 };
 
 class CIsometricMap : public BackgroundMap {

@@ -10,9 +10,9 @@ enum class WorkEdgeType { Center = 2, Left, Right, Both };
 
 int edgeType(WorkEdgeType workType) {
     switch (mapcontext::shownPlace()) {
-    case Place::Home: return kHomeEdgeType;
-    case Place::Salon: return static_cast<int>(workType);
-    default: return -1;
+        case Place::Home: return kHomeEdgeType;
+        case Place::Salon: return static_cast<int>(workType);
+        default: return -1;
     }
 }
 
@@ -23,7 +23,7 @@ void loadSheet(Ref<SpriteBatch>& node, const char* map, const char* part) {
     ZamUtility::addSpriteFrames(path + ".plist");
 }
 
-} // namespace
+}  // namespace
 
 bool ZamTile::init(const std::string& name, bool dummy, TilePicture kind) {
     m_name = name;

@@ -15,7 +15,7 @@ public:
     bool init(const std::string& name, bool dummy, TilePicture kind);
 
     const std::string& getName() const { return m_name; }
-    Sprite* getM_sprite() const { return m_sprite.get(); } // null when the picture is missing
+    Sprite* getM_sprite() const { return m_sprite.get(); }  // null when the picture is missing
     bool getM_isDummy() const { return m_isDummy; }
     TilePicture getM_kind() const { return m_kind; }
 

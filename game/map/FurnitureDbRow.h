@@ -12,7 +12,7 @@ enum class FurnitureField {
     Key = 0,
     ObjectNum = 1,
     Level = 2,
-    Map = 3, // 0 while the piece is in storage
+    Map = 3,  // 0 while the piece is in storage
     TileX = 4,
     TileY = 5,
     ClerkKey = 8,
@@ -23,7 +23,7 @@ enum class FurnitureField {
     CarerUserId = 13,
     CarerPhoto = 17,
     CarerMemberNo = 18,
-    CompleteTime = 19, // "0" once a baby box is installed
+    CompleteTime = 19,  // "0" once a baby box is installed
     Count = 20
 };
 

@@ -31,7 +31,7 @@ bool isInView(Point point, Size window, float scale, const ViewMargins& margins)
 
 Point truncated(Point point) { return {std::trunc(point.x), std::trunc(point.y)}; }
 
-} // namespace
+}  // namespace
 
 TilePos CIsometricMap::getTilePosFromMapPos(Point mapPos) const {
     const Point point = truncated(mapPos);
@@ -146,10 +146,10 @@ TilePos CIsometricMap::getRandomShopTilePosForCharac() const {
 int CIsometricMap::m_getFloorTag(int floor) {
     constexpr int kEveryFloor = 100;
     switch (floor) {
-    case kGroundFloor - 1: return maptag::kBasement;
-    case kGroundFloor: return maptag::kGroundFloor;
-    case kGroundFloor + 1: return maptag::kUpperFloor;
-    case kEveryFloor: return maptag::kBasement | maptag::kGroundFloor | maptag::kUpperFloor;
-    default: return 0;
+        case kGroundFloor - 1: return maptag::kBasement;
+        case kGroundFloor: return maptag::kGroundFloor;
+        case kGroundFloor + 1: return maptag::kUpperFloor;
+        case kEveryFloor: return maptag::kBasement | maptag::kGroundFloor | maptag::kUpperFloor;
+        default: return 0;
     }
 }

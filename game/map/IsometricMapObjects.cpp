@@ -21,10 +21,14 @@ constexpr tFURNITURE_DATA outdoorSpot(TilePos tile, int type, Facing direction =
 }
 
 // Where clerks go for errands. The player never places these, but every saved layout ends with them.
-constexpr tFURNITURE_DATA kHomeOutdoorSpots[] = {
-    outdoorSpot({22, 19}, 9001), outdoorSpot({18, 11}, 9002), outdoorSpot({30, 27}, 9003),
-    outdoorSpot({7, 32}, 9004),  outdoorSpot({14, 15}, 9005, Facing::DownLeft),
-    outdoorSpot({10, 8}, 9006),  outdoorSpot({32, 38}, 9007), outdoorSpot({2, 44}, 9008)};
+constexpr tFURNITURE_DATA kHomeOutdoorSpots[] = {outdoorSpot({22, 19}, 9001),
+                                                 outdoorSpot({18, 11}, 9002),
+                                                 outdoorSpot({30, 27}, 9003),
+                                                 outdoorSpot({7, 32}, 9004),
+                                                 outdoorSpot({14, 15}, 9005, Facing::DownLeft),
+                                                 outdoorSpot({10, 8}, 9006),
+                                                 outdoorSpot({32, 38}, 9007),
+                                                 outdoorSpot({2, 44}, 9008)};
 constexpr tFURNITURE_DATA kWorkOutdoorSpots[] = {outdoorSpot({30, 41}, 9009), outdoorSpot({13, 21}, 9010),
                                                  outdoorSpot({23, 21}, 9011), outdoorSpot({29, 26}, 9012),
                                                  outdoorSpot({18, 12}, 9013), outdoorSpot({9, 32}, 9014)};
@@ -79,7 +83,7 @@ std::vector<TilePos> freeHomeTiles(const cMsgFurnitureData& layout) {
     return free;
 }
 
-} // namespace
+}  // namespace
 
 void CIsometricMap::furnitureCreate(int id, TilePos tile, int zOrder, int floor) {
     Furniture* object = m_furnitureMng->getFurniture(id);

@@ -23,10 +23,11 @@ void setSlot(FloorGrid<Slots>& grid, TilePos tile, WallSide side, int value) {
     if (Slots* slots = grid.find(tile)) (*slots)[static_cast<int>(side)] = value;
 }
 
-} // namespace
+}  // namespace
 
 void CIsometricMap::setCheckTile() {
-    const auto rooms = RoomDataManager::getInstance()->getRoomList(mapcontext::recentOpenRoom(), mapcontext::shownPlace());
+    const auto rooms =
+        RoomDataManager::getInstance()->getRoomList(mapcontext::recentOpenRoom(), mapcontext::shownPlace());
     for (const RoomData* room : rooms) markRoom(*room);
     for (const RoomData* room : rooms) markWallFacing(*room);
 }
@@ -66,7 +67,8 @@ std::vector<CIsometricMap::WallSlot> CIsometricMap::wallSlotsOf(int room) const 
 }
 
 int CIsometricMap::getRoomTileCnt(int room) const {
-    return static_cast<int>(std::ranges::count(groundTiles(), room, [this](TilePos tile) { return getRoomByTilePos(tile); }));
+    return static_cast<int>(
+        std::ranges::count(groundTiles(), room, [this](TilePos tile) { return getRoomByTilePos(tile); }));
 }
 
 int CIsometricMap::getRoomWallCnt(int room) const { return static_cast<int>(wallSlotsOf(room).size()); }
@@ -123,7 +125,8 @@ void CIsometricMap::patchRoomTile(TilePos tile, bool draw) {
     ++m_doorPatchCount;
     const auto side = std::ranges::find_if(kWallSides, [&](WallSide s) { return ownsWall(wallTileOf(tile, s), s); });
     if (side == std::end(kWallSides)) return;
-    const int id = setNewFurnitureByType({tile, basicDoorType(), FurnitureKind::Door, {}, facingOf(*side)}, Placement::Loose);
+    const int id =
+        setNewFurnitureByType({tile, basicDoorType(), FurnitureKind::Door, {}, facingOf(*side)}, Placement::Loose);
     if (draw) furnitureCreate(id, tile, mapz::kFurniture);
 }
 

@@ -19,7 +19,7 @@ void turn(Furniture* object, int steps) {
     if (Furniture* linked = object->getLinkedFurniture()) linked->setDirection(direction);
 }
 
-} // namespace
+}  // namespace
 
 void CIsometricMap::setSelectFurniture(int id) {
     const Furniture* object = m_furnitureMng->getFurniture(id);
@@ -29,7 +29,8 @@ void CIsometricMap::setSelectFurniture(int id) {
     m_selectedFurnitureID = id;
     m_selectedTile = object->getTilePos();
     logLine(">> %s -> m_selectedFurnitureID = %d", __PRETTY_FUNCTION__, id);
-    logLine(">> %s -> selectedFurniture's Tile X,Y = (%d, %d)", __PRETTY_FUNCTION__, m_selectedTile.x, m_selectedTile.y);
+    logLine(">> %s -> selectedFurniture's Tile X,Y = (%d, %d)", __PRETTY_FUNCTION__, m_selectedTile.x,
+            m_selectedTile.y);
 
     const bool isDecorating = mapcontext::isDecorating();
     if (!isDecorating || m_firstFurnitureTile == TilePos{}) {

@@ -14,7 +14,8 @@ namespace {
 TilePos partTile(const tFURNITURE_DATA& piece, int index) {
     if (piece.objSize.isBlock())
         return piece.tile.shifted(-(index % piece.objSize.width()), -(index / piece.objSize.width()));
-    return piece.tile.neighbour(piece.objDirection == Facing::DownLeft ? TileDirection::UpLeft : TileDirection::UpRight);
+    return piece.tile.neighbour(piece.objDirection == Facing::DownLeft ? TileDirection::UpLeft
+                                                                       : TileDirection::UpRight);
 }
 
 std::optional<StackLayer> lowestLayerHolding(const ObjectStack& stack, int id) {
@@ -31,7 +32,7 @@ std::optional<StackLayer> highestUsedLayer(const ObjectStack& stack) {
 
 bool isLayer(StackLayer layer) { return layer >= StackLayer::Backdrop && layer < StackLayer::Count; }
 
-} // namespace
+}  // namespace
 
 int CIsometricMap::getElementFurnitureArray(TilePos tile, StackLayer layer) const {
     return isLayer(layer) ? getStack(tile)[static_cast<int>(layer)] : kNoObject;
@@ -109,9 +110,10 @@ void CIsometricMap::furnitureSettingFirst(const tFURNITURE_DATA& piece) {
 void CIsometricMap::furnitureSettingSecond(const tFURNITURE_DATA& piece) {
     if (piece.objType == objecttype::kWallTop) return;
     logLine(">> FurnitureSettingSecond() start");
-    logLine(">> FurnitureSettingSecond() tileX = %d, tileY = %d, selectedOBjectType = %d, direction = %d, "
-            "selectedOBjectKind = %d, selectedOBjectSize = %d",
-            piece.tile.x, piece.tile.y, piece.objType, piece.objDirection, piece.objNum, piece.objSize.code);
+    logLine(
+        ">> FurnitureSettingSecond() tileX = %d, tileY = %d, selectedOBjectType = %d, direction = %d, "
+        "selectedOBjectKind = %d, selectedOBjectSize = %d",
+        piece.tile.x, piece.tile.y, piece.objType, piece.objDirection, piece.objNum, piece.objSize.code);
     if (piece.objNum != FurnitureKind::Wall) setNewFurnitureByType(piece, Placement::Standing);
     logLine(">> FurnitureSettingSecond() end");
 }

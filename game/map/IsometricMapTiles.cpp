@@ -33,12 +33,13 @@ ZONE_NUM zoneOf(int room) { return RoomDataManager::getInstance()->getZoneByRoom
 // The grounds for life goods keep the scenery's tiles.
 bool hasFloor(ZONE_NUM zone) { return zone >= zone::kHome && zone <= zone::kSalon; }
 
-} // namespace
+}  // namespace
 
 void CIsometricMap::ShopTileSetting() {
     logLine("CIsometricMap::ShopTileSetting()Tile count : %d", static_cast<int>(m_arrayTileData.size()));
-    std::erase_if(m_arrayTileData,
-                  [this](const ZamTileData& record) { return !isRealShopTile(record.tile) && !isFloorKind(record.type); });
+    std::erase_if(m_arrayTileData, [this](const ZamTileData& record) {
+        return !isRealShopTile(record.tile) && !isFloorKind(record.type);
+    });
     for (const ZamTileData& record : m_arrayTileData)
         logLine(">> m_tileArray[%d][%d] = %d", record.tile.y, record.tile.x, getTileArrayElement(record.tile));
     FriendShopTileSetting();
@@ -59,7 +60,8 @@ void CIsometricMap::patchShopTile() {
 }
 
 int CIsometricMap::getAllShopTileNum() const {
-    return static_cast<int>(std::ranges::count_if(groundTiles(), [this](TilePos tile) { return isCanMoveFurnitureAtTile(tile); }));
+    return static_cast<int>(
+        std::ranges::count_if(groundTiles(), [this](TilePos tile) { return isCanMoveFurnitureAtTile(tile); }));
 }
 
 std::vector<tTILE_INFO> CIsometricMap::SerchAllShopTile() {

@@ -24,7 +24,7 @@ bool isDecoration(const Furniture& object) {
            !CFurnitureUtil::isWall(object.getKind());
 }
 
-} // namespace
+}  // namespace
 
 bool CIsometricMap::isWalkable(TilePos tile, int characterIndex) const {
     const int kind = getTileArrayElement(tile);

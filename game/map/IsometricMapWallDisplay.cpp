@@ -52,7 +52,7 @@ void focusChildren(Node* layer, int floorTag) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void CIsometricMap::addTrim(int type, FurnitureKind kind, TilePos tile, Facing direction, StackLayer layer,
                             int zOrder) {
@@ -183,9 +183,11 @@ void CIsometricMap::setRoomUnlockSign() {
 
 void CIsometricMap::addLockSigns(const std::vector<int>& rooms, const char* framePattern) {
     for (const int number : rooms) {
-        const RoomData* room = RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(number, mapcontext::shownPlace());
+        const RoomData* room =
+            RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(number, mapcontext::shownPlace());
         if (!room || isOccupied(centreOf(*room), StackLayer::Floor)) continue;
-        const int id = m_furnitureMng->furnitureCreate(0, format(framePattern, number), FurnitureKind::FrontBuilding, false);
+        const int id =
+            m_furnitureMng->furnitureCreate(0, format(framePattern, number), FurnitureKind::FrontBuilding, false);
         setStackEntry(centreOf(*room), StackLayer::Floor, id);
         drawFurniture(id, centreOf(*room));
     }

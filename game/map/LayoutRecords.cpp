@@ -32,7 +32,8 @@ bool isWellFormed(const tFURNITURE_DATA& record) {
     const bool fitsItsParts = size.partCount() >= 1 && size.partCount() <= Footprint::kMaxParts;
     // Each part's picture is numbered on from the piece's.
     const bool canNumberThem = record.objType <= std::numeric_limits<int>::max() - Footprint::kMaxParts;
-    return fitsItsParts && canNumberThem && record.objDirection >= Facing::DownRight && record.objDirection <= Facing::UpRight;
+    return fitsItsParts && canNumberThem && record.objDirection >= Facing::DownRight &&
+           record.objDirection <= Facing::UpRight;
 }
 
 template <class Record>
@@ -61,7 +62,7 @@ WorkData workOf(const FurnitureDbRow& row) {
     return work;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int> tFURNITURE_DATA::toRow() const {
     return {tile.x, tile.y, objType, static_cast<int>(objNum), objSize.code, static_cast<int>(objDirection)};
@@ -85,7 +86,9 @@ void cMsgFurnitureData::setFurnitureData(const std::string& text, const std::vec
 bool cMsgFurnitureData::accepts(const tFURNITURE_DATA& record, const std::vector<FurnitureDbRow>& dbRows) const {
     const int type = record.objType;
     if (type == 0 || objecttype::isScenery(type) || type == objecttype::kFrontWall) return false;
-    const auto listsIt = [&](const FurnitureDbRow& row) { return row.objectNum() == type && row.tile() == record.tile; };
+    const auto listsIt = [&](const FurnitureDbRow& row) {
+        return row.objectNum() == type && row.tile() == record.tile;
+    };
     if (isHasDbKey(record.objNum) && !dbRows.empty() && std::ranges::none_of(dbRows, listsIt)) return false;
     return !(objecttype::isOutdoorTask(type) && getFurnitureDataByType(type));
 }

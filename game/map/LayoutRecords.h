@@ -73,8 +73,8 @@ private:
 
 class cMsgTileMap {
 public:
-    void setTileMap(const std::string& text);            // replaces the records
-    void setTileMap(const std::string& text, int floor); // appends
+    void setTileMap(const std::string& text);             // replaces the records
+    void setTileMap(const std::string& text, int floor);  // appends
     void releaseTileMap() { m_records.clear(); }
     void removeTileData(int index);
 

@@ -12,7 +12,7 @@ bool sceneSays(bool (GameScene::*flag)() const) {
     return scene && (scene->*flag)();
 }
 
-} // namespace
+}  // namespace
 
 Place shownPlace() { return ZamGameData::sharedData()->m_place; }
 
@@ -29,4 +29,4 @@ bool isInteriorMode() { return sceneSays(&GameScene::getM_isInteriorMode); }
 
 bool isRelocateMode() { return sceneSays(&GameScene::getM_isRelocateMode); }
 
-} // namespace mapcontext
+}  // namespace mapcontext

@@ -10,8 +10,8 @@ inline bool isAtHome() { return shownPlace() == Place::Home; }
 int recentOpenRoom();
 
 bool isVisiting();
-bool isDecorating(); // the game state
+bool isDecorating();  // the game state
 bool isInteriorMode();
 bool isRelocateMode();
 
-} // namespace mapcontext
+}  // namespace mapcontext

@@ -12,9 +12,7 @@ inline constexpr int kNoRoom = -1;
 // Rooms, walls, furniture and people all live on this floor.
 inline constexpr int kGroundFloor = 0;
 
-constexpr bool isOnMap(TilePos tile) {
-    return tile.x >= 0 && tile.x < kMapColumns && tile.y >= 0 && tile.y < kMapRows;
-}
+constexpr bool isOnMap(TilePos tile) { return tile.x >= 0 && tile.x < kMapColumns && tile.y >= 0 && tile.y < kMapRows; }
 
 // Every tile holds a stack of object ids, one place for each role. A wall stands on the tile outside its room;
 // its windows and doors stand on the room tile in front of it.
@@ -22,10 +20,10 @@ enum class StackLayer {
     LeftWindow = 0,
     Backdrop = 0,
     RightWindow = 1,
-    Floor = 4, // a door, a piece of furniture or a lock sign
+    Floor = 4,  // a door, a piece of furniture or a lock sign
     LeftWall = 5,
     RightWall = 6,
-    Lifted = 9, // the object being moved in decoration mode
+    Lifted = 9,  // the object being moved in decoration mode
     Count = 10
 };
 inline constexpr int kStackDepth = static_cast<int>(StackLayer::Count);
@@ -83,14 +81,14 @@ enum class WallMode { InnerHidden, InnerSeeThrough, AllShown };
 // The order in which sprites are first added; the scene then sorts the object layer by depth.
 namespace mapz {
 inline constexpr int kGround = 0;
-inline constexpr int kPlacementSign = 1; // over floors laid later
+inline constexpr int kPlacementSign = 1;  // over floors laid later
 inline constexpr int kBackScenery = 3;
 inline constexpr int kRim = 3;
 inline constexpr int kWindow = 15;
 inline constexpr int kFurniture = 30;
 inline constexpr int kWall = 31;
 inline constexpr int kFrontScenery = 900;
-} // namespace mapz
+}  // namespace mapz
 
 // The tag of a map sprite is a set of these bits.
 namespace maptag {
@@ -101,20 +99,20 @@ inline constexpr int kBasement = 64;
 inline constexpr int kGroundFloor = 128;
 inline constexpr int kUpperFloor = 256;
 inline constexpr int kScenery = kGroundFloor | 16;
-} // namespace maptag
+}  // namespace maptag
 
 // Floor-tile kinds. A kind is also the index of its picture in the tile catalogue.
 namespace tilekind {
 inline constexpr int kNone = 0;
 inline constexpr int kBlockedSign = 20;
 inline constexpr int kFreeSign = 21;
-inline constexpr int kFirstBought = 350; // everything below is scenery
+inline constexpr int kFirstBought = 350;  // everything below is scenery
 inline constexpr int kHomeFloor = 8005;
 inline constexpr int kSalonFloor = 8010;
 inline constexpr int kGardenFloor = 8015;
 
 constexpr bool isSign(int kind) { return kind == kBlockedSign || kind == kFreeSign; }
-} // namespace tilekind
+}  // namespace tilekind
 
 // Object types that the map itself places or watches for.
 namespace objecttype {
@@ -141,4 +139,4 @@ inline constexpr int kLast = 32000;
 
 constexpr bool isScenery(int type) { return type >= kFirstScenery && type <= kLastScenery; }
 constexpr bool isOutdoorTask(int type) { return type >= kFirstOutdoorTask && type <= kLastOutdoorTask; }
-} // namespace objecttype
+}  // namespace objecttype

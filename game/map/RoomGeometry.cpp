@@ -15,7 +15,7 @@ std::vector<TilePos> tilesOf(const RoomGrid& area) {
     return tiles;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TilePos> tilesOf(const RoomData& room) { return tilesOf(room.rectangle()); }
 

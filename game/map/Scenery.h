@@ -45,10 +45,10 @@ struct Scenery {
     int firstGroundPicture;
     int lastGroundPicture;
     std::span<const GroundSymbol> legend;
-    std::span<const std::string_view> ground; // a symbol a tile; a space where the backdrop covers the ground
+    std::span<const std::string_view> ground;  // a symbol a tile; a space where the backdrop covers the ground
     std::span<const GroundAlias> aliases;
-    std::span<const int> walkways;           // walkable kinds besides the aliases
-    std::span<const std::string_view> bands; // a letter a piece: "b" back, "f" front, "." none
+    std::span<const int> walkways;            // walkable kinds besides the aliases
+    std::span<const std::string_view> bands;  // a letter a piece: "b" back, "f" front, "." none
     std::span<const MovedPiece> movedPieces;
     std::span<const SceneryPiece> decorations;
 

@@ -318,7 +318,7 @@ constexpr SceneryPiece kWorkDecorations[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 const Scenery kHomeScenery{.picturePrefix = "Furniture",
                            .firstGroundPicture = 110,

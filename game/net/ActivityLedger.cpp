@@ -62,4 +62,6 @@ void ActivityLedger::confirm(RequestId request) {
 }
 
 // Replies come in the order of their requests, so the earlier ones that are still waiting got none.
-void ActivityLedger::release(RequestId request) { m_underWay.erase(m_underWay.begin(), m_underWay.upper_bound(request)); }
+void ActivityLedger::release(RequestId request) {
+    m_underWay.erase(m_underWay.begin(), m_underWay.upper_bound(request));
+}

@@ -41,12 +41,8 @@ public:
                     value.m_children.push_back(convert(object.via.map.ptr[i].val));
                 }
                 break;
-            case msgpack::type::BOOLEAN:
-                value.m_kind = Kind::Boolean;
-                break;
-            default:
-                value.m_kind = Kind::Nil;
-                break;
+            case msgpack::type::BOOLEAN: value.m_kind = Kind::Boolean; break;
+            default: value.m_kind = Kind::Nil; break;
         }
         return value;
     }

@@ -49,10 +49,8 @@ public:
 
     // A list's element, by number or by enumerator. Throws when there is none.
     template <class Position>
-        requires std::is_integral_v<Position> || std::is_enum_v<Position>
-    const ReplyValue& operator[](Position position) const {
-        return element(static_cast<std::size_t>(position));
-    }
+    requires std::is_integral_v<Position> || std::is_enum_v<Position>
+    const ReplyValue& operator[](Position position) const { return element(static_cast<std::size_t>(position)); }
     // For the positions that a list may leave out.
     template <class Position>
     bool has(Position position) const {

@@ -23,8 +23,8 @@ public:
 
     // Integers, flags (0 or 1) and enumerators all travel as JSON integers.
     template <class Number>
-        requires std::integral<Number> || std::is_enum_v<Number>
-    RequestValue(Number number) : m_content(static_cast<std::int64_t>(number)) {}
+    requires std::integral<Number> || std::is_enum_v<Number> RequestValue(Number number)
+        : m_content(static_cast<std::int64_t>(number)) {}
 
     RequestValue(std::string text) : m_content(std::move(text)) {}
     RequestValue(const char* text) : m_content(std::string(text)) {}

@@ -84,9 +84,13 @@ std::optional<std::string> ZamCallBack::getElementObjectPointFromList(List list,
     return isIntegerOrText(list[n]) ? std::optional(list[n].toText()) : std::nullopt;
 }
 
-const ReplyValue& ZamCallBack::getElementListFromList(List list, int n) { return expect(list[n], ReplyValue::Kind::List); }
+const ReplyValue& ZamCallBack::getElementListFromList(List list, int n) {
+    return expect(list[n], ReplyValue::Kind::List);
+}
 
-const ReplyValue& ZamCallBack::getElementMapFromList(List list, int n) { return expect(list[n], ReplyValue::Kind::Map); }
+const ReplyValue& ZamCallBack::getElementMapFromList(List list, int n) {
+    return expect(list[n], ReplyValue::Kind::Map);
+}
 
 std::map<std::string, std::string> ZamCallBack::getElementDictFromList(List list, int n) {
     const ReplyValue& map = getElementMapFromList(list, n);

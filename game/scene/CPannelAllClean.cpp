@@ -22,11 +22,11 @@ constexpr int kSparkZ = 10;
 Action swing() {
     constexpr float kStep = 0.1f;
     const auto turn = [](float degrees) { return act::rotateTo(kStep, degrees); };
-    return act::sequence({turn(-15), turn(13), turn(-11), act::scaleTo(kStep, 1.3f), turn(-7), turn(5), turn(-3), turn(1), turn(1),
-                          act::scaleTo(kStep, 1), act::repeat(turn(0), 4)});
+    return act::sequence({turn(-15), turn(13), turn(-11), act::scaleTo(kStep, 1.3f), turn(-7), turn(5), turn(-3),
+                          turn(1), turn(1), act::scaleTo(kStep, 1), act::repeat(turn(0), 4)});
 }
 
-} // namespace
+}  // namespace
 
 CPannelAllClean::CPannelAllClean() {
     if (auto* profile = ZamUtility::findScreen<QmPopupProfile>(State::Profile)) profile->BackToGamePlay();
@@ -49,7 +49,8 @@ void CPannelAllClean::initIcons() {
     const int levelGold = LevelRewardManager::getInstance()->getAllcleanRewardGold(playerLevel());
     addLabel(m_goldText, std::to_string(levelGold), kGoldText, {150, 10});
     const int gold = rollPercent(cleaningValue(CleaningValue::AllCleanGoldChance)) ? levelGold : 0;
-    const int exp = rollPercent(cleaningValue(CleaningValue::AllCleanExpChance)) ? cleaningValue(CleaningValue::AllCleanExp) : 0;
+    const int exp =
+        rollPercent(cleaningValue(CleaningValue::AllCleanExpChance)) ? cleaningValue(CleaningValue::AllCleanExp) : 0;
     if (gold > 0) player().addGold(gold, false);
     if (exp > 0) player().addEXP(exp, false);
     ZamSendDataUser::callSaveActivityNew(gold, exp, 0, false, false);

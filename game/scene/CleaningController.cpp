@@ -19,9 +19,11 @@ using AutoClean = AllCleanDataManager::AutoClean;
 
 AllCleanDataManager& collector() { return *AllCleanDataManager::getInstance(); }
 
-} // namespace
+}  // namespace
 
-CleaningController::CleaningController(GameScene& scene) : m_scene(scene), m_view(scene) { collector().m_autoClean = AutoClean::Off; }
+CleaningController::CleaningController(GameScene& scene) : m_scene(scene), m_view(scene) {
+    collector().m_autoClean = AutoClean::Off;
+}
 
 CleaningController::~CleaningController() = default;
 
@@ -29,7 +31,8 @@ void CleaningController::startCleaningMode() {
     if (inTutorial()) return;
     m_mode = Mode::AllClean;
     m_data.clear();
-    for (int piece = 0; piece < CleaningData::kMaxTrash; ++piece) generateDirtyThingWithKind(Random::below(DirtyThing::kKinds));
+    for (int piece = 0; piece < CleaningData::kMaxTrash; ++piece)
+        generateDirtyThingWithKind(Random::below(DirtyThing::kKinds));
     const int placed = m_data.getCountOfLeftAllTrashes();
     if (placed == 0) return;
     collector().m_autoClean = AutoClean::Off;
@@ -92,8 +95,10 @@ DirtyThing* CleaningController::generateDirtyThingWithKind(int kind) {
 
 bool CleaningController::isCanAddTrash() {
     const bool visiting = m_scene.isVisiting();
-    if (m_trashTimer <= cleaningValue(visiting ? CleaningValue::FriendTrashInterval : CleaningValue::OwnTrashInterval)) return false;
-    if (m_data.getCountOfLeftAllTrashes() >= CleaningData::kMaxTrash || m_scene.getGameState() == GameState::Decorating) return false;
+    if (m_trashTimer <= cleaningValue(visiting ? CleaningValue::FriendTrashInterval : CleaningValue::OwnTrashInterval))
+        return false;
+    if (m_data.getCountOfLeftAllTrashes() >= CleaningData::kMaxTrash || m_scene.getGameState() == GameState::Decorating)
+        return false;
     m_trashTimer = 0;
     return rollPercent(cleaningValue(visiting ? CleaningValue::FriendTrashChance : CleaningValue::OwnTrashChance));
 }
@@ -117,8 +122,10 @@ bool CleaningController::touchCleanEndedWithLocation(Point point) {
 }
 
 void CleaningController::AutoCleanProc() {
-    const bool collecting = collector().m_state == AllCleanDataManager::State::Counting && collector().m_autoClean == AutoClean::Cleaning;
-    if (collecting && m_scene.isVisiting() && !m_data.trash().empty() && !m_view.isAnimating()) clean(m_data.trash().front());
+    const bool collecting =
+        collector().m_state == AllCleanDataManager::State::Counting && collector().m_autoClean == AutoClean::Cleaning;
+    if (collecting && m_scene.isVisiting() && !m_data.trash().empty() && !m_view.isAnimating())
+        clean(m_data.trash().front());
 }
 
 void CleaningController::clean(DirtyThing& piece) {

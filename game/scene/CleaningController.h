@@ -46,5 +46,5 @@ private:
     Weak<CPannelAllClean> m_panel;
     Mode m_mode = Mode::AllClean;
     float m_trashTimer = 0;
-    std::array<std::size_t, CleaningData::kMaxTrash> m_lastDraws{}; // by trash number
+    std::array<std::size_t, CleaningData::kMaxTrash> m_lastDraws{};  // by trash number
 };

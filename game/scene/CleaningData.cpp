@@ -17,7 +17,7 @@ constexpr std::array kCleaningKeys{"CleanBonus_chance",   "CleanBonus_bonus", "a
 
 struct TrashLook {
     const char* picture;
-    Point offset; // from its corner to the centre of its tile
+    Point offset;  // from its corner to the centre of its tile
 };
 constexpr std::array<TrashLook, DirtyThing::kKinds> kTrashLooks{{
     {"trash0", {8.25, 9.25}},
@@ -29,7 +29,7 @@ constexpr std::array<TrashLook, DirtyThing::kKinds> kTrashLooks{{
 constexpr float kTrashScale = 0.7f;
 constexpr int kDropsPerCatMaterial = 3;
 
-} // namespace
+}  // namespace
 
 int cleaningValue(CleaningValue which) { return player().m_cleaningValues[static_cast<std::size_t>(which)]; }
 

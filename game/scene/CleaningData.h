@@ -31,9 +31,18 @@ struct DirtyThing {
 
 /// The twelve cleaning values of the player record, in the order of their keys.
 enum class CleaningValue {
-    GoldChance, ExpChance, UnusedBonus, Exp,
-    AllCleanGoldChance, AllCleanExpChance, UnusedAllCleanBonus, AllCleanExp,
-    OwnTrashInterval, OwnTrashChance, FriendTrashInterval, FriendTrashChance,
+    GoldChance,
+    ExpChance,
+    UnusedBonus,
+    Exp,
+    AllCleanGoldChance,
+    AllCleanExpChance,
+    UnusedAllCleanBonus,
+    AllCleanExp,
+    OwnTrashInterval,
+    OwnTrashChance,
+    FriendTrashInterval,
+    FriendTrashChance,
 };
 
 int cleaningValue(CleaningValue which);

@@ -16,7 +16,8 @@ namespace {
 constexpr int kTrashZ = 1;
 constexpr int kAnimationZ = 405;
 
-constexpr std::array<const char*, DirtyThing::kKinds> kAnimationStrips{"clean2", "clean2", "clean1", "clean2", "clean2"};
+constexpr std::array<const char*, DirtyThing::kKinds> kAnimationStrips{"clean2", "clean2", "clean1", "clean2",
+                                                                       "clean2"};
 constexpr int kAnimationFrames = 5;
 constexpr float kFrameTime = 0.1f;
 constexpr Point kAnimationOffset{15, 30};
@@ -26,14 +27,15 @@ constexpr Point kBesideCareerPanel{-125, -27};
 std::string digitPicture(int number) { return format("friend_allclean_num_%d", number); }
 
 Sprite* counterPart(const std::string& picture, Point position) {
-    return ZamUtility::makeZamSprite(picture, kAllCleanFolder, atHome() ? position : position + kBesideCareerPanel, kAnchorBottomLeft);
+    return ZamUtility::makeZamSprite(picture, kAllCleanFolder, atHome() ? position : position + kBesideCareerPanel,
+                                     kAnchorBottomLeft);
 }
 
 std::vector<Ref<SpriteFrame>> framesOf(int kind) {
     return SpriteFrame::grid(ZamUtility::initTexture(kAnimationStrips.at(kind), kCleaningFolder), kAnimationFrames);
 }
 
-} // namespace
+}  // namespace
 
 // ---- The counter and the trash
 
@@ -56,9 +58,13 @@ void CleaningView::addSpritesToScene(const std::list<DirtyThing>& trash) {
     addSpritesForPlayingToScene();
 }
 
-void CleaningView::addSpriteDirtyThingToScene(const DirtyThing& piece) { m_scene.getLayerMap()->addChild(piece.sprite, kTrashZ); }
+void CleaningView::addSpriteDirtyThingToScene(const DirtyThing& piece) {
+    m_scene.getLayerMap()->addChild(piece.sprite, kTrashZ);
+}
 
-void CleaningView::setCounterVisible(bool visible) { hud::setAllShown({m_title, m_leftDigit, m_slash, m_placedDigit}, visible); }
+void CleaningView::setCounterVisible(bool visible) {
+    hud::setAllShown({m_title, m_leftDigit, m_slash, m_placedDigit}, visible);
+}
 
 void CleaningView::setSpriteNumLeft(int left) {
     if (m_leftDigit) m_leftDigit->setTexture(ZamUtility::initTexture(digitPicture(left), kAllCleanFolder));
@@ -102,7 +108,9 @@ void CleaningView::runAnimationCleaningWithDirty(const DirtyThing& piece) {
     animation->runAction(act::animate(frames, kFrameTime, true));
 }
 
-bool CleaningView::getVisibilityOfAnimationWithKind(int kind) const { return m_animations[kind] && m_animations[kind]->isVisible(); }
+bool CleaningView::getVisibilityOfAnimationWithKind(int kind) const {
+    return m_animations[kind] && m_animations[kind]->isVisible();
+}
 
 void CleaningView::setVisibilityOfAnimationWithKind(int kind, bool visible) { setShown(m_animations[kind], visible); }
 
@@ -111,7 +119,8 @@ bool CleaningView::isDoneAnimationWithKind(int kind) const {
 }
 
 bool CleaningView::isAnimating() const {
-    return std::ranges::any_of(m_animations, [](const Sprite* animation) { return animation && animation->isVisible(); });
+    return std::ranges::any_of(m_animations,
+                               [](const Sprite* animation) { return animation && animation->isVisible(); });
 }
 
 // ---- Rewards
@@ -120,7 +129,8 @@ void CleaningView::removeSpriteDirtyThingFromScene(DirtyThing& piece) {
     EffectManager* effects = EffectManager::sharedMng();
     const int levelGold = LevelRewardManager::getInstance()->getCleanRewardGold(playerLevel());
     const int gold = rollPercent(cleaningValue(CleaningValue::GoldChance)) ? std::max(levelGold, 0) : 0;
-    const int exp = rollPercent(cleaningValue(CleaningValue::ExpChance)) ? std::max(cleaningValue(CleaningValue::Exp), 0) : 0;
+    const int exp =
+        rollPercent(cleaningValue(CleaningValue::ExpChance)) ? std::max(cleaningValue(CleaningValue::Exp), 0) : 0;
     if (gold > 0) effects->addEffectActionGold(&m_scene, gold, piece.position, {}, false);
     if (exp > 0) effects->addEffectActionExp(&m_scene, exp, piece.position, {}, false);
     ZamSendDataUser::callSaveActivityNew(gold, exp, 0, exp > 0, false);

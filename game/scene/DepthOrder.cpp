@@ -19,7 +19,7 @@ bool belongsAfter(const GameObject& first, const GameObject& second) {
     return first.getObjectType() == MapObjectType::Character && second.getObjectType() != MapObjectType::Character;
 }
 
-} // namespace
+}  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
     const TilePos a = first.getTilePos();
@@ -32,11 +32,13 @@ void sortByDepth(std::vector<Ref<Node>>& sprites) {
     entries.reserve(sprites.size());
     for (Ref<Node>& node : sprites) {
         const auto* sprite = dynamic_cast<const GameIsoSprite*>(node.get());
-        if (const GameObject* object = sprite ? sprite->getGameObject() : nullptr) entries.push_back({std::move(node), object});
+        if (const GameObject* object = sprite ? sprite->getGameObject() : nullptr)
+            entries.push_back({std::move(node), object});
     }
 
     const auto objectOf = [](const Entry& entry) -> const GameObject& { return *entry.object; };
-    if (!std::ranges::is_sorted(entries, LSortGameObject{}, objectOf)) std::ranges::stable_sort(entries, LSortGameObject{}, objectOf);
+    if (!std::ranges::is_sorted(entries, LSortGameObject{}, objectOf))
+        std::ranges::stable_sort(entries, LSortGameObject{}, objectOf);
     for (std::size_t next = 1; next < entries.size(); ++next) {
         if (belongsAfter(*entries[next - 1].object, *entries[next].object)) std::swap(entries[next - 1], entries[next]);
     }

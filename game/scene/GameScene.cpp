@@ -42,8 +42,8 @@
 #include "game/screens/social/CPannelOrderCompleteR.h"
 #include "game/screens/social/CPannelOrderManage.h"
 #include "game/screens/social/CPannelOrderMessage.h"
-#include "game/ui/ZamBaseLayer.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/ZamBaseLayer.h"
 
 using namespace shorthand;
 
@@ -55,7 +55,7 @@ constexpr Size kTileSize{44, 22};
 constexpr Point kScreenStart{24 + 4 * kTileSize.width, 38 + 4.5 * kTileSize.height};
 
 constexpr float kLockDelay = 0.1f;
-constexpr long long kLongestWait = 120; // seconds
+constexpr long long kLongestWait = 120;  // seconds
 constexpr float kPlayInfoInterval = 3;
 constexpr int kPlayInfoKinds = 3;
 constexpr float kTaskSoundMuteTime = 10;
@@ -82,7 +82,7 @@ void buildOrderPanel(Ref<Panel>& panel, GameScene* scene) {
     panel->initWithScene(scene);
 }
 
-} // namespace
+}  // namespace
 
 GameScene* GameScene::sInstance = nullptr;
 
@@ -203,13 +203,13 @@ void GameScene::gameLoop() {
 
 void GameScene::runGameStateStep() {
     switch (m_gameState) {
-    case GameState::WaitingForTables: waitForTables(); break;
-    case GameState::DataLoaded: finishDataLoad(); break;
-    case GameState::Playing: playStep(); break;
-    case GameState::Decorating: gameDecoModeProc(); break;
-    case GameState::InitSent:
-    case GameState::MapMade:
-    case GameState::Leaving: break;
+        case GameState::WaitingForTables: waitForTables(); break;
+        case GameState::DataLoaded: finishDataLoad(); break;
+        case GameState::Playing: playStep(); break;
+        case GameState::Decorating: gameDecoModeProc(); break;
+        case GameState::InitSent:
+        case GameState::MapMade:
+        case GameState::Leaving: break;
     }
 }
 

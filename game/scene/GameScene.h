@@ -248,15 +248,14 @@ public:
     GCharacter* getCharacterByNpcId(int key) const;
 
     // ---- Balloons over people
-    void AddStateBalloonWithKind(int kind, GCharacter* character, int life = 0, int offset = 0,
-                                 bool flag = true);
+    void AddStateBalloonWithKind(int kind, GCharacter* character, int life = 0, int offset = 0, bool flag = true);
     void AddNameBalloonWithJob(GCharacter*) {}
     bool IsBalloonObject(const CStateBalloon* balloon) const;
     /// Null and unknown balloons are ignored.
     void DeleteStateBalloonDirect(CStateBalloon* balloon);
     void DeleteStateBalloonForce();
     void DeleteStateBalloon(float = 0);
-    void DeleteNameBalloon() {} // name tags are not shown
+    void DeleteNameBalloon() {}  // name tags are not shown
     void scheduleStateBalloon();
     void unscheduleStateBalloon();
 
@@ -331,7 +330,7 @@ public:
     UILicense* getM_isGameLicensesBeauty() const;
     UIMtrl* getM_isGameSceneMTRL() const;
     CPannelAddCashGoldNew* getM_isAddCashGold() const;
-    GameSceneCharac* getM_isGameCharac() const { return nullptr; } // the older clothes shop never registers itself
+    GameSceneCharac* getM_isGameCharac() const { return nullptr; }  // the older clothes shop never registers itself
     UIClerkDressShop* getM_isUIClerkDressShop() const { return m_clerkDressShop; }
     void setM_isUIClerkDressShop(UIClerkDressShop* shop) { m_clerkDressShop = shop; }
     CmyMtrlInven* get_myMtrlInven() const { return m_myMtrlInven; }
@@ -472,7 +471,7 @@ private:
     bool m_networkLocked = false;
     bool m_networkLockWanted = false;
     bool m_networkTimedOut = false;
-    std::optional<long long> m_waitingSince; // in seconds, while the spinner turns
+    std::optional<long long> m_waitingSince;  // in seconds, while the spinner turns
 
     Weak<Layer> m_mapLayer;
     Ref<Layer> m_objectLayer;
@@ -482,7 +481,7 @@ private:
     Ref<GameSceneDeco> m_gameDeco;
     Ref<DecoPop> m_decoPop;
     Ref<CmyMtrlInven> m_myMtrlInven;
-    Ref<UIDecoShop> m_decoShop; // kept between visits, so that it remembers where the player was
+    Ref<UIDecoShop> m_decoShop;  // kept between visits, so that it remembers where the player was
     std::unique_ptr<GameSceneTouch> m_mapTouch;
     std::unique_ptr<CleaningController> m_cleaning;
     Layout m_friendLayout;
@@ -513,7 +512,7 @@ private:
     WorldTimer m_babyGrowthTimer;
     WorldTimer m_petTimer;
     float m_catDelayTime = 0;
-    float m_babyBalloonLife = 0; // 0 while there is no such balloon
+    float m_babyBalloonLife = 0;  // 0 while there is no such balloon
     float m_petBalloonLife = 0;
     float m_homeGameTime = 0;
     float m_workGameTime = 0;

@@ -48,11 +48,13 @@ constexpr std::array<Point, 5> kQuizHeaps{{{300, 100}, {150, 100}, {450, 100}, {
 constexpr std::size_t kQuizHeapSize = 5;
 constexpr int kQuizKindBase = 15;
 
-} // namespace
+}  // namespace
 
 // ---- Layouts
 
-GameScene::Layout& GameScene::shownLayout() { return m_visiting ? m_friendLayout : atHome() ? m_homeLayout : m_workLayout; }
+GameScene::Layout& GameScene::shownLayout() {
+    return m_visiting ? m_friendLayout : atHome() ? m_homeLayout : m_workLayout;
+}
 
 void GameScene::setM_tileData(const std::string& text, int flag) {
     Layout& layout = shownLayout();
@@ -261,7 +263,8 @@ void GameScene::processAfterLoadFurniture() {
 
     const tFriendInfo* host = m_visiting ? ZamSendData::visitedFriend() : nullptr;
     const int ownerLevel = host ? host->nLevel : m_visiting ? 0 : playerLevel();
-    if (ownerLevel >= unlock_level::kBabies && atHome()) ZamSendDataBaby::callZamSendDataGetBabyInfo(BabyListPurpose::Home);
+    if (ownerLevel >= unlock_level::kBabies && atHome())
+        ZamSendDataBaby::callZamSendDataGetBabyInfo(BabyListPurpose::Home);
 }
 
 void GameScene::drawMap() {
@@ -298,8 +301,7 @@ void GameScene::startQuizTrashCollect() {
     const std::vector<int> icons = atHome() ? social->getHomeRewardList() : social->getOfficeRewardList();
     for (std::size_t index = 0; index < icons.size(); ++index) {
         const Point heap = kQuizHeaps[std::min(index / kQuizHeapSize, kQuizHeaps.size() - 1)];
-        EffectManager::sharedMng()->addEffectActionQuiz(this, reward->interior_present_reward,
-                                                        m_map->getMapPosFromScrPos(heap), {},
-                                                        icons[index] + kQuizKindBase);
+        EffectManager::sharedMng()->addEffectActionQuiz(
+            this, reward->interior_present_reward, m_map->getMapPosFromScrPos(heap), {}, icons[index] + kQuizKindBase);
     }
 }

@@ -25,7 +25,7 @@ using namespace shorthand;
 namespace {
 
 constexpr const char* kNoticeDateKey = "EventSystemNoticeDate";
-constexpr int kNoticeQuietSeconds = 7 * 60 * 60; // after its link has been followed
+constexpr int kNoticeQuietSeconds = 7 * 60 * 60;  // after its link has been followed
 
 struct PaymentMessage {
     ePOPUP_PAYMENT_TYPE type;
@@ -49,12 +49,13 @@ void closeOffer(GameScene& scene, GAME_POPUP_STATE state) {
     offer->onClose();
 }
 
-} // namespace
+}  // namespace
 
 // ---- Errors
 
 void GameScene::onPopup_ConnetError() {
-    PopupClever::showMessage("因為重複登入，\n將結束遊戲。", zorder::kPopup, {this, &GameScene::onPopup_ConnetError_Yes});
+    PopupClever::showMessage("因為重複登入，\n將結束遊戲。", zorder::kPopup,
+                             {this, &GameScene::onPopup_ConnetError_Yes});
 }
 
 void GameScene::onPopup_ConnetError_Yes() { ZMPManagerAndroid::getInstance()->processKill(); }
@@ -68,8 +69,9 @@ void GameScene::onZamDataBroken() {
 void GameScene::onStartPopupReJoinUser() {
     const auto rejoin = [] { ZamSendDataSocial::callGameRejoingame(); };
     const auto leave = [] { QmKakaoMain::sharedQmKakaoMain()->kakaoUnregister(1); };
-    addChild(make<PopupUniversal>(ePOPUP_TYPE::TwoButtons, std::vector<std::string>{"是否要取消帳號終止？"},
-                                             rejoin, leave), zorder::kSystem);
+    addChild(
+        make<PopupUniversal>(ePOPUP_TYPE::TwoButtons, std::vector<std::string>{"是否要取消帳號終止？"}, rejoin, leave),
+        zorder::kSystem);
 }
 
 bool GameScene::isDebugMessage(std::string text) {
@@ -92,7 +94,8 @@ void GameScene::popupPayment(ePOPUP_PAYMENT_TYPE type) {
     if (auto* previous = childByTag<PopupUniversal>(tagOf(State::Universal))) previous->suicide();
     const auto* message = std::ranges::find(kPaymentMessages, type, &PaymentMessage::type);
     if (message == std::end(kPaymentMessages)) return;
-    const Callback onYes = type == ePOPUP_PAYMENT_TYPE::Bought ? Callback(this, &GameScene::popupPayResultYes) : Callback();
+    const Callback onYes =
+        type == ePOPUP_PAYMENT_TYPE::Bought ? Callback(this, &GameScene::popupPayResultYes) : Callback();
     addChild(make<PopupUniversal>(message->form, message->text, message->secondText, "", onYes), zorder::kSystem);
 }
 
@@ -125,14 +128,10 @@ void GameScene::setEventSystemAlert(const std::string& firstLine, const std::str
 
 void GameScene::showEventSystemAlert() {
     switch (m_eventNotice.type) {
-    case EventNotice::Type::Link:
-    case EventNotice::Type::EventLink:
-        PopupTwoButton::open(ConfirmPopup::EventNotice, zorder::kPrompt);
-        break;
-    case EventNotice::Type::Plain:
-    case EventNotice::Type::PlainEvent:
-        showSystemPopup(SystemPopup::EventAlert);
-        break;
+        case EventNotice::Type::Link:
+        case EventNotice::Type::EventLink: PopupTwoButton::open(ConfirmPopup::EventNotice, zorder::kPrompt); break;
+        case EventNotice::Type::Plain:
+        case EventNotice::Type::PlainEvent: showSystemPopup(SystemPopup::EventAlert); break;
     }
 }
 

@@ -17,12 +17,12 @@
 #include "game/scene/Shorthands.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/family/CPannelAddAngel.h"
-#include "game/screens/family/cats/CPannelCatEvent.h"
-#include "game/screens/family/cats/PopupCatCatchSelect.h"
-#include "game/screens/family/cats/PopupCatSearch.h"
 #include "game/screens/family/PopupMiniGameStart.h"
 #include "game/screens/family/PopupPetCommuneGame.h"
 #include "game/screens/family/PopupPlayBaby.h"
+#include "game/screens/family/cats/CPannelCatEvent.h"
+#include "game/screens/family/cats/PopupCatCatchSelect.h"
+#include "game/screens/family/cats/PopupCatSearch.h"
 #include "game/screens/quest/UITask.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/CPannelDailyNew.h"
@@ -37,8 +37,8 @@
 #include "game/screens/staff/UILicense.h"
 #include "game/screens/staff/UIShopClass.h"
 #include "game/screens/staff/UITraining.h"
-#include "game/ui/PopupXmlOneButton.h"
 #include "game/ui/PopupClever.h"
+#include "game/ui/PopupXmlOneButton.h"
 
 using namespace shorthand;
 
@@ -66,7 +66,7 @@ bool tutorialWantsClerkTapped() {
     return quests().IsOnTutorial(tutorial::kTapSalonClerk) || quests().IsOnTutorial(tutorial::kTapHomeClerk);
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::setGamePopupState(GAME_POPUP_STATE state, bool apply, bool showHud) {
     m_oldPopupState = std::exchange(m_popupState, state);
@@ -75,8 +75,8 @@ void GameScene::setGamePopupState(GAME_POPUP_STATE state, bool apply, bool showH
 
 void GameScene::applyHudRule() {
     const bool backInPlay = isPlayState(m_popupState) || m_popupState == State::PlayUnderNotice;
-    const bool overTheHud = isOneOf(m_popupState, {State::FriendBonus, State::FriendEdit, State::Screenshot,
-                                                   State::SystemMessage, State::Confirm});
+    const bool overTheHud = isOneOf(
+        m_popupState, {State::FriendBonus, State::FriendEdit, State::Screenshot, State::SystemMessage, State::Confirm});
     if (backInPlay && !isOneOf(m_oldPopupState, {State::FriendEdit, State::FriendBonus})) {
         if (getM_isInteriorMode() || childByTag(tag::kFriendList)) return;
         m_hud->hideSubUI();
@@ -186,7 +186,7 @@ void GameScene::onStartGiftBox() {
 void GameScene::onStartCollectionSet(int npcId, int type, bool selectCurrent) {
     if (isPlayState(m_popupState) || m_popupState == State::Task) {
         tryOpenScreen<GameSceneCollectionSet>(State::CollectionSet, zorder::kPanel, Entrance::PopIn, npcId, type,
-                                           selectCurrent);
+                                              selectCurrent);
     }
 }
 
@@ -233,7 +233,8 @@ void GameScene::onStartLicenses(bool flag, const LicenseData* license) {
 UILicense* GameScene::getM_isGameLicensesBeauty() const { return childByTag<UILicense>(tagOf(State::License)); }
 
 void GameScene::onStartTrainingScene(int mode, int userNumber) {
-    if (!isOneOf(m_popupState, {State::Play, State::Visiting}) || quests().HoldSubMenuForTutorial(kTrainingMenu)) return;
+    if (!isOneOf(m_popupState, {State::Play, State::Visiting}) || quests().HoldSubMenuForTutorial(kTrainingMenu))
+        return;
     tryOpenScreen<UITraining>(State::Training, zorder::kPanel, Entrance::None, mode, userNumber);
 }
 

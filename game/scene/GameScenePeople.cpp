@@ -33,19 +33,22 @@ constexpr int kOutdoorZ = 10;
 constexpr float kRevealDelay = 0.6f;
 constexpr float kBalloonCheckInterval = 1;
 
-constexpr int kPapa = 21; // gives the story quests
+constexpr int kPapa = 21;  // gives the story quests
 constexpr float kPetScale = 1.3f;
 
 // The motions of a baby, by its growth step.
-constexpr std::array<std::array<int, 3>, kLastGrowingStep> kBabyMotions{{{1815, 1835, 1840}, {15, 20, 25}, {30, 35, 40}}};
+constexpr std::array<std::array<int, 3>, kLastGrowingStep> kBabyMotions{
+    {{1815, 1835, 1840}, {15, 20, 25}, {30, 35, 40}}};
 
 constexpr TilePos kGuestEntry{0, 41};
 constexpr TilePos kFirstSeat{5, 23};
 constexpr TilePos kLastSeat{14, 41};
 constexpr int kSeatDraws = 501;
-constexpr int kWomenShare = 70; // percent of the guests
+constexpr int kWomenShare = 70;  // percent of the guests
 
-bool hasFixedPlace(const InvenNpcInfo& clerk) { return clerk.data->where != Place::Any && clerk.data->where != Place::Both; }
+bool hasFixedPlace(const InvenNpcInfo& clerk) {
+    return clerk.data->where != Place::Any && clerk.data->where != Place::Both;
+}
 
 void moveClerkTo(InvenNpcInfo& clerk, Place place) {
     clerk.map = place;
@@ -66,7 +69,7 @@ void moveIn(GCharacter& resident, FurnitureFunc& piece) {
     piece.setOpacity(0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- One character
 
@@ -235,7 +238,8 @@ void GameScene::createBaby(CFurnitureBaby& box) {
 
     baby->setM_furDbKey(key);
     if (step >= kLastGrowingStep) {
-        baby->getM_zamCharacter()->setSetClothes(sex == babyCharacterData::kBoy ? rules().cloth_boy : rules().cloth_girl);
+        baby->getM_zamCharacter()->setSetClothes(sex == babyCharacterData::kBoy ? rules().cloth_boy
+                                                                                : rules().cloth_girl);
     }
     const auto& motions = kBabyMotions[std::min(step, kLastGrowingStep) - 1];
     baby->getM_zamCharacter()->setAnimationById(motions[Random::below(std::ssize(motions))]);
@@ -276,7 +280,8 @@ void GameScene::petCreate() {
 void GameScene::AddPasserByStand() {
     for (const OutNpcData* npc : OutNpcDataManager::getInstance()->getAllOutNpcList()) {
         if (npc->npc_type == OutNpcData::kWalksPast || npc->npc_where != player().m_place) continue;
-        if (GCharacter* visitor = addCharacter(PeopleType::Passerby, {npc->npc_place[0], npc->npc_place[1]}, npc->npc_sex)) {
+        if (GCharacter* visitor =
+                addCharacter(PeopleType::Passerby, {npc->npc_place[0], npc->npc_place[1]}, npc->npc_sex)) {
             standStill(*visitor, npc->npc_cloth, npc->npc_id, npc->npc_type);
         }
     }
@@ -315,7 +320,8 @@ std::optional<TilePos> GameScene::findGuestSeat(TilePos door) const {
 
 int GameScene::drawGuestSex() const {
     const auto canServe = [this](int sex) {
-        return m_visiting ? LicenseManager::HaveLicenseGenderOwn(sex) : m_charManager->Can_Use_ClerkHaveLicenseAndFur(sex, 0);
+        return m_visiting ? LicenseManager::HaveLicenseGenderOwn(sex)
+                          : m_charManager->Can_Use_ClerkHaveLicenseAndFur(sex, 0);
     };
     if (rollPercent(kWomenShare) && canServe(kWoman)) return kWoman;
     return canServe(kMan) ? kMan : kWoman;
@@ -326,7 +332,8 @@ const LicenseData* GameScene::chooseService(int sex) const {
     if (m_visiting) return LicenseManager::getOwnListByRandomOne(sex);
     constexpr std::pair<bool, bool> kClerkAndFurnitureIdle[] = {{true, true}, {false, true}, {false, false}};
     for (const auto& [clerkIdle, furnitureIdle] : kClerkAndFurnitureIdle) {
-        if (const auto* license = m_charManager->getM_ClerkHaveLicense_Number(sex, clerkIdle, furnitureIdle, 0)) return license;
+        if (const auto* license = m_charManager->getM_ClerkHaveLicense_Number(sex, clerkIdle, furnitureIdle, 0))
+            return license;
     }
     return m_charManager->getM_ClerkHaveLicense(sex);
 }

@@ -11,12 +11,13 @@ constexpr TextStyle kMoneyText{12, {246, 248, 249}, hud::kAnchorBottomRight};
 constexpr Point kMoneyPosition{85, 3};
 constexpr Point kDecoPointPosition{85, 3.5};
 
-} // namespace
+}  // namespace
 
 GameSceneTopAccumUI::GameSceneTopAccumUI(bool withHearts, bool withDecoPoints)
     : m_withHearts(withHearts), m_withDecoPoints(withDecoPoints) {
     if (withDecoPoints) m_decoPoints = hud::decoPointText();
-    load(withHearts || withDecoPoints ? "UI_Resources/Xml/ver_1_top_cashgold.xml" : "UI_Resources/Xml/ver_2_top_cashgold.xml");
+    load(withHearts || withDecoPoints ? "UI_Resources/Xml/ver_1_top_cashgold.xml"
+                                      : "UI_Resources/Xml/ver_2_top_cashgold.xml");
     setPositionCenter();
     resetLabel();
 }

@@ -14,7 +14,7 @@ public:
 private:
     bool m_withHearts;
     bool m_withDecoPoints;
-    std::string m_decoPoints; // as they stood when the bar was built
+    std::string m_decoPoints;  // as they stood when the bar was built
     Label* m_gold = nullptr;
     Label* m_gems = nullptr;
     Label* m_hearts = nullptr;

@@ -64,14 +64,15 @@ const Furniture* frontmostRoomObjectAt(Point point) {
             if (!map().isRealShopTile({x, y})) continue;
             for (const int id : map().getStack({x, y})) {
                 const Furniture* piece = furniture().getFurniture(id);
-                if (piece && piece->getM_sprite() && ZamUtility::getRectInMap(piece->getM_sprite()).contains(point)) return piece;
+                if (piece && piece->getM_sprite() && ZamUtility::getRectInMap(piece->getM_sprite()).contains(point))
+                    return piece;
             }
         }
     }
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void checkPostBox() { BabyManager::getInstance()->AppearBabyRewards(false, 1); }
 
@@ -198,7 +199,8 @@ bool GameSceneTouch::tapFurniture(Point point) {
         }
         hitInRoom = true;
         map().setM_isFurnitureSelected(true);
-        if (!player().m_bDecoItemSelected) map().setM_selectedFurnitureID(map().getFurnitureObjectID(tile, StackLayer::Floor));
+        if (!player().m_bDecoItemSelected)
+            map().setM_selectedFurnitureID(map().getFurnitureObjectID(tile, StackLayer::Floor));
     }
     if (!hitInRoom || !isSelectFurnitureWait()) return false;
     onTouchFurniture();
@@ -239,7 +241,8 @@ void GameSceneTouch::tapMiniGameObject(Place place) {
         playMiniGame(place);
         return;
     }
-    const char* notYet = place == Place::Home ? "垃圾桶是空的。\n垃圾會從Lv.%d時開始累積唷。" : "倉庫是空的, 貨車變成\nLv.%d 時將會抵達";
+    const char* notYet =
+        place == Place::Home ? "垃圾桶是空的。\n垃圾會從Lv.%d時開始累積唷。" : "倉庫是空的, 貨車變成\nLv.%d 時將會抵達";
     PopupClever::showMessage(format(notYet, offer.unlockLevel()), zorder::kPrompt);
 }
 
@@ -254,8 +257,10 @@ void GameSceneTouch::onTouchFurniture() {
     const int key = box->getKeyForDB();
     const FurnitureDbRow* row = furniture().getInfoFurnitureFunc(key);
     if (!row || row->isInstalled()) {
-        if (BabyManager::getInstance()->getGrowthStep(key) >= kGrownStep) BabyManager::getInstance()->offerTargettedBabyOut(key);
-    } else if (const long long left = ZamUtility::calcRemainTimeForSec(row->text(FurnitureField::CompleteTime)); left > 0) {
+        if (BabyManager::getInstance()->getGrowthStep(key) >= kGrownStep)
+            BabyManager::getInstance()->offerTargettedBabyOut(key);
+    } else if (const long long left = ZamUtility::calcRemainTimeForSec(row->text(FurnitureField::CompleteTime));
+               left > 0) {
         auto* popup = make<PopupBabyDueDate>(key);
         popup->setSecondsLeft(left);
         tryShowPopup(popup, State::NewbornRoom);

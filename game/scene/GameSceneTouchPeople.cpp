@@ -30,7 +30,9 @@ constexpr Point kTaskPopupOffset{0, -80};
 constexpr float kTaskPopupZoom = 2.8f;
 constexpr float kTaskPopupZoomTime = 0.2f;
 
-Sprite* tileUnder(const GCharacter& character) { return CIsometricMap::sharedMap()->getTileSprite(character.getTilePos()); }
+Sprite* tileUnder(const GCharacter& character) {
+    return CIsometricMap::sharedMap()->getTileSprite(character.getTilePos());
+}
 
 Furniture* pieceUnder(const GCharacter& character) {
     return CFurnitureMng::sharedMng()->getFurnitureByTileXY(character.getTilePos(), StackLayer::Floor);
@@ -38,11 +40,12 @@ Furniture* pieceUnder(const GCharacter& character) {
 
 bool isInView(const GCharacter& character) { return character.getM_zamCharacter()->isVisible(); }
 
-} // namespace
+}  // namespace
 
 bool GameSceneTouch::hitsBalloonOf(const GCharacter& character, Point point) const {
     const CStateBalloon* bubble = character.getM_stateBalloon();
-    return m_scene.IsBalloonObject(bubble) && bubble->GetSprite() && ZamUtility::getRectInMap(bubble->GetSprite()).contains(point);
+    return m_scene.IsBalloonObject(bubble) && bubble->GetSprite() &&
+           ZamUtility::getRectInMap(bubble->GetSprite()).contains(point);
 }
 
 bool GameSceneTouch::hitsBodyOf(const GCharacter& character, Point point) {
@@ -58,7 +61,8 @@ bool GameSceneTouch::hitsWorkplaceOf(GCharacter& character, Point point) const {
     if (!workplace || character.getM_beforeTargetKind() != kNoTargetKind) return false;
     return std::ranges::any_of(workplace->allParts(), [&](const Furniture* part) {
         const TilePos tile = part->getTilePos();
-        return CIsometricMap::sharedMap()->isRealShopTile(tile) && isSelectFurnitureWithX(tile, StackLayer::Floor, point);
+        return CIsometricMap::sharedMap()->isRealShopTile(tile) &&
+               isSelectFurnitureWithX(tile, StackLayer::Floor, point);
     });
 }
 
@@ -67,7 +71,8 @@ bool GameSceneTouch::tapPeople(Point point) {
     const Ref<GCharacter> character = m_scene.getM_charManager()->getTouchedCharacter();
     if (!character) return false;
     const bool visiting = m_scene.isVisiting();
-    if (!hitsBalloonOf(*character, point) && (visiting || !hitsBodyOf(*character, point)) && !hitsWorkplaceOf(*character, point)) {
+    if (!hitsBalloonOf(*character, point) && (visiting || !hitsBodyOf(*character, point)) &&
+        !hitsWorkplaceOf(*character, point)) {
         return false;
     }
     return tapVisitor(*character) || (!visiting && tapAtOwnPlace(*character));
@@ -122,7 +127,8 @@ void GameSceneTouch::tapQuestGiver(GCharacter& character) {
     if (!giver) return;
     quests().OpenNpcTalk(quests().get_quest_type(player().m_place, giver->npc_category));
     character.removeBalloon();
-    if (character.getM_curAIWork() == AI_NEED_WORK) character.showBalloon(balloon::kNeedWork, balloon::kPermanent, balloon::kNeedWorkOffset);
+    if (character.getM_curAIWork() == AI_NEED_WORK)
+        character.showBalloon(balloon::kNeedWork, balloon::kPermanent, balloon::kNeedWorkOffset);
 }
 
 void GameSceneTouch::playWith(GCharacter& character) {
@@ -144,7 +150,8 @@ void GameSceneTouch::tapBaby(GCharacter& baby) {
             [key](const GCharacter& clerk) { return clerk.isClerk() && clerk.getM_furDbKey() == key; });
         if (carer && isInView(baby) && !inTutorial()) openTaskPopup(*carer);
     } else if (baby.hasBalloon(balloon::kBabyGrown)) {
-        tryShowPopup(make<PopupBabyGrowing>(BabyManager::getInstance()->getGrowingBabyIndexByFurnKey(key)), State::BabyGrowth);
+        tryShowPopup(make<PopupBabyGrowing>(BabyManager::getInstance()->getGrowingBabyIndexByFurnKey(key)),
+                     State::BabyGrowth);
     } else {
         auto* note = make<PopupBabynote>();
         note->switchBaby(key);
@@ -194,13 +201,17 @@ void GameSceneTouch::openTaskPopup(GCharacter& clerk) {
     m_scene.getM_charManager()->setTouchedCharacter(&clerk);
     const WorkData* work = WorkInven::getInstance()->work_get(clerk.getCatKey());
     if (!work || work->timeLeft < 1 || clerk.getM_state() == MoveState::Walking) return;
-    if (tryOpenPopup<PopupTask>(State::TaskPopup, static_cast<int>(work->timeLeft), work->taskNumber, clerk.getCatKey())) {
-        m_scene.zoomAtMapObject(tileUnder(clerk), kTaskPopupZoom, kTaskPopupOffset.x, kTaskPopupOffset.y, kTaskPopupZoomTime);
+    if (tryOpenPopup<PopupTask>(State::TaskPopup, static_cast<int>(work->timeLeft), work->taskNumber,
+                                clerk.getCatKey())) {
+        m_scene.zoomAtMapObject(tileUnder(clerk), kTaskPopupZoom, kTaskPopupOffset.x, kTaskPopupOffset.y,
+                                kTaskPopupZoomTime);
     }
 }
 
 bool GameSceneTouch::tapIntruder(GCharacter& intruder) {
-    if (intruder.getM_curAIWork() != AI_INTRUDER_IN || !CIsometricMap::sharedMap()->isRealShopTile(intruder.getTilePos())) return false;
+    if (intruder.getM_curAIWork() != AI_INTRUDER_IN ||
+        !CIsometricMap::sharedMap()->isRealShopTile(intruder.getTilePos()))
+        return false;
     intruder.removeBalloon();
     auto* game = make<PopupIntruder>(intruder.getM_zamCharacter());
     game->setTouchEnabled(true);

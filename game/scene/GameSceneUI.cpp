@@ -17,7 +17,7 @@ using namespace shorthand;
 namespace {
 
 constexpr float kExpTooltipTime = 2;
-constexpr float kQuietStartTime = 25; // no quest shows its progress before this
+constexpr float kQuietStartTime = 25;  // no quest shows its progress before this
 constexpr float kFriendListTop = 200;
 constexpr float kTapMargin = 20;
 
@@ -27,7 +27,7 @@ bool isOnCounter(const Node* plate, float extraWidth, const Label* number, Point
     return (plate && area.contains(point)) || (number && ZamUtility::getRectLabel(number, kTapMargin).contains(point));
 }
 
-} // namespace
+}  // namespace
 
 GameSceneUI* GameSceneUI::sInstance = nullptr;
 
@@ -104,10 +104,11 @@ void GameSceneUI::setVisibleAllUI(bool show) {
     if (!m_menu) return;
     show = show && pastTutorial();
     const MainMenuControls& menu = controls();
-    hud::setAllShown({menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_friend, menu.catEvent, menu.btn_wall,
-                      menu.miniGame, menu.giftBox, menu.visitor_icon, menu.btn_shopclass, menu.top_back, menu.top_frame,
-                      menu.icon_pic, menu.icon_gold, menu.icon_cash, menu.icon_heart, m_expLabel, m_expTitle},
-                     show);
+    hud::setAllShown(
+        {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_friend, menu.catEvent, menu.btn_wall,
+         menu.miniGame, menu.giftBox, menu.visitor_icon, menu.btn_shopclass, menu.top_back, menu.top_frame,
+         menu.icon_pic, menu.icon_gold, menu.icon_cash, menu.icon_heart, m_expLabel, m_expTitle},
+        show);
     showPlaceButtons(show);
     showOwnCounters(show && !m_scene->isVisiting());
     m_menu->showOffers(show);
@@ -166,7 +167,8 @@ void GameSceneUI::toggleExpTooltip() {
 }
 
 void GameSceneUI::unscheduleAllUI() {
-    for (const auto timer : {&GameScene::TimerTickXP, &GameScene::TimerTickUI, &GameScene::TimerTickViralHide}) m_scene->unschedule(timer);
+    for (const auto timer : {&GameScene::TimerTickXP, &GameScene::TimerTickUI, &GameScene::TimerTickViralHide})
+        m_scene->unschedule(timer);
 }
 
 void GameSceneUI::startAction() {
@@ -197,7 +199,8 @@ void GameSceneUI::tapCounters(Point point) {
     const MainMenuControls& menu = controls();
     if (!menu.btn_gold || !menu.btn_gold->isVisible()) return;
     // The gem plate lies just right of the gold plate, and the widened rectangle would reach over it.
-    const bool onGems = menu.btn_cash && menu.btn_cash->isVisible() && isOnCounter(menu.btn_cash, kTapMargin, m_gemLabel, point);
+    const bool onGems =
+        menu.btn_cash && menu.btn_cash->isVisible() && isOnCounter(menu.btn_cash, kTapMargin, m_gemLabel, point);
     if (onGems || isOnCounter(menu.btn_gold, kTapMargin, m_goldLabel, point)) {
         ZamSendDataUser::callSaveActivityNew(0, 0, 0, true, false);
         m_scene->onStartAddCashGold(onGems ? tCashShop::Gems : tCashShop::Gold);

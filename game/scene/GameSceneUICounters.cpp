@@ -31,7 +31,7 @@ constexpr Point kCatEventLabelPosition{34.5, 10.5};
 
 bool isAtTopLevel() { return playerLevel() >= rules().max_level; }
 
-} // namespace
+}  // namespace
 
 std::string hud::decoPointText() {
     const DecoPop* points = GameScene::sInstance ? GameScene::sInstance->getDecoPop() : nullptr;
@@ -72,7 +72,8 @@ void GameSceneUI::LabelTTFWithLevel() {
     Point position = kLevelCentre - Point{kLevelDigitStep * (digits.size() - 1) / 2, 0};
     for (const char digit : digits) {
         const std::string picture = hud::image(format("text_lv_%d.png", digit - '0'));
-        if (Sprite* sprite = addImage(controls().top_back, picture, position, kAnchorCenter, hud::kButtonZ)) m_levelDigits.push_back(sprite);
+        if (Sprite* sprite = addImage(controls().top_back, picture, position, kAnchorCenter, hud::kButtonZ))
+            m_levelDigits.push_back(sprite);
         position.x += kLevelDigitStep;
     }
     // The level also sets the most decoration points.
@@ -123,7 +124,8 @@ void GameSceneUI::updateTopInfo() {
 
 void GameSceneUI::setWorkExpUI() {
     const MainMenuControls& menu = controls();
-    if (m_workExp || !menu.work_exp || !WorkPointDataManager::getInstance()->getItemById(player().getM_WorkLevel())) return;
+    if (m_workExp || !menu.work_exp || !WorkPointDataManager::getInstance()->getItemById(player().getM_WorkLevel()))
+        return;
     m_workExp = std::make_unique<WorkExpPanel>(*menu.work_exp);
     if (!menu.work_exp_bg) return;
     menu.work_exp_bg->setCallback(this, [this] { m_workExp->toggleWorkExp(WorkExpPanel::Tooltip::Progress); });

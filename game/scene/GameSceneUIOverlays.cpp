@@ -33,7 +33,7 @@ constexpr float kSuggestionTime = 8;
 
 bool isOnTheMap() { return inPlay() || ZamUtility::getGamePopupState() == State::Visiting; }
 
-} // namespace
+}  // namespace
 
 // ---- Friends
 
@@ -52,7 +52,8 @@ void GameSceneUI::showFriendList() {
     setVisibleAllUI(false);
     if (m_scene->isVisiting()) hideFriendListQuick();
     m_friendListShown = true;
-    if (isOnTheMap() && !tryShowScreen(make<UIFriendList>(), State::FriendList, zorder::kPanel)) BackToGameFromFriendList(true);
+    if (isOnTheMap() && !tryShowScreen(make<UIFriendList>(), State::FriendList, zorder::kPanel))
+        BackToGameFromFriendList(true);
 }
 
 void GameSceneUI::BackToGameFromFriendList(bool restoreState) {
@@ -164,11 +165,13 @@ std::string GameSceneUI::mysteryBoxIconFile() const {
 void GameSceneUI::DownloadMysteryBoxIcon() {
     const std::string file = mysteryBoxIconFile();
     const auto arrived = weakCall(this, &GameSceneUI::finishDownloadMysteryBoxIcon);
-    if (!file.empty() && ZamUtility::isExistResourceFile(kMysteryBoxFolder, file, false, this, arrived, true)) arrived();
+    if (!file.empty() && ZamUtility::isExistResourceFile(kMysteryBoxFolder, file, false, this, arrived, true))
+        arrived();
 }
 
 void GameSceneUI::finishDownloadMysteryBoxIcon() {
-    if (cUIButton* button = controls().mysteryBox) button->setBtnSprite(ZamUtility::getResourceFilePath(kMysteryBoxFolder, mysteryBoxIconFile()));
+    if (cUIButton* button = controls().mysteryBox)
+        button->setBtnSprite(ZamUtility::getResourceFilePath(kMysteryBoxFolder, mysteryBoxIconFile()));
 }
 
 void GameSceneUI::showNetworkSpinner() {

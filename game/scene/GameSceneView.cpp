@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/character/GCharacterManager.h"
+#include "game/character/balloon/BalloonKind.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/data/staff/WorkInven.h"
@@ -10,7 +11,6 @@
 #include "game/furniture/deco/DecoPop.h"
 #include "game/furniture/deco/GameSceneDeco.h"
 #include "game/map/CIsometricMap.h"
-#include "game/character/balloon/BalloonKind.h"
 #include "game/scene/CleaningController.h"
 #include "game/scene/DepthOrder.h"
 #include "game/scene/GameScene.h"
@@ -29,11 +29,11 @@ constexpr float kSmallestZoom = 1.0f;
 constexpr float kZoomBackTime = 0.25f;
 constexpr int kScrollSteps = 8;
 
-constexpr float kTapSlack = 5; // a longer step of the finger makes the touch a drag
+constexpr float kTapSlack = 5;  // a longer step of the finger makes the touch a drag
 constexpr float kEdgeZone = 20;
-constexpr float kEdgeScrollSpeed = 15; // points a frame
+constexpr float kEdgeScrollSpeed = 15;  // points a frame
 
-constexpr Point kHeldOffset{25, 7.5}; // from a dragged character's position to the finger
+constexpr Point kHeldOffset{25, 7.5};  // from a dragged character's position to the finger
 constexpr Point kFeetOffset{20, 3};
 constexpr FurnitureKind kDragTargetKind = FurnitureKind::FirstFunctional;
 constexpr int kTaskCompanionTag = 116;
@@ -42,10 +42,13 @@ bool isDraggable(const GCharacter& character) {
     return character.getM_curAIWork() >= AI_DRAGGABLE_FIRST && character.getM_curAIWork() <= AI_DRAGGABLE_LAST;
 }
 
-bool tutorialForbidsGrab() { return quests().isQuestDataReceived() && quests().IsOnTutorial(tutorial::kLegacyMenuQuest, 0); }
+bool tutorialForbidsGrab() {
+    return quests().isQuestDataReceived() && quests().IsOnTutorial(tutorial::kLegacyMenuQuest, 0);
+}
 
 bool tutorialForbidsDrag() {
-    return tutorialForbidsGrab() || (quests().isQuestDataReceived() && quests().IsOnTutorial(tutorial::kLegacyHireQuest));
+    return tutorialForbidsGrab() ||
+           (quests().isQuestDataReceived() && quests().IsOnTutorial(tutorial::kLegacyHireQuest));
 }
 
 bool isCarriedAway(const GCharacter& character) {
@@ -68,7 +71,7 @@ bool isWithinReach(TilePos tile, TilePos spot) {
     return tile.x >= spot.x - kColumnsLeft && tile.x <= spot.x + kColumnsRight && std::abs(tile.y - spot.y) <= kRows;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Zoom and scroll
 
@@ -107,7 +110,8 @@ void GameScene::scrollToShow(Sprite* sprite) {
 }
 
 void GameScene::zoomDefault() {
-    m_mapLayer->runAction(act::sequence({act::scaleTo(kZoomBackTime, kDefaultZoom), act::call(this, &GameScene::adjustMap)}));
+    m_mapLayer->runAction(
+        act::sequence({act::scaleTo(kZoomBackTime, kDefaultZoom), act::call(this, &GameScene::adjustMap)}));
 }
 
 void GameScene::scrollMapBy(Point delta) {
@@ -125,9 +129,7 @@ void GameScene::scrollAtEdge() {
 
 // ---- Touches
 
-bool GameScene::acceptsTouches() const {
-    return !m_networkLocked && !m_waitingForTables && !m_hud->isLoadingShown();
-}
+bool GameScene::acceptsTouches() const { return !m_networkLocked && !m_waitingForTables && !m_hud->isLoadingShown(); }
 
 bool GameScene::isOnTheMap() const { return isPlayState(m_popupState) || m_popupState == State::Visiting; }
 
@@ -205,7 +207,7 @@ void GameScene::dragCat(GCharacter* character, Point point) {
     if (!std::exchange(player().m_bDraggingCat, true)) {
         m_dropTile = character->getTilePos();
         character->setM_AIState(AIStep::Still);
-        character->setM_currTileY(kMapRows - 1); // in front of everything
+        character->setM_currTileY(kMapRows - 1);  // in front of everything
         character->removeBalloon();
         if (character->getM_curTargetKind() == kDragTargetKind) {
             character->setM_beforeTargetKind(kNoTargetKind);
@@ -223,8 +225,9 @@ void GameScene::dragCat(GCharacter* character, Point point) {
         m_dropTile = tile;
         character->getM_zamCharacter()->setPosition(onMap - kHeldOffset);
     } else if (const ZamSpriteMap* under = m_map->getTileSprite(tile); under && !floor.empty()) {
-        const ZamSpriteMap* nearest = *std::ranges::min_element(
-            floor, {}, [under](const ZamSpriteMap* other) { return (other->getPosition() - under->getPosition()).length(); });
+        const ZamSpriteMap* nearest = *std::ranges::min_element(floor, {}, [under](const ZamSpriteMap* other) {
+            return (other->getPosition() - under->getPosition()).length();
+        });
         m_dropTile = nearest->getTile();
         character->getM_zamCharacter()->setPosition(m_map->getNextMapPosFromTilePos(m_dropTile));
     }
@@ -332,7 +335,8 @@ void GameScene::openInteriorMode() {
     hideHudForDecoration();
 
     m_map->showWallsOf(kNoRoom);
-    if (getM_isRelocateMode() && m_gameDeco && m_map->getM_isFurnitureSelected()) m_gameDeco->resetSelectedFurnitureComplete();
+    if (getM_isRelocateMode() && m_gameDeco && m_map->getM_isFurnitureSelected())
+        m_gameDeco->resetSelectedFurnitureComplete();
     if (!m_decoPop) return;
     if (getM_isRelocateMode()) m_decoPop->getDecoPopPoint()->showUI();
     m_decoPop->getDecoPopPointUI()->setLabelGoldCash();
@@ -370,11 +374,13 @@ void GameScene::startRelocateMode(Point point, bool nothingPicked) {
 // ---- Depth order
 
 void GameScene::reorderObjectInShop() {
-    if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task)) sortByDepth(m_objectLayer->getChildren());
+    if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task))
+        sortByDepth(m_objectLayer->getChildren());
 }
 
 void GameScene::reorderObjectByMove(GCharacter* character) {
     if (character->m_nextTile == character->getTilePos()) return;
     const Point feet = character->getM_zamCharacter()->getPosition() + kFeetOffset;
-    if (ZamUtility::PtInRect(m_map->getTileSprite(character->m_nextTile), feet)) character->setCurrentTile(character->m_nextTile);
+    if (ZamUtility::PtInRect(m_map->getTileSprite(character->m_nextTile), feet))
+        character->setCurrentTile(character->m_nextTile);
 }

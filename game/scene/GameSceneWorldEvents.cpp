@@ -36,11 +36,11 @@ constexpr float kPetBalloonLife = 15;
 
 constexpr TilePos kHomeIntruderEntry{14, 29};
 constexpr TilePos kSalonIntruderEntry{15, 29};
-constexpr int kShortestShelterWork = 30; // seconds that a task must still run
+constexpr int kShortestShelterWork = 30;  // seconds that a task must still run
 
 constexpr TilePos kFirstRewardTile{10, 30};
 constexpr int kRewardRows = 3;
-constexpr std::array kViralPoints{2, 10, 40, 0, 0, 4}; // by ViralKind
+constexpr std::array kViralPoints{2, 10, 40, 0, 0, 4};  // by ViralKind
 
 float drawPeriod(int shortest, int longest) {
     return shortest + static_cast<float>((longest - shortest) * Random::between(0, kHundredPercent)) / kHundredPercent;
@@ -74,12 +74,13 @@ std::pair<IntruderKind, const IntruderRules&> drawIntruder() {
 
 // Empty while that part of the map is no floor.
 std::optional<Point> randomRewardSpot(const CIsometricMap& map) {
-    const ZamSpriteMap* tile = map.getShopTileZamSpriteMap({kFirstRewardTile.x, kFirstRewardTile.y + Random::below(kRewardRows)});
+    const ZamSpriteMap* tile =
+        map.getShopTileZamSpriteMap({kFirstRewardTile.x, kFirstRewardTile.y + Random::below(kRewardRows)});
     if (!tile && !map.getM_arrayShopTiles().empty()) tile = map.getM_arrayShopTiles().front();
     return tile ? std::optional(tile->getPosition()) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Timers
 
@@ -98,7 +99,8 @@ void GameScene::resetPasserbyTime(bool primed) {
 }
 
 void GameScene::resetPasserbyAccidentTime(bool primed) {
-    m_accidentTimer.restart(primed ? kPrimedVisitorPeriod : drawPeriod(rules().out_npc_min_delay, rules().out_npc_max_delay));
+    m_accidentTimer.restart(primed ? kPrimedVisitorPeriod
+                                   : drawPeriod(rules().out_npc_min_delay, rules().out_npc_max_delay));
 }
 
 void GameScene::resetIntruderTime(bool primed) {
@@ -157,7 +159,8 @@ void GameScene::AddPasserByMove() {
 
 void GameScene::tickEventCat() {
     const CatEventDataManager* event = CatEventDataManager::getInstance();
-    const bool eventHasStrays = event->get_iEventNumber() == cat_event::kCats || event->get_iEventNumber() == cat_event::kMonkeys;
+    const bool eventHasStrays =
+        event->get_iEventNumber() == cat_event::kCats || event->get_iEventNumber() == cat_event::kMonkeys;
     if (playerLevel() < unlock_level::kEventCat || !eventHasStrays) return;
     m_catDelayTime += m_frameDelta;
     if (m_catDelayTime < event->get_iCheckTime() || m_visiting) return;
@@ -181,7 +184,8 @@ void GameScene::tickPasserbyAccident() {
     setBpasserbyAccidentForced(false);
     if (!rollPercent(rules().out_npc_rate) && !forced) return;
     GCharacter* victim = anyOf(charactersWhere(*m_charManager, [](const GCharacter& character) {
-        return character.getM_peopleType() == PeopleType::Passerby && character.getM_passerbyType() != passerby::kScenery;
+        return character.getM_peopleType() == PeopleType::Passerby &&
+               character.getM_passerbyType() != passerby::kScenery;
     }));
     if (victim) victim->setM_AIState(AIStep::PasserbyAccident);
 }
@@ -226,7 +230,8 @@ void GameScene::tickShelter() {
         return work && work->timeLeft > kShortestShelterWork;
     });
     const int rate = rules().shelter_rate;
-    if (rollPercent(crowdChance(std::ssize(busy), rate, rate * kGrowthOverBase))) anyOf(busy)->setM_AIState(AIStep::HelpReady);
+    if (rollPercent(crowdChance(std::ssize(busy), rate, rate * kGrowthOverBase)))
+        anyOf(busy)->setM_AIState(AIStep::HelpReady);
 }
 
 // ---- Pets and babies
@@ -245,7 +250,8 @@ void GameScene::tickPets() {
 
 void GameScene::askToPlayWithPet() {
     const CFurnitureMng* furniture = CFurnitureMng::sharedMng();
-    const int pets = furniture->getFurnitureCount(FurnitureKind::Cat) + furniture->getFurnitureCount(FurnitureKind::Dog);
+    const int pets =
+        furniture->getFurnitureCount(FurnitureKind::Cat) + furniture->getFurnitureCount(FurnitureKind::Dog);
     if (!rollPercent(crowdChance(pets, rules().pet_accident, rules().pet_control))) return;
     for (int tries = 0; tries < pets + 2; ++tries) {
         const bool cat = Random::below(2) == 1;
@@ -320,7 +326,8 @@ std::vector<GCharacter*> GameScene::clerksWhoHearTheBaby() const {
     const FurnitureFunc* box = m_babyCrying ? anyPieceOf(FurnitureKind::BabyBox) : nullptr;
     const auto isCarer = [](const GCharacter& character) { return character.getM_furnitureNum() == kBabyBoxObjectNum; };
     if (!residentOf(box) || box->m_isUsing || m_charManager->findCharacter(isCarer)) return {};
-    return charactersWhere(*m_charManager, [](GCharacter& clerk) { return clerk.isClerk() && !clerk.Is_Clerk_Working(); });
+    return charactersWhere(*m_charManager,
+                           [](GCharacter& clerk) { return clerk.isClerk() && !clerk.Is_Clerk_Working(); });
 }
 
 void GameScene::updateBabyCryingBalloon() {
@@ -378,8 +385,8 @@ void GameScene::addEffectRandomPosition(RandomReward kind, int amount) {
     if (!spot) return;
     EffectManager* effects = EffectManager::sharedMng();
     switch (kind) {
-    case RandomReward::Gold: effects->addEffectActionGold(this, amount, *spot, {}, false); break;
-    case RandomReward::Experience: effects->addEffectActionExp(this, amount, *spot, {}, false); break;
-    case RandomReward::Material: effects->addEffectActionMtrl(this, amount, *spot, {}); break;
+        case RandomReward::Gold: effects->addEffectActionGold(this, amount, *spot, {}, false); break;
+        case RandomReward::Experience: effects->addEffectActionExp(this, amount, *spot, {}, false); break;
+        case RandomReward::Material: effects->addEffectActionMtrl(this, amount, *spot, {}); break;
     }
 }

@@ -4,7 +4,7 @@
 enum class GameState : unsigned {
     WaitingForTables = 0,
     InitSent = 1,
-    MapMade = 2, // the map's pictures are being fetched
+    MapMade = 2,  // the map's pictures are being fetched
     DataLoaded = 3,
     Playing = 4,
     Decorating = 5,

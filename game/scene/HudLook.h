@@ -34,4 +34,4 @@ inline void setCounter(Label* label, const std::string& text) {
 /// "current/maximum" of the map shown.
 std::string decoPointText();
 
-} // namespace hud
+}  // namespace hud

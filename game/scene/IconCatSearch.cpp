@@ -24,7 +24,7 @@ const Look* lookOf(tStateIconCatSearch state) {
     return index < kLooks.size() ? &kLooks[index] : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void IconCatSearch::initDPBox(Point position) {
     load("UI_Resources/Xml/cat_search_bubble.xml");

@@ -31,13 +31,14 @@ struct FirstAnimation {
     float duration;
     int step;
 };
-constexpr FirstAnimation kFirstAnimations[] = {{10, 1.0f, 2}, {100, 2.0f, 10}, {100, 0.1f, 10}}; // by LoadingType
+constexpr FirstAnimation kFirstAnimations[] = {{10, 1.0f, 2}, {100, 2.0f, 10}, {100, 0.1f, 10}};  // by LoadingType
 
-} // namespace
+}  // namespace
 
 std::vector<TipDescData> LoadTipDesc() {
     std::vector<TipDescData> tips;
-    if (const SharedTable rows = ZamUtility::getListFromXml(format("%s/Plist/TipDesc.plist", PATH_ANDROID_NOS_RESOURCE()))) {
+    if (const SharedTable rows =
+            ZamUtility::getListFromXml(format("%s/Plist/TipDesc.plist", PATH_ANDROID_NOS_RESOURCE()))) {
         for (const PlistRow& row : *rows) {
             tips.push_back({ZamUtility::valueForKeyInt("_IndexNum", row), ZamUtility::valueForKeyInt("_type", row),
                             ZamUtility::valueForKey("_Tip", row)});

@@ -23,7 +23,8 @@ public:
     int balloonKind() const { return m_home ? balloon::kRecycle : balloon::kBoxStack; }
     /// The recycle bin or the warehouse; null when the map has none.
     Furniture* object() const {
-        return CFurnitureMng::sharedMng()->getFurniture(m_home ? m_player.get_recycleObjID() : m_player.get_boxWarehouseObjID());
+        return CFurnitureMng::sharedMng()->getFurniture(m_home ? m_player.get_recycleObjID()
+                                                               : m_player.get_boxWarehouseObjID());
     }
 
     /// Seconds until another play is saved up.

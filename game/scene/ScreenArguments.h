@@ -16,7 +16,14 @@ enum class UIEmployees_TYPE : int { Own = 0, Album = 1 };
 enum class MiniGameKind : int { BoxStack = 0, Recycle = 1 };
 
 /// Why friendship points are handed out; decides how many.
-enum class ViralKind : int { Visit = 1, OrderSent = 2, OrderReceived = 3, OrderCompleted = 4, Message = 5, AllClean = 6 };
+enum class ViralKind : int {
+    Visit = 1,
+    OrderSent = 2,
+    OrderReceived = 3,
+    OrderCompleted = 4,
+    Message = 5,
+    AllClean = 6
+};
 
 enum class RandomReward : int { Gold = 0, Experience = 1, Material = 2 };
 
@@ -27,7 +34,7 @@ namespace loading_gauge {
 inline constexpr int kStarted = 10;
 inline constexpr int kMapCleared = 30;
 inline constexpr int kFull = 100;
-} // namespace loading_gauge
+}  // namespace loading_gauge
 
 enum class MonthlyCardState : int { ForSale = 0, RewardWaiting = 1, RewardTaken = 2 };
 

@@ -25,13 +25,13 @@ inline bool inPlay() { return isPlayState(ZamUtility::getGamePopupState()); }
 inline constexpr int kHundredPercent = 100;
 inline bool rollPercent(int chance) { return Random::below(kHundredPercent) < chance; }
 
-} // namespace shorthand
+}  // namespace shorthand
 
 /// The player levels at which features open.
 namespace unlock_level {
 inline constexpr int kEventCat = 4;
-inline constexpr int kOffers = 7; // the mystery box, the monthly card and the first-purchase offer
+inline constexpr int kOffers = 7;  // the mystery box, the monthly card and the first-purchase offer
 inline constexpr int kBabies = 8;
 inline constexpr int kRecycleGame = 8;
 inline constexpr int kBoxGame = 9;
-} // namespace unlock_level
+}  // namespace unlock_level

@@ -4,15 +4,17 @@
 struct WorkState {
     void Init() { *this = {}; }
     /// The values with which a game layer starts.
-    void begin() { *this = {.phase = 3, .stage = 2, .round = 1, .dailyStepDone = dailyStepDone, .earlyQuests = earlyQuests}; }
+    void begin() {
+        *this = {.phase = 3, .stage = 2, .round = 1, .dailyStepDone = dailyStepDone, .earlyQuests = earlyQuests};
+    }
     void CopyData(const WorkState& other) { *this = other; }
 
     int phase = 0;
     int stage = 0;
     int step = 0;
     int round = 0;
-    bool dailyStepDone = false; ///< the daily bonus has been dealt with
-    bool earlyQuests = false;   ///< the first story line is still at its opening quests
+    bool dailyStepDone = false;  ///< the daily bonus has been dealt with
+    bool earlyQuests = false;    ///< the first story line is still at its opening quests
 };
 
 class StateManager {

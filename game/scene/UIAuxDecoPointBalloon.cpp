@@ -16,7 +16,7 @@ constexpr TextStyle kCaption{9, {39, 55, 64}, kAnchorBottomLeft};
 constexpr TextStyle kValue{9, {42, 130, 180}, kAnchorBottomLeft};
 constexpr TextStyle kMaxMark{9, {255, 50, 177}, kAnchorBottomLeft};
 
-} // namespace
+}  // namespace
 
 UIAuxDecoPointBalloon::UIAuxDecoPointBalloon(bool mainScreen) : m_mainScreen(mainScreen) {
     load(mainScreen ? "CH_UI_Resources/Xml/main_decopoint_bubble.xml" : "CH_UI_Resources/Xml/shop_edit_bubble.xml");

@@ -28,24 +28,25 @@ std::vector<std::string> furniturePage() {
 // The ids of the picture and the title that explain a screen.
 std::vector<std::string> pageFor(GAME_POPUP_STATE state) {
     switch (state) {
-    case State::Employees: {
-        const auto* screen = ZamUtility::findScreen<UIEmployees>(state);
-        return page(screen && screen->getType() == UIEmployees_TYPE::Own ? "emp_my" : "emp_store");
-    }
-    case State::DecoShop: return furniturePage();
-    case State::PetShop: return page("pet");
-    case State::LifeShop: return page("life");
-    case State::CollectionSet: return page("collectionset");
-    case State::CatEvent: {
-        const int running = CatEventDataManager::getInstance()->get_iEventNumber();
-        const int event = running == cat_event::kChristmas || running == cat_event::kMonkeys ? running : cat_event::kCats;
-        return {format("event_%d", event), format("eve_title_%d", event)};
-    }
-    default: return {};
+        case State::Employees: {
+            const auto* screen = ZamUtility::findScreen<UIEmployees>(state);
+            return page(screen && screen->getType() == UIEmployees_TYPE::Own ? "emp_my" : "emp_store");
+        }
+        case State::DecoShop: return furniturePage();
+        case State::PetShop: return page("pet");
+        case State::LifeShop: return page("life");
+        case State::CollectionSet: return page("collectionset");
+        case State::CatEvent: {
+            const int running = CatEventDataManager::getInstance()->get_iEventNumber();
+            const int event =
+                running == cat_event::kChristmas || running == cat_event::kMonkeys ? running : cat_event::kCats;
+            return {format("event_%d", event), format("eve_title_%d", event)};
+        }
+        default: return {};
     }
 }
 
-} // namespace
+}  // namespace
 
 UIAuxHelp::UIAuxHelp() : m_openedOver(ZamUtility::getGamePopupState()), m_pages(pageFor(m_openedOver)) {
     playEffect(Sound::Tap);
@@ -77,14 +78,16 @@ void UIAuxHelpBtn::initButton(const Sprite* title) {
     m_button->setPosition(Point{title->boundingBox().right(), kHelpButtonY} + kGapFromTitle);
     m_button->setCallback(this, &UIAuxHelpBtn::onBtnHelp);
     ZamUtility::setCenterAnchorPoint(m_button);
-    m_button->runAction(act::forever(act::sequence({act::scaleTo(kPulseTime, kPulseScale), act::scaleTo(kPulseTime, 1)})));
+    m_button->runAction(
+        act::forever(act::sequence({act::scaleTo(kPulseTime, kPulseScale), act::scaleTo(kPulseTime, 1)})));
     addChild(m_button);
     startPolling();
 }
 
 void UIAuxHelpBtn::loopCheckTouched(float) {
-    const bool screenIsOnTop = isOneOf(ZamUtility::getGamePopupState(), {State::Employees, State::DecoShop, State::PetShop,
-                                                                         State::LifeShop, State::CollectionSet});
+    const bool screenIsOnTop =
+        isOneOf(ZamUtility::getGamePopupState(),
+                {State::Employees, State::DecoShop, State::PetShop, State::LifeShop, State::CollectionSet});
     screenIsOnTop ? void(m_button->isSelected()) : m_button->setUnselected();
 }
 

@@ -54,8 +54,9 @@ constexpr ScriptPicture kTopPictures[] = {
 };
 // Those that lie on another control.
 constexpr ScriptPicture kMarks[] = {
-    {"alarm_friend", &Controls::alarm_friend}, {"alarm_bbs", &Controls::alarm_bbs}, {"gauge_exp", &Controls::gauge_exp},
-    {"work_exp", &Controls::work_exp},         {"new_quest_icon", &Controls::new_quest_icon},
+    {"alarm_friend", &Controls::alarm_friend},     {"alarm_bbs", &Controls::alarm_bbs},
+    {"gauge_exp", &Controls::gauge_exp},           {"work_exp", &Controls::work_exp},
+    {"new_quest_icon", &Controls::new_quest_icon},
 };
 
 struct SubMenuButton {
@@ -86,7 +87,7 @@ constexpr Point kBarOpen{kBarClosed.x, 30};
 constexpr float kBarRiseTime = 0.35f;
 constexpr int kBarZ = 410;
 
-constexpr Point kOutOfView{0, 70}; // up from a control in the top corner
+constexpr Point kOutOfView{0, 70};  // up from a control in the top corner
 constexpr Point kSlideDistance{0, 60};
 constexpr float kSlideTime = 0.3f;
 constexpr int kSlideActionTag = 1;
@@ -98,7 +99,7 @@ constexpr Point kOfferDrop{0, 71};
 
 constexpr int kTouchPriority = 1;
 constexpr int kNoticeMarkTag = 990;
-constexpr int kLevelWithoutSalon = 4; // the tutorial's last quest is played at home
+constexpr int kLevelWithoutSalon = 4;  // the tutorial's last quest is played at home
 
 Point subButtonPosition(std::size_t index) { return kFirstSubButton + Point{kSubButtonStep * index, 0}; }
 
@@ -124,15 +125,16 @@ template <class Buttons>
 void setTakingTouches(const Buttons& buttons, bool taking) {
     for (ZamSpriteTouch* button : buttons) {
         if (!button) continue;
-        taking ? ZamUtility::addTargetedDelegateSafely(button, kTouchPriority, true) : touchDispatcher().removeDelegate(button);
+        taking ? ZamUtility::addTargetedDelegateSafely(button, kTouchPriority, true)
+               : touchDispatcher().removeDelegate(button);
     }
 }
 
 const char* catEventName() {
     switch (CatEventDataManager::getInstance()->get_iEventNumber()) {
-    case cat_event::kChristmas: return "christ";
-    case cat_event::kMonkeys: return "monkey";
-    default: return "cat";
+        case cat_event::kChristmas: return "christ";
+        case cat_event::kMonkeys: return "monkey";
+        default: return "cat";
     }
 }
 
@@ -140,7 +142,7 @@ std::string catEventImage(bool buffActive) {
     return format("UI_Resources/Image_Cat/btn_main_%s%s.png", catEventName(), buffActive ? "buff" : "");
 }
 
-} // namespace
+}  // namespace
 
 UIMain::UIMain(GameScene* scene) : m_scene(scene) { load("UI_Resources/Xml/main_ui.xml"); }
 
@@ -161,11 +163,11 @@ void UIMain::createControl(UIResource* resource) {
         }
     }
     switch (hashStr(id)) {
-    case hashStr("gauge_bg_exp"): m_controls.gauge_bg_exp = createSpriteButtonNotAddChild(id); break;
-    case hashStr("work_exp_bg"): m_controls.work_exp_bg = createSpriteButtonNotAddChild(id); break;
-    case hashStr("gauge_bg_hppt"): m_controls.gauge_bg_hppt = createSpriteButtonNotAddChild(id); break;
-    case hashStr("gauge_hppt"): m_controls.gauge_hppt = createSpriteButtonNotAddChild(id); break;
-    default: break;
+        case hashStr("gauge_bg_exp"): m_controls.gauge_bg_exp = createSpriteButtonNotAddChild(id); break;
+        case hashStr("work_exp_bg"): m_controls.work_exp_bg = createSpriteButtonNotAddChild(id); break;
+        case hashStr("gauge_bg_hppt"): m_controls.gauge_bg_hppt = createSpriteButtonNotAddChild(id); break;
+        case hashStr("gauge_hppt"): m_controls.gauge_hppt = createSpriteButtonNotAddChild(id); break;
+        default: break;
     }
 }
 
@@ -218,7 +220,8 @@ void UIMain::arrangeTopCorner(Place place) {
 void UIMain::initTopMenuIcons() {
     m_controls.topLayer = makeRef<Layer>();
     m_scene->addChild(m_controls.topLayer, hud::kButtonZ);
-    for (const ScriptPicture& picture : kTopPictures) m_controls.topLayer->addChild(m_controls.*picture.control, hud::kButtonZ);
+    for (const ScriptPicture& picture : kTopPictures)
+        m_controls.topLayer->addChild(m_controls.*picture.control, hud::kButtonZ);
 }
 
 void UIMain::initIcons() {
@@ -241,10 +244,12 @@ void UIMain::buildSubMenu() {
 
 void UIMain::buildExpTooltip() {
     constexpr Size kStripSize{70, 5};
-    ZamSpriteTouch* tooltip = m_controls.expTooltip = ZamSpriteTouch::zamSpriteTouchWithfile(hud::image("bk_main_exp_tooltip.png"));
+    ZamSpriteTouch* tooltip = m_controls.expTooltip =
+        ZamSpriteTouch::zamSpriteTouchWithfile(hud::image("bk_main_exp_tooltip.png"));
     tooltip->setAnchorPoint(kAnchorBottomLeft);
     tooltip->setPosition({1, 275});
-    if (Sprite* icon = addImage(tooltip, "UI_Resources/Image_Common/icon_exp_s.png", {27, 18.5}, kAnchorBottomLeft, hud::kButtonZ)) {
+    if (Sprite* icon = addImage(tooltip, "UI_Resources/Image_Common/icon_exp_s.png", {27, 18.5}, kAnchorBottomLeft,
+                                hud::kButtonZ)) {
         icon->setTag(kExpIconTag);
     }
 
@@ -284,7 +289,8 @@ void UIMain::showOffers(bool visible) {
 void UIMain::showMainUI() {
     const Controls& menu = m_controls;
     const bool everything = !inKnownTutorial();
-    setAllShown({menu.btn_friend, menu.catEvent, menu.visitor_icon, menu.btn_shopclass, menu.giftBox, menu.btn_video, menu.btn_achievement},
+    setAllShown({menu.btn_friend, menu.catEvent, menu.visitor_icon, menu.btn_shopclass, menu.giftBox, menu.btn_video,
+                 menu.btn_achievement},
                 everything);
     setShown(menu.work_back, everything && !atHome());
     setShown(menu.btn_baby, everything && atHome() && playerLevel() >= unlock_level::kBabies);
@@ -299,8 +305,9 @@ void UIMain::showMainUI() {
 
 void UIMain::hideMainUI() {
     const Controls& menu = m_controls;
-    setAllShown({menu.btn_menu, menu.btn_friend, menu.btn_baby, menu.btn_video, menu.btn_achievement, menu.work_back, menu.catEvent,
-                 menu.visitor_icon, menu.btn_home, menu.btn_wall, menu.btn_shopclass, menu.giftBox, menu.miniGame},
+    setAllShown({menu.btn_menu, menu.btn_friend, menu.btn_baby, menu.btn_video, menu.btn_achievement, menu.work_back,
+                 menu.catEvent, menu.visitor_icon, menu.btn_home, menu.btn_wall, menu.btn_shopclass, menu.giftBox,
+                 menu.miniGame},
                 false);
     if (!inKnownTutorial() || !quests().IsOnTutorial(tutorial::kHomeTaskGreeting)) setShown(menu.btn_office, false);
 }
@@ -328,7 +335,9 @@ void UIMain::hideSubUI() {
         m_subMenuBar->stopAllActions();
         m_subMenuBar->setPosition(kBarClosed);
     }
-    setAllShown({menu.btn_menu, menu.btn_friend, menu.miniGame, menu.btn_video, menu.btn_achievement, menu.btn_wall, menu.visitor_icon}, true);
+    setAllShown({menu.btn_menu, menu.btn_friend, menu.miniGame, menu.btn_video, menu.btn_achievement, menu.btn_wall,
+                 menu.visitor_icon},
+                true);
     showTravelButton();
     setShown(menu.btn_baby, atHome() && playerLevel() >= unlock_level::kBabies);
     setShown(menu.catEvent, atHome());
@@ -373,9 +382,10 @@ void UIMain::slideIn() {
     arrangeTopCorner(player().m_place);
     slideTo(menu.topLayer, {}, kSlideDistance);
     if (m_scene->isVisiting()) return;
-    for (cUIButton* button : {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_friend, menu.btn_home, menu.btn_office,
-                              menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
-        if (button) slideTo(button, getPositionControl(button->getName()) + button->getAnchorInPoints(), -kSlideDistance);
+    for (cUIButton* button : {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_friend, menu.btn_home,
+                              menu.btn_office, menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
+        if (button)
+            slideTo(button, getPositionControl(button->getName()) + button->getAnchorInPoints(), -kSlideDistance);
     }
     slideTo(menu.firstBuy, kFirstBuyRest, kOfferDrop);
     slideTo(menu.monthlyCard, kMonthlyCardRest, kOfferDrop);
@@ -384,7 +394,8 @@ void UIMain::slideIn() {
 // ---- Touch
 
 std::vector<ZamSpriteTouch*> UIMain::mainButtons() const {
-    std::vector<ZamSpriteTouch*> buttons{m_controls.catEvent, m_controls.firstBuy, m_controls.monthlyCard, m_controls.miniGame};
+    std::vector<ZamSpriteTouch*> buttons{m_controls.catEvent, m_controls.firstBuy, m_controls.monthlyCard,
+                                         m_controls.miniGame};
     for (const ScriptButton& button : kScriptButtons) buttons.push_back(m_controls.*button.control);
     return buttons;
 }
@@ -411,8 +422,10 @@ void UIMain::addUnderWorkPanel(Node* button) { m_controls.topLayer->addChild(but
 
 void UIMain::createBtnMonthlyCash() {
     if (m_controls.monthlyCard) return;
-    m_controls.monthlyCard = newButton("btn_monthly", "UI_Resources/Image_CashGold/icon_bonus1.png", kMonthlyCardPosition, &UIMain::onBtnMonthlyCash);
-    Sprite* bubble = addImage(m_controls.monthlyCard, "UI_Resources/Image_CashGold/icon_bonus1_bubble1", {12.5, 50}, kAnchorBottomLeft);
+    m_controls.monthlyCard = newButton("btn_monthly", "UI_Resources/Image_CashGold/icon_bonus1.png",
+                                       kMonthlyCardPosition, &UIMain::onBtnMonthlyCash);
+    Sprite* bubble = addImage(m_controls.monthlyCard, "UI_Resources/Image_CashGold/icon_bonus1_bubble1", {12.5, 50},
+                              kAnchorBottomLeft);
     m_controls.monthlyCardLabel = addLabel(bubble, "", {9, {83, 21, 98}, kAnchorBottom}, {26, 6.5});
     addUnderWorkPanel(m_controls.monthlyCard);
     showOffers(true);
@@ -420,7 +433,8 @@ void UIMain::createBtnMonthlyCash() {
     if (player().getm_iMonthlyRemain() <= 0) {
         setMonthlyCardState(MonthlyCardState::ForSale);
     } else {
-        setMonthlyCardState(player().getm_bMonthlyCashReceived() ? MonthlyCardState::RewardTaken : MonthlyCardState::RewardWaiting);
+        setMonthlyCardState(player().getm_bMonthlyCashReceived() ? MonthlyCardState::RewardTaken
+                                                                 : MonthlyCardState::RewardWaiting);
     }
 }
 
@@ -437,8 +451,10 @@ void UIMain::createBtnFirstBuy() {
     constexpr int kColumns = 6, kRows = 5;
     constexpr float kFrameTime = 0.1f;
     if (m_controls.firstBuy) return;
-    m_controls.firstBuy = newButton("btn_firstbuy", "UI_Resources/Image_CashGold/back_buyfirst.png", kFirstBuyPosition, &UIMain::onBtnFirstBuy);
-    const auto frames = SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/Image_CashGold/icon_buyfirst.png"), kColumns, kRows);
+    m_controls.firstBuy = newButton("btn_firstbuy", "UI_Resources/Image_CashGold/back_buyfirst.png", kFirstBuyPosition,
+                                    &UIMain::onBtnFirstBuy);
+    const auto frames =
+        SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/Image_CashGold/icon_buyfirst.png"), kColumns, kRows);
     if (!frames.empty()) {
         auto* present = make<Sprite>(frames.front());
         present->runAction(act::forever(act::animate(frames, kFrameTime)));
@@ -472,7 +488,8 @@ void UIMain::createBtnMiniGame() {
         return;
     }
     cUIButton* button = m_controls.miniGame =
-        newButton("btn_minigame", hud::image(atHome() ? "icon_game1.png" : "icon_game2.png"), {522.5, 179}, &UIMain::onBtnMiniGame);
+        newButton("btn_minigame", hud::image(atHome() ? "icon_game1.png" : "icon_game2.png"), {522.5, 179},
+                  &UIMain::onBtnMiniGame);
     button->setAnchorPoint(kAnchorBottomLeft);
     const Action pause = act::delay(kBlinkStep);
     const Action blink = act::sequence({act::fadeIn(kBlinkStep), pause, act::fadeOut(kBlinkStep), pause});
@@ -503,7 +520,8 @@ void UIMain::createTouchpoint() {
     for (Node* button : std::initializer_list<Node*>{m_controls.btn_menu, m_subMenu[kInventoryButton]}) {
         if (!button || button->childByTag(kNoticeMarkTag)) continue;
         const Size corner = button->getContentSize() * kNearCorner;
-        Sprite* mark = addImage(button, "CH_UI_Resources/Image_Option/icon.png", {corner.width, corner.height}, kAnchorCenter, hud::kButtonZ);
+        Sprite* mark = addImage(button, "CH_UI_Resources/Image_Option/icon.png", {corner.width, corner.height},
+                                kAnchorCenter, hud::kButtonZ);
         if (mark) mark->setTag(kNoticeMarkTag);
     }
 }
@@ -524,7 +542,9 @@ void UIMain::newStryQstIconVisible(bool visible) {
     if (target) target->addChild(mark);
 }
 
-void UIMain::newGuestIconChk() { setShown(m_controls.alarm_bbs, QmSocialUserData::sharedQmSocialUserData()->getNewGuestBook()); }
+void UIMain::newGuestIconChk() {
+    setShown(m_controls.alarm_bbs, QmSocialUserData::sharedQmSocialUserData()->getNewGuestBook());
+}
 
 void UIMain::refreshFriendMarks() {
     setShown(m_controls.alarm_friend, !cFriendManager::GetInstance()->requests().empty());

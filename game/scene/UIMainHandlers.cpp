@@ -5,7 +5,6 @@
 #include "game/data/items/CollectionSetManager.h"
 #include "game/furniture/shop/PopupRoomInfo.h"
 #include "game/furniture/shop/PopupUpgradeNpcFur.h"
-#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/map/CIsometricMap.h"
 #include "game/net/replies/CatSearchData.h"
 #include "game/net/requests/ZamSendDataCatSearch.h"
@@ -18,6 +17,7 @@
 #include "game/scene/Screens.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/family/PopupBabynote.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/screens/quest/PopupAchievement.h"
 #include "game/screens/shop/PopupFirstBuyEvent.h"
 #include "game/screens/shop/PopupMonthlyCashBuy.h"
@@ -45,7 +45,7 @@ void advanceTutorialTo(TutorialStep step) {
     quests().SetTutorialGuide(false);
 }
 
-} // namespace
+}  // namespace
 
 // ---- Around the map
 
@@ -101,7 +101,8 @@ void UIMain::onBtnVideo() {
     if (left < 1) {
         PopupClever::showMessage("今日的廣告次數已經用完。", zorder::kPrompt);
     } else {
-        PopupClever::showQuestion(format("觀看廣告\n剩餘次數 : %d/10 次", left), {this, &UIMain::onBtnVideoYes}, {this, &UIMain::onBtnVideoNo});
+        PopupClever::showQuestion(format("觀看廣告\n剩餘次數 : %d/10 次", left), {this, &UIMain::onBtnVideoYes},
+                                  {this, &UIMain::onBtnVideoNo});
     }
 }
 
@@ -151,7 +152,8 @@ void UIMain::onBtnMonthlyCash() {
 
 void UIMain::onBtnFirstBuy() {
     if (!isPlainPlay() || quests().IsOnTutorial() || PopupUpgradeNpcFur::shown()) return;
-    if (player().getm_firstpayStep() <= ZamGameData::kLastFirstPayStep) showOffer(PopupFirstBuyEvent::create(true), State::FirstBuyOffer);
+    if (player().getm_firstpayStep() <= ZamGameData::kLastFirstPayStep)
+        showOffer(PopupFirstBuyEvent::create(true), State::FirstBuyOffer);
 }
 
 void UIMain::onBtnCatEvent() {
@@ -160,7 +162,8 @@ void UIMain::onBtnCatEvent() {
 
 void UIMain::onBtnMiniGame() {
     removeBtnMiniGame();
-    if (const Furniture* object = MiniGameOffer(player().m_place).object()) m_scene->scrollToShow(object->getM_sprite());
+    if (const Furniture* object = MiniGameOffer(player().m_place).object())
+        m_scene->scrollToShow(object->getM_sprite());
 }
 
 void UIMain::onBtnCatSearch() {
@@ -245,7 +248,8 @@ void UIMain::ProcessBtnShopDeco(eDCSP_STATE state, int kind, int objectNumber, b
 }
 
 bool UIMain::prepareSupplyShop() {
-    if (inTutorial() || (!inPlay() && !isOneOf(m_scene->getGamePopupState(), {State::Task, State::Quest}))) return false;
+    if (inTutorial() || (!inPlay() && !isOneOf(m_scene->getGamePopupState(), {State::Task, State::Quest})))
+        return false;
     enterDecoration();
     return true;
 }

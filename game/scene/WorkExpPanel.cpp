@@ -16,9 +16,11 @@ constexpr std::array<Color, 6> kRankColors{kInk, kRed, Color{48, 163, 26}, Color
 constexpr int kRanksPerColor = 3;
 constexpr int kBonusTooltipZ = 300;
 
-const WorkPointData* currentRank() { return WorkPointDataManager::getInstance()->getItemById(player().getM_WorkLevel()); }
+const WorkPointData* currentRank() {
+    return WorkPointDataManager::getInstance()->getItemById(player().getM_WorkLevel());
+}
 
-} // namespace
+}  // namespace
 
 WorkExpPanel::WorkExpPanel(Sprite& gauge) : m_gauge(gauge) {
     Sprite* plate = addImage(&m_gauge, "UI_Resources/Image_ShopDeco/bk_inven_interior2", {-8.5, 9}, kAnchorBottomLeft);
@@ -62,7 +64,8 @@ void WorkExpPanel::resetWorkExpUI() {
     setText(m_progress, format("%d/%d", player().getM_WorkExp(), rank->work_point));
     setText(m_bonusRate, format("%d%%UP", ranks->getBuffRateByMyLevel(playerLevel())));
     setText(m_expectedRank, format("Lv%d時的職稱是%s", playerLevel(), ranks->getRecommandGrade()));
-    if (m_bonusRank) m_bonusRank->setColor(kRankColors[std::clamp<int>(rank->rowIndex / kRanksPerColor, 0, kRankColors.size() - 1)]);
+    if (m_bonusRank)
+        m_bonusRank->setColor(kRankColors[std::clamp<int>(rank->rowIndex / kRanksPerColor, 0, kRankColors.size() - 1)]);
 }
 
 void WorkExpPanel::GaugingWithWorkExp() {
@@ -70,5 +73,6 @@ void WorkExpPanel::GaugingWithWorkExp() {
 }
 
 void WorkExpPanel::toggleWorkExp(Tooltip tooltip) {
-    if (Node* shown = tooltip == Tooltip::Progress ? m_progressTooltip : m_bonusTooltip) shown->setVisible(!shown->isVisible());
+    if (Node* shown = tooltip == Tooltip::Progress ? m_progressTooltip : m_bonusTooltip)
+        shown->setVisible(!shown->isVisible());
 }

@@ -9,7 +9,7 @@ constexpr int kFrames = 5;
 constexpr float kFrameDelay = 0.15f;
 constexpr float kScale = 5;
 
-} // namespace
+}  // namespace
 
 void CPopupEffectSprite::CreateBgSprite() {
     removeEffect();

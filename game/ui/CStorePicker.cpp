@@ -6,7 +6,7 @@ constexpr TextStyle kItemText{14, color::kBrown};
 constexpr Point kNewMarkOffset{-3, 12};
 constexpr float kLockX = 5;
 
-} // namespace
+}  // namespace
 
 CStorePicker::CStorePicker() : m_box(make<UIBase>("UI_Resources/Xml/picker_box.xml")) { addChild(m_box); }
 
@@ -32,7 +32,8 @@ void CStorePicker::SetNewIcon(bool show) {
 
 void CStorePicker::SetLockIcon(bool show, LockPlace place) {
     const float height = m_box->getContentSize().height;
-    showMark(m_lockMark, show, "UI_Resources/lock-hd.png", {kLockX, place == LockPlace::Middle ? height / 2 : -height / 3});
+    showMark(m_lockMark, show, "UI_Resources/lock-hd.png",
+             {kLockX, place == LockPlace::Middle ? height / 2 : -height / 3});
 }
 
 void CStorePicker::showMark(cZamSprite*& mark, bool show, const char* image, Point position) {

@@ -46,10 +46,10 @@ void scalePicture(Sprite& picture) {
 
 const char* iconOf(POPUP_PRICE_TYPE type) {
     switch (type) {
-    case POPUP_PRICE_TYPE::Gold: return kGoldIcon;
-    case POPUP_PRICE_TYPE::Gems: return kGemIcon;
-    case POPUP_PRICE_TYPE::Hearts: return kHeartIcon;
-    default: return nullptr;
+        case POPUP_PRICE_TYPE::Gold: return kGoldIcon;
+        case POPUP_PRICE_TYPE::Gems: return kGemIcon;
+        case POPUP_PRICE_TYPE::Hearts: return kHeartIcon;
+        default: return nullptr;
     }
 }
 
@@ -61,7 +61,7 @@ PopupClever* show(const std::string& message, POPUP_BTN_CNT buttons, Callback ye
     return popup;
 }
 
-} // namespace
+}  // namespace
 
 PopupClever* PopupClever::showMessage(const std::string& message, int z, Callback ok) {
     return show(message, POPUP_BTN_CNT::One, std::move(ok), {}, z);
@@ -115,10 +115,10 @@ std::string PopupClever::yesButtonId() const {
 std::string PopupClever::noButtonId() const {
     if (m_buttons == POPUP_BTN_CNT::One) return {};
     switch (m_layout) {
-    case CleverLayout::OkCancel: return "btn_two_cancel";
-    case CleverLayout::OkBack: return "btn_two_back";
-    case CleverLayout::Purchase: return "btn_x";
-    default: return {};
+        case CleverLayout::OkCancel: return "btn_two_cancel";
+        case CleverLayout::OkBack: return "btn_two_back";
+        case CleverLayout::Purchase: return "btn_x";
+        default: return {};
     }
 }
 
@@ -149,7 +149,8 @@ void PopupClever::goCombine() {
 
     if (m_layout != CleverLayout::Purchase || !m_yes) return;
     const Size button = m_yes->getContentSize();
-    addLabel(m_yes, IntToStr(m_cost), kCostText, {button.width * kCostPlaceOnButton.x, button.height * kCostPlaceOnButton.y});
+    addLabel(m_yes, IntToStr(m_cost), kCostText,
+             {button.width * kCostPlaceOnButton.x, button.height * kCostPlaceOnButton.y});
     if (large && m_no) m_no->setPosition(kLargeClosePosition + m_no->getContentSize().center());
 }
 

@@ -29,8 +29,8 @@ enum class SystemPopup : int {
     ExtendAtNextFifthLevel = 22,
     DuplicateLogin = 23,
     DatabaseSeqError = 24,
-    DailyBonus = 25, // panel
-    LevelUp = 26,    // panel
+    DailyBonus = 25,  // panel
+    LevelUp = 26,     // panel
     HangerLimit = 27,
     DressRoomLimit = 28,
     MannequinLimit = 29,
@@ -56,15 +56,15 @@ enum class SystemPopup : int {
     MaterialsChanged = 60,
     EventAlert = 61,
     EventEnded = 62,
-    EventNotice = 75, // panel
+    EventNotice = 75,  // panel
     InvitationReward = 76,
     FunctionalFurnitureLimit = 77,
     GoToFurnitureShop = 78,
     FurnitureIcon = 80,
     NotEnoughBeautyMaterial = 82,
-    Coupon = 84,       // panel
-    CouponResult = 85, // panel
-    Account = 86,      // panel
+    Coupon = 84,        // panel
+    CouponResult = 85,  // panel
+    Account = 86,       // panel
 };
 
 /// The kinds of PopupTwoButton.
@@ -108,7 +108,7 @@ enum class ConfirmPopup : int {
 /// The kinds of PopupXmlOneButton.
 enum class tPopXmlOneBtn : int {
     HouseReward = 0,
-    Message = 1, // also the gift box
+    Message = 1,  // also the gift box
     TutorialTalk = 2,
     TutorialMovie = 3,
     BeautyStockLimit = 8,

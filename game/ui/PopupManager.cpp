@@ -39,13 +39,14 @@ Node* openEventNotice() {
     return panel;
 }
 
-template <class Panel> Node* openOptionPanel(GAME_POPUP_STATE tag) {
+template <class Panel>
+Node* openOptionPanel(GAME_POPUP_STATE tag) {
     auto* panel = make<Panel>();
     showScreen(panel, tag, zorder::kPrompt);
     return panel;
 }
 
-} // namespace
+}  // namespace
 
 PopupManager* PopupManager::sharedManager() {
     static auto& instance = *new PopupManager;
@@ -70,7 +71,7 @@ void PopupManager::pushPopupOneButton(SystemPopup kind, const std::string& text)
         director().getRunningScene()->addChild(window, zorder::kPopup);
         m_stack.emplace_back(window);
     }
-    if (m_stack.empty()) restoreSavedState(); // nothing could be opened
+    if (m_stack.empty()) restoreSavedState();  // nothing could be opened
     logLine("PopupManager::pushPopupOneButton() end");
 }
 
@@ -89,13 +90,14 @@ Node* PopupManager::openPanel(SystemPopup kind) {
     if (!gameHud()) return nullptr;
     GameScene& scene = *ZamUtility::getGameScenePtr();
     switch (kind) {
-    case SystemPopup::DailyBonus: return openDailyBonus(scene);
-    case SystemPopup::LevelUp: return scene.isVisiting() ? nullptr : openLevelUp(scene);
-    case SystemPopup::EventNotice: return openEventNotice();
-    case SystemPopup::Coupon: return openOptionPanel<GameSceneOptionNewCoupon>(GAME_POPUP_STATE::Coupon);
-    case SystemPopup::CouponResult: return openOptionPanel<GameSceneOptionNewCouponSub>(GAME_POPUP_STATE::CouponResult);
-    case SystemPopup::Account: return openOptionPanel<GameSceneOptionNewAccount>(GAME_POPUP_STATE::Account);
-    default: return nullptr;
+        case SystemPopup::DailyBonus: return openDailyBonus(scene);
+        case SystemPopup::LevelUp: return scene.isVisiting() ? nullptr : openLevelUp(scene);
+        case SystemPopup::EventNotice: return openEventNotice();
+        case SystemPopup::Coupon: return openOptionPanel<GameSceneOptionNewCoupon>(GAME_POPUP_STATE::Coupon);
+        case SystemPopup::CouponResult:
+            return openOptionPanel<GameSceneOptionNewCouponSub>(GAME_POPUP_STATE::CouponResult);
+        case SystemPopup::Account: return openOptionPanel<GameSceneOptionNewAccount>(GAME_POPUP_STATE::Account);
+        default: return nullptr;
     }
 }
 

@@ -62,7 +62,7 @@ void rewardOrder(GameScene& scene) {
     scene.getGameUI()->hideTopMyUI();
 }
 
-} // namespace
+}  // namespace
 
 PopupOneButton::PopupOneButton(std::string text) : m_strParam(std::move(text)) {
     playEffect(Sound::Tap);
@@ -101,7 +101,7 @@ void PopupOneButton::initContents() {
     title->setPositionY(std::max(kTitlePosition.y, m_labelMainText->boundingBox().top()));
 
     if (m_nPopupType == AwaySales) {
-        m_labelMainText->setPosition(kTitlePosition); // the rows have its usual place
+        m_labelMainText->setPosition(kTitlePosition);  // the rows have its usual place
         addEarningsRows();
     }
 }
@@ -115,7 +115,7 @@ void PopupOneButton::addEarningsRows() {
     };
     const ZamGameData* player = ZamGameData::sharedData();
     addRow(kBonusRow, player->m_BGoundBonusGold, player->m_BGoundBonusExp);
-    addRow(kSalesRow, player->getM_BGoundGold(), player->getM_BGoundExp()); // last: its icons are the ones kept
+    addRow(kSalesRow, player->getM_BGoundGold(), player->getM_BGoundExp());  // last: its icons are the ones kept
 }
 
 void PopupOneButton::setMainText(const std::string& text) {
@@ -182,31 +182,32 @@ void PopupOneButton::runKindAction() {
     GameScene& scene = *ZamUtility::getGameScenePtr();
     GameSceneUI& hud = *scene.getGameUI();
     switch (m_nPopupType) {
-    case WingsBought:
-    case NotEnoughGems: releaseWingPanel(); break;
-    case NeedsLevel3: hud.addMainMenuTouchDelegate(); break;
-    case GemsCharged: scene.setGamePopupState(GAME_POPUP_STATE::CashShop); break;
-    case AwaySales: collectAwaySales(); break;
-    case OrderSent: rewardOrder(scene); break;
-    case ExtendFirst:
-        if (auto* shop = ZamUtility::findScreen<ZamBaseLayer>(GAME_POPUP_STATE::DecoShop)) shop->setControlEnable(true);
-        break;
-    case BusyMakingClothes:
-        scene.setGamePopupState(GAME_POPUP_STATE::Play);
-        hud.showMainUI();
-        hud.showTopUI();
-        hud.addMainMenuTouchDelegate();
-        break;
-    case EventAlert:
-        scene.eventNotice().pending = false;
-        removePopupWindow();
-        break;
-    case GoToFurnitureShop:
-        hud.removeTargetTouchDelegate();
-        hud.hideSubUIAction();
-        ZamSendData::callGetFSlot();
-        break;
-    default: break;
+        case WingsBought:
+        case NotEnoughGems: releaseWingPanel(); break;
+        case NeedsLevel3: hud.addMainMenuTouchDelegate(); break;
+        case GemsCharged: scene.setGamePopupState(GAME_POPUP_STATE::CashShop); break;
+        case AwaySales: collectAwaySales(); break;
+        case OrderSent: rewardOrder(scene); break;
+        case ExtendFirst:
+            if (auto* shop = ZamUtility::findScreen<ZamBaseLayer>(GAME_POPUP_STATE::DecoShop))
+                shop->setControlEnable(true);
+            break;
+        case BusyMakingClothes:
+            scene.setGamePopupState(GAME_POPUP_STATE::Play);
+            hud.showMainUI();
+            hud.showTopUI();
+            hud.addMainMenuTouchDelegate();
+            break;
+        case EventAlert:
+            scene.eventNotice().pending = false;
+            removePopupWindow();
+            break;
+        case GoToFurnitureShop:
+            hud.removeTargetTouchDelegate();
+            hud.hideSubUIAction();
+            ZamSendData::callGetFSlot();
+            break;
+        default: break;
     }
 }
 

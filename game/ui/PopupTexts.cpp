@@ -2,8 +2,8 @@
 
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
-#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/ui/ZamBaseLayer.h"
 
 #include <algorithm>
@@ -85,26 +85,29 @@ std::optional<PopupText> composedSystemText(SystemPopup kind, const std::string&
     const Player* player = Player::sharedData();
     const int level = player->getM_level();
     switch (kind) {
-    case SystemPopup::InitError: return PopupText{kUnstableConnection, format("請稍後重試。 [Error: %s]", "init")};
-    case SystemPopup::AccountError: {
-        const std::string socialId = QmSocialUserData::sharedQmSocialUserData()->getSocialID();
-        return PopupText{kUnstableConnection, format("[%s:ret:%s][Error:%s]", socialId, detail, "account")};
-    }
-    case SystemPopup::ExtendAtNextFifthLevel:
-        return message(format("Lv%d即可擴張商店。", (level / kLevelsPerExtension + 1) * kLevelsPerExtension));
-    case SystemPopup::HangerLimit: return moreFromLevel(Player::getLevelHanger(Player::getHangerLimit(level)));
-    case SystemPopup::DressRoomLimit: return moreFromLevel(Player::getLevelDressRoom(Player::getDressRoomLimit(level)));
-    case SystemPopup::MannequinLimit: return moreFromLevel(Player::getLevelMannequin(Player::getMannequinLimit(level)));
-    case SystemPopup::MachineLimit: return moreFromLevel(Player::getLevelMachine(Player::getMachineLimit(level)));
-    case SystemPopup::ExtendFirst: {
-        const int side = UIDecoShopNew::getShopSizeWithShopLevel(player->m_mapExtendLevel + 1);
-        return message(format("%d X %d 需要先進行擴張。", side, side));
-    }
-    case SystemPopup::CodyGameLevelUp:
-        return PopupText{"搭配遊戲", format("恭喜！\n搭配遊戲 Lv%d了。", player->getm_nDPGameLevel())};
-    case SystemPopup::ExtendNeedsLevel: return message(format("需先達到Lv%d才能擴張商店。", player->getM_shopExtendLv()));
-    case SystemPopup::EventAlert: return message(eventNoticeText());
-    default: return std::nullopt;
+        case SystemPopup::InitError: return PopupText{kUnstableConnection, format("請稍後重試。 [Error: %s]", "init")};
+        case SystemPopup::AccountError: {
+            const std::string socialId = QmSocialUserData::sharedQmSocialUserData()->getSocialID();
+            return PopupText{kUnstableConnection, format("[%s:ret:%s][Error:%s]", socialId, detail, "account")};
+        }
+        case SystemPopup::ExtendAtNextFifthLevel:
+            return message(format("Lv%d即可擴張商店。", (level / kLevelsPerExtension + 1) * kLevelsPerExtension));
+        case SystemPopup::HangerLimit: return moreFromLevel(Player::getLevelHanger(Player::getHangerLimit(level)));
+        case SystemPopup::DressRoomLimit:
+            return moreFromLevel(Player::getLevelDressRoom(Player::getDressRoomLimit(level)));
+        case SystemPopup::MannequinLimit:
+            return moreFromLevel(Player::getLevelMannequin(Player::getMannequinLimit(level)));
+        case SystemPopup::MachineLimit: return moreFromLevel(Player::getLevelMachine(Player::getMachineLimit(level)));
+        case SystemPopup::ExtendFirst: {
+            const int side = UIDecoShopNew::getShopSizeWithShopLevel(player->m_mapExtendLevel + 1);
+            return message(format("%d X %d 需要先進行擴張。", side, side));
+        }
+        case SystemPopup::CodyGameLevelUp:
+            return PopupText{"搭配遊戲", format("恭喜！\n搭配遊戲 Lv%d了。", player->getm_nDPGameLevel())};
+        case SystemPopup::ExtendNeedsLevel:
+            return message(format("需先達到Lv%d才能擴張商店。", player->getM_shopExtendLv()));
+        case SystemPopup::EventAlert: return message(eventNoticeText());
+        default: return std::nullopt;
     }
 }
 
@@ -118,7 +121,7 @@ PopupText offerPlacement(int level) {
     return offerToBuy(format("Lv%d以後才能配置更多。\n如果要多配置家具，\n請購買配置道具。", level));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PopupText> systemPopupText(SystemPopup kind, const std::string& detail) {
     const auto fixed = std::ranges::find(kSystemTexts, kind, &SystemText::kind);
@@ -132,38 +135,38 @@ PopupText confirmPopupText(ConfirmPopup kind) {
     using Player = ZamGameData;
     const Player* player = Player::sharedData();
     switch (kind) {
-    case ChargeGems: return offerToCharge("請儲值寶石", "寶石不足，是否要儲值？");
-    case ChargeGold: return offerToCharge("金幣", "金幣不足，\n是否要儲值？");
-    case ChargeActionPoints: return offerToCharge("動作點數儲值", "動作點數不足，\n是否要儲值？");
-    case ChargeGoldOrGems: return offerToCharge("儲值", "金幣或寶石不足，\n是否要儲值？");
-    case BuyMaterialForGems:
-    case BuyMaterialForGold:
-    case BuyFurnitureForGems:
-    case BuyFurnitureForGold:
-    case BuyWideForGems:
-    case BuyWideForGold:
-    case BuyWithPointsForGold:
-    case BuyWithPointsForGems: return {"購買道具", "是否要購買此道具？", "購買", "取消"};
-    case SellForGold:
-    case SellForGems: return {"道具販賣", "是否要販賣此道具？", "販賣", "取消"};
-    case BuyAll: return {"購買道具", "是否要目前所選取的的所有道具？", "購買", "取消"};
-    case CashShopQuestion:
-    case CashShopSecondQuestion:
-    case LearnLicense: return question("");
-    case ActionPointsForGems: return question("會扣掉寶石，\n是否要儲值AP？");
-    case WingsForGems: return question("會扣掉寶石，\n是否要購買翅膀？");
-    case UseFreeItem: return question("不需要扣掉寶石的免費道具，\n是否要使用？");
-    case FireClerk: return question("確定要解僱嗎？");
-    case QuitGame: return question("是否要結束遊戲？");
-    case HangerLimit: return offerPlacement(Player::getLevelHanger(player->getM_slotHanger()));
-    case DressRoomLimit: return offerPlacement(Player::getLevelDressRoom(player->getM_slotDressRoom()));
-    case MannequinLimit: return offerPlacement(Player::getLevelMannequin(player->getM_slotMannequin()));
-    case MachineLimit: return offerPlacement(Player::getLevelMachine(player->getM_slotSewing()));
-    case ExtendLimit: return offerToBuy(format("Lv%d以後\n才能擴張商店。", player->getM_shopExtendLv()));
-    case EventNotice: return {"", eventNoticeText(), "馬上前往", "關閉"};
-    case ScreenshotSaved: return {"", "截圖已完成儲存，\n請在相本裡確認。", "確認"};
-    case FinishQuestForGems: return message("是否要使用寶石立即完成任務？");
-    default: return {};
+        case ChargeGems: return offerToCharge("請儲值寶石", "寶石不足，是否要儲值？");
+        case ChargeGold: return offerToCharge("金幣", "金幣不足，\n是否要儲值？");
+        case ChargeActionPoints: return offerToCharge("動作點數儲值", "動作點數不足，\n是否要儲值？");
+        case ChargeGoldOrGems: return offerToCharge("儲值", "金幣或寶石不足，\n是否要儲值？");
+        case BuyMaterialForGems:
+        case BuyMaterialForGold:
+        case BuyFurnitureForGems:
+        case BuyFurnitureForGold:
+        case BuyWideForGems:
+        case BuyWideForGold:
+        case BuyWithPointsForGold:
+        case BuyWithPointsForGems: return {"購買道具", "是否要購買此道具？", "購買", "取消"};
+        case SellForGold:
+        case SellForGems: return {"道具販賣", "是否要販賣此道具？", "販賣", "取消"};
+        case BuyAll: return {"購買道具", "是否要目前所選取的的所有道具？", "購買", "取消"};
+        case CashShopQuestion:
+        case CashShopSecondQuestion:
+        case LearnLicense: return question("");
+        case ActionPointsForGems: return question("會扣掉寶石，\n是否要儲值AP？");
+        case WingsForGems: return question("會扣掉寶石，\n是否要購買翅膀？");
+        case UseFreeItem: return question("不需要扣掉寶石的免費道具，\n是否要使用？");
+        case FireClerk: return question("確定要解僱嗎？");
+        case QuitGame: return question("是否要結束遊戲？");
+        case HangerLimit: return offerPlacement(Player::getLevelHanger(player->getM_slotHanger()));
+        case DressRoomLimit: return offerPlacement(Player::getLevelDressRoom(player->getM_slotDressRoom()));
+        case MannequinLimit: return offerPlacement(Player::getLevelMannequin(player->getM_slotMannequin()));
+        case MachineLimit: return offerPlacement(Player::getLevelMachine(player->getM_slotSewing()));
+        case ExtendLimit: return offerToBuy(format("Lv%d以後\n才能擴張商店。", player->getM_shopExtendLv()));
+        case EventNotice: return {"", eventNoticeText(), "馬上前往", "關閉"};
+        case ScreenshotSaved: return {"", "截圖已完成儲存，\n請在相本裡確認。", "確認"};
+        case FinishQuestForGems: return message("是否要使用寶石立即完成任務？");
+        default: return {};
     }
 }
 

@@ -15,7 +15,7 @@ constexpr Point kCancelPosition{156, 57};
 constexpr Point kOnlyButtonPosition{123, 57};
 constexpr Point kCaptionOffset{0, -24};
 constexpr Point kTitlePosition{kCentreX, 172};
-constexpr Point kHighMessagePosition{kCentreX, 131}; // above an icon or an item line
+constexpr Point kHighMessagePosition{kCentreX, 131};  // above an icon or an item line
 constexpr Point kMessagePosition{kCentreX, 116};
 constexpr Point kQuestMessagePosition{127, 127};
 constexpr Point kQuestWellPosition{kCentreX, 116};
@@ -102,7 +102,7 @@ cUIButtonAction* addAnswerButton(Node& window, const char* name, const char* ima
     return button;
 }
 
-} // namespace
+}  // namespace
 
 PopupTwoButton* PopupTwoButton::open(ConfirmPopup kind, int z) {
     auto* popup = openScreen<PopupTwoButton>(GAME_POPUP_STATE::Confirm, z, Entrance::None);
@@ -121,7 +121,8 @@ void PopupTwoButton::initWithButtonText(ConfirmPopup kind) {
 }
 
 void PopupTwoButton::initWindow() {
-    const char* image = isLicense(m_nPopupType) ? "Image_UI_popup/phone/pop_l/popup_main" : "UI_Resources/Image_PopUp/popup_2";
+    const char* image =
+        isLicense(m_nPopupType) ? "Image_UI_popup/phone/pop_l/popup_main" : "UI_Resources/Image_PopUp/popup_2";
     m_spMainWindow = addImage(this, image, ZamUtility::getPointCenterOfWindow(), kAnchorCenter, zorder::kWindowPart);
     if (!m_spMainWindow) return;
 
@@ -185,7 +186,8 @@ void PopupTwoButton::initItemBuyWithID(int id, const std::string& name) {
         return;
     }
     const bool isMaterial = m_nPopupType == BuyMaterialForGems || m_nPopupType == BuyMaterialForGold;
-    const bool isFurniture = (m_nPopupType >= BuyFurnitureForGems && m_nPopupType <= SellForGold) || m_nPopupType == SellForGems;
+    const bool isFurniture =
+        (m_nPopupType >= BuyFurnitureForGems && m_nPopupType <= SellForGold) || m_nPopupType == SellForGems;
     if (!m_spIcon || !(isMaterial || isFurniture)) return;
 
     if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::MaterialShop) {
@@ -204,7 +206,8 @@ void PopupTwoButton::initItemBuyWithID(int id, const std::string& name, const st
     m_labelPrice2 = addText(price, kSmallPriceText, kPointsPosition);
 }
 
-void PopupTwoButton::initItemAllBuyWithPrice(const std::string& gold, const std::string& gems, const std::string& points) {
+void PopupTwoButton::initItemAllBuyWithPrice(const std::string& gold, const std::string& gems,
+                                             const std::string& points) {
     if (m_nPopupType != BuyAll) return;
     m_spIcon = addPart(kGoldIcon, kTotalGoldPosition);
     m_spItem = addPart(kGemIcon, kTotalGemsPosition);

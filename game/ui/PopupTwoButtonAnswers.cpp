@@ -17,9 +17,18 @@ using State = GAME_POPUP_STATE;
 namespace {
 
 /// The openers of these kinds poll the popup themselves and take it away.
-constexpr ConfirmPopup kPolledByOpener[] = {BuyWideForGems, BuyWideForGold, BuyWithPointsForGold, BuyWithPointsForGems,
-                                            BuyAll,         UseFreeItem,    ExtendLimit,          FireClerk,
-                                            LearnLicense,   License1,       License2,             License3};
+constexpr ConfirmPopup kPolledByOpener[] = {BuyWideForGems,
+                                            BuyWideForGold,
+                                            BuyWithPointsForGold,
+                                            BuyWithPointsForGems,
+                                            BuyAll,
+                                            UseFreeItem,
+                                            ExtendLimit,
+                                            FireClerk,
+                                            LearnLicense,
+                                            License1,
+                                            License2,
+                                            License3};
 
 GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
 
@@ -47,7 +56,7 @@ CPannelNPCPromotion* resumeHiringPanel() {
     return panel;
 }
 
-} // namespace
+}  // namespace
 
 bool PopupTwoButton::hasOwnAnswers() const { return std::ranges::count(kPolledByOpener, m_nPopupType) == 0; }
 
@@ -61,25 +70,25 @@ void PopupTwoButton::answer(bool ok) {
     scene().setGamePopupState(below, !scene().getM_isInteriorMode() || below != State::Play, !keepHud);
 
     switch (m_nPopupType) {
-    case ChargeGems:
-    case ChargeGold: return ok ? acceptCharge() : declineCharge();
-    case BuyMaterialForGems:
-    case BuyMaterialForGold: return answerMaterialPurchase(ok);
-    case BuyFurnitureForGems:
-    case BuyFurnitureForGold:
-    case SellForGold:
-    case SellForGems: return answerDecoration(ok);
-    case ActionPointsForGems:
-    case WingsForGems: return answerWings(ok);
-    case ChargeGoldOrGems: return answerClothesCharge(ok);
-    case HangerLimit:
-    case DressRoomLimit:
-    case MannequinLimit:
-    case MachineLimit: return answerPlacementLimit(ok);
-    case EventNotice: return answerEventNotice(ok);
-    case QuitGame: return answerQuit(ok);
-    case FinishQuestForGems: return answerQuest(ok);
-    default: return;
+        case ChargeGems:
+        case ChargeGold: return ok ? acceptCharge() : declineCharge();
+        case BuyMaterialForGems:
+        case BuyMaterialForGold: return answerMaterialPurchase(ok);
+        case BuyFurnitureForGems:
+        case BuyFurnitureForGold:
+        case SellForGold:
+        case SellForGems: return answerDecoration(ok);
+        case ActionPointsForGems:
+        case WingsForGems: return answerWings(ok);
+        case ChargeGoldOrGems: return answerClothesCharge(ok);
+        case HangerLimit:
+        case DressRoomLimit:
+        case MannequinLimit:
+        case MachineLimit: return answerPlacementLimit(ok);
+        case EventNotice: return answerEventNotice(ok);
+        case QuitGame: return answerQuit(ok);
+        case FinishQuestForGems: return answerQuest(ok);
+        default: return;
     }
 }
 
@@ -98,31 +107,31 @@ void PopupTwoButton::answerMaterialPurchase(bool ok) {
 void PopupTwoButton::acceptCharge() {
     const tCashShop ownTab = m_nPopupType == ChargeGold ? tCashShop::Gold : tCashShop::Gems;
     switch (scene().getGamePopupState()) {
-    case State::MaterialShop:
-        if (GameSceneMTRL* shop = resumeMaterialShop()) shop->BackToGamePlay();
-        break;
-    case State::NpcHiring:
-        if (CPannelNPCPromotion* panel = resumeHiringPanel()) {
-            panel->RemoveSpriteUI();
-            panel->removeFromParent();
-        }
-        scene().setGamePopupState(State::Play);
-        restoreMainMenuTouches();
-        break;
-    case State::DecoShop:
-        if (auto* shop = ZamUtility::findScreen<ZamBaseLayer>(State::DecoShop)) shop->BackToGamePlay();
-        scene().onStartAddCashGold(ownTab);
-        scene().allUserCreate();
-        scene().setGameState(GameState::Playing);
-        return;
-    case State::Play:
-        if (!scene().getM_isInteriorMode() || !isPlacing()) return;
-        scene().getM_gameDeco()->exitDecoMode();
-        scene().onStartAddCashGold(ownTab);
-        return;
-    case State::ClothesShop: scene().removeChildByTag(State::ClothesShop); break;
-    case State::Sales: break;
-    default: return;
+        case State::MaterialShop:
+            if (GameSceneMTRL* shop = resumeMaterialShop()) shop->BackToGamePlay();
+            break;
+        case State::NpcHiring:
+            if (CPannelNPCPromotion* panel = resumeHiringPanel()) {
+                panel->RemoveSpriteUI();
+                panel->removeFromParent();
+            }
+            scene().setGamePopupState(State::Play);
+            restoreMainMenuTouches();
+            break;
+        case State::DecoShop:
+            if (auto* shop = ZamUtility::findScreen<ZamBaseLayer>(State::DecoShop)) shop->BackToGamePlay();
+            scene().onStartAddCashGold(ownTab);
+            scene().allUserCreate();
+            scene().setGameState(GameState::Playing);
+            return;
+        case State::Play:
+            if (!scene().getM_isInteriorMode() || !isPlacing()) return;
+            scene().getM_gameDeco()->exitDecoMode();
+            scene().onStartAddCashGold(ownTab);
+            return;
+        case State::ClothesShop: scene().removeChildByTag(State::ClothesShop); break;
+        case State::Sales: break;
+        default: return;
     }
     scene().onStartAddCashGold(tCashShop::Gems);
 }
@@ -135,7 +144,8 @@ void PopupTwoButton::declineCharge() {
 
 void PopupTwoButton::answerQuit(bool ok) {
     if (ok) return director().end();
-    if (scene().getGamePopupState() == State::InstantSale && m_bReturnToShop) scene().SetGameOldPopupState(State::Sales);
+    if (scene().getGamePopupState() == State::InstantSale && m_bReturnToShop)
+        scene().SetGameOldPopupState(State::Sales);
     if (scene().getM_isAddCashGold()) logLine("POPUP_GAME_END No -> CashGold touchOn");
 }
 

@@ -33,15 +33,19 @@ void addList(Sprite* panel, const std::vector<std::string>& texts) {
     }
 }
 
-} // namespace
+}  // namespace
 
 PopupUniversal::PopupUniversal(ePOPUP_TYPE type, const std::string& text1, const std::string& text2,
                                const std::string& text3, Callback button1, Callback button2)
     : PopupUniversal(type, withoutEmpty({text1, text2, text3}), std::move(button1), std::move(button2)) {}
 
 PopupUniversal::PopupUniversal(ePOPUP_TYPE type, std::vector<std::string> texts, Callback button1, Callback button2)
-    : m_type(type), m_texts(std::move(texts)), m_onButton1(std::move(button1)), m_onButton2(std::move(button2)),
-      m_savedState(ZamUtility::getGamePopupState()), m_savedOldState(ZamUtility::getGameOldPopupState()),
+    : m_type(type),
+      m_texts(std::move(texts)),
+      m_onButton1(std::move(button1)),
+      m_onButton2(std::move(button2)),
+      m_savedState(ZamUtility::getGamePopupState()),
+      m_savedOldState(ZamUtility::getGameOldPopupState()),
       m_gameLayer(ZamUtility::getGameLayer()) {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::Universal);
     setTag(GAME_POPUP_STATE::Universal);
@@ -55,8 +59,10 @@ PopupUniversal::~PopupUniversal() { restoreState(); }
 void PopupUniversal::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "sp_main") addTexts(addSprite(*resource));
-    if (id == "btn_yes" && m_type != ePOPUP_TYPE::Waiting) m_button1 = addAnswerButton(*resource, &PopupUniversal::onBtn);
-    if (id == "btn_no" && m_type == ePOPUP_TYPE::TwoButtons) m_button2 = addAnswerButton(*resource, &PopupUniversal::onBtn);
+    if (id == "btn_yes" && m_type != ePOPUP_TYPE::Waiting)
+        m_button1 = addAnswerButton(*resource, &PopupUniversal::onBtn);
+    if (id == "btn_no" && m_type == ePOPUP_TYPE::TwoButtons)
+        m_button2 = addAnswerButton(*resource, &PopupUniversal::onBtn);
 }
 
 void PopupUniversal::addTexts(Sprite* panel) {
@@ -76,7 +82,8 @@ void PopupUniversal::addTexts(Sprite* panel) {
     if (!waiting) return;
 
     // The dots grow to the right, from where all three together stand centred.
-    const float allDots = (kMaxDots - 1) * line->getContentSize().width + Label::measure(".", kGameFont, kLineText.size).width;
+    const float allDots =
+        (kMaxDots - 1) * line->getContentSize().width + Label::measure(".", kGameFont, kLineText.size).width;
     line->setAnchorPoint(kAnchorBottomLeft);
     line->setPositionX(kLineX - allDots / 2);
     m_waitingLabel = line;

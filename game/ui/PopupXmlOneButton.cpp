@@ -57,13 +57,13 @@ struct Gift {
 Gift describeGift(PopupXmlOneButton::GiftType type, int value) {
     switch (type) {
         using enum PopupXmlOneButton::GiftType;
-    case Gold: return {"UI_Resources/Image_UI/gold_m-hd", format("골드 %d", value)};
-    case Experience: return {"UI_Resources/xp_m-hd", format("経験値 %d", value)};
-    case BeautyMaterial: return {"UI_Resources/material_L", format("미용재료 %d", value)};
-    case Material:
-        if (const MtrlData* material = MtrlManager::getInstance()->getItemByID(value)) {
-            return {format("UI_Resources/Icon_Lmtrl/%s", material->image), material->name};
-        }
+        case Gold: return {"UI_Resources/Image_UI/gold_m-hd", format("골드 %d", value)};
+        case Experience: return {"UI_Resources/xp_m-hd", format("経験値 %d", value)};
+        case BeautyMaterial: return {"UI_Resources/material_L", format("미용재료 %d", value)};
+        case Material:
+            if (const MtrlData* material = MtrlManager::getInstance()->getItemByID(value)) {
+                return {format("UI_Resources/Icon_Lmtrl/%s", material->image), material->name};
+            }
     }
     return {"", "プレゼント名"};
 }
@@ -75,26 +75,27 @@ const TutorialData* tutorialOf(int slot) {
 
 Point mapPointUnder(Point screen) { return CIsometricMap::sharedMap()->getMapPosFromScrPos(screen); }
 
-} // namespace
+}  // namespace
 
 PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int questIndex)
-    : m_kind(kind), m_questIndex(questIndex),
+    : m_kind(kind),
+      m_questIndex(questIndex),
       m_stateBelow(stateBelow(kind == FriendAddError ? State::FriendCode : State::SystemMessage)) {
     playEffect(Sound::Tap);
     switch (kind) {
-    case HouseReward: buildHouseReward(); break;
-    case TutorialTalk: buildTalk(); break;
-    case TutorialMovie: buildMovie(); break;
-    case AddPhoto: build("UI_Resources/Xml/popup_photo.xml"); break;
-    case PhotoReward: build("UI_Resources/Xml/popup_photo_reward.xml"); break;
-    case VisitReward: buildNotice("拜訪好友家即可獲得獎勵！", "+1", "UI_Resources/Xml/popup_visit.xml"); break;
-    case HighestClass: buildNotice("您的等級已達上限", "請等待次回更新", kMessageScript); break;
-    case BeautyStockLimit: buildMessage("美容用品已達持有上限。"); break;
-    case BeautyBought: buildMessage("美容用品購買完成。"); break;
-    case InvitationReward: buildMessage("已獲得邀請獎勵！"); break;
-    case FriendAddError: buildMessage("無法新增這位好友。"); break;
-    case MysteryBoxError: buildMessage("無法開啟神秘箱。\n請稍後再試。"); break;
-    default: buildMessage({}); break;
+        case HouseReward: buildHouseReward(); break;
+        case TutorialTalk: buildTalk(); break;
+        case TutorialMovie: buildMovie(); break;
+        case AddPhoto: build("UI_Resources/Xml/popup_photo.xml"); break;
+        case PhotoReward: build("UI_Resources/Xml/popup_photo_reward.xml"); break;
+        case VisitReward: buildNotice("拜訪好友家即可獲得獎勵！", "+1", "UI_Resources/Xml/popup_visit.xml"); break;
+        case HighestClass: buildNotice("您的等級已達上限", "請等待次回更新", kMessageScript); break;
+        case BeautyStockLimit: buildMessage("美容用品已達持有上限。"); break;
+        case BeautyBought: buildMessage("美容用品購買完成。"); break;
+        case InvitationReward: buildMessage("已獲得邀請獎勵！"); break;
+        case FriendAddError: buildMessage("無法新增這位好友。"); break;
+        case MysteryBoxError: buildMessage("無法開啟神秘箱。\n請稍後再試。"); break;
+        default: buildMessage({}); break;
     }
 }
 
@@ -171,7 +172,8 @@ void PopupXmlOneButton::addGift(GiftType type, int value) {
     if (!gift.picture.empty()) addImage(this, gift.picture, kGiftPosition, kAnchorCenter, zorder::kIcon);
     addLabel(this, gift.text, kGiftText, kGiftNamePosition);
 
-    const auto frames = SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/ani_box.png"), kBoxSheetSide, kBoxSheetSide);
+    const auto frames =
+        SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/ani_box.png"), kBoxSheetSide, kBoxSheetSide);
     if (frames.empty()) return;
     m_openBox = addImage(this, "UI_Resources/OpenBox", kOpenBoxPosition, kAnchorCenter, zorder::kIcon);
     m_box = make<Sprite>(frames.front().get());
@@ -207,20 +209,20 @@ void PopupXmlOneButton::onBtnOk() {
 
 void PopupXmlOneButton::followUp() {
     switch (m_kind) {
-    case HouseReward: return ZamUtility::setGamePopupState(State::Visiting);
-    case BeautyStockLimit: return ZamUtility::setGamePopupState(State::BeautyProducts);
-    case BeautyBought: return ZamUtility::setGamePopupState(State::Play);
-    case HighestClass: return ZamUtility::setGamePopupState(State::ShopClass);
-    case TutorialTalk:
-    case TutorialMovie: return finishTutorialPage();
-    case PhotoReward: return payPhotoReward();
-    case VisitReward: return payVisitReward();
-    case Message:
-        // It leaves the state alone, unless that would be a system message with nothing open.
-        if (ZamUtility::getGamePopupState() != State::SystemMessage) return;
-        if (PopupManager::sharedManager()->getCurrentPopupLayer()) return;
-        [[fallthrough]];
-    default: return ZamUtility::setGamePopupState(m_stateBelow);
+        case HouseReward: return ZamUtility::setGamePopupState(State::Visiting);
+        case BeautyStockLimit: return ZamUtility::setGamePopupState(State::BeautyProducts);
+        case BeautyBought: return ZamUtility::setGamePopupState(State::Play);
+        case HighestClass: return ZamUtility::setGamePopupState(State::ShopClass);
+        case TutorialTalk:
+        case TutorialMovie: return finishTutorialPage();
+        case PhotoReward: return payPhotoReward();
+        case VisitReward: return payVisitReward();
+        case Message:
+            // It leaves the state alone, unless that would be a system message with nothing open.
+            if (ZamUtility::getGamePopupState() != State::SystemMessage) return;
+            if (PopupManager::sharedManager()->getCurrentPopupLayer()) return;
+            [[fallthrough]];
+        default: return ZamUtility::setGamePopupState(m_stateBelow);
     }
 }
 
@@ -234,7 +236,8 @@ void PopupXmlOneButton::payPhotoReward() {
 
 void PopupXmlOneButton::payVisitReward() {
     ZamUtility::setGamePopupState(State::Visiting);
-    EffectManager::sharedMng()->addEffectActionHeart(ZamUtility::getGameLayer(), ZamGameData::sharedData()->m_visitShopValue,
+    EffectManager::sharedMng()->addEffectActionHeart(ZamUtility::getGameLayer(),
+                                                     ZamGameData::sharedData()->m_visitShopValue,
                                                      mapPointUnder(ZamUtility::getPointCenterOfWindow()), {});
     if (auto* visit = ZamUtility::findScreen<UIFriendShop>(State::Visiting)) visit->dropVisitReward(0);
 }

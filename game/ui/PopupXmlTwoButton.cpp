@@ -93,7 +93,8 @@ Kind describe(tPopXmlTwoBtn kind) {
 
 const char* scriptOf(tPopXmlTwoBtn kind) {
     if (kind == DailyReward) return "UI_Resources/bonus_ok.xml";
-    return kind == BuyClerk || kind == HireClerk || kind == FireClerk || kind >= FacebookInvite ? kPlainScript : kBuyScript;
+    return kind == BuyClerk || kind == HireClerk || kind == FireClerk || kind >= FacebookInvite ? kPlainScript
+                                                                                                : kBuyScript;
 }
 
 void shiftCaption(cUIButton* button, Point shift) {
@@ -112,7 +113,7 @@ void refreshStaffPanel() {
     if (auto* staff = ZamUtility::findScreen<UIEmployees>(State::Employees)) staff->requestRefresh();
 }
 
-} // namespace
+}  // namespace
 
 PopupXmlTwoButton::PopupXmlTwoButton() : m_nPopupType(MoreGold) { build(kGiftScript); }
 
@@ -205,7 +206,8 @@ void PopupXmlTwoButton::addDailyReward() {
         addChild(glow);
     }
     const int amount = day >= 1 && day <= std::ssize(kDailyRewards) ? kDailyRewards[day - 1] : 0;
-    Node* number = SpriteNumberFont::createNumberSprite(amount, inGems ? eNUMBER_FONT::Gems : eNUMBER_FONT::Gold, kRewardSpacing);
+    Node* number =
+        SpriteNumberFont::createNumberSprite(amount, inGems ? eNUMBER_FONT::Gems : eNUMBER_FONT::Gold, kRewardSpacing);
     number->setPosition(kRewardPosition);
     addChild(number);
     addImage(this, inGems ? "UI_Resources/cash_m_new" : "UI_Resources/gold_new", kRewardIconPosition);
@@ -215,29 +217,29 @@ void PopupXmlTwoButton::loopCheckTouched(float) { pollButtons({m_btnTwoOk, m_btn
 
 void PopupXmlTwoButton::onBuyYes() {
     switch (m_nPopupType) {
-    case MoreGold:
-    case MoreGems: return openCashShop();
-    case BuyClerk:
-    case HireClerk:
-    case FireClerk: return settleClerk();
-    case DailyReward: return claimDailyReward();
-    case GiveGift:
-        if (const NpcGiftData* gift = m_pGiftCell ? m_pGiftCell->getGift() : nullptr) {
-            ZamSendDataClerk::callMyClerkGift(ZamGameData::sharedData()->m_giftClerk, gift->CollectionID);
-        }
-        BackToGamePlay();
-        return endGiftSelection();
-    case BuyGold:
-    case Buy:
-        BackToGamePlay();
-        if (m_nPopupType == BuyGold) ZamSendDataUser::callBuyGold();
-        resumeCashShop();
-        return;
-    case RegisterTraining:
-        if (m_pTrainingData) ZamSendDataTraining::callDataTrainingBuy(m_pTrainingData->TrainningNum);
-        return BackToGamePlay();
-    case CancelAccountClosing: ZamSendDataSocial::callGameRejoingame(); return BackToGamePlay();
-    default: return;
+        case MoreGold:
+        case MoreGems: return openCashShop();
+        case BuyClerk:
+        case HireClerk:
+        case FireClerk: return settleClerk();
+        case DailyReward: return claimDailyReward();
+        case GiveGift:
+            if (const NpcGiftData* gift = m_pGiftCell ? m_pGiftCell->getGift() : nullptr) {
+                ZamSendDataClerk::callMyClerkGift(ZamGameData::sharedData()->m_giftClerk, gift->CollectionID);
+            }
+            BackToGamePlay();
+            return endGiftSelection();
+        case BuyGold:
+        case Buy:
+            BackToGamePlay();
+            if (m_nPopupType == BuyGold) ZamSendDataUser::callBuyGold();
+            resumeCashShop();
+            return;
+        case RegisterTraining:
+            if (m_pTrainingData) ZamSendDataTraining::callDataTrainingBuy(m_pTrainingData->TrainningNum);
+            return BackToGamePlay();
+        case CancelAccountClosing: ZamSendDataSocial::callGameRejoingame(); return BackToGamePlay();
+        default: return;
     }
 }
 

@@ -18,7 +18,7 @@ std::string clientInfo(ClientInfo entry) {
     return index < entries.size() ? entries[index] : std::string();
 }
 
-} // namespace
+}  // namespace
 
 QmPopupServerErr::QmPopupServerErr() {
     load("UI_Resources/Xml/notice_full.xml");

@@ -13,7 +13,7 @@ constexpr float kFirstStepShare = 0.1f;
 constexpr int kTouchedCellsBefore = 2;
 constexpr int kTouchedCellsAfter = 4;
 
-} // namespace
+}  // namespace
 
 ScrollList::ScrollList(int width, int height) : m_pContent(make<Layer>()) {
     setViewSize(width, height);

@@ -17,7 +17,8 @@ public:
     /// -1 for a cell that is not in the list.
     int indexOfItem(const cUIScrollitem* cell) const;
     /// The cells that are Ts. A copy, so a cell's command may refill the list during the walk.
-    template <class T = cUIScrollitem> std::vector<Ref<T>> getItems() const {
+    template <class T = cUIScrollitem>
+    std::vector<Ref<T>> getItems() const {
         std::vector<Ref<T>> cells;
         for (const auto& item : m_itemList) {
             if (T* cell = dynamic_cast<T*>(item.get())) cells.emplace_back(cell);
@@ -90,13 +91,13 @@ protected:
     std::vector<Ref<cUIScrollitem>> m_itemList;
     Layer* m_pContent = nullptr;
     Size m_sizeView;
-    Size m_sizeClip; // in pixels
+    Size m_sizeClip;  // in pixels
     Point m_ptVisit;
     Rect m_rcTouch;
     Point m_ptLastTouch;
     int m_nCurrent = 0;
     Motion m_nAccelMode = Motion::Idle;
-    float m_fVelocity = 0; // points a tick
+    float m_fVelocity = 0;  // points a tick
     float m_distance = 0;
     float m_covered = 0;
     bool m_bEnable = true;

@@ -6,14 +6,14 @@ namespace {
 
 /// The picture of a digit, for each font in turn.
 constexpr const char* kDigitPictures[] = {
-    "UI_Resources/lv_n_%d", "UI_Resources/lv_n_%d",
-    "UI_Resources/lv_i_%d", "UI_Resources/lv_s_%d",
-    "UI_Resources/xp_%d",   "UI_Resources/bm%d",
+    "UI_Resources/lv_n_%d",  "UI_Resources/lv_n_%d",
+    "UI_Resources/lv_i_%d",  "UI_Resources/lv_s_%d",
+    "UI_Resources/xp_%d",    "UI_Resources/bm%d",
     "UI_Resources/bmNum_%d", "UI_Resources/gold_%d",
-    "UI_Resources/cash_%d", "CH_UI_Resources/Image_Class/class_num_%d-hd",
+    "UI_Resources/cash_%d",  "CH_UI_Resources/Image_Class/class_num_%d-hd",
 };
 
-} // namespace
+}  // namespace
 
 SpriteNumberFont* SpriteNumberFont::createNumberSprite(int number, eNUMBER_FONT font, float spacing,
                                                        tSpriteNumberRange alignment) {

@@ -5,7 +5,18 @@
 
 #include <string>
 
-enum class eNUMBER_FONT { Level, LevelNormal, LevelInfo, LevelSmall, Experience, Beauty, BeautyNumber, Gold, Gems, ShopClass };
+enum class eNUMBER_FONT {
+    Level,
+    LevelNormal,
+    LevelInfo,
+    LevelSmall,
+    Experience,
+    Beauty,
+    BeautyNumber,
+    Gold,
+    Gems,
+    ShopClass
+};
 /// Where the row lies from the node's position.
 enum class tSpriteNumberRange { Left, Center, Right };
 

@@ -15,7 +15,7 @@ constexpr float kWideStep = 11;
 constexpr float kNarrowStep = 6;
 constexpr float kLineStep = 13;
 
-} // namespace
+}  // namespace
 
 Typewriter::Typewriter(std::string talk) : m_talk(std::move(talk)), m_pen(kStart) {
     schedule(&Typewriter::tick, kCharacterSeconds);

@@ -17,7 +17,7 @@ Point farCorner(const Node& node) {
     return node.getPosition() + Point(node.getContentSize().width, node.getContentSize().height);
 }
 
-} // namespace
+}  // namespace
 
 UIBase::UIBase(const std::string& script, std::string name) {
     setAnchorPoint(kAnchorTopLeft);
@@ -182,13 +182,15 @@ void UIBaseMenu::BackToGamePlay() {
 
 void UIBaseMenu::createLabelGold(Point designPosition) {
     const TextStyle& style = kMenuGoldText;
-    if (!m_goldLabel) m_goldLabel = createDefaultTTF({}, style.box, style.align, designPosition, style.size, style.color);
+    if (!m_goldLabel)
+        m_goldLabel = createDefaultTTF({}, style.box, style.align, designPosition, style.size, style.color);
     setLabelGold();
 }
 
 void UIBaseMenu::createLabelCash(Point designPosition) {
     const TextStyle& style = kMenuCashText;
-    if (!m_cashLabel) m_cashLabel = createDefaultTTF({}, style.box, style.align, designPosition, style.size, style.color);
+    if (!m_cashLabel)
+        m_cashLabel = createDefaultTTF({}, style.box, style.align, designPosition, style.size, style.color);
     setLabelCash();
 }
 

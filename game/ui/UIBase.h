@@ -82,7 +82,8 @@ protected:
                                      const TextStyle& style = {});
 
 private:
-    template <class T> T* added(T* control) {
+    template <class T>
+    T* added(T* control) {
         addChild(control);
         return control;
     }

@@ -29,7 +29,7 @@ std::optional<ptree> readScene(const std::string& path) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int UIResource::indexIn(std::string_view pattern) const {
     constexpr std::string_view kPlaceholder = "%d";
@@ -124,4 +124,4 @@ std::string filename(const std::string& path) {
     return {std::find_if(path.rbegin(), path.rend(), MatchPathSeparator).base(), path.end()};
 }
 
-} // namespace util
+}  // namespace util

@@ -15,8 +15,8 @@ enum class eUIType { Sprite = 0 };
 /// One element of a script. Pictures are the only kind there is.
 struct UIResource {
     eUIType type = eUIType::Sprite;
-    std::string id; // empty for plain decoration
-    Point position; // of the lower-left corner, in points
+    std::string id;  // empty for plain decoration
+    Point position;  // of the lower-left corner, in points
     std::string img;
 
     const UIResource* toSpriteResource() const { return type == eUIType::Sprite ? this : nullptr; }
@@ -28,9 +28,9 @@ using SpriteResource = UIResource;
 /// One parsed script.
 struct UIContiner {
     Size size;
-    std::vector<std::unique_ptr<UIResource>> all; // in file order
+    std::vector<std::unique_ptr<UIResource>> all;  // in file order
     std::vector<UIResource*> unnamed;
-    std::unordered_map<std::string, UIResource*> named; // the first of each id
+    std::unordered_map<std::string, UIResource*> named;  // the first of each id
 
     const UIResource* find(const std::string& id) const;
 };
@@ -62,4 +62,4 @@ inline Point screenToTilePos(Point) { return {}; }
 std::string replacePath(std::string path);
 /// What follows the last slash or backslash.
 std::string filename(const std::string& path);
-} // namespace util
+}  // namespace util

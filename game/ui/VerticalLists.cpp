@@ -19,7 +19,7 @@ constexpr int kBuiltCells = 10;
 constexpr float kUp = 1;
 constexpr float kDown = -1;
 
-} // namespace
+}  // namespace
 
 void VerticalList::initRows(float rowHeight) {
     m_fItemBoxHeight = rowHeight;
@@ -122,7 +122,7 @@ void RowList::setItem(int index) {
 void RowList::moveScroll(float step) {
     VerticalList::moveScroll(step);
     const int cellHeight = m_itemList.empty() ? 0 : m_itemList.front()->getItemHeight();
-    const float height = cellHeight > 0 ? cellHeight : m_fItemBoxHeight; // an unloaded cell may not know its own
+    const float height = cellHeight > 0 ? cellHeight : m_fItemBoxHeight;  // an unloaded cell may not know its own
     if (height <= 0) return;
 
     const int row = static_cast<int>(std::max(contentY(), 0.0f) / height);
@@ -142,7 +142,7 @@ void RowList::advance() {
     if (m_nAccelMode == Motion::Released) {
         const int spareRows = std::max(std::min(m_nLineCols, m_nEndLines) - 1, 0);
         const float end = std::max(lastRowY(m_nLineCols) - spareRows * m_fItemBoxHeight, 0.0f);
-        if (contentY() > end) moveScroll(end - contentY()); // from beyond this end the way back is one step
+        if (contentY() > end) moveScroll(end - contentY());  // from beyond this end the way back is one step
         if (contentY() < 0) startGlide(Motion::ToStart, -contentY(), kUp);
     }
     if (!glide(kFriction)) return;

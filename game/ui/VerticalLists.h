@@ -22,8 +22,8 @@ protected:
     struct RowOffset {
         enum Zone { OnRow, JustPast, Before, Beyond, AlmostNext } zone = OnRow;
         int row = 0;
-        int past = 0; // points past that row
-        int rest = 0; // points left to the next
+        int past = 0;  // points past that row
+        int rest = 0;  // points left to the next
     };
 
     using ScrollList::ScrollList;

@@ -25,7 +25,7 @@ inline constexpr Color kPlum{119, 57, 72};
 inline constexpr Color kSlate{76, 76, 95};
 inline constexpr Color kYesCaption{97, 74, 44};
 inline constexpr Color kNoCaption{8, 74, 101};
-} // namespace color
+}  // namespace color
 
 /// `{12, kWhite}`, `{12, kWhite, kAnchorLeft}`, or with a box in which the text wraps: `{.size = 12, .box = {90, 30}}`.
 struct TextStyle {
@@ -56,7 +56,8 @@ void fadeInFromClear(Node* node, float seconds);
 /// Scales a label or a picture down, if need be, so that it is no wider than that.
 void shrinkToWidth(Node* node, float width);
 /// Takes a node off its parent and forgets it.
-template <class Pointer> void discard(Pointer& node) {
+template <class Pointer>
+void discard(Pointer& node) {
     if (Node* leaving = node) {
         const Ref<Node> alive(leaving);
         node = nullptr;

@@ -13,15 +13,15 @@ bool isMainMenuPanel(GAME_POPUP_STATE state) {
                            SpecialFurniture, Training});
 }
 
-} // namespace
+}  // namespace
 
 void showScreen(Node* screen, GAME_POPUP_STATE state, int z, Entrance entrance) {
     switch (entrance) {
-    case Entrance::None: break;
-    case Entrance::PopIn: ZamUtility::setPopupAnimation(screen); break;
-    case Entrance::FromRight: ZamUtility::MoveUiAnimation(screen, SlideIn::FromRight); break;
-    case Entrance::FromLeft: ZamUtility::MoveUiAnimation(screen, SlideIn::FromLeft); break;
-    case Entrance::FromBottom: ZamUtility::MoveUiAnimation(screen, SlideIn::FromBottom); break;
+        case Entrance::None: break;
+        case Entrance::PopIn: ZamUtility::setPopupAnimation(screen); break;
+        case Entrance::FromRight: ZamUtility::MoveUiAnimation(screen, SlideIn::FromRight); break;
+        case Entrance::FromLeft: ZamUtility::MoveUiAnimation(screen, SlideIn::FromLeft); break;
+        case Entrance::FromBottom: ZamUtility::MoveUiAnimation(screen, SlideIn::FromBottom); break;
     }
     if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->addChild(screen, z, tagOf(state));
 }
@@ -65,7 +65,7 @@ void ZamBaseLayer::takePanelTouches(PanelTouches mode) {
 }
 
 void ZamBaseLayer::leaveScreen() {
-    make<Array<>>()->add(this); // whoever closed the screen may go on using it
+    make<Array<>>()->add(this);  // whoever closed the screen may go on using it
     removeFromParent();
 }
 

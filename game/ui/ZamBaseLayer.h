@@ -26,7 +26,8 @@ Screen* openScreen(GAME_POPUP_STATE state, int z, Entrance entrance, Args&&... a
 }
 
 /// Runs the callback of the first button that was tapped, and says whether one was. Null buttons are skipped.
-template <class Buttons = std::initializer_list<ZamSpriteTouch*>> bool pollButtons(const Buttons& buttons) {
+template <class Buttons = std::initializer_list<ZamSpriteTouch*>>
+bool pollButtons(const Buttons& buttons) {
     for (ZamSpriteTouch* button : buttons) {
         if (button && button->isSelected()) return true;
     }
@@ -34,7 +35,8 @@ template <class Buttons = std::initializer_list<ZamSpriteTouch*>> bool pollButto
 }
 
 /// Forgets taps that have not been polled yet.
-template <class Buttons = std::initializer_list<ZamSpriteTouch*>> void unselectButtons(const Buttons& buttons) {
+template <class Buttons = std::initializer_list<ZamSpriteTouch*>>
+void unselectButtons(const Buttons& buttons) {
     for (ZamSpriteTouch* button : buttons) {
         if (button) button->setUnselected();
     }

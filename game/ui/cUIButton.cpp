@@ -26,13 +26,14 @@ Button* makeButton(const std::string& image, const std::string& text, float font
 }
 
 /// Tabs and switches stand on their lower-left corner and have no text.
-template <class Button> Button* makeCornerButton(const std::string& image) {
+template <class Button>
+Button* makeCornerButton(const std::string& image) {
     auto* button = makeButton<Button>(image, {}, cUIButton::kDefaultFontSize, kWhite);
     button->setAnchorPoint(kAnchorBottomLeft);
     return button;
 }
 
-} // namespace
+}  // namespace
 
 cUIButton* cUIButton::createButton(const std::string& image, const std::string& text, float fontSize, Color color) {
     return makeButton<cUIButton>(image, text, fontSize, color);

@@ -31,11 +31,12 @@ Point topCentre(const Node* node, float lift) {
     return node ? Point(node->getContentSize().width / 2, node->getContentSize().height + lift) : Point();
 }
 
-} // namespace
+}  // namespace
 
 void cUISCroll::initScroll(Size view, int maxRange, bool large) {
     const std::string common = "CH_UI_Resources/Image_Common/";
-    Node* back = addImage(this, large ? common + "scroll_back" : "Image_UI/phone/scroll_back_s", {view.width / 2, kBarY});
+    Node* back =
+        addImage(this, large ? common + "scroll_back" : "Image_UI/phone/scroll_back_s", {view.width / 2, kBarY});
     Node* thumb = addImage(back, common + "scroll", {}, kAnchorBottomLeft);
     Node* bubble = addImage(thumb, common + "scroll_bubble", topCentre(thumb, kBubbleLift));
     m_label = addLabel(bubble, "0", kBubbleText, {topCentre(bubble, 0).x, kBubbleTextY});
@@ -189,7 +190,8 @@ bool cUICustomScroll::initScroll(int viewCount, int count, int rows, Point origi
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     const Rect area{state == GAME_POPUP_STATE::Task ? kTaskListOrigin : origin, m_sizeView};
     // The tick is 1/60 s, which is every frame.
-    initColumns(viewCount, count, rows, state == GAME_POPUP_STATE::CharacterCreation ? kCharacterCreationArea : area, 0);
+    initColumns(viewCount, count, rows, state == GAME_POPUP_STATE::CharacterCreation ? kCharacterCreationArea : area,
+                0);
     return true;
 }
 

@@ -55,7 +55,7 @@ protected:
     int m_nRows = 1;
 
 private:
-    int m_nScrollId; // for the tutorial, which holds lists still
+    int m_nScrollId;  // for the tutorial, which holds lists still
     int m_flickPercent;
     float m_fTouchBeganX = 0;
     cUISCroll* m_pScrollBar = nullptr;

@@ -6,7 +6,7 @@ void cUICmdTarget::setCommand(Object* target, Handler handler) {
 }
 
 void cUICmdTarget::onCallFn() {
-    const Ref<cUICmdTarget> alive(this); // the command may refill the list
+    const Ref<cUICmdTarget> alive(this);  // the command may refill the list
     if (!m_nCmdLock) m_command(this);
 }
 

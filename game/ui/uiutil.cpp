@@ -11,7 +11,8 @@ const UIResource* find(const UIContiner* script, const std::string& id) { return
 
 bool hasPicture(const SpriteResource* resource) { return resource && !resource->img.empty(); }
 
-template <class T> T* placed(T* node, const UIResource& resource) {
+template <class T>
+T* placed(T* node, const UIResource& resource) {
     if (!node) return nullptr;
     node->setAnchorPoint(kAnchorBottomLeft);
     node->setPosition(resource.position);
@@ -19,7 +20,7 @@ template <class T> T* placed(T* node, const UIResource& resource) {
     return node;
 }
 
-} // namespace
+}  // namespace
 
 Point getPositionByIdName(const UIContiner* script, const std::string& id) {
     const UIResource* resource = find(script, id);
@@ -77,4 +78,4 @@ cUIButtonToggle* CreateSpriteToggleButton(const UIContiner* script, bool on, con
     return knob && track ? placed(cUIButtonToggle::createButton(on, knob->img, track->img), *track) : nullptr;
 }
 
-} // namespace uiutil
+}  // namespace uiutil

@@ -29,4 +29,4 @@ cUIButtonTab* CreateSpriteTabButton(const UIContiner* script, const std::string&
 cUIButtonToggle* CreateSpriteToggleButton(const UIContiner* script, bool on, const std::string& knobId,
                                           const std::string& trackId);
 
-} // namespace uiutil
+}  // namespace uiutil

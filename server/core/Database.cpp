@@ -9,8 +9,8 @@ namespace server {
 Database::Database(const std::filesystem::path& file) {
     constexpr int kBusyTimeoutMs = 5000;
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    m_file = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                kBusyTimeoutMs);
+    m_file =
+        std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
     // A commit is in the log when it returns, so it outlives the process however that ends.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
 }

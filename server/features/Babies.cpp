@@ -37,14 +37,17 @@ constexpr const char* kStickers = "baby_stickers";
 constexpr const char* kGamesToday = "baby_games";
 
 Row ownedBaby(Call& call, const Argument& number) {
-    const auto baby = call.db.row("SELECT * FROM babies WHERE player = ? AND number = ?", call.player().id, number.integer());
+    const auto baby =
+        call.db.row("SELECT * FROM babies WHERE player = ? AND number = ?", call.player().id, number.integer());
     require(baby.has_value(), RetCode::NotOwned);
     return *baby;
 }
 
 Row attributeOf(Call& call, const Row& baby, int kind) {
-    return call.db.row("SELECT * FROM baby_attributes WHERE player = ? AND baby = ? AND kind = ?", baby.integer("player"),
-                       baby.integer("number"), kind).value();
+    return call.db
+        .row("SELECT * FROM baby_attributes WHERE player = ? AND baby = ? AND kind = ?", baby.integer("player"),
+             baby.integer("number"), kind)
+        .value();
 }
 
 void raise(Call& call, const Row& baby, int kind, int points) {
@@ -83,8 +86,8 @@ Json::Value describeBaby(Call& call, const Row& baby) {
                            baby.integer("step"), 0);
     for (const Attribute& attribute : kAttributes) row.append(attributeOf(call, baby, attribute.kind).integer("value"));
     const Json::Value rest =
-        list(0, baby.integer("number"), baby.integer("crib"), timeText(baby.integer64("step_start")), times.at(0), times.at(1),
-             times.at(2), hasNews(call, baby) ? 0 : 1, baby.integer("news"), 0,
+        list(0, baby.integer("number"), baby.integer("crib"), timeText(baby.integer64("step_start")), times.at(0),
+             times.at(1), times.at(2), hasNews(call, baby) ? 0 : 1, baby.integer("news"), 0,
              (baby.integer("news_day") + kWeekdayOfDayZero) % kDaysPerWeek + 1);
     for (const Json::Value& value : rest) row.append(value);
     return row;
@@ -93,7 +96,8 @@ Json::Value describeBaby(Call& call, const Row& baby) {
 std::vector<Piece> emptyCribs(Call& call) {
     std::vector<Piece> cribs = piecesOf(call, call.player().id);
     std::erase_if(cribs, [&](const Piece& piece) {
-        return furnitureRow(call, piece.objectNum).integer("Kind") != kind::kBabyBox || piece.map == Piece::kInStorage ||
+        return furnitureRow(call, piece.objectNum).integer("Kind") != kind::kBabyBox ||
+               piece.map == Piece::kInStorage ||
                call.db.row("SELECT number FROM babies WHERE player = ? AND crib = ?", call.player().id, piece.key);
     });
     return cribs;
@@ -123,7 +127,8 @@ Json::Value takeHome(Call& call) {
     player.pay({.gems = gems});
     finishInstall(call, crib->key);
 
-    const int number = static_cast<int>(call.db.rows("SELECT number FROM babies WHERE player = ?", player.id).size()) + 1;
+    const int number =
+        static_cast<int>(call.db.rows("SELECT number FROM babies WHERE player = ?", player.id).size()) + 1;
     call.db.run("INSERT INTO babies (player, number, crib, name, sex, step_start) VALUES (?, ?, ?, ?, ?, ?)", player.id,
                 number, crib->key, name, call.args[Sex].integer(0, 1), call.now);
     const std::vector<int> range = call.tables.rule("baby_born_attribute");
@@ -137,7 +142,8 @@ Json::Value takeHome(Call& call) {
 // [owner]. A child comes of age by itself; the earlier steps wait for the player.
 Json::Value checkGrowth(Call& call) {
     const int owner = call.owner(call.args[0]).id;
-    for (const Row& baby : call.db.rows("SELECT * FROM babies WHERE player = ? AND step = ?", owner, kLastGrowingStep)) {
+    for (const Row& baby :
+         call.db.rows("SELECT * FROM babies WHERE player = ? AND step = ?", owner, kLastGrowingStep)) {
         if (!hasOutgrownStep(call, baby)) continue;
         call.db.run("UPDATE babies SET step = ?, type = ?, news_day = ? WHERE player = ? AND number = ?", kGrownStep,
                     futureOf(call, baby), dayNumber(call.now), owner, baby.integer("number"));
@@ -151,7 +157,8 @@ Json::Value growAStep(Call& call) {
     require(baby.integer("step") < kLastGrowingStep && hasOutgrownStep(call, baby), RetCode::NotAllowed);
     call.db.run("UPDATE babies SET step = step + 1, step_start = ? WHERE player = ? AND number = ?", call.now,
                 call.player().id, baby.integer("number"));
-    for (const Attribute& attribute : kAttributes) raise(call, baby, attribute.kind, call.tables.number("baby_growth_attribute"));
+    for (const Attribute& attribute : kAttributes)
+        raise(call, baby, attribute.kind, call.tables.number("baby_growth_attribute"));
     return list();
 }
 
@@ -160,7 +167,8 @@ Json::Value listBabies(Call& call) {
     constexpr int kEndOfList = -1;
     const bool wantsGrown = call.args.size() > 1;
     Json::Value rows = list();
-    for (const Row& baby : call.db.rows("SELECT * FROM babies WHERE player = ? ORDER BY number", call.owner(call.args[0]).id)) {
+    for (const Row& baby :
+         call.db.rows("SELECT * FROM babies WHERE player = ? ORDER BY number", call.owner(call.args[0]).id)) {
         if ((baby.integer("step") == kGrownStep) == wantsGrown) rows.append(describeBaby(call, baby));
     }
     return rows.empty() ? list(list(kEndOfList)) : rows;
@@ -170,7 +178,8 @@ Json::Value listBabies(Call& call) {
 Json::Value listRewardsTaken(Call& call) {
     const Row baby = ownedBaby(call, call.args[1]);
     Json::Value taken = list();
-    for (const Attribute& attribute : kAttributes) taken.append(attributeOf(call, baby, attribute.kind).integer("rewards"));
+    for (const Attribute& attribute : kAttributes)
+        taken.append(attributeOf(call, baby, attribute.kind).integer("rewards"));
     return taken;
 }
 
@@ -182,8 +191,8 @@ Json::Value rewardAttribute(Call& call) {
     const int taken = attribute.integer("rewards") + 1;
     const Row& reward = call.tables.get("grow_reward", "step", taken);
     require(attribute.integer("value") >= reward.integer("attribute"), RetCode::NotAllowed);
-    call.db.run("UPDATE baby_attributes SET rewards = ? WHERE player = ? AND baby = ? AND kind = ?", taken, call.player().id,
-                baby.integer("number"), kind);
+    call.db.run("UPDATE baby_attributes SET rewards = ? WHERE player = ? AND baby = ? AND kind = ?", taken,
+                call.player().id, baby.integer("number"), kind);
     call.player().gold += reward.integer("reward_amount");
     return list(kind, taken, reward.integer("reward_amount"));
 }
@@ -229,7 +238,8 @@ Json::Value useStickerCard(Call& call) {
     const bool isFull = stickers >= kFullCard;
     const int gems = call.tables.number("sticker_card_gems");
     if (action == Stamp) {
-        require(!isFull && player.dailyCount(kGamesToday, call.today()) < call.tables.number("stickers_a_day"), RetCode::NotAllowed);
+        require(!isFull && player.dailyCount(kGamesToday, call.today()) < call.tables.number("stickers_a_day"),
+                RetCode::NotAllowed);
         player.addToDailyCount(kGamesToday, call.today());
         player.setValue(kStickers, stickers + 1);
     } else if (action == TakeReward) {

@@ -37,7 +37,8 @@ Json::Value viewPoints(Call& call) {
 // [user, event, points] -> [event, all points]
 Json::Value addPoints(Call& call) {
     const Row& event = askedEvent(call);
-    const std::int64_t points = call.player().value(pointsOf(event)) + call.args[2].integer(1, event.integer("most_points"));
+    const std::int64_t points =
+        call.player().value(pointsOf(event)) + call.args[2].integer(1, event.integer("most_points"));
     call.player().setValue(pointsOf(event), points);
     return list(event.integer("num"), points);
 }
@@ -55,7 +56,8 @@ Json::Value buyBuff(Call& call) {
     const std::vector<int> prices = event.integers("buff_gems");
     const int kind = call.args[2].integer(1, static_cast<int>(prices.size()));
     player.pay({.gems = prices[kind - 1]});
-    const std::time_t end = std::max<std::time_t>(player.value(kBuffEnd), call.now) + event.integers("buff_seconds").at(kind - 1);
+    const std::time_t end =
+        std::max<std::time_t>(player.value(kBuffEnd), call.now) + event.integers("buff_seconds").at(kind - 1);
     player.setValue(kBuffEnd, end);
     return list(event.integer("num"), timeText(end));
 }
@@ -65,7 +67,8 @@ void describe(Call& call, Json::Value& data) {
     constexpr int kNoEvent = -1;
     constexpr const char* kCentury = "20";
     const Row* event = runningEvent(call);
-    Json::Value& info = data["eventinfo"] = event ? list(event->integer("num"), event->text("start"), event->text("end")) : list(kNoEvent);
+    Json::Value& info = data["eventinfo"] =
+        event ? list(event->integer("num"), event->text("start"), event->text("end")) : list(kNoEvent);
     const std::time_t buffEnd = call.player().value(kBuffEnd);
     if (event && buffEnd > call.now) info.append(kCentury + timeText(buffEnd));
 }

@@ -53,7 +53,8 @@ Json::Value breed(Call& call) {
 // [user] -> [seconds until the next breeding]
 Json::Value breedingTimer(Call& call) { return list(breedingWait(call)); }
 
-// [user, the gems that the player agreed to]. The rule has the lowest price and the seconds that each further gem saves.
+// [user, the gems that the player agreed to]. The rule has the lowest price and the seconds that each further gem
+// saves.
 Json::Value skipBreedingWait(Call& call) {
     const int wait = breedingWait(call);
     const std::vector<int> rule = call.tables.rule("breeding_instant");
@@ -90,10 +91,13 @@ Json::Value bond(Call& call) {
 
 constexpr const char* kSearchesToday = "cat_searches";
 
-std::optional<Row> findSearch(Call& call) { return call.db.row("SELECT * FROM cat_searches WHERE player = ?", call.player().id); }
+std::optional<Row> findSearch(Call& call) {
+    return call.db.row("SELECT * FROM cat_searches WHERE player = ?", call.player().id);
+}
 
 int helperCount(Call& call) {
-    return static_cast<int>(call.db.rows("SELECT helper FROM cat_search_helpers WHERE player = ?", call.player().id).size());
+    return static_cast<int>(
+        call.db.rows("SELECT helper FROM cat_search_helpers WHERE player = ?", call.player().id).size());
 }
 
 bool isFound(Call& call) { return helperCount(call) >= call.tables.number("cat_search_helpers"); }
@@ -104,13 +108,16 @@ Json::Value describeSearch(Call& call) {
     const std::optional<Row> search = findSearch(call);
     if (!search) return list();
     const Player& owner = call.player();
-    return list(owner.id, owner.nickname, "", owner.socialId, std::max<std::int64_t>(search->integer64("ends") - call.now, 0),
-                helperCount(call), search->integer("npc"), search->integer("npc"), search->integer("level"),
-                search->text("name"), call.tables.number("cat_search_helpers"));
+    return list(owner.id, owner.nickname, "", owner.socialId,
+                std::max<std::int64_t>(search->integer64("ends") - call.now, 0), helperCount(call),
+                search->integer("npc"), search->integer("npc"), search->integer("level"), search->text("name"),
+                call.tables.number("cat_search_helpers"));
 }
 
 // [user] -> [searches begun today, the running search]
-Json::Value searchInfo(Call& call) { return list(call.player().dailyCount(kSearchesToday, call.today()), describeSearch(call)); }
+Json::Value searchInfo(Call& call) {
+    return list(call.player().dailyCount(kSearchesToday, call.today()), describeSearch(call));
+}
 
 // [user, cat, and what the server knows better] -> the search. One cat a day can go missing.
 Json::Value loseCat(Call& call) {
@@ -118,10 +125,11 @@ Json::Value loseCat(Call& call) {
     const Row cat = ownedClerk(call, call.args[1].integer());
     require(!findSearch(call) && player.dailyCount(kSearchesToday, call.today()) == 0, RetCode::AlreadyDone);
     player.addToDailyCount(kSearchesToday, call.today());
-    const std::string name =
-        cat.text("name").empty() ? call.tables.get("NPC", "npc_id", cat.integer("npc")).text("npc_nm") : cat.text("name");
-    call.db.run("INSERT INTO cat_searches VALUES (?, ?, ?, ?, ?)", player.id, cat.integer("npc"), cat.integer("level"), name,
-                call.now + call.tables.number("cat_search_time"));
+    const std::string name = cat.text("name").empty()
+                                 ? call.tables.get("NPC", "npc_id", cat.integer("npc")).text("npc_nm")
+                                 : cat.text("name");
+    call.db.run("INSERT INTO cat_searches VALUES (?, ?, ?, ?, ?)", player.id, cat.integer("npc"), cat.integer("level"),
+                name, call.now + call.tables.number("cat_search_time"));
     return describeSearch(call);
 }
 
@@ -131,13 +139,15 @@ Json::Value askForHelp(Call& call) {
     const std::optional<Row> search = findSearch(call);
     const int helper = call.owner(call.args[1]).id;
     require(search && !isOver(call, *search) && helper != player.id, RetCode::NotAllowed);
-    require(call.db.run("INSERT OR IGNORE INTO cat_search_helpers VALUES (?, ?)", player.id, helper) == 1, RetCode::AlreadyDone);
+    require(call.db.run("INSERT OR IGNORE INTO cat_search_helpers VALUES (?, ?)", player.id, helper) == 1,
+            RetCode::AlreadyDone);
     const int gold = call.tables.number("cat_search_ask_gold");
     player.gold += gold;
     return list(gold, 0);
 }
 
-// [user, the cat's owner] -> [gold, experience]: gold when the friends found the cat, experience when it came home by itself
+// [user, the cat's owner] -> [gold, experience]: gold when the friends found the cat, experience when it came home by
+// itself
 Json::Value endSearch(Call& call) {
     Player& player = call.player();
     const std::optional<Row> search = findSearch(call);

@@ -60,8 +60,9 @@ Json::Value takeReward(Call& call) {
     const int round = roundOf(call, call.args[4]);
     const int number = call.args[1].integer();
     const Row& challenge = call.tables.get(round == kForEver ? "ChallengeQuest" : "WeeklyQuest", "Number", number);
-    require(call.db.run("INSERT OR IGNORE INTO challenge_rewards VALUES (?, ?, ?)", call.player().id, round, number) > 0,
-            RetCode::AlreadyDone);
+    require(
+        call.db.run("INSERT OR IGNORE INTO challenge_rewards VALUES (?, ?, ?)", call.player().id, round, number) > 0,
+        RetCode::AlreadyDone);
     credit(call.player(), static_cast<Currency>(challenge.integer("Reward_Kind")), challenge.integer("Reward"));
     return list(number, challenge.integer("Reward_Kind"), challenge.integer("Reward"));
 }
@@ -75,8 +76,9 @@ void credit(Player& player, Currency currency, int amount) {
 }
 
 Feature challengeFeature() {
-    return {.schema = kSchema,
-            .modes = {{"challengesave", saveCounters}, {"challengelist", listRewarded}, {"challengereward", takeReward}}};
+    return {
+        .schema = kSchema,
+        .modes = {{"challengesave", saveCounters}, {"challengelist", listRewarded}, {"challengereward", takeReward}}};
 }
 
 }  // namespace server

@@ -45,21 +45,18 @@ bool ownsPieceOfKind(Call& call, int example) {
 bool isCollected(Call& call, const Row& set) {
     constexpr int kFurnitureSet = 5;
     return std::ranges::all_of(set.integers("condition_array"), [&](int id) {
-        return set.integer("condition_type") == kFurnitureSet ? ownsPieceOfKind(call, id) : findClerk(call, id).has_value();
+        return set.integer("condition_type") == kFurnitureSet ? ownsPieceOfKind(call, id)
+                                                              : findClerk(call, id).has_value();
     });
 }
 
 // Nothing for a clerk who is the reward of a complete collection set.
 Price priceOf(Call& call, const Row& clerk) {
     switch (buyTypeOf(clerk)) {
-    case BuyType::JoinsAtLevel:
-        refuse(RetCode::NotAllowed);
-    case BuyType::Gold:
-        return {.gold = clerk.integer("buy_gold")};
-    case BuyType::Gems:
-        return {.gems = clerk.integer("buy_cash")};
-    case BuyType::Hearts:
-        return {.hearts = clerk.integer("buy_heart")};
+        case BuyType::JoinsAtLevel: refuse(RetCode::NotAllowed);
+        case BuyType::Gold: return {.gold = clerk.integer("buy_gold")};
+        case BuyType::Gems: return {.gems = clerk.integer("buy_cash")};
+        case BuyType::Hearts: return {.hearts = clerk.integer("buy_heart")};
     }
     const Row* set = call.tables.find("collectionset", "rewardnpc_id", clerk.integer("npc_id"));
     require(set && isCollected(call, *set), RetCode::NotAllowed);

@@ -26,8 +26,12 @@ Price priceOf(const Row& item, int count) {
 class Save {
 public:
     Save(Call& call, Building building, Layout layout)
-        : m_call(call), m_player(call.player()), m_building(building), m_layout(std::move(layout)),
-          m_before(Layout::load(call, m_player.id, building)), m_bare(Layout::bareRooms(call, m_player, building)) {}
+        : m_call(call),
+          m_player(call.player()),
+          m_building(building),
+          m_layout(std::move(layout)),
+          m_before(Layout::load(call, m_player.id, building)),
+          m_bare(Layout::bareRooms(call, m_player, building)) {}
 
     // [item, deal, currency, count]
     void trade(const Argument& row) {
@@ -101,7 +105,8 @@ public:
             if (piece.kind < kind::kWall) m_counted.insert(piece.objectNum);
         }
         for (const int item : m_counted)
-            require(placedAmount(m_call, m_player.id, item) <= ownedAmount(m_call, m_player.id, item), RetCode::NotOwned);
+            require(placedAmount(m_call, m_player.id, item) <= ownedAmount(m_call, m_player.id, item),
+                    RetCode::NotOwned);
         m_player.workExp += m_workExp;
         return m_workExp;
     }

@@ -73,7 +73,8 @@ Json::Value exchangeItems(Call& call) {
 Json::Value listEventRewards(Call&) { return list(); }
 
 void describe(Call& call, Json::Value& data) {
-    // The kind of notice that greets the player, 0 for none: everybody's rule, unless the player has a value of that name.
+    // The kind of notice that greets the player, 0 for none: everybody's rule, unless the player has a value of that
+    // name.
     constexpr const char* kNotice = "event_notice";
     data["eventnotice"] = call.player().value(kNotice, call.tables.number(kNotice));
 }

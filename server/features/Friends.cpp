@@ -45,7 +45,8 @@ std::vector<Player> builtIns(Call& call, const char* role) {
 std::vector<Player> friendsOf(Call& call, int id) {
     std::vector<Player> friends = builtIns(call, "friend");
     std::erase_if(friends, [id](const Player& other) { return other.id == id; });
-    for (const Player& other : playersOf(call, call.db.rows("SELECT friend AS id FROM friendships WHERE player = ? ORDER BY rowid", id))) {
+    for (const Player& other :
+         playersOf(call, call.db.rows("SELECT friend AS id FROM friendships WHERE player = ? ORDER BY rowid", id))) {
         if (!hasRole(call, other.id, "friend")) friends.push_back(other);
     }
     return friends;
@@ -54,13 +55,16 @@ std::vector<Player> friendsOf(Call& call, int id) {
 // Those who have added the player and wait to be added in turn.
 std::vector<Player> admirersOf(Call& call, int id) {
     std::vector<Player> admirers = builtIns(call, "admirer");
-    for (const Player& other : playersOf(call, call.db.rows("SELECT player AS id FROM friendships WHERE friend = ?", id)))
+    for (const Player& other :
+         playersOf(call, call.db.rows("SELECT player AS id FROM friendships WHERE friend = ?", id)))
         admirers.push_back(other);
     std::erase_if(admirers, [&](const Player& other) { return other.id == id || isFriend(call, id, other.id); });
     return admirers;
 }
 
-bool returnsFriendship(Call& call, const Player& other, int id) { return other.isBuiltIn() || isFriend(call, other.id, id); }
+bool returnsFriendship(Call& call, const Player& other, int id) {
+    return other.isBuiltIn() || isFriend(call, other.id, id);
+}
 
 Player memberOf(Call& call, const Argument& memberNo) {
     const std::optional<Player> member = Player::withSocialId(call.db, memberNo.text());
@@ -73,12 +77,15 @@ Json::Value friendRow(Call& call, const Player& other) {
     const int id = call.player().id;
     const auto timeOrNever = [](std::time_t time) { return time == 0 ? kNever : timeText(time); };
     const auto friendship = call.db.row("SELECT * FROM friendships WHERE player = ? AND friend = ?", id, other.id);
-    return list(other.socialId, to_string(other.id), to_string(other.level), timeOrNever(lastVisit(call, id, other.id)), "0",
-                friendship ? friendship->text("favorite") : "0", timeOrNever(lastCare(call, id, other.id)), kNoPhoto,
-                other.nickname, to_string(other.exp), "0", to_string(returnsFriendship(call, other, id)), to_string(other.gender));
+    return list(other.socialId, to_string(other.id), to_string(other.level), timeOrNever(lastVisit(call, id, other.id)),
+                "0", friendship ? friendship->text("favorite") : "0", timeOrNever(lastCare(call, id, other.id)),
+                kNoPhoto, other.nickname, to_string(other.exp), "0", to_string(returnsFriendship(call, other, id)),
+                to_string(other.gender));
 }
 
-Json::Value introduce(const Player& other) { return list(other.socialId, other.id, other.nickname, kNoPhoto, other.level); }
+Json::Value introduce(const Player& other) {
+    return list(other.socialId, other.id, other.nickname, kNoPhoto, other.level);
+}
 
 std::vector<Row> invitationsToday(Call& call) {
     return call.db.rows("SELECT * FROM invitations WHERE player = ? AND day = ?", call.player().id, call.today());
@@ -90,10 +97,12 @@ Json::Value listFriends(Call& call) {
     Json::Value data;
     data["friends"] = data["kakao"] = data["recommand"] = list();
     for (const Player& other : friendsOf(call, id)) data["friends"].append(friendRow(call, other));
-    for (const Row& sent : invitationsToday(call)) data["kakao"].append(list(sent.text("receiver"), sent.text("day"), "1"));
+    for (const Row& sent : invitationsToday(call))
+        data["kakao"].append(list(sent.text("receiver"), sent.text("day"), "1"));
     for (const Player& other : builtIns(call, "neighbour")) {
         if (isFriend(call, id, other.id)) continue;
-        data["recommand"].append(list(other.socialId, std::to_string(other.id), std::to_string(other.level), kNoPhoto, other.nickname));
+        data["recommand"].append(
+            list(other.socialId, std::to_string(other.id), std::to_string(other.level), kNoPhoto, other.nickname));
     }
     return data;
 }
@@ -109,8 +118,9 @@ Json::Value listAdmirers(Call& call) {
 Json::Value findByNickname(Call& call) {
     constexpr std::size_t kLongestSearch = 64;
     Json::Value rows = list();
-    for (const Player& other : playersOf(call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?",
-                                                            typedText(call.args[1], kLongestSearch), kMostListed)))
+    for (const Player& other :
+         playersOf(call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?",
+                                      typedText(call.args[1], kLongestSearch), kMostListed)))
         rows.append(list(other.socialId, kNoPhoto, other.level, other.gender, other.nickname));
     return rows;
 }
@@ -121,7 +131,8 @@ Json::Value addFriend(Call& call) {
     const Player other = memberOf(call, call.args[1]);
     require(other.id != id, RetCode::NotAllowed);
     require(!isFriend(call, id, other.id), RetCode::AlreadyDone);
-    require(!call.db.row("SELECT 1 FROM former_friends WHERE player = ? AND friend = ? AND day = ?", id, other.id, call.today()),
+    require(!call.db.row("SELECT 1 FROM former_friends WHERE player = ? AND friend = ? AND day = ?", id, other.id,
+                         call.today()),
             kDeletedToday);
     require(std::ssize(friendsOf(call, id)) < call.tables.number("friend_limit"), RetCode::TooManyFriends);
     call.db.run("INSERT INTO friendships VALUES (?, ?, 0)", id, other.id);
@@ -150,8 +161,10 @@ Json::Value claimFriendReward(Call& call) {
     Player& player = call.player();
     const std::vector<int> gems = call.tables.rule("friend_reward_cash");
     const int tier = call.args[1].integer(1, static_cast<int>(gems.size()));
-    require(std::ssize(friendsOf(call, player.id)) >= tier * call.tables.number("friend_reward_step"), RetCode::NotAllowed);
-    require(call.db.run("INSERT OR IGNORE INTO friend_rewards VALUES (?, ?)", player.id, tier) > 0, RetCode::AlreadyDone);
+    require(std::ssize(friendsOf(call, player.id)) >= tier * call.tables.number("friend_reward_step"),
+            RetCode::NotAllowed);
+    require(call.db.run("INSERT OR IGNORE INTO friend_rewards VALUES (?, ?)", player.id, tier) > 0,
+            RetCode::AlreadyDone);
     player.gems += gems[tier - 1];
     return list(tier);
 }
@@ -172,10 +185,11 @@ Json::Value recordInvitation(Call& call) {
 Json::Value showProfile(Call& call) {
     const Player member = memberOf(call, call.args[0]);
     const std::vector<Player> friends = friendsOf(call, member.id);
-    const auto mutual = std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
-    return list(std::to_string(member.id), member.socialId, member.nickname, kNoPhoto, member.value("age"), member.gender,
-                member.text("diary"), member.level, timeText(member.value(kLastLogin, call.now)), std::ssize(friends),
-                std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
+    const auto mutual =
+        std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
+    return list(std::to_string(member.id), member.socialId, member.nickname, kNoPhoto, member.value("age"),
+                member.gender, member.text("diary"), member.level, timeText(member.value(kLastLogin, call.now)),
+                std::ssize(friends), std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
 }
 
 // [user id, age, gender, diary, level]

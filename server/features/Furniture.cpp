@@ -21,12 +21,32 @@ constexpr int kBabyBox = 30000;
 constexpr Building kBuildings[] = {Building::Home, Building::Salon};
 
 // The positions in a row of "fitem" that are not "0".
-enum RowField { kKey, kObjectNum, kLevel, kMap, kX, kY, kClerk = 8, kSecondsLeft, kGold, kExp, kTask,
-                kCarerId, kCarerPhoto = 17, kCarerMemberNo, kReadyAt, kRowSize };
+enum RowField {
+    kKey,
+    kObjectNum,
+    kLevel,
+    kMap,
+    kX,
+    kY,
+    kClerk = 8,
+    kSecondsLeft,
+    kGold,
+    kExp,
+    kTask,
+    kCarerId,
+    kCarerPhoto = 17,
+    kCarerMemberNo,
+    kReadyAt,
+    kRowSize
+};
 
 Piece pieceFrom(const Row& row) {
-    return {row.integer("key"), row.integer("item"), row.integer("level"), row.integer("map"),
-            {row.integer("x"), row.integer("y")}, row.integer64("ready_at")};
+    return {row.integer("key"),
+            row.integer("item"),
+            row.integer("level"),
+            row.integer("map"),
+            {row.integer("x"), row.integer("y")},
+            row.integer64("ready_at")};
 }
 
 Json::Value describePiece(Call& call, int ownerId, const Piece& piece) {
@@ -190,14 +210,15 @@ std::vector<Piece> piecesOf(Call& call, int ownerId) {
 }
 
 void storePiece(Call& call, const Piece& piece) {
-    call.db.run("UPDATE pieces SET level = ?, map = ?, x = ?, y = ?, ready_at = ? WHERE key = ?", piece.level, piece.map,
-                piece.tile.x, piece.tile.y, piece.readyAt, piece.key);
+    call.db.run("UPDATE pieces SET level = ?, map = ?, x = ?, y = ?, ready_at = ? WHERE key = ?", piece.level,
+                piece.map, piece.tile.x, piece.tile.y, piece.readyAt, piece.key);
 }
 
 int ownedAmount(Call& call, int ownerId, int objectNum) {
     const auto plain = call.db.row("SELECT * FROM plain_furniture WHERE player = ? AND item = ?", ownerId, objectNum);
     if (plain) return plain->integer("amount");
-    return static_cast<int>(call.db.rows("SELECT key FROM pieces WHERE player = ? AND item = ?", ownerId, objectNum).size());
+    return static_cast<int>(
+        call.db.rows("SELECT key FROM pieces WHERE player = ? AND item = ?", ownerId, objectNum).size());
 }
 
 void changeOwnedAmount(Call& call, int objectNum, int change) {
@@ -217,7 +238,8 @@ int giveFurniture(Call& call, int objectNum) {
         changeOwnedAmount(call, objectNum, 1);
         return 0;
     }
-    call.db.run("INSERT INTO pieces VALUES (NULL, ?, ?, 1, ?, 0, 0, 0)", call.player().id, objectNum, Piece::kInStorage);
+    call.db.run("INSERT INTO pieces VALUES (NULL, ?, ?, 1, ?, 0, 0, 0)", call.player().id, objectNum,
+                Piece::kInStorage);
     return call.db.insertedId();
 }
 
@@ -231,7 +253,8 @@ void destroyPiece(Call& call, int key) {
     const Piece piece = ownedPiece(call, key);
     if (piece.map != Piece::kInStorage) {
         Layout layout = Layout::load(call, call.player().id, Building{piece.map});
-        std::erase_if(layout.furniture, [&](const Placed& row) { return row.tile == piece.tile && row.objectNum == piece.objectNum; });
+        std::erase_if(layout.furniture,
+                      [&](const Placed& row) { return row.tile == piece.tile && row.objectNum == piece.objectNum; });
         layout.store(call, Building{piece.map});
     }
     call.db.run("DELETE FROM pieces WHERE key = ?", key);
@@ -247,7 +270,8 @@ Json::Value describeMap(Call& call, const Player& owner, Building building) {
     if (owner.isBuiltIn()) keepClerksBusy(call, owner);
     const Layout layout = Layout::load(call, owner.id, building);
     std::string rooms;
-    for (const Row* room : openRooms(call, owner, building)) rooms += (rooms.empty() ? "" : ",") + room->text("room_no");
+    for (const Row* room : openRooms(call, owner, building))
+        rooms += (rooms.empty() ? "" : ",") + room->text("room_no");
     Json::Value data;
     data["tmap"] = layout.floorText();
     data["fmap"] = layout.furnitureText();

@@ -16,7 +16,8 @@ constexpr int kLastPage = 1000;
 constexpr std::size_t kLongestMessage = 256;
 
 void write(Call& call, Player& owner, int writerId, bool isSecret, const std::string& message) {
-    call.db.run("INSERT INTO guest_messages VALUES (NULL, ?, ?, ?, ?, ?)", owner.id, writerId, isSecret, message, call.now);
+    call.db.run("INSERT INTO guest_messages VALUES (NULL, ?, ?, ?, ?, ?)", owner.id, writerId, isSecret, message,
+                call.now);
     if (writerId != owner.id) owner.setValue(kUnread, 1);
 }
 
@@ -32,15 +33,17 @@ Json::Value readPage(Call& call) {
     const int reader = call.player().id;
     const int first = (call.args[1].integer(1, kLastPage) - 1) * kPageSize;
     const std::vector<Row> messages = call.db.rows(
-        "SELECT * FROM guest_messages WHERE owner = ? AND (NOT secret OR ? IN (owner, writer)) ORDER BY id DESC", owner.id, reader);
+        "SELECT * FROM guest_messages WHERE owner = ? AND (NOT secret OR ? IN (owner, writer)) ORDER BY id DESC",
+        owner.id, reader);
     Json::Value data;
     data["totalcnt"] = std::to_string(messages.size());
     data["list"] = list();
     for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(messages)); ++index) {
         const Row& message = messages[index];
         if (const auto writer = Player::withId(call.db, message.integer("writer"))) {
-            data["list"].append(list(message.text("id"), writer->socialId, writer->nickname, kNoPhoto, message.text("message"),
-                                     shortDate(message.integer64("written")), message.text("secret")));
+            data["list"].append(list(message.text("id"), writer->socialId, writer->nickname, kNoPhoto,
+                                     message.text("message"), shortDate(message.integer64("written")),
+                                     message.text("secret")));
         }
     }
     if (reader == owner.id) owner.setValue(kUnread, 0);
@@ -59,8 +62,8 @@ Json::Value addMessage(Call& call) {
 
 // [owner, message id]
 Json::Value deleteMessage(Call& call) {
-    require(call.db.run("DELETE FROM guest_messages WHERE owner = ? AND id = ? AND ? IN (owner, writer)", call.args[0].integer(),
-                        call.args[1].integer64(), call.player().id) > 0,
+    require(call.db.run("DELETE FROM guest_messages WHERE owner = ? AND id = ? AND ? IN (owner, writer)",
+                        call.args[0].integer(), call.args[1].integer64(), call.player().id) > 0,
             RetCode::NotOwned);
     return list();
 }

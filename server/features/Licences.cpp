@@ -20,7 +20,8 @@ const Row& licenceRow(Call& call, int number) { return call.tables.get("license"
 
 // 0 for a licence that the player lacks.
 int levelOf(Call& call, int number) {
-    const auto held = call.db.row("SELECT level FROM licences WHERE player = ? AND number = ?", call.player().id, number);
+    const auto held =
+        call.db.row("SELECT level FROM licences WHERE player = ? AND number = ?", call.player().id, number);
     return held ? held->integer("level") : 0;
 }
 

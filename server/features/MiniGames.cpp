@@ -19,7 +19,8 @@ Json::Value payForWin(Call& call) {
     Player& player = call.player();
     const int number = call.args[1].integer(0, std::size(kGames) - 1);
     const auto& game = kGames[number];
-    require(player.dailyCount(game.dailyLimit, call.today()) < call.tables.number(game.dailyLimit), RetCode::NotAllowed);
+    require(player.dailyCount(game.dailyLimit, call.today()) < call.tables.number(game.dailyLimit),
+            RetCode::NotAllowed);
     player.addToDailyCount(game.dailyLimit, call.today());
 
     const Row& rewards = call.tables.get("Minigame_box_reward", "level", std::min(player.level, kHighestRewardLevel));

@@ -94,7 +94,8 @@ Json::Value openBox(Call& call) {
 // [user id] -> the furniture won so far
 Json::Value listWon(Call& call) {
     Json::Value won = list();
-    for (const Row& row : call.db.rows("SELECT * FROM box_furniture WHERE player = ? ORDER BY rowid", call.player().id)) {
+    for (const Row& row :
+         call.db.rows("SELECT * FROM box_furniture WHERE player = ? ORDER BY rowid", call.player().id)) {
         won.append(row.integer("furniture"));
     }
     return won;

@@ -38,7 +38,8 @@ void furnish(Call& call, Building building, const Row& account) {
         const int item = belonging.integer("ObjectNum");
         layout.furniture.push_back(placed(call, item, tileOf(belonging), belonging.integer("direction")));
         if (const int key = giveFurniture(call, item))
-            storePiece(call, {.key = key, .objectNum = item, .map = static_cast<int>(building), .tile = tileOf(belonging)});
+            storePiece(call,
+                       {.key = key, .objectNum = item, .map = static_cast<int>(building), .tile = tileOf(belonging)});
     }
     layout.store(call, building);
 }

@@ -47,7 +47,8 @@ void grantMonthlyCard(Call& call) {
     Player& player = call.player();
     const std::int64_t today = dayNumber(call.now);
     if (monthlyDaysLeft(call) == 0) player.setValue(kMonthlyTakenDay, today);
-    player.setValue(kMonthlyLastDay, std::max(today, player.value(kMonthlyLastDay)) + call.tables.number("monthly_days"));
+    player.setValue(kMonthlyLastDay,
+                    std::max(today, player.value(kMonthlyLastDay)) + call.tables.number("monthly_days"));
     player.gems += call.tables.number("monthly_cash");
 }
 

@@ -49,7 +49,8 @@ Json::Value promote(Call& call) {
 Json::Value buyRoom(Call& call) {
     enum Currency { Gold = 1, Gems };
     Player& player = call.player();
-    const int buildingNumber = call.args[1].integer(static_cast<int>(Building::Home), static_cast<int>(Building::Salon));
+    const int buildingNumber =
+        call.args[1].integer(static_cast<int>(Building::Home), static_cast<int>(Building::Salon));
     const auto building = static_cast<Building>(buildingNumber);
     const int number = call.args[2].integer();
     const Row& room = call.tables.get("room", "room_no", number);

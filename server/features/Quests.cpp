@@ -81,10 +81,10 @@ void chargeGems(Call& call, const Row& quest, const Argument& entry) {
 // A reward that depends on the player's level is fixed when the quest is first read.
 int rewardOf(Call& call, const Row& quest, const Argument& entry) {
     if (quest.integer("level_sort") != 1) return quest.integer("reward_value");
-    const auto read = call.db.row("SELECT reward FROM quests WHERE player = ? AND slot = ? AND episode = ? AND number = ?"
-                                  " AND read = 1",
-                                  call.player().id, entry[Slot].integer(), entry[Episode].integer(),
-                                  entry[Number].integer());
+    const auto read = call.db.row(
+        "SELECT reward FROM quests WHERE player = ? AND slot = ? AND episode = ? AND number = ?"
+        " AND read = 1",
+        call.player().id, entry[Slot].integer(), entry[Episode].integer(), entry[Number].integer());
     return read ? read->integer("reward") : rewardForLevel(quest.text("sort_rwd"), call.player().level);
 }
 

@@ -29,8 +29,9 @@ std::time_t timeOf(Call& call, const char* column, int visitorId, int hostId) {
 }
 
 void recordVisit(Call& call, int visitorId, int hostId) {
-    call.db.run("INSERT INTO visits (visitor, host, visited) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET visited = ?3",
-                visitorId, hostId, call.now);
+    call.db.run(
+        "INSERT INTO visits (visitor, host, visited) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET visited = ?3",
+        visitorId, hostId, call.now);
 }
 
 void recordCare(Call& call, Player& carer, Player& owner, int key) {
@@ -86,7 +87,8 @@ Json::Value care(Call& call) {
     Player host = hostOf(call);
     const int limit = call.tables.number("care_count");
     require(dayText(lastCare(call, player.id, host.id)) != call.today(), RetCode::AlreadyDone);
-    require(player.dailyCount(kCaresGiven, call.today()) < limit && caresReceivedToday(call, host.id) < limit, RetCode::NotAllowed);
+    require(player.dailyCount(kCaresGiven, call.today()) < limit && caresReceivedToday(call, host.id) < limit,
+            RetCode::NotAllowed);
     const std::vector<Piece> pieces = piecesWantingCare(call, host.id);
     const auto piece = std::ranges::find(pieces, call.args[2].integer(), &Piece::key);
     require(piece != pieces.end(), RetCode::NotFound);
@@ -103,7 +105,8 @@ Json::Value care(Call& call) {
 Json::Value claimCareRewards(Call& call) {
     int gold = 0;
     for (const int key : Row{{{"keys", call.args[1].text()}}}.integers("keys")) {
-        require(call.db.run("DELETE FROM cares WHERE piece = ? AND owner = ?", key, call.player().id) > 0, RetCode::NotOwned);
+        require(call.db.run("DELETE FROM cares WHERE piece = ? AND owner = ?", key, call.player().id) > 0,
+                RetCode::NotOwned);
         gold += furnitureRow(call, ownedPiece(call, key).objectNum).integer("carereward");
     }
     call.player().gold += gold;
@@ -122,8 +125,9 @@ std::time_t lastVisit(Call& call, int visitorId, int hostId) { return timeOf(cal
 std::time_t lastCare(Call& call, int visitorId, int hostId) { return timeOf(call, "cared", visitorId, hostId); }
 
 int visitorsToday(Call& call, int hostId) {
-    return static_cast<int>(std::ranges::count_if(
-        visitsOfLastDay(call, hostId), [&](const Row& visit) { return dayText(visit.integer64("visited")) == call.today(); }));
+    return static_cast<int>(std::ranges::count_if(visitsOfLastDay(call, hostId), [&](const Row& visit) {
+        return dayText(visit.integer64("visited")) == call.today();
+    }));
 }
 
 int caresReceivedToday(Call& call, int hostId) {

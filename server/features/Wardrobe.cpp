@@ -25,7 +25,8 @@ Json::Value listClothes(Call& call) {
     Json::Value rows = list();
     for (const Row& item : call.tables.rows("CharacItems")) {
         const int kind = item.integer("Kind");
-        if (kind >= 0 && kind < kKinds && owns(call, item)) rows.append(list(kPartOfKind[kind], item.integer("Type"), 1));
+        if (kind >= 0 && kind < kKinds && owns(call, item))
+            rows.append(list(kPartOfKind[kind], item.integer("Type"), 1));
     }
     return rows;
 }
@@ -53,6 +54,8 @@ Json::Value buyClothes(Call& call) {
 
 }  // namespace
 
-Feature wardrobeFeature() { return {.schema = kSchema, .modes = {{"myclothes", listClothes}, {"myclerkdp", buyClothes}}}; }
+Feature wardrobeFeature() {
+    return {.schema = kSchema, .modes = {{"myclothes", listClothes}, {"myclerkdp", buyClothes}}};
+}
 
 }  // namespace server

@@ -28,9 +28,9 @@ std::string sanitizerEnvironment() {
 }
 
 TEST(Bridge, ARealVmLoadsTheLibraryAndCallsEveryNative) {
-    const std::string command = format("cd %s && %sjava -Xcheck:jni %stests/app/JNIVspMgr.java %slibpurrloft.so > output 2>&1",
-                                       sandbox::home(), sanitizerEnvironment(), sandbox::sourceDirectory(),
-                                       sandbox::programDirectory());
+    const std::string command =
+        format("cd %s && %sjava -Xcheck:jni %stests/app/JNIVspMgr.java %slibpurrloft.so > output 2>&1", sandbox::home(),
+               sanitizerEnvironment(), sandbox::sourceDirectory(), sandbox::programDirectory());
     const int status = std::system(command.c_str());
     const std::string output = readFile(sandbox::home() + "output").value_or("");
     EXPECT_EQ(status, 0) << output;
@@ -99,4 +99,4 @@ TEST_F(BridgeTest, ClosingThePortalPageWithoutAKeyEndsTheApp) {
     EXPECT_TRUE(director().hasEnded());
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ TEST_F(NoticeTest, RunningNoticesArePagedBackAndCanBeDeclinedForTheDay) {
     tapControl("btn_left");
     sandbox::tap(kWindowSize.center());
     EXPECT_THAT(logText(), testing::HasSubstr("would open http://news"));
-    sandbox::tap({111, 53}); // the check mark, which is hidden until it is tapped
+    sandbox::tap({111, 53});  // the check mark, which is hidden until it is tapped
     sandbox::shot("title-notice");
     tapControl("btn_close");
     EXPECT_TRUE(Screen::look().shows("1/2"));
@@ -40,4 +40,4 @@ TEST_F(NoticeTest, RunningNoticesArePagedBackAndCanBeDeclinedForTheDay) {
     EXPECT_TRUE(offerNoticesToday());
 }
 
-} // namespace
+}  // namespace

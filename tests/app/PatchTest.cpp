@@ -1,6 +1,6 @@
 #include "game/app/patch/PatchFiles.h"
-#include "game/data/player/QmSocialUserData.h"
 #include "game/app/title/UnzipApkScene.h"
+#include "game/data/player/QmSocialUserData.h"
 #include "tests/app/AppTest.h"
 #include "tools/bake/Files.h"
 
@@ -29,13 +29,17 @@ protected:
         patcher()->changeState(ePatchState_Download_SyncData);
     }
 
-    void serveList(const std::string& list) { m_server.content().replace(kListArchive, bake::zipOf({{"downloadlist.txt", list}})); }
+    void serveList(const std::string& list) {
+        m_server.content().replace(kListArchive, bake::zipOf({{"downloadlist.txt", list}}));
+    }
 };
 
 TEST(PatchFiles, ReadsTheServersTexts) {
-    EXPECT_THAT(patch::firstFields("1\tnote\r\n" + std::string(2000, 'x') + "\n\r\nlost"), ElementsAre("1", std::string(2000, 'x')));
+    EXPECT_THAT(patch::firstFields("1\tnote\r\n" + std::string(2000, 'x') + "\n\r\nlost"),
+                ElementsAre("1", std::string(2000, 'x')));
 
-    const auto list = patch::parseDownloadList("/A/\tx\t0x10\n/A\t/x\t7\n/A/../../\tout\t1\nB/\ty\t1\n/C/\tz\t9\nshort\t1\n/D/\tw\t1");
+    const auto list = patch::parseDownloadList(
+        "/A/\tx\t0x10\n/A\t/x\t7\n/A/../../\tout\t1\nB/\ty\t1\n/C/\tz\t9\nshort\t1\n/D/\tw\t1");
     EXPECT_THAT(list, ElementsAre(Key("/A/x"), Key("/C/z")));
     EXPECT_EQ(list.at("/A/x").crc, 16u);
 }
@@ -120,7 +124,9 @@ TEST_F(PatchTest, ACallerThatAsksAgainDoesNotHammerAServerThatIsDown) {
     startPlaying();
     m_server.content().restore();
     m_server.content().goDown();
-    const std::function<void()> ask = [&] { patcher()->addDownloadFile("/Notice", "notice_opening.png", false, nullptr, ask); };
+    const std::function<void()> ask = [&] {
+        patcher()->addDownloadFile("/Notice", "notice_opening.png", false, nullptr, ask);
+    };
     ask();
     sandbox::runSeconds(1);
     EXPECT_EQ(m_server.content().requests().size(), 1u);
@@ -155,4 +161,4 @@ TEST_F(UnpackTest, AHostileArchiveStopsTheUnpackWithoutAMarker) {
     EXPECT_FALSE(title());
 }
 
-} // namespace
+}  // namespace

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(PhotoTest, OneDownloadReachesEverySpriteOfTheMemberAsASquare) {
-    const auto first = photo("../7", m_server.contentUrl() + kPicture), second = photo("../7", m_server.contentUrl() + kPicture);
+    const auto first = photo("../7", m_server.contentUrl() + kPicture),
+               second = photo("../7", m_server.contentUrl() + kPicture);
     const Texture* placeholder = first->getTexture();
     ASSERT_TRUE(runUntil([&] { return first->getTexture() != placeholder; }));
     EXPECT_EQ(second->getTexture(), first->getTexture());
@@ -47,4 +48,4 @@ TEST_F(PhotoTest, LocalFilesAndErrorPagesAreNoPhotos) {
     EXPECT_THAT(logText(), testing::HasSubstr("Unsupported protocol"));
 }
 
-} // namespace
+}  // namespace

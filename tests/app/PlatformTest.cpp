@@ -40,8 +40,8 @@ TEST_F(PlatformTest, TheSignatureAgreesWithOpenssl) {
         plain.resize((plain.size() + 15) / 16 * 16);
         writeFile(sandbox::home() + "plain", plain);
         EXPECT_EQ(store()->getSignature() + "\n",
-                  outputOf("openssl enc -aes-128-ecb -nopad -K 30313233343536373839616263646566 -in " + sandbox::home() +
-                           "plain | base64 -w 72"));
+                  outputOf("openssl enc -aes-128-ecb -nopad -K 30313233343536373839616263646566 -in " +
+                           sandbox::home() + "plain | base64 -w 72"));
         EXPECT_EQ(zamSsl::getUnEscapeChar(store()->getSignatureEscape()), store()->getSignature());
     }
 }
@@ -74,9 +74,13 @@ TEST_F(PlatformTest, AnOldKeyFileMovesToProtectedStorage) {
 
 TEST_F(PlatformTest, TheServiceStateChoosesWhatTheTitleShows) {
     store()->saveMainKey(kKey);
-    const std::pair<int, eMENU_UI> cases[] = {
-        {1, eMENU_UI_IDLE},   {2, eMENU_POPUP_NEW_CLIENT_VERSION}, {3, eMENU_UI_IDLE}, {4, eMENU_POPUP_SERVER_INSPECTION},
-        {7, eMENU_POPUP_AUTH_ERROR}, {8, eMENU_POPUP_SERVER_INSPECTION},  {10, eMENU_POPUP_SERVER_INSPECTION}};
+    const std::pair<int, eMENU_UI> cases[] = {{1, eMENU_UI_IDLE},
+                                              {2, eMENU_POPUP_NEW_CLIENT_VERSION},
+                                              {3, eMENU_UI_IDLE},
+                                              {4, eMENU_POPUP_SERVER_INSPECTION},
+                                              {7, eMENU_POPUP_AUTH_ERROR},
+                                              {8, eMENU_POPUP_SERVER_INSPECTION},
+                                              {10, eMENU_POPUP_SERVER_INSPECTION}};
     for (const auto& [state, shown] : cases) {
         title()->ShowUI(eMENU_UI_IDLE);
         m_server.platform().setLaunchingState(state);
@@ -111,8 +115,9 @@ TEST_F(PlatformTest, NoKeyOrTokenReachesTheSettingsOrTheLog) {
     const QmKakaoMain* kakao = QmKakaoMain::sharedQmKakaoMain();
     const std::string written = logText() + readFile(sandbox::home() + "settings.xml").value();
     EXPECT_NE(kakao->GetkakaoAccessToken(), kakao->GetkakaoRefreshToken());
-    for (const std::string& secret : {store()->getMainKey().value(), kakao->GetkakaoAccessToken(), kakao->GetkakaoRefreshToken()})
+    for (const std::string& secret :
+         {store()->getMainKey().value(), kakao->GetkakaoAccessToken(), kakao->GetkakaoRefreshToken()})
         EXPECT_EQ(written.find(secret), std::string::npos);
 }
 
-} // namespace
+}  // namespace

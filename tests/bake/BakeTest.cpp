@@ -69,7 +69,8 @@ TEST_F(BakeTest, WorksOutAScriptsShorthands) {
 }
 
 TEST_F(BakeTest, SplitsTablesAndListsWhatItServesWithItsCrc) {
-    write("tables/q.csv", "#! file q<_part>\n#! empty q{1..3}\n#! art /Icon/<Id> 8x8 oval\nId,Text,_part\n7,\"a,\"\"b\",2\n");
+    write("tables/q.csv",
+          "#! file q<_part>\n#! empty q{1..3}\n#! art /Icon/<Id> 8x8 oval\nId,Text,_part\n7,\"a,\"\"b\",2\n");
     write("tables/Shop.csv", "#! zip\nId\n1\n");
     write("tables/more/Shop.csv", "Id\n2\n");
     EXPECT_THAT(bake().faults, IsEmpty());
@@ -83,7 +84,8 @@ TEST_F(BakeTest, SplitsTablesAndListsWhatItServesWithItsCrc) {
 }
 
 TEST_F(BakeTest, CopiesPlainFilesToTheirPlaces) {
-    for (const char* name : {"package/a/p.txt", "download/d.txt", "server/s.txt"}) write(std::string("files/") + name, name);
+    for (const char* name : {"package/a/p.txt", "download/d.txt", "server/s.txt"})
+        write(std::string("files/") + name, name);
     bake();
     EXPECT_EQ(packaged("a/p.txt"), "package/a/p.txt");
     EXPECT_EQ(readFile(onServer("patch_new/d.txt")), "download/d.txt");
@@ -116,5 +118,5 @@ TEST_F(BakeTest, NamesTheLineOfEachFault) {
                             "ui/u.xml:2: nobody draws lost.png"));
 }
 
-} // namespace
-} // namespace bake
+}  // namespace
+}  // namespace bake

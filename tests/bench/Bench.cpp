@@ -24,8 +24,8 @@
 #include "game/map/CIsometricMap.h"
 #include "game/map/LayoutRecords.h"
 #include "game/scene/GameScene.h"
-#include "server/core/ContentFaults.h"
 #include "server/Server.h"
+#include "server/core/ContentFaults.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ std::string copyOfAccount(const std::string& home) {
 template <class Measure>
 auto inOwnProcess(Measure measure) {
     using Result = decltype(measure());
-    auto* result = static_cast<Result*>(mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* result =
+        static_cast<Result*>(mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     std::fflush(nullptr);
     if (fork() == 0) {
         *result = measure();
@@ -86,7 +87,9 @@ auto inOwnProcess(Measure measure) {
     return *result;
 }
 
-Program& launch(const std::string& home) { return *new Program({.home = scratch(home), .seed = 1, .headless = true}, {}); }
+Program& launch(const std::string& home) {
+    return *new Program({.home = scratch(home), .seed = 1, .headless = true}, {});
+}
 
 SDL_Renderer* openOffScreenWindow() {
     const Size pixels = kWindowSize * kContentScale;
@@ -111,7 +114,7 @@ void furnish(CIsometricMap& map) {
     }
 }
 
-// Idle clerks, who stroll about the rooms.
+// Idle clerks, who stand and wait for a task.
 void crowd(GameScene& scene, int characters) {
     const NpcData& look = *NpcManager::getInstance()->getItemByNpcID(kSalonClerk);
     for (int count = 0; count < characters; ++count) {
@@ -151,9 +154,10 @@ FrameTimes frameTimes(int characters) {
         for (double& time : times) {
             Clock::advance(kFrameSeconds);
             time = secondsFor([] {
-                director().step(kFrameSeconds);
-                renderer().rehearse(visitStage);
-            }) / kMillisecond;
+                       director().step(kFrameSeconds);
+                       renderer().rehearse(visitStage);
+                   }) /
+                   kMillisecond;
         }
         std::ranges::sort(times);
         return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100]};
@@ -163,8 +167,9 @@ FrameTimes frameTimes(int characters) {
 std::string frame() {
     const FrameTimes few = frameTimes(30);
     const FrameTimes many = frameTimes(GCharacterManager::kMaxCharacters);
-    return format("30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10)",
-                  few.median, few.slow, many.median, many.median / few.median);
+    return format(
+        "30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10)",
+        few.median, few.slow, many.median, many.median / few.median);
 }
 
 std::string drawing() {
@@ -205,16 +210,22 @@ std::string firstPatch() {
         const std::vector<std::string> paths = program.server()->content().requests();
         std::string list;
         for (const std::string& path : paths) {
-            list += format("url = \"%s%s\"\noutput = \"%s%s\"\n", program.server()->contentUrl(), path, scratch("curl"), path);
+            list += format("url = \"%s%s\"\noutput = \"%s%s\"\n", program.server()->contentUrl(), path, scratch("curl"),
+                           path);
         }
         writeFile(scratch("curl.txt"), list);
-        const std::string command = format("curl --silent --no-progress-meter --noproxy '*' --parallel --parallel-immediate --header 'Connection: close' --create-dirs --config '%s'", scratch("curl.txt"));
+        const std::string command = format(
+            "curl --silent --no-progress-meter --noproxy '*' --parallel --parallel-immediate --header 'Connection: "
+            "close' --create-dirs --config '%s'",
+            scratch("curl.txt"));
         return std::array{patching, secondsFor([&] { shell(command); }), static_cast<double>(paths.size())};
     });
     return format("%.0f files in %.2f s, %.1f times curl --parallel (reach 2)", count, game, game / curl);
 }
 
-std::string launchToPlay() { return format("%.2f s (reach 1.5)", secondsToPlay("launch.play", copyOfAccount("launch"))); }
+std::string launchToPlay() {
+    return format("%.2f s (reach 1.5)", secondsToPlay("launch.play", copyOfAccount("launch")));
+}
 
 std::string anHourOfPlay() { return format("%.1f s (reach 60)", secondsToPlay("hour.play", copyOfAccount("hour"))); }
 
@@ -222,15 +233,19 @@ class TableReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) GetOutputStream() << format("%-16s %s", run.run_name.function_name, run.report_label) << std::endl;
+        for (const Run& run : runs)
+            GetOutputStream() << format("%-16s %s", run.run_name.function_name, run.report_label) << std::endl;
     }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, std::string (*)()> kMeasures[] = {
-        {"frame", frame}, {"drawing", drawing}, {"first patch", firstPatch}, {"launch to play", launchToPlay}, {"an hour of play", anHourOfPlay}};
+    const std::pair<const char*, std::string (*)()> kMeasures[] = {{"frame", frame},
+                                                                   {"drawing", drawing},
+                                                                   {"first patch", firstPatch},
+                                                                   {"launch to play", launchToPlay},
+                                                                   {"an hour of play", anHourOfPlay}};
     for (const auto& [name, measure] : kMeasures) {
         benchmark::RegisterBenchmark(name, [run = measure](benchmark::State& state) {
             for ([[maybe_unused]] auto once : state) state.SetLabel(run());

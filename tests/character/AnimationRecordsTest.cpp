@@ -14,8 +14,8 @@ void write(const char* name, const std::string& bytes) {
 }
 
 TEST(AnimationIds, FollowTheRecordTable) {
-    const std::pair<int, int> cases[] = {{0, 0},     {44, 8},     {45, 9},     {74, 38},    {75, 39},
-                                         {449, 113}, {460, 124},  {462, 122},  {469, 125},  {1070, 274},
+    const std::pair<int, int> cases[] = {{0, 0},      {44, 8},     {45, 9},     {74, 38},   {75, 39},
+                                         {449, 113},  {460, 124},  {462, 122},  {469, 125}, {1070, 274},
                                          {3419, 743}, {3440, 750}, {3994, 860}, {3995, -1}, {-1, -1}};
     for (const auto& [number, record] : cases) {
         EXPECT_EQ(CanimationId::sharedCanimationId()->getId(number, 0), record) << number;
@@ -40,7 +40,8 @@ TEST(AnimationRecords, NamesAreCutAndNeverLeaveTheImageFolder) {
     installCharacterContent();
     const std::string names = read(zamfile::kTextureNames);
     const int count = static_cast<int>(std::ranges::count(names, '\n'));
-    write(zamfile::kTextureNames, "\xEF\xBB\xBF" + names + std::string(70, 'a') + "\n../secret\n/etc/passwd\nunfinished");
+    write(zamfile::kTextureNames,
+          "\xEF\xBB\xBF" + names + std::string(70, 'a') + "\n../secret\n/etc/passwd\nunfinished");
     CtextureManager manager;
     ASSERT_TRUE(manager.loadZamData());
     EXPECT_EQ(manager.imageFileName(0), names.substr(0, names.find('\n')) + ".png");
@@ -58,7 +59,8 @@ TEST(AnimationRecords, EmptyTruncatedOrRandomFilesLoadNothing) {
         EXPECT_FALSE(manager.getAnimationDataById(0));
         write(name, sound);
     };
-    for (const char* name : {zamfile::kAnimations, zamfile::kFrames, zamfile::kLayers, zamfile::kTextureInfos, zamfile::kTextureNames}) {
+    for (const char* name :
+         {zamfile::kAnimations, zamfile::kFrames, zamfile::kLayers, zamfile::kTextureInfos, zamfile::kTextureNames}) {
         std::string bytes = read(name);
         expectRefused(name, "");
         // Nothing points at the later pictures: losing those only leaves clothes off.
@@ -76,4 +78,4 @@ TEST(AnimationRecords, AFailedLoadIsReportedOnceAndNotRetried) {
     EXPECT_FALSE(CtextureManager::sharedCtextureManager()->getAnimationDataById(0));
 }
 
-} // namespace
+}  // namespace

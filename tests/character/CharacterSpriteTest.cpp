@@ -42,7 +42,7 @@ TEST_F(CharacterSprite, TheEndIsSignalledAfterTheAskedPassesAndOnlyOnce) {
         figure->m_isAnimationEnd = false;
         int shown = 1;
         for (; !figure->m_isAnimationEnd && shown < 1000; ++shown) {
-            figure->setAnimation(anim::kWalk); // must not restart it
+            figure->setAnimation(anim::kWalk);  // must not restart it
             figure->goOneFrame();
         }
         EXPECT_EQ(shown, (loops + 1) * length(anim::kWalk));
@@ -120,9 +120,11 @@ TEST_F(CharacterSprite, TheTablesAskOnlyForClothesAndMotionsThatExist) {
         }
     };
     for (const NpcData* npc : NpcManager::getInstance()->getList()) expectDressed(npc->npc_id, npc->cloth);
-    for (const OutNpcData* npc : OutNpcDataManager::getInstance()->getList()) expectDressed(npc->npc_id, npc->npc_cloth);
+    for (const OutNpcData* npc : OutNpcDataManager::getInstance()->getList())
+        expectDressed(npc->npc_id, npc->npc_cloth);
     for (const PetData* pet : PetDataManager::getInstance()->getList()) {
-        const auto* picture = CtextureManager::sharedCtextureManager()->getTextureInfoByKindType(part::kPet, pet->Pet_Feather);
+        const auto* picture =
+            CtextureManager::sharedCtextureManager()->getTextureInfoByKindType(part::kPet, pet->Pet_Feather);
         EXPECT_TRUE(pet->baby || picture) << pet->Pet_Id;
     }
     for (const TaskData* task : TaskManager::getInstance()->getList()) {
@@ -132,4 +134,4 @@ TEST_F(CharacterSprite, TheTablesAskOnlyForClothesAndMotionsThatExist) {
     }
 }
 
-} // namespace
+}  // namespace

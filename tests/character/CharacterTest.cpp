@@ -47,9 +47,10 @@ TEST_F(Characters, SlotsAreHandedOutFromTheTopAndAFreedOneIsUsedFirst) {
 }
 
 TEST_F(Characters, ANicknameIsCutBetweenCharacters) {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"一二三四五六七八九十百千", "一二三四五六七八九十", 20}, {"abcdefghi貓咪", "abcdefghi貓", 11},
-        {"é🐱", "é🐱", 3}, {"", "", 0}};
+    const std::tuple<const char*, const char*, int> cases[] = {{"一二三四五六七八九十百千", "一二三四五六七八九十", 20},
+                                                               {"abcdefghi貓咪", "abcdefghi貓", 11},
+                                                               {"é🐱", "é🐱", 3},
+                                                               {"", "", 0}};
     GCharacter& clerk = add(PeopleType::Clerk);
     for (const auto& [name, cut, width] : cases) {
         clerk.setM_NickName(name);
@@ -61,9 +62,9 @@ TEST_F(Characters, ANicknameIsCutBetweenCharacters) {
 TEST_F(Characters, EachLicenceLeadsThroughItsChainOfServices) {
     using enum Service;
     const std::pair<eLICENSE_KIND, std::vector<Service>> cases[] = {
-        {eLICENSE_KIND::Cut, {Cut, Shampoo, Dry, Dry}},   {eLICENSE_KIND::Perm, {Cut, Perm, Shampoo, Dry}},
-        {eLICENSE_KIND::Dye, {Dye, Shampoo, Dry}},        {eLICENSE_KIND::Nails, {Nail, Nail}},
-        {eLICENSE_KIND::MakeUp, {Makeup, Makeup}},        {eLICENSE_KIND::Any, {Nothing, Nothing}}};
+        {eLICENSE_KIND::Cut, {Cut, Shampoo, Dry, Dry}}, {eLICENSE_KIND::Perm, {Cut, Perm, Shampoo, Dry}},
+        {eLICENSE_KIND::Dye, {Dye, Shampoo, Dry}},      {eLICENSE_KIND::Nails, {Nail, Nail}},
+        {eLICENSE_KIND::MakeUp, {Makeup, Makeup}},      {eLICENSE_KIND::Any, {Nothing, Nothing}}};
     for (const auto& [kind, chain] : cases) {
         const LicenseData licence{.Kind = kind};
         GCharacter& guest = addGuest(licence);
@@ -120,10 +121,14 @@ TEST_F(Characters, DirectionPicksTheViewAndTheSpeed) {
         float speed;
     };
     const Case cases[] = {
-        {PeopleType::Guest, {5, 10}, {6, 10}, Right, -47, 2.4f},      {PeopleType::Guest, {5, 10}, {5, 8}, Up, 49, 1.8f},
-        {PeopleType::Clerk, {5, 10}, {5, 12}, Down, 60, 2.7f},        {PeopleType::Clerk, {5, 10}, {5, 9}, UpRight, 63, 3.6f},
-        {PeopleType::Clerk, {5, 11}, {5, 10}, UpLeft, -63, 3.6f},     {PeopleType::Passerby, {5, 11}, {6, 12}, DownRight, -46, 1.68f},
-        {PeopleType::EventCat, {5, 10}, {4, 10}, DownLeft, 46, 1.428f}, {PeopleType::Guest, {5, 10}, {5, 14}, None, 0, 4},
+        {PeopleType::Guest, {5, 10}, {6, 10}, Right, -47, 2.4f},
+        {PeopleType::Guest, {5, 10}, {5, 8}, Up, 49, 1.8f},
+        {PeopleType::Clerk, {5, 10}, {5, 12}, Down, 60, 2.7f},
+        {PeopleType::Clerk, {5, 10}, {5, 9}, UpRight, 63, 3.6f},
+        {PeopleType::Clerk, {5, 11}, {5, 10}, UpLeft, -63, 3.6f},
+        {PeopleType::Passerby, {5, 11}, {6, 12}, DownRight, -46, 1.68f},
+        {PeopleType::EventCat, {5, 10}, {4, 10}, DownLeft, 46, 1.428f},
+        {PeopleType::Guest, {5, 10}, {5, 14}, None, 0, 4},
     };
     for (const Case& test : cases) {
         GCharacter& walker = add(test.type, 0, test.from);
@@ -156,4 +161,4 @@ TEST(Balloons, AMarkerLiesOnTheEllipseTowardsItsOwner) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,8 @@ AStar::Grid gridOf(const std::vector<std::string>& rows) {
         for (int x = 0; x < std::ssize(rows[y]); ++x) {
             const char letter = rows[y][x];
             const int room = std::isalpha(letter) ? std::tolower(letter) : kNoRoom;
-            grid[AStar::indexOf({x, y})] = {letter != '#', std::isupper(letter) != 0, room == kNoRoom || room == 'g', room};
+            grid[AStar::indexOf({x, y})] = {letter != '#', std::isupper(letter) != 0, room == kNoRoom || room == 'g',
+                                            room};
         }
     }
     return grid;
@@ -74,4 +75,4 @@ TEST(PathFinding, AMarkOpensABlockedTileToItsOwnerAlone) {
     EXPECT_EQ(stepsOf(search, AStarNode::kNobody), Tiles{});
 }
 
-} // namespace
+}  // namespace

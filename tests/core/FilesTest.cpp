@@ -21,12 +21,13 @@ std::string written(const std::string& name, const std::string& bytes) {
 
 std::string plistOf(const std::string& rows) { return "<plist><array>" + rows + "</array></plist>"; }
 
-} // namespace
+}  // namespace
 
 TEST(PropertyLists, RowsAreReadAsTexts) {
-    const std::string path = written("t.plist", plistOf("<dict><key>a</key><true/><key>b</key><false/><key>c</key><string/>"
-                                                        "<key>n</key><integer>12x</integer><key>n</key><integer>9</integer>"
-                                                        "<key>last</key></dict>"));
+    const std::string path =
+        written("t.plist", plistOf("<dict><key>a</key><true/><key>b</key><false/><key>c</key><string/>"
+                                   "<key>n</key><integer>12x</integer><key>n</key><integer>9</integer>"
+                                   "<key>last</key></dict>"));
     const PlistRow row = ZamUtility::getListFromXml(path)->at(0);
     EXPECT_EQ(row, (PlistRow{{"a", "1"}, {"b", "0"}, {"c", ""}, {"n", "12x"}, {"last", ""}}));
     EXPECT_EQ(ZamUtility::valueForKeyInt("n", row), 12);
@@ -44,7 +45,8 @@ TEST(PropertyLists, WhatIsWrittenReadsBack) {
 
 TEST(DamagedFiles, GiveNullAndALogLine) {
     const std::string log = sandbox::home() + "damaged.log";
-    for (const char* bytes : {static_cast<const char*>(nullptr), "", "<plist><array><dict><key>a", "<scene><sprite", "\x89PNG"}) {
+    for (const char* bytes :
+         {static_cast<const char*>(nullptr), "", "<plist><array><dict><key>a", "<scene><sprite", "\x89PNG"}) {
         std::filesystem::remove(log);
         openLog(log, false);
         const std::string path = bytes ? written("damaged.xml", bytes) : "absent.xml";
@@ -56,7 +58,7 @@ TEST(DamagedFiles, GiveNullAndALogLine) {
 }
 
 TEST(UIScripts, ElementsBecomeResourcesInPoints) {
-    EXPECT_EQ(UIScriptMgr::getInstance()->get("s.xml"), nullptr); // a failure is not remembered
+    EXPECT_EQ(UIScriptMgr::getInstance()->get("s.xml"), nullptr);  // a failure is not remembered
     written("s.xml", R"(<scene height="x"><a id="tab_2" openglX="200" openglY="100" img="a\b.png"/><a type="1"/>
                         <!-- a note --><a/><a id="tab_2" openglX="2" openglY="2"/></scene>)");
     const UIContiner* script = UIScriptMgr::getInstance()->get("s.xml");
@@ -72,7 +74,8 @@ TEST(UIScripts, ElementsBecomeResourcesInPoints) {
 
 TEST(TableStore, AccessorsKeepTheirTablesWhenTheCataloguesTakeThem) {
     written("Plist/license.plist", plistOf("<dict><key>LicenseNum</key><i>0</i><key>mtrl</key><s>1||2|3</s></dict>"));
-    written("Plist/npcGIFT.plist", plistOf("<dict><key>CollectionID</key><i>7</i><key>CollectItemImg</key><s>ring01</s></dict>"));
+    written("Plist/npcGIFT.plist",
+            plistOf("<dict><key>CollectionID</key><i>7</i><key>CollectItemImg</key><s>ring01</s></dict>"));
     cZamPlistManager* store = cZamPlistManager::GetInstance();
     store->loadAllPlistFiles();
     EXPECT_TRUE(store->get_plistLoaded());

@@ -14,9 +14,15 @@ TEST(Text, CuttingKeepsCharactersOfEveryLengthWhole) {
         const char* cut;
         int bytes;
     } cases[] = {
-        {"abc", 3, "abc", 3},       {"abc", 2, "ab...", 2},     {"ab", 5, "ab", 3},   {"a", 0, "...", 0},
-        {"", 0, "", 0},             {"가나다", 2, "가나...", 6}, {"éé", 1, "é...", 2}, {"🐱貓", 1, "🐱...", 4},
-        {"a\xE8\xB2", 2, "a\xE8\xB2", 1}, // the last character is incomplete
+        {"abc", 3, "abc", 3},
+        {"abc", 2, "ab...", 2},
+        {"ab", 5, "ab", 3},
+        {"a", 0, "...", 0},
+        {"", 0, "", 0},
+        {"가나다", 2, "가나...", 6},
+        {"éé", 1, "é...", 2},
+        {"🐱貓", 1, "🐱...", 4},
+        {"a\xE8\xB2", 2, "a\xE8\xB2", 1},  // the last character is incomplete
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cutStr(c.text, c.count), c.cut) << c.text;

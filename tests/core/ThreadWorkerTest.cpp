@@ -13,13 +13,15 @@ struct Job : ThreadWorker {
     int number;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ThreadWorkers, FastJobsAllEndInOrderAndAnUnstartedOneStays) {
     constexpr int kJobs = 200;
     std::vector<int> ended;
     ScheduleThreadWorkerManager manager;
-    const auto isPolling = [&] { return scheduler().isScheduled(&manager, &ScheduleThreadWorkerManager::updateSchedule); };
+    const auto isPolling = [&] {
+        return scheduler().isScheduled(&manager, &ScheduleThreadWorkerManager::updateSchedule);
+    };
     ThreadWorker* late = manager.thredWorkerAdd(std::make_unique<Job>(ended, kJobs));
     for (int number = 0; number < kJobs; ++number) manager.addWorker(std::make_unique<Job>(ended, number), true);
 

@@ -101,8 +101,9 @@ TEST(Drops, FollowTheLastBandThatHoldsTheLevel) {
         {5, Own, {kNoId}},   {5, Friend, {kNoId, 2}}, {10, Always, {kNoId}},
     };
     for (const auto& [level, kind, expected] : cases)
-        EXPECT_EQ(outcomes([&] { return MtrlDropManage::getInstance()->getDropItem(level, kind, NUM_MTRL_TYPE::Material); }),
-                  expected)
+        EXPECT_EQ(
+            outcomes([&] { return MtrlDropManage::getInstance()->getDropItem(level, kind, NUM_MTRL_TYPE::Material); }),
+            expected)
             << "level " << level;
 }
 
@@ -119,15 +120,17 @@ TEST(MysteryBox, ListsEachItemOnceAtTheLevelReachedRarestFirst) {
     setTable(Table::BoxItems, "BoxID;ItemID;ItemLevel;Mark;Reward1",
              {"1;5;1;0;10", "1;5;5;0;50", "1;5;10;0;100", "1;4;1;0;40", "1;9;1;2;90", "1;3;;2;30", "2;1;1;0;1"});
     ZamGameData::sharedData()->setM_level(7);
-    EXPECT_THAT(each(BoxItemsDataManager::getInstance()->getBoxList(1), &BoxItemsData::reward), ElementsAre(90, 40, 50));
+    EXPECT_THAT(each(BoxItemsDataManager::getInstance()->getBoxList(1), &BoxItemsData::reward),
+                ElementsAre(90, 40, 50));
 }
 
 TEST(BoxStacking, DrawsOnlyDifficultiesWithAChance) {
     setTable(Table::MinigameBoxLevel, "level;level_range_rate", {"1;0,50,0,50,0,0", "2;0,0,100", "60;0,0,0,0,0,40"});
     const std::pair<int, std::set<int>> cases[]{{1, {2, 4}}, {30, {3}}, {75, {1, 6}}};
     for (const auto& [level, expected] : cases)
-        EXPECT_EQ(outcomes([&] { return BoxStackDiffcultDataManager::getInstance()->getDiffcultLevelByPlayerLevel(level); }),
-                  expected);
+        EXPECT_EQ(
+            outcomes([&] { return BoxStackDiffcultDataManager::getInstance()->getDiffcultLevelByPlayerLevel(level); }),
+            expected);
 }
 
 TEST(CollectionSets, OneGainMeetsOneConditionWithAnyPieceOfTheKind) {
@@ -173,14 +176,17 @@ TEST(FurnitureUpgrades, NeedAllThreeMaterialsAndUnlockTheNextPiece) {
     setTable(Table::Furnitures, "ObjectNum;Kind;category;view;mtrl;IcMaxFurnitureNum;NewFurniture;Grade;OriFurniture",
              {"10;9;9;0;1,2,3;3;11", "11;9;9;-1;;;;1;10", "12;9;9;0;1,2;3"});
     FurnitureInven& owned = *FurnitureInven::getInstance();
-    for (const auto& [key, id, level] : {std::tuple{1, 10, 3}, {2, 10, 1}, {3, 12, 1}}) owned.set(true, key, id, level, 0);
+    for (const auto& [key, id, level] : {std::tuple{1, 10, 3}, {2, 10, 1}, {3, 12, 1}})
+        owned.set(true, key, id, level, 0);
     for (int material : {1, 2, 3}) {
         EXPECT_THAT(owned.ableToUpgradeAll(), IsEmpty());
         MtrlInven::getInstance()->set(material, 1);
     }
     EXPECT_THAT(each(owned.ableToUpgradeAll(), &InvenFurnitureInfo::key), ElementsAre(2));
 
-    const auto onSale = [] { return each(FurnituresManager::getInstance()->getListByCategory(9, false), &FurnitureData::ObjectNum); };
+    const auto onSale = [] {
+        return each(FurnituresManager::getInstance()->getListByCategory(9, false), &FurnitureData::ObjectNum);
+    };
     FurnitureOwnInven::getInstance()->add(10);
     EXPECT_THAT(onSale(), ElementsAre(10, 12));
     EXPECT_EQ(FurnitureOwnInven::getInstance()->setUpgrade(10, 3)->id, 11);
@@ -224,8 +230,7 @@ TEST(QuestSchedules, FindTheNextLineAndTheDayByPosition) {
 }
 
 TEST(Babies, AreJudgedByTheLastRowThatFitsAndLeaveHomeOnce) {
-    setTable(Table::GrowTable,
-             "thrical;attribute_int_min;attribute_int_max;attribute_sens_max;attribute_con_max;ment",
+    setTable(Table::GrowTable, "thrical;attribute_int_min;attribute_int_max;attribute_sens_max;attribute_con_max;ment",
              {"0;0;99;99;99;plain", "0;20;99;99;99;clever"});
     BabyManager& babies = *BabyManager::instance();
     EXPECT_EQ(babies.judgeBaby(19, 0, 0, 1), "plain");

@@ -27,8 +27,8 @@ TEST(PlayerRecord, GainsAtMostOneLevelACallAndNoneAtTheCap) {
     const struct {
         int level, exp, gained, newLevel, newExp;
     } cases[]{
-        {1, 0, 39, 1, 39},    {1, 0, 40, 2, 0},   {1, 30, 250, 2, 240},  // by the table
-        {2, 0, 109, 2, 109},  {2, 0, 110, 3, 0},  {3, 100, 20, 4, 5},    // by the built-in list
+        {1, 0, 39, 1, 39},      {1, 0, 40, 2, 0},  {1, 30, 250, 2, 240},  // by the table
+        {2, 0, 109, 2, 109},    {2, 0, 110, 3, 0}, {3, 100, 20, 4, 5},    // by the built-in list
         {19, 0, 609800, 20, 0},
     };
     for (const auto& c : cases) {
@@ -148,9 +148,8 @@ TEST(ActionPoints, RegenerateByWholePeriods) {
     const struct {
         int level, points, elapsed, newPoints, carried;
     } cases[]{
-        {2, 0, 120, 0, 120},   {2, 0, 121, 10, 1},       {2, 0, 250, 20, 10},
-        {2, 90, 130, 100, kIdle}, {1, 0, 1300, 82, 100}, {2, 130, 0, 100, kIdle},
-        {0, 5, 99999, 5, 99999},
+        {2, 0, 120, 0, 120},   {2, 0, 121, 10, 1},      {2, 0, 250, 20, 10},     {2, 90, 130, 100, kIdle},
+        {1, 0, 1300, 82, 100}, {2, 130, 0, 100, kIdle}, {0, 5, 99999, 5, 99999},
     };
     player().m_APlimit = 100;
     const std::int64_t now = ZamUtility::getCurrentTimeSecond();
@@ -184,8 +183,9 @@ TEST(FixedTables, LimitsStepAtTheirUnlockLevels) {
 }
 
 TEST(Rules, LaterRowsOverrideKeyByKey) {
-    setTable(Table::GameData, {{{"max_level", "25"}, {"newMtrl", "5,9"}, {"drunk_rate", "7"}, {"ClerkTip_chance", "0.25"}},
-                               {{"max_level", "30"}, {"ShowCoupon", "1"}, {"event_appear", "12"}}});
+    setTable(Table::GameData,
+             {{{"max_level", "25"}, {"newMtrl", "5,9"}, {"drunk_rate", "7"}, {"ClerkTip_chance", "0.25"}},
+              {{"max_level", "30"}, {"ShowCoupon", "1"}, {"event_appear", "12"}}});
     ZamRuleData& rules = *ZamRuleData::sharedData();
     rules.initData();
     EXPECT_EQ(rules.max_level, 30);
@@ -200,8 +200,12 @@ TEST(Rules, LaterRowsOverrideKeyByKey) {
 
 TEST(SocialIdentity, ShortensNamesBetweenCharacters) {
     const std::tuple<const char*, int, const char*> cases[]{
-        {"abcdefghijklmn", 10, "abcdefghijk..."}, {"小貓小狗", 4, "小貓..."}, {"小貓", 4, "小貓"},
-        {"ééééé", 4, "éé..."},                    {"😺😺😺", 4, "😺😺..."},   {"abc", 3, "abc"},
+        {"abcdefghijklmn", 10, "abcdefghijk..."},
+        {"小貓小狗", 4, "小貓..."},
+        {"小貓", 4, "小貓"},
+        {"ééééé", 4, "éé..."},
+        {"😺😺😺", 4, "😺😺..."},
+        {"abc", 3, "abc"},
     };
     for (const auto& [text, limit, shown] : cases) EXPECT_EQ(QmSocialUserData::cutHangle(text, limit), shown);
 }

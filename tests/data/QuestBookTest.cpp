@@ -185,7 +185,8 @@ TEST(QuestFiles, ReadLevelRewardsAndLetALaterRowWin) {
     const std::string folder = files().filesDirectory() + "Plist/";
     std::filesystem::create_directories(folder);
     const auto row = [](const char* title, const char* key, const char* value) {
-        return PlistValue(PlistDict{{"story_no", std::string("1")}, {"story_title", std::string(title)}, {key, std::string(value)}});
+        return PlistValue(
+            PlistDict{{"story_no", std::string("1")}, {"story_title", std::string(title)}, {key, std::string(value)}});
     };
     ZamUtility::saveListAsXml(folder + "story_quest1203.plist",
                               {row("first", "sort_rwd", "10,100^15,0^20,200"), row("second", "level", "3")});
@@ -209,7 +210,8 @@ TEST(QuestFiles, ReadLevelRewardsAndLetALaterRowWin) {
 TEST(QuestColumn, MakesRoomAtTheTopAroundTheEventIconAndPagesInACircle) {
     for (int slot : {kEvent, 5, 7}) book().add_quest_icon_slot(slot);
     const auto positions = [] {
-        return std::vector{book().get_quest_icon_slot(kEvent), book().get_quest_icon_slot(5), book().get_quest_icon_slot(7)};
+        return std::vector{book().get_quest_icon_slot(kEvent), book().get_quest_icon_slot(5),
+                           book().get_quest_icon_slot(7)};
     };
     book().QuestShiftDown();
     EXPECT_THAT(positions(), ElementsAre(1, 3, 4));

@@ -1,9 +1,9 @@
 // The sample tables hang together, and the catalogues survive the loss of any one of them.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
 
 #include "game/core/ZamUtility.h"
 #include "game/core/cZamPlistManager.h"
@@ -55,11 +55,11 @@
 #include "game/data/staff/TaskManager.h"
 #include "game/data/staff/TrainingManager.h"
 #include "game/data/staff/WorkPointDataManager.h"
-#include "tests/support/BakedTables.h"
 #include "game/data/world/OutNpcDataManager.h"
 #include "game/data/world/PetDataManager.h"
 #include "game/data/world/RoomDataManager.h"
 #include "game/data/world/TalkCatalogues.h"
+#include "tests/support/BakedTables.h"
 
 namespace {
 
@@ -139,8 +139,9 @@ TEST(SampleTables, EveryCatalogueLoadsItsTable) {
     ZamRuleData::sharedData()->initData();
     for (int level = 1; level <= ZamRuleData::sharedData()->max_level; ++level)
         EXPECT_TRUE(the<LevelExpManager>().getItemByLevel(level) && the<LevelCapManager>().getItemByLevel(level) &&
-                    the<LevelRewardManager>().getCurrentLevelData(level) && the<MtrlDropManage>().getItemByLevel(level) &&
-                    the<ShopClassManager>().getItemByLevel(level) && the<CommRewardManager>().getItemByLevel(level))
+                    the<LevelRewardManager>().getCurrentLevelData(level) &&
+                    the<MtrlDropManage>().getItemByLevel(level) && the<ShopClassManager>().getItemByLevel(level) &&
+                    the<CommRewardManager>().getItemByLevel(level))
             << "level " << level;
 }
 
@@ -190,9 +191,15 @@ TEST(SampleTables, EveryIdThatOneTableNamesExistsInTheOther) {
     // What the conditions of the quests aim at, by their kind.
     using enum QUEST_KIND;
     const std::tuple<QUEST_KIND, Table, const char*> targets[]{
-        {StartTask, Task, "task_num"},         {BuyFurniture, Furnitures, "Kind"},    {BuyNewFurniture, Furnitures, "Kind"},
-        {UpgradeFurniture, Furnitures, "Kind"}, {RepairFurniture, Furnitures, "Kind"}, {GainMaterial, Mtrl, "mtrlNum"},
-        {HireClerk, Npc, "npc_id"},            {LevelUpClerk, Npc, "npc_id"},         {CollectTask, Npc, "npc_category"},
+        {StartTask, Task, "task_num"},
+        {BuyFurniture, Furnitures, "Kind"},
+        {BuyNewFurniture, Furnitures, "Kind"},
+        {UpgradeFurniture, Furnitures, "Kind"},
+        {RepairFurniture, Furnitures, "Kind"},
+        {GainMaterial, Mtrl, "mtrlNum"},
+        {HireClerk, Npc, "npc_id"},
+        {LevelUpClerk, Npc, "npc_id"},
+        {CollectTask, Npc, "npc_category"},
         {StartClerkTask, Npc, "npc_category"},
     };
     int checked = 0;

@@ -34,8 +34,9 @@ void setTable(Table slot, const char* keys, std::initializer_list<const char*> r
 }
 
 void setClerks() {
-    setTable(Table::Npc, "npc_id npc_category where limit_level buy_tp grade reward_rate upgrade_bonus",
-             {"21 2 2 1 0 0 0 10", "22 2 2 9 4 1 50 10", "23 2 2 8 4 2 50 10", "31 3 1 5 1 0 0 10", "41 4 0 7 1 0 0 10"});
+    setTable(
+        Table::Npc, "npc_id npc_category where limit_level buy_tp grade reward_rate upgrade_bonus",
+        {"21 2 2 1 0 0 0 10", "22 2 2 9 4 1 50 10", "23 2 2 8 4 2 50 10", "31 3 1 5 1 0 0 10", "41 4 0 7 1 0 0 10"});
 }
 
 template <class Record>
@@ -67,14 +68,15 @@ TEST(TaskReward, AppliesTheClerkFurnitureGradeAndCareerBonuses) {
         player().m_place = c.place;
         player().setM_level(c.level);
         player().setWorkLevel(c.workLevel);
-        EXPECT_EQ(TaskManager::getInstance()->getFinalReward(c.task, c.clerkLevel, c.furnitureLevel, c.clerk), c.reward);
+        EXPECT_EQ(TaskManager::getInstance()->getFinalReward(c.task, c.clerkLevel, c.furnitureLevel, c.clerk),
+                  c.reward);
     }
 }
 
 TEST(TaskChoice, ListsThisPlacesTasksOfTheClerkWithTheNextLevelLast) {
     setTable(Table::Task, "task_num where npcs open_level sortnum task_type",
-             {"1 1 31 6 9 0", "2 1 0 1 0 0", "3 1 31 5 0 0", "4 1 31 1 1 0", "5 2 31 1 0 0", "6 1 21 1 0 0", "7 1 31 7 0 0",
-              "8 1 31 1 0 3", "10600 1 31 1 0 0"});
+             {"1 1 31 6 9 0", "2 1 0 1 0 0", "3 1 31 5 0 0", "4 1 31 1 1 0", "5 2 31 1 0 0", "6 1 21 1 0 0",
+              "7 1 31 7 0 0", "8 1 31 1 0 3", "10600 1 31 1 0 0"});
     player().setM_level(5);
     EXPECT_THAT(numbers(TaskManager::getInstance()->getCurrentNpcTask_ver2(31), &TaskData::task_num),
                 ElementsAre(4, 3, 2, 1));
@@ -159,7 +161,8 @@ TEST(PartTime, AnOpenOrderOfThePlayersOwnForbidsAnother) {
 }
 
 TEST(Rooms, AreFoundByTileAndOpenTheirZonesInTableOrder) {
-    setTable(Table::Room, "room_no map_type zone level grid", {"1 1 1 1 0,0,2,3,1,0", "2 1 2 6 2,0,2,2", "26 2 5 1 0,0,2,2"});
+    setTable(Table::Room, "room_no map_type zone level grid",
+             {"1 1 1 1 0,0,2,3,1,0", "2 1 2 6 2,0,2,2", "26 2 5 1 0,0,2,2"});
     const RoomDataManager& rooms = *RoomDataManager::getInstance();
     for (auto [a, b, room] : {std::tuple{0, 0, 1}, {1, 2, 1}, {2, 1, 2}, {2, 2, -1}, {-1, 0, -1}}) {
         const TilePos tile = kShopOrigin.shifted(a, b);

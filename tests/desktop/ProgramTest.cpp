@@ -20,8 +20,8 @@ struct Outcome {
 
 Outcome runProgram(const std::string& options, const std::string& script) {
     writeFile(sandbox::home() + "test.play", script);
-    const std::string command = "cd " + sandbox::home() + " && env -u DISPLAY -u WAYLAND_DISPLAY " + sandbox::programDirectory() +
-                                "purrloft --home game " + options + " >output.txt 2>&1";
+    const std::string command = "cd " + sandbox::home() + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                sandbox::programDirectory() + "purrloft --home game " + options + " >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), *readFile(sandbox::home() + "output.txt")};
 }
@@ -53,7 +53,8 @@ TEST(Program, ABadStartGetsOneSentenceAndAFailure) {
 }
 
 TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {
-    const Outcome outcome = runProgram("--headless --script test.play", "until scene logo\nrestart 60\nexpect scene game\n");
+    const Outcome outcome =
+        runProgram("--headless --script test.play", "until scene logo\nrestart 60\nexpect scene game\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.output, HasSubstr("test.play:3: expect scene game"));
     EXPECT_THAT(outcome.output, HasSubstr("test-failed.png"));

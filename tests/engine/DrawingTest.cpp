@@ -22,7 +22,8 @@ constexpr Color kBlue{0, 0, 255};
 constexpr char kFont[] = "NanumGothicExtraBold.ttf";
 
 Color at(const Image& image, Point point) {
-    return image.pixel(static_cast<int>(point.x * kContentScale), image.height - 1 - static_cast<int>(point.y * kContentScale));
+    return image.pixel(static_cast<int>(point.x * kContentScale),
+                       image.height - 1 - static_cast<int>(point.y * kContentScale));
 }
 
 // The box round everything that is not black.
@@ -144,7 +145,8 @@ TEST_F(Drawing, ProgressShowsItsShare) {
 }
 
 TEST_F(Drawing, ALabelWrapsThreeScriptsAndIsNotClippedByItsBox) {
-    auto* label = add<Label>({200, 100}, "寶石不足，是否要儲值？アップデート 종류\n完", Size{120, 10}, Align::Right, kFont, 12.5f);
+    auto* label = add<Label>({200, 100}, "寶石不足，是否要儲值？アップデート 종류\n完", Size{120, 10}, Align::Right,
+                             kFont, 12.5f);
     label->setColor(kGreen);
     sandbox::shot("engine-label");
     const Rect ink = inkOf(desktop::screenshot());
@@ -221,7 +223,8 @@ TEST_F(Drawing, WhatIsMissingOrDamagedGivesNull) {
     EXPECT_EQ(Sprite::fromFrameName("no-frame.png"), nullptr);
 
     std::vector<bool> loaded;
-    for (const char* name : {"whole.png", "absent.png"}) textureCache().loadAsync(name, [&](Texture* t) { loaded.push_back(t); });
+    for (const char* name : {"whole.png", "absent.png"})
+        textureCache().loadAsync(name, [&](Texture* t) { loaded.push_back(t); });
     EXPECT_TRUE(loaded.empty());
     sandbox::runFrames(1);
     EXPECT_THAT(loaded, testing::ElementsAre(true, false));

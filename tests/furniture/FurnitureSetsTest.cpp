@@ -18,8 +18,12 @@ protected:
     FurnitureSets() {
         PlistTable pieces, sets, materials;
         for (int id = 1; id <= 6; ++id) {
-            pieces.push_back({{"ObjectNum", text(id)}, {"Kind", "5"}, {"IcMaxFurnitureNum", "3"}, {"mtrl", "1,2,3"},
-                              {"Grade", text(id <= 3 ? id - 1 : 0)}, {"OriFurniture", text(id <= 3 ? id - 1 : 0)}});
+            pieces.push_back({{"ObjectNum", text(id)},
+                              {"Kind", "5"},
+                              {"IcMaxFurnitureNum", "3"},
+                              {"mtrl", "1,2,3"},
+                              {"Grade", text(id <= 3 ? id - 1 : 0)},
+                              {"OriFurniture", text(id <= 3 ? id - 1 : 0)}});
         }
         for (int n = 1; n <= 3; ++n) {
             pieces.push_back({{"ObjectNum", text(10 + n)}, {"Level", text(10 * n)}});
@@ -41,7 +45,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FurnitureSets, ACardLeadsAlongTheChainToTheNextStep) {
     using enum FurCardAction;
@@ -79,9 +83,10 @@ TEST_F(FurnitureSets, PagingWrapsAndSkipsLockedAndRewardedSets) {
 }
 
 TEST(ShopExtension, SizesComeFromTheTableAndOneMorePastIt) {
-    EXPECT_EQ(UIDecoShopNew::getShopSizeWithShopLevel(1), 0); // no table
+    EXPECT_EQ(UIDecoShopNew::getShopSizeWithShopLevel(1), 0);  // no table
     cZamPlistManager::GetInstance()->setTable(
-        Table::ShopExtend, {{{"ShopLevel", "1"}, {"X", "20"}}, {{"ShopLevel", "1"}, {"X", "21"}}, {{"ShopLevel", "3"}, {"X", "24"}}});
+        Table::ShopExtend,
+        {{{"ShopLevel", "1"}, {"X", "20"}}, {{"ShopLevel", "1"}, {"X", "21"}}, {{"ShopLevel", "3"}, {"X", "24"}}});
     for (const auto& [level, size] : {std::pair(0, 0), {1, 21}, {3, 24}, {9, 25}}) {
         EXPECT_EQ(UIDecoShopNew::getShopSizeWithShopLevel(level), size) << level;
     }

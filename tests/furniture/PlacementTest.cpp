@@ -119,8 +119,10 @@ TEST_F(Placing, ATouchCountsOnlyOnThePixelsOfTheFrameShown) {
 TEST_F(Placing, EveryRowOfTheFurnitureTableHasItsPictures) {
     for (const FurnitureData* item : FurnituresManager::getInstance()->getList()) {
         const std::string folder = item->Kind == FurnitureKind::FloorTile ? "Tile/" : "Furniture/";
-        for (const std::string& name : CFurnitureMng::picturesOf(item->Kind, item->ObjectNum, item->ImgNum, {item->Tile}))
-            EXPECT_TRUE(std::filesystem::exists(contentDirectory() + "public/patch_new/" + folder + name + ".png")) << name;
+        for (const std::string& name :
+             CFurnitureMng::picturesOf(item->Kind, item->ObjectNum, item->ImgNum, {item->Tile}))
+            EXPECT_TRUE(std::filesystem::exists(contentDirectory() + "public/patch_new/" + folder + name + ".png"))
+                << name;
     }
 }
 

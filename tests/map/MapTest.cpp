@@ -30,7 +30,8 @@ TEST(Tiles, NeighboursFollowTheStaggeredRows) {
 TEST_F(Map, ScreenPointsAndTilesAgreeAtEveryZoomAndScroll) {
     const Point insideTheDiamond[] = {{0, 0}, {-16, 0}, {16, 0}, {0, 8}, {0, -8}, {8, 4}, {-8, -4}};
     for (const float zoom : {1.0f, 1.4f, 2.4f}) {
-        for (const auto& [position, anchor] : {std::pair<Point, Point>{{0, 0}, {0.5, 0.5}}, {{-613.5, 287.25}, {0.9, -0.2}}}) {
+        for (const auto& [position, anchor] :
+             {std::pair<Point, Point>{{0, 0}, {0.5, 0.5}}, {{-613.5, 287.25}, {0.9, -0.2}}}) {
             layer->setScale(zoom);
             layer->setPosition(position);
             layer->setAnchorPoint(anchor);
@@ -68,7 +69,8 @@ TEST(SceneryPlans, HaveTheirGroundAndTheirPieces) {
          {std::tuple{&kHomeScenery, 2016, 173, 473u}, std::tuple{&kWorkScenery, 856, 160, 568u}}) {
         const auto kindOf = [&](TilePos tile) { return scenery->groundKind(tile); };
         EXPECT_EQ(std::ranges::count_if(everyTile(), kindOf), tiles);
-        EXPECT_EQ(std::ranges::count_if(everyTile(), [&](TilePos tile) { return scenery->isWalkway(kindOf(tile)); }), walkways);
+        EXPECT_EQ(std::ranges::count_if(everyTile(), [&](TilePos tile) { return scenery->isWalkway(kindOf(tile)); }),
+                  walkways);
         EXPECT_EQ(scenery->backdrop().size(), pieces);
     }
 }
@@ -94,14 +96,15 @@ TEST_F(Map, WalkwaysJoinTheRoomsWithEveryPlaceThatPeopleGoTo) {
         for (const tFURNITURE_DATA& row : map.SearchAllShopFurniture())
             if (isOutTaskFur(row.objNum) || row.objNum == FurnitureKind::Door) goals.push_back(row.tile);
         if (isHome) goals.push_back(cell(16, 12));  // the far garden
-        for (const TilePos goal : goals) EXPECT_TRUE(map.checkAccessableTile(cell(3, 3), goal)) << goal.x << "," << goal.y;
+        for (const TilePos goal : goals)
+            EXPECT_TRUE(map.checkAccessableTile(cell(3, 3), goal)) << goal.x << "," << goal.y;
         EXPECT_FALSE(map.isWalkable(cell(3, -1), 1));
     }
 }
 
 TEST_F(Map, ALayoutReadAndWrittenBackIsTheSame) {
-    const std::vector<tFURNITURE_DATA> own{piece(kOven, cell(0, 2), Facing::DownLeft), piece(kBed, cell(3, 3)),
-                                           piece(kBed, cell(10, 3), Facing::DownLeft), piece(kWindow, cell(2, 0)),
+    const std::vector<tFURNITURE_DATA> own{piece(kOven, cell(0, 2), Facing::DownLeft),   piece(kBed, cell(3, 3)),
+                                           piece(kBed, cell(10, 3), Facing::DownLeft),   piece(kWindow, cell(2, 0)),
                                            piece(kWindow, cell(0, 7), Facing::DownLeft), piece(kStall, cell(6, 9))};
     for (const tFURNITURE_DATA& record : own) ASSERT_TRUE(add(record));
     map.setRoomWall(2, kWallpaper);
@@ -122,11 +125,18 @@ TEST_F(Map, ALayoutReadAndWrittenBackIsTheSame) {
 }
 
 TEST_F(Map, OnlySoundRowsAreRead) {
-    const std::pair<const char*, int> cases[] = {
-        {"[[18,33,5001,2,1,0,9]]", 1},  {"[[18,33,5001,2,1]]", 0},    {"[[36,33,5001,2,1,0]]", 0},
-        {"[[18,-1,5001,2,1,0]]", 0},    {"[[18,33,5001,2,1,4]]", 0},  {"[[18,33,3000,200,99,0]]", 0},
-        {"[[18,33,2000,2,1,0]]", 0},    {"[[18,33,2993,4,1,0]]", 0},  {"[[18,33,2800,2,1,0]]", 1},
-        {"[[1,1,9003,253,1,0],[2,2,9003,253,1,0]]", 1}, {"[7,[]]", 0}, {"{", 0}};
+    const std::pair<const char*, int> cases[] = {{"[[18,33,5001,2,1,0,9]]", 1},
+                                                 {"[[18,33,5001,2,1]]", 0},
+                                                 {"[[36,33,5001,2,1,0]]", 0},
+                                                 {"[[18,-1,5001,2,1,0]]", 0},
+                                                 {"[[18,33,5001,2,1,4]]", 0},
+                                                 {"[[18,33,3000,200,99,0]]", 0},
+                                                 {"[[18,33,2000,2,1,0]]", 0},
+                                                 {"[[18,33,2993,4,1,0]]", 0},
+                                                 {"[[18,33,2800,2,1,0]]", 1},
+                                                 {"[[1,1,9003,253,1,0],[2,2,9003,253,1,0]]", 1},
+                                                 {"[7,[]]", 0},
+                                                 {"{", 0}};
     cMsgFurnitureData layout;
     for (const auto& [text, count] : cases) {
         layout.setFurnitureData(text);
@@ -150,7 +160,8 @@ TEST_F(Map, HostileRowsLeaveEveryObjectInItsStack) {
         for (int row = 0; row < 300; ++row) {
             const TilePos tile = row % 3 == 0 ? TilePos{Random::between(-2, 38), Random::between(-2, 86)}
                                               : cell(Random::between(-1, 9), Random::between(-1, 7));
-            furniture += format(",[%d,%d,%d,%d,%d,%d]", tile.x, tile.y, any(types), any(kinds), any(sizes), Random::between(-1, 4));
+            furniture += format(",[%d,%d,%d,%d,%d,%d]", tile.x, tile.y, any(types), any(kinds), any(sizes),
+                                Random::between(-1, 4));
             tiles += format(",[%d,%d,%d]", tile.x, tile.y, any(types));
         }
         build(furniture + "]", tiles + "]");

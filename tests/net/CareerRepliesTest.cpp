@@ -15,7 +15,9 @@ using testing::HasSubstr;
 
 QuestBook& book() { return *QuestBook::getInstance(); }
 
-void receiveQuests(const std::string& entries) { receive(R"({"retCode":0,"rdata":"qstatus","data":[)" + entries + "]}"); }
+void receiveQuests(const std::string& entries) {
+    receive(R"({"retCode":0,"rdata":"qstatus","data":[)" + entries + "]}");
+}
 
 TEST(ClerkReplies, LeaveExactlyOneClerkOfEachCategoryPlaced) {
     sandbox::loadTables();
@@ -33,9 +35,10 @@ TEST(ClerkReplies, LeaveExactlyOneClerkOfEachCategoryPlaced) {
 TEST(QuestReplies, RestoreRenewAndRetireTheSavedSlots) {
     sandbox::loadTables();
     const int otherDay = ZamGameData::get_DayOfWeek() % 7 + 1;
-    receiveQuests(format("[1,0,4,1,1,0,1,9,1,0,0],[2,0,3,1,1,0,1,9,0,0,0],[3,0,15,1,1,1,1,9,1,0,0],[22,0,1,0,0,0,0,0,0,0,0],"
-                         "[-1,0,1,0,0,0,0,0,0,0,0],[19,1000009,1,0,0,0,0,0,0,0,0],[20,%d,1,1,1,0,0,0,1,0,0]",
-                         quest_episode::kDailyFactor + otherDay));
+    receiveQuests(
+        format("[1,0,4,1,1,0,1,9,1,0,0],[2,0,3,1,1,0,1,9,0,0,0],[3,0,15,1,1,1,1,9,1,0,0],[22,0,1,0,0,0,0,0,0,0,0],"
+               "[-1,0,1,0,0,0,0,0,0,0,0],[19,1000009,1,0,0,0,0,0,0,0,0],[20,%d,1,1,1,0,0,0,1,0,0]",
+               quest_episode::kDailyFactor + otherDay));
     EXPECT_FALSE(book().IsTutorialQuest());
     EXPECT_EQ(book().slotData(quest_slot::kHomeStory).state, QuestState::Choose);
     EXPECT_EQ(book().get_cur_quest(quest_slot::kHomeStory)->condition(1).progress, 1);

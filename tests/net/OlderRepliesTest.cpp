@@ -14,7 +14,8 @@ ZamGameData& record() { return *ZamGameData::sharedData(); }
 Reply replyOf(const std::string& json) { return {*ReplyValue::decode(msgpackOf(json)), 1}; }
 
 void dispatch(const std::string& mode, const std::string& verdict, const std::string& data = "null") {
-    const Reply reply = replyOf(R"({"retCode":0,"rdata":")" + mode + R"(","return":")" + verdict + R"(","data":)" + data + "}");
+    const Reply reply =
+        replyOf(R"({"retCode":0,"rdata":")" + mode + R"(","return":")" + verdict + R"(","data":)" + data + "}");
     ZamCallBack::sharedCallBack()->processWithRecivedData(&reply);
 }
 
@@ -44,12 +45,16 @@ TEST(OlderReplies, TellTheTwoConfirmationsApartByTheLastRequest) {
 }
 
 TEST(OlderReplies, ReadAnOrderByPosition) {
-    const Reply reply = replyOf(R"({"return":"OK","data":[[9,3,1001,2002,7,2,0,50,5,1,3,4,0,0,"260101120000",1,null,"777"]]})");
+    const Reply reply =
+        replyOf(R"({"return":"OK","data":[[9,3,1001,2002,7,2,0,50,5,1,3,4,0,0,"260101120000",1,null,"777"]]})");
     ZamCallBack::callBackOrderListO(reply);
     ZamCallBack::callBackOrderListR(reply);
     const PlistRow& placed = record().getM_orderListO().at(0);
-    EXPECT_THAT(placed, testing::IsSupersetOf(PlistRow{{"ReceiveUser", "2002"}, {"Gold", "50"}, {"NickName", "NULL"},
-                                                       {"MakeStartTime", "260101120000"}, {"site_id", "777"}}));
+    EXPECT_THAT(placed, testing::IsSupersetOf(PlistRow{{"ReceiveUser", "2002"},
+                                                       {"Gold", "50"},
+                                                       {"NickName", "NULL"},
+                                                       {"MakeStartTime", "260101120000"},
+                                                       {"site_id", "777"}}));
     EXPECT_FALSE(record().getM_orderListR().at(0).contains("ReceiveUser"));
 }
 

@@ -89,7 +89,8 @@ TEST(Replies, ThatAreRefusedEndTheWaitForThem) {
     LevelUpManager::getInstance()->setM_bWorkLevelUpCallBackReceived(false);
     GiftBoxManager::getInstance()->m_requestReady = false;
     record().m_bBeautyOrderPending = true;
-    for (const std::string mode : {"puserlevelup", "getgift", "bmorder"}) receive(R"({"retCode":1,"rdata":")" + mode + "\"}");
+    for (const std::string mode : {"puserlevelup", "getgift", "bmorder"})
+        receive(R"({"retCode":1,"rdata":")" + mode + "\"}");
     EXPECT_TRUE(LevelUpManager::getInstance()->getM_bWorkLevelUpCallBackReceived());
     EXPECT_TRUE(GiftBoxManager::getInstance()->m_requestReady);
     EXPECT_FALSE(record().m_bBeautyOrderPending);
@@ -104,7 +105,8 @@ TEST(Replies, ALinkWithoutAPendingIdKeepsTheSocialId) {
 TEST(Replies, ALoginIsOnANewDayWhenTheWholeDateDiffers) {
     ScriptedServer server;
     const auto isNewDayAt = [](const std::string& date) {
-        receive(R"({"retCode":0,"rdata":"init","data":{"user":[1,"a",0,0,1,0,0,0,0,1]},"sdata":[")" + date + "120000\"]}");
+        receive(R"({"retCode":0,"rdata":"init","data":{"user":[1,"a",0,0,1,0,0,0,0,1]},"sdata":[")" + date +
+                "120000\"]}");
         return record().m_bNewDay;
     };
     // As an older installation left it.

@@ -69,7 +69,8 @@ void buyGoldFor(int gems) {
 
 const std::vector<MtrlUnit> kLines{{3, 1, MSG_BUY_FMTRL::Gems}, {4, 2, MSG_BUY_FMTRL::Free}};
 
-const QuestData kQuest{.slot = 4, .s_episode_num = 601, .questNumber = 2, .readFlag = 1, .completedFlag = 0, .gemsPaid = 3};
+const QuestData kQuest{
+    .slot = 4, .s_episode_num = 601, .questNumber = 2, .readFlag = 1, .completedFlag = 0, .gemsPaid = 3};
 
 // clang-format off
 const Case kCases[] = {

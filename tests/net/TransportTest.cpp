@@ -44,7 +44,8 @@ class TransportOutcome : public testing::TestWithParam<Outcome> {};
 
 TEST_P(TransportOutcome, EndsAsItShould) {
     const Outcome& outcome = GetParam();
-    ScriptedServer server([&](int earlier) { return outcome.answers[std::min<std::size_t>(earlier, outcome.answers.size() - 1)]; });
+    ScriptedServer server(
+        [&](int earlier) { return outcome.answers[std::min<std::size_t>(earlier, outcome.answers.size() - 1)]; });
     post();
     EXPECT_EQ(server.posts().size(), outcome.attempts);
     pump();
@@ -138,7 +139,8 @@ TEST(Transport, UnpacksOnlyTheEntriesThatStayInTheirFolder) {
     const fs::path folder = sandbox::home() + "unpacked";
     fs::create_directories(folder);
     zipFile archive = zipOpen((folder / "a.zip").c_str(), APPEND_STATUS_CREATE);
-    for (const std::string& name : {std::string("sub/cat.png"), std::string("../outside"), sandbox::home() + "absolute"}) {
+    for (const std::string& name :
+         {std::string("sub/cat.png"), std::string("../outside"), sandbox::home() + "absolute"}) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
         zipWriteInFileInZip(archive, "meow", 4);
         zipCloseFileInZip(archive);

@@ -35,7 +35,7 @@ struct Thing : GameObject {
 
 struct Placed {
     char name;
-    std::optional<MapObjectType> type; // none: a node that shows no map object
+    std::optional<MapObjectType> type;  // none: a node that shows no map object
     TilePos tile;
 };
 
@@ -111,4 +111,4 @@ TEST(CleaningValues, ComeInPairsFromTheFirstRowWithTheKey) {
     EXPECT_EQ(values, (std::array{0, 50, 7, 7, 7, 7, 7, 7, 30, 20, 9, 0}));
 }
 
-} // namespace
+}  // namespace

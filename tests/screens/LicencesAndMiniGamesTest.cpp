@@ -37,7 +37,8 @@ TEST(LicenceCell, ItsStateFollowsGradeAndLevels) {
 }
 
 TEST(PartTimeHelp, EarnsItsRateOfTheWorkWithTheFurnituresBonus) {
-    const std::tuple<int, int, int, int> cases[] = {{100, 150, 0, 150}, {100, 40, 50, 60}, {20, 40, 50, 12}, {5, 30, 0, 1}};
+    const std::tuple<int, int, int, int> cases[] = {
+        {100, 150, 0, 150}, {100, 40, 50, 60}, {20, 40, 50, 12}, {5, 30, 0, 1}};
     for (const auto& [reward, rate, bonus, wage] : cases) EXPECT_EQ(PopupAlbaRequest::wage(reward, rate, bonus), wage);
 }
 

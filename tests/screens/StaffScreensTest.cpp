@@ -17,7 +17,8 @@ namespace {
 TEST(TaskScreens, FinishingCostsGemsForEachStepBegun) {
     const std::tuple<int, std::array<int, 3>, int> cases[] = {
         {0, {10, 1, 3}, 3}, {601, {10, 1, 3}, 3}, {1800, {10, 2, 3}, 6}, {1801, {10, 1, 3}, 4}, {5000, {0, 1, 2}, 2}};
-    for (const auto& [seconds, rule, price] : cases) EXPECT_EQ(PopupTask::priceToFinish(seconds, rule), price) << seconds;
+    for (const auto& [seconds, rule, price] : cases)
+        EXPECT_EQ(PopupTask::priceToFinish(seconds, rule), price) << seconds;
 }
 
 TEST(TaskScreens, TimesAreWrittenInTheirLargestUnit) {
@@ -30,7 +31,8 @@ TEST(TaskScreens, TimesAreWrittenInTheirLargestUnit) {
 TEST(Achievements, OnlyAReachedTargetIsAHundredPercent) {
     const std::tuple<std::int64_t, int, int> cases[] = {
         {45'300, 100'000, 45}, {999, 1000, 99}, {5'000'000'000, 10, 100}, {0, 0, 100}, {-3, 10, 0}};
-    for (const auto& [progress, target, percent] : cases) EXPECT_EQ(PopupAchievementDP::percentOf(progress, target), percent);
+    for (const auto& [progress, target, percent] : cases)
+        EXPECT_EQ(PopupAchievementDP::percentOf(progress, target), percent);
 }
 
 TEST(IntruderGame, AChanceThatTheRuleLeavesOutKeepsItsDefault) {
@@ -68,11 +70,12 @@ TEST(ShopStyle, TheSetWithTheMostLicencesWinsThenGradesThenLevels) {
         ZGameData::Licenses licenses;
         for (int setNumber = 1; const Set& set : sets) {
             for (int grade : set.grades) {
-                const LicenseData& license = records.emplace_back(LicenseData{.LicenseNum = static_cast<int>(records.size()),
-                                                                              .Level = set.level,
-                                                                              .SetNum = setNumber,
-                                                                              .IcType = static_cast<eLICENSE_GRADE>(grade)});
-                licenses.insert(licenses.end(), 2, &license); // a licence in service twice counts once
+                const LicenseData& license =
+                    records.emplace_back(LicenseData{.LicenseNum = static_cast<int>(records.size()),
+                                                     .Level = set.level,
+                                                     .SetNum = setNumber,
+                                                     .IcType = static_cast<eLICENSE_GRADE>(grade)});
+                licenses.insert(licenses.end(), 2, &license);  // a licence in service twice counts once
             }
             ++setNumber;
         }
@@ -80,4 +83,4 @@ TEST(ShopStyle, TheSetWithTheMostLicencesWinsThenGradesThenLevels) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -171,7 +171,9 @@ TEST_F(Career, APartTimeOrderIsOnlyItsTwoPartiesBusiness) {
     const int key = chairKey();
     ASSERT_EQ(start(kHaircut, kHairdresser), Ok);
     const sandbox::Login helper = signUp("Momo");
-    const auto offer = [&] { return ask(helper, "orderrequest", m_player.id, kHairdresser, 2, 2, 999999, 0)["retCode"]; };
+    const auto offer = [&] {
+        return ask(helper, "orderrequest", m_player.id, kHairdresser, 2, 2, 999999, 0)["retCode"];
+    };
     EXPECT_EQ(offer(), 0);
     EXPECT_EQ(offer(), 92);
 

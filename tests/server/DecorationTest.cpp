@@ -46,8 +46,13 @@ protected:
 };
 
 TEST_F(Decoration, WhatStandsMustHaveBeenPaidFor) {
-    const auto repaintFloor = [this] { for (auto& [tile, floor] : layout.floors) floor = 8020; };
-    const auto repaper = [this] { for (Placed& piece : layout.furniture) if (piece.kind == kind::kWall) piece.objectNum = 7015; };
+    const auto repaintFloor = [this] {
+        for (auto& [tile, floor] : layout.floors) floor = 8020;
+    };
+    const auto repaper = [this] {
+        for (Placed& piece : layout.furniture)
+            if (piece.kind == kind::kWall) piece.objectNum = 7015;
+    };
 
     layout.furniture.push_back({kFreeTile, 5004, 2});
     changes["tradeitem"] = list(list(5004, kBuy, kFree, 1));

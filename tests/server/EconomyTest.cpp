@@ -25,7 +25,9 @@ protected:
     Json::Value paymentKey(const std::string& product) {
         return send("getpaymentkey", list(m_player.socialId, product, "0"), m_player.sessionKey)["data"][0];
     }
-    RetCode settle(const Json::Value& key, const std::string& product) { return codeOf(send("settlepayment", list(key, product))); }
+    RetCode settle(const Json::Value& key, const std::string& product) {
+        return codeOf(send("settlepayment", list(key, product)));
+    }
 
     sandbox::Login m_player = signUp("Mimi");
     Tables m_tables{sandbox::contentDirectory()};
@@ -36,7 +38,8 @@ TEST_F(Economy, PricesComeFromTheTablesAndNeedTheFunds) {
     const Row& ticket = m_tables.get("allcleanItem", "no", 1);
     EXPECT_EQ(code("buygold", "bs102"), RetCode::Ok);
     EXPECT_EQ(code("buygarbagefinditem", 1, 2, 0, 999999), RetCode::Ok);
-    EXPECT_EQ(data("buygarbagefinditem", 1, 2, 0, 0)[2], timeText(now + 2 * ticket.integer("Time") * kSecondsPerMinute));
+    EXPECT_EQ(data("buygarbagefinditem", 1, 2, 0, 0)[2],
+              timeText(now + 2 * ticket.integer("Time") * kSecondsPerMinute));
     EXPECT_EQ(code("buygold", "bs106"), RetCode::NotEnoughGems);
     EXPECT_EQ(code("buygold", "bs000"), RetCode::NotFound);
     EXPECT_EQ(purse().gold, 1000 + pack.integer("Gold"));

@@ -64,8 +64,8 @@ TEST_F(Protocol, TheEchoKeepsItsTypeAlsoInARefusal) {
 TEST_F(Protocol, BadRequestsAreRefusedAndChangeNothing) {
     const Login player = signUp("Mimi");
     const std::string before = everything();
-    for (const std::string& text : {std::string(), std::string("{"), std::string("[]"), std::string(R"({"mode":7})"),
-                                    std::string(5000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{"), std::string("[]"), std::string(R"({"mode":7})"), std::string(5000, '[')}) {
         EXPECT_EQ(codeOf(service.reply(text)), RetCode::BadRequest);
     }
     EXPECT_EQ(codeOf(ask(player, "saveactivity", 5, 5)), RetCode::BadRequest);
@@ -107,9 +107,11 @@ TEST_F(Protocol, NoArgumentsMakeAHandlerFailOrLeaveABalanceNegative) {
             for (int attempt = 0; attempt < 150 && mode.access != Access::Open; ++attempt) {
                 Json::Value data = list(player.id);
                 for (auto count = chance() % 7; count > 0; --count) data.append(values[int(chance() % values.size())]);
-                ASSERT_NE(codeOf(send(mode.name, data, player.sessionKey)), RetCode::Failed) << mode.name << writeJson(data);
+                ASSERT_NE(codeOf(send(mode.name, data, player.sessionKey)), RetCode::Failed)
+                    << mode.name << writeJson(data);
                 const Balances left = *service.balances();
-                ASSERT_GE(std::min<std::int64_t>({left.gold, left.gems, left.hearts}), 0) << mode.name << writeJson(data);
+                ASSERT_GE(std::min<std::int64_t>({left.gold, left.gems, left.hearts}), 0)
+                    << mode.name << writeJson(data);
             }
         }
     }
@@ -119,8 +121,8 @@ TEST_F(Protocol, NoArgumentsMakeAHandlerFailOrLeaveABalanceNegative) {
 class ServerProcess {
 public:
     ServerProcess() {
-        const std::string command = "echo $$; exec '" + sandbox::programDirectory() + "purrloft-server' --home '" +
-                                    sandbox::home() + "alone'";
+        const std::string command =
+            "echo $$; exec '" + sandbox::programDirectory() + "purrloft-server' --home '" + sandbox::home() + "alone'";
         m_output = popen(command.c_str(), "r");
         char url[100] = {};
         EXPECT_EQ(fscanf(m_output, "%d Listening on %99s", &m_id, url), 2);
@@ -134,7 +136,8 @@ public:
 
     // Nothing when no reply came.
     std::optional<ReplyValue> post(const std::string& json) const {
-        const auto response = httplib::Client(m_url).Post("/user.php", "req=" + json, "application/x-www-form-urlencoded");
+        const auto response =
+            httplib::Client(m_url).Post("/user.php", "req=" + json, "application/x-www-form-urlencoded");
         return response ? ReplyValue::decode(response->body) : std::nullopt;
     }
 
@@ -164,7 +167,8 @@ TEST(ServerProgram, KeepsEverythingItAcknowledgedWhenKilled) {
         });
         // Longer than the form bodies that the HTTP library takes by default.
         const std::string save = R"({"mode":"saveactivity","data":[)" + login["data"]["user"][0].toText() +
-                                 R"(,1,0,0],"sesskey":")" + login["data"]["sesskey"].toText() + "\"}" + std::string(30000, ' ');
+                                 R"(,1,0,0],"sesskey":")" + login["data"]["sesskey"].toText() + "\"}" +
+                                 std::string(30000, ' ');
         while (const auto reply = server.post(save)) {
             ASSERT_EQ((*reply)["retCode"].asInt(), 0);
             ++acknowledged;

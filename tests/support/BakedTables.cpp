@@ -20,7 +20,8 @@ void loadTables() {
     server::Tables served(contentDirectory());
     PlistTable furniture;
     for (const server::Row& row : served.rows("ShopItems")) furniture.emplace_back(row.cells.begin(), row.cells.end());
-    for (Table slot : {Table::Furnitures, Table::ShopItemsKept}) cZamPlistManager::GetInstance()->setTable(slot, furniture);
+    for (Table slot : {Table::Furnitures, Table::ShopItemsKept})
+        cZamPlistManager::GetInstance()->setTable(slot, furniture);
 }
 
 }  // namespace sandbox

@@ -57,7 +57,9 @@ protected:
         return manager.getFurniture(map.setNewFurnitureByType(record, placement));
     }
 
-    int typeAt(TilePos tile, StackLayer stackLayer) { return map.getFurnitureType(map.getFurnitureObjectID(tile, stackLayer)); }
+    int typeAt(TilePos tile, StackLayer stackLayer) {
+        return map.getFurnitureType(map.getFurnitureObjectID(tile, stackLayer));
+    }
 
     const Ref<Layer> layer = makeRef<Layer>();
     CIsometricMap& map = *CIsometricMap::sharedMap();

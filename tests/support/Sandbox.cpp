@@ -51,7 +51,9 @@ void tap(engine::Point point) { desktop::tap(point, nextFrame); }
 
 void drag(engine::Point from, engine::Point to, int steps) { desktop::drag(from, to, steps, nextFrame); }
 
-void shot(const std::string& name) { desktop::screenshot().savePng(sourceDirectory() + "build/shots/" + name + ".png"); }
+void shot(const std::string& name) {
+    desktop::screenshot().savePng(sourceDirectory() + "build/shots/" + name + ".png");
+}
 
 }  // namespace sandbox
 

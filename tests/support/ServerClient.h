@@ -45,6 +45,8 @@ public:
         {.home = home() + "server", .content = contentDirectory(), .clock = [this] { return now; }, .seed = 1}};
 };
 
-inline server::RetCode codeOf(const Json::Value& reply) { return static_cast<server::RetCode>(reply["retCode"].asInt()); }
+inline server::RetCode codeOf(const Json::Value& reply) {
+    return static_cast<server::RetCode>(reply["retCode"].asInt());
+}
 
 }  // namespace sandbox

@@ -11,7 +11,8 @@ constexpr Point kElsewhere{300, 100};
 
 class Controls : public Stage {
 protected:
-    template <class Button> Button* placed(Button* button, Point position = kHere) {
+    template <class Button>
+    Button* placed(Button* button, Point position = kHere) {
         button->setAnchorPoint(kAnchorCenter);
         button->setPosition(position);
         game->addChild(button);
@@ -19,7 +20,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Controls, APressRunsItsHandlerOnceAndOnlyWhenItBeginsAndEndsInside) {
     int presses = 0;
@@ -55,10 +56,9 @@ TEST_F(Controls, TheButtonOfTheHigherPopupStateIsAskedFirst) {
 }
 
 TEST_F(Controls, NoButtonAnswersUnderTheNetworkLock) {
-    const std::vector<cUIButton*> buttons{placed(cUIButton::createButton(kPicture)),
-                                          placed(cUIButtonAction::createButton(kPicture)),
-                                          placed(cUIButtonTab::createButton(kPicture)),
-                                          placed(cUIButtonToggle::createButton(true, kPicture, kPicture))};
+    const std::vector<cUIButton*> buttons{
+        placed(cUIButton::createButton(kPicture)), placed(cUIButtonAction::createButton(kPicture)),
+        placed(cUIButtonTab::createButton(kPicture)), placed(cUIButtonToggle::createButton(true, kPicture, kPicture))};
     lockNetwork();
     sandbox::tap(kHere);
     for (cUIButton* button : buttons) EXPECT_FALSE(button->isSelected());
@@ -108,7 +108,8 @@ TEST_F(Controls, TheTypewriterWritesWholeCharactersAndThenPauses) {
 
     std::vector<std::pair<std::string, Point>> written;
     for (const Label* label : allVisible<Label>(talk)) written.emplace_back(label->getString(), label->getPosition());
-    EXPECT_EQ(written, (decltype(written){{"貓", {70, 90}}, {"1", {81, 90}}, {"é", {87, 90}}, {"🐱", {70, 77}}, {"a", {81, 77}}}));
+    EXPECT_EQ(written, (decltype(written){
+                           {"貓", {70, 90}}, {"1", {81, 90}}, {"é", {87, 90}}, {"🐱", {70, 77}}, {"a", {81, 77}}}));
     EXPECT_FALSE(talk->mayClose());
     sandbox::runSeconds(0.85f);
     EXPECT_TRUE(talk->mayClose());

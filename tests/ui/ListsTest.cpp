@@ -26,7 +26,9 @@ struct Cell : cUIScrollitem {
 
 enum class Kind { Custom, Alter, Text, Qm, Picker };
 
-void PrintTo(Kind kind, std::ostream* out) { *out << std::array{"custom", "alter", "text", "qm", "picker"}[static_cast<int>(kind)]; }
+void PrintTo(Kind kind, std::ostream* out) {
+    *out << std::array{"custom", "alter", "text", "qm", "picker"}[static_cast<int>(kind)];
+}
 
 class Lists : public Stage {
 protected:
@@ -58,16 +60,18 @@ protected:
             return list;
         };
         switch (kind) {
-        case Kind::Custom: return columns(make<cUICustomScroll>(200, 200));
-        case Kind::Alter: return columns(make<UICustomAlterScroll>(200, 200));
-        case Kind::Text: return rows(make<cUITextScroll>(200, 200), kStep, kInView, kCells, 1);
-        case Kind::Qm: return rows(make<QmScroll>(200, 200), kInView, kCells, 1, kStep);
-        default: return rows(make<cUIPickerScroll>(200, 200), 0, kCells, kStep);
+            case Kind::Custom: return columns(make<cUICustomScroll>(200, 200));
+            case Kind::Alter: return columns(make<UICustomAlterScroll>(200, 200));
+            case Kind::Text: return rows(make<cUITextScroll>(200, 200), kStep, kInView, kCells, 1);
+            case Kind::Qm: return rows(make<QmScroll>(200, 200), kInView, kCells, 1, kStep);
+            default: return rows(make<cUIPickerScroll>(200, 200), 0, kCells, kStep);
         }
     }
 
     /// How far the list has scrolled, and a drag that scrolls it that much further.
-    float scrolled() const { return horizontal ? -list->getContentLayer()->getPosition().x : list->getContentLayer()->getPosition().y; }
+    float scrolled() const {
+        return horizontal ? -list->getContentLayer()->getPosition().x : list->getContentLayer()->getPosition().y;
+    }
     void scroll(float distance) {
         sandbox::drag(kInside, kInside + (horizontal ? Point(-distance, 0) : Point(0, distance)));
         sandbox::runSeconds(3);
@@ -90,7 +94,7 @@ protected:
     EachList() { build(GetParam()); }
 };
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(, EachList, testing::Values(Kind::Custom, Kind::Alter, Kind::Text, Kind::Qm, Kind::Picker));
 
@@ -100,7 +104,9 @@ TEST_P(EachList, DragsToBothEndsWithItsViewFilledAndSettlesThere) {
         expectViewFilled();
     }
     EXPECT_FALSE(list->isMoving());
-    const int lastFirstCell = GetParam() == Kind::Custom ? kCells - 1 - kInView : horizontal ? kCells - kInView : kCells - 1;
+    const int lastFirstCell = GetParam() == Kind::Custom ? kCells - 1 - kInView
+                              : horizontal               ? kCells - kInView
+                                                         : kCells - 1;
     EXPECT_NEAR(scrolled(), lastFirstCell * kStep, 0.01);
 
     for (int drag = 0; drag < 20; ++drag) {
@@ -115,10 +121,12 @@ TEST_P(EachList, DrawsOnlyInsideItsView) {
     scroll(90);
     const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
     const auto isRed = [&](Point point) {
-        return screen.pixel(static_cast<int>(point.x * 2), static_cast<int>((kWindowSize.height - point.y) * 2)) == kRed;
+        return screen.pixel(static_cast<int>(point.x * 2), static_cast<int>((kWindowSize.height - point.y) * 2)) ==
+               kRed;
     };
     for (const Point inside : {Point(7, 6), Point(203, 202)}) EXPECT_TRUE(isRed(inside));
-    for (const Point outside : {Point(3, 100), Point(207, 100), Point(100, 2), Point(100, 206)}) EXPECT_FALSE(isRed(outside));
+    for (const Point outside : {Point(3, 100), Point(207, 100), Point(100, 2), Point(100, 206)})
+        EXPECT_FALSE(isRed(outside));
 }
 
 TEST_P(EachList, IgnoresTouchesUnderTheNetworkLock) {
@@ -132,7 +140,7 @@ TEST_P(EachList, IgnoresTouchesUnderTheNetworkLock) {
 TEST_F(Lists, ATapReachesItsCellAndAFlickCoastsOn) {
     build(Kind::Custom);
     sandbox::tap({130, 100});
-    scroll(100); // ten points a step
+    scroll(100);  // ten points a step
     EXPECT_EQ(fired, std::vector{2});
     EXPECT_GE(scrolled(), 140);
     EXPECT_LT(scrolled(), 150);
@@ -142,7 +150,7 @@ TEST_F(Lists, AButtonScrolledOutOfViewCannotBePressed) {
     build(Kind::Custom);
     cUIButton* button = cUIButton::createButton("UI_Resources/Image_Baby/btn_ok");
     button->setPosition({0, 100});
-    list->getItemIdx(kInView)->addChild(button); // across the view's right edge
+    list->getItemIdx(kInView)->addChild(button);  // across the view's right edge
     sandbox::tap({kView.right() + 10, 100});
     EXPECT_FALSE(button->isSelected());
     sandbox::tap({kView.right() - 10, 100});

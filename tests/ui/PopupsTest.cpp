@@ -54,7 +54,7 @@ protected:
     PopupManager& manager = *PopupManager::sharedManager();
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Popups, EverySystemMessageShowsItsTextAndGivesTheStateBack) {
     game->eventNotice() = {.firstLine = "週末限定活動", .secondLine = "經驗值加倍！", .link = {}};
@@ -70,7 +70,7 @@ TEST_F(Popups, EverySystemMessageShowsItsTextAndGivesTheStateBack) {
             const bool leaves = number == 23 || number == 52 || number == 53 || number == 55 || number == 56;
             leaves ? manager.popPopup() : tap("btn_ok");
         }
-        expectClosedTo(State::Options, name); // also for the numbers that have no window
+        expectClosedTo(State::Options, name);  // also for the numbers that have no window
     }
 }
 
@@ -80,12 +80,13 @@ TEST_F(Popups, EveryQuestionShowsItsTextAndGivesTheStateBack) {
         const ConfirmPopup kind{number};
         const std::string name = format("confirm-%02d", number);
         const Ref<PopupTwoButton> popup = PopupTwoButton::open(kind);
-        const bool withPoints = kind == ConfirmPopup::BuyWithPointsForGold || kind == ConfirmPopup::BuyWithPointsForGems;
+        const bool withPoints =
+            kind == ConfirmPopup::BuyWithPointsForGold || kind == ConfirmPopup::BuyWithPointsForGems;
         withPoints ? popup->initItemBuyWithID(5001, "120", "+8") : popup->initItemBuyWithID(5001, "120");
         popup->initItemAllBuyWithPrice("1500", "30", "+12");
         expectLaidOut(popup, name);
         tap(kind == ConfirmPopup::ScreenshotSaved ? "btn_ok" : "btn_cancel");
-        if (popup->getParent()) { // its opener is to poll it
+        if (popup->getParent()) {  // its opener is to poll it
             EXPECT_EQ(popup->touchEndedWithLocation({351, 142}), PopupTwoButton::Answer::Cancel) << name;
             popup->removeFromParent();
             game->setGamePopupState(State::Play);
@@ -115,7 +116,8 @@ TEST_F(Popups, EveryScriptedPageClosesToItsScreen) {
     }
     check("photo", State::Play, "btn_one_ok", AddPhoto);
     check("message", State::Play, "btn_ok", std::string("已送出邀請。"));
-    for (int type = 1; type <= 4; ++type) check(format("gift-%d", type), State::Play, "btn_ok", PopupXmlOneButton::GiftType{type}, 5);
+    for (int type = 1; type <= 4; ++type)
+        check(format("gift-%d", type), State::Play, "btn_ok", PopupXmlOneButton::GiftType{type}, 5);
 
     // Their rewards fly over the map, which this stage lacks.
     for (const tPopXmlOneBtn kind : {PhotoReward, VisitReward, FriendAddError}) {
@@ -128,7 +130,8 @@ TEST_F(Popups, EveryScriptedPageClosesToItsScreen) {
 TEST_F(Popups, EveryScriptedQuestionCancelsToItsScreen) {
     using enum tPopXmlTwoBtn;
     const auto check = [this](const std::string& name, State home, auto... arguments) {
-        expectLaidOut(openScreen<PopupXmlTwoButton>(State::Confirm, zorder::kPopup, Entrance::None, arguments...), "ask-" + name);
+        expectLaidOut(openScreen<PopupXmlTwoButton>(State::Confirm, zorder::kPopup, Entrance::None, arguments...),
+                      "ask-" + name);
         tap("btn_two_cancel");
         expectClosedTo(home, name);
     };
@@ -233,7 +236,8 @@ TEST_F(Popups, TheUniversalPopupShowsUpToThreeLinesAListOrWaitingDots) {
     tap("btn_yes");
     expectClosedTo(State::Play, "buttons");
 
-    PopupUniversal* waiting = show("universal-waiting", ePOPUP_TYPE::Waiting, {"正在等待交易回應。", "請稍候！", "多的"});
+    PopupUniversal* waiting =
+        show("universal-waiting", ePOPUP_TYPE::Waiting, {"正在等待交易回應。", "請稍候！", "多的"});
     for (const int dots : {2, 3, 1}) {
         sandbox::runSeconds(0.22f);
         EXPECT_EQ(std::ranges::count(allVisible<Label>(waiting).back()->getString(), '.'), dots);

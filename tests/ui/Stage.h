@@ -21,11 +21,13 @@ protected:
     }
 
     /// Every visible T in a branch, in drawing order.
-    template <class T> static std::vector<T*> allVisible(Node* node = director().getRunningScene()) {
+    template <class T>
+    static std::vector<T*> allVisible(Node* node = director().getRunningScene()) {
         std::vector<T*> found;
         if (!node->isVisible()) return found;
         if (T* match = dynamic_cast<T*>(node)) found.push_back(match);
-        for (const auto& child : node->getChildren()) std::ranges::copy(allVisible<T>(child), std::back_inserter(found));
+        for (const auto& child : node->getChildren())
+            std::ranges::copy(allVisible<T>(child), std::back_inserter(found));
         return found;
     }
 

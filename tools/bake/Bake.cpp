@@ -23,7 +23,7 @@ std::vector<std::string> withoutRepeats(std::vector<std::string> lines) {
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 Report bakeContent(const fs::path& content, const fs::path& output, const std::string& show) {
     if (!fs::is_directory(content)) throw Error(content.string() + " is not a folder");
@@ -50,4 +50,4 @@ Report bakeContent(const fs::path& content, const fs::path& output, const std::s
     return {plan.jobs.size(), made, withoutRepeats(plan.faults), withoutRepeats(plan.warnings)};
 }
 
-} // namespace bake
+}  // namespace bake

@@ -65,4 +65,4 @@ Bytes zipOf(const std::map<std::string, std::string_view>& entries) {
     return archive;
 }
 
-} // namespace bake
+}  // namespace bake

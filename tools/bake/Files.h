@@ -27,4 +27,4 @@ std::string digestOf(std::string_view bytes);
 // The same entries always give the same archive.
 Bytes zipOf(const std::map<std::string, std::string_view>& entries);
 
-} // namespace bake
+}  // namespace bake

@@ -121,7 +121,7 @@ void writeServerRoot(const Files& files, const std::vector<Source>& serverFiles,
     removeAllBut(root, written);
 }
 
-} // namespace
+}  // namespace
 
 int writeOutput(Plan& plan, const std::vector<Source>& serverFiles, const fs::path& output) {
     Cache cache(output / "cache");
@@ -132,4 +132,4 @@ int writeOutput(Plan& plan, const std::vector<Source>& serverFiles, const fs::pa
     return cache.made();
 }
 
-} // namespace bake
+}  // namespace bake

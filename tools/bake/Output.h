@@ -9,4 +9,4 @@ namespace bake {
 // Gives how many files had to be made anew. A job that fails is one more fault of the plan.
 int writeOutput(Plan& plan, const std::vector<Source>& serverFiles, const fs::path& output);
 
-} // namespace bake
+}  // namespace bake

@@ -23,4 +23,4 @@ void Plan::attempt(const std::string& origin, const std::function<void()>& step)
     }
 }
 
-} // namespace bake
+}  // namespace bake

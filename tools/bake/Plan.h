@@ -9,9 +9,9 @@
 namespace bake {
 
 struct Job {
-    std::string origin; // "art/title.art:12"
-    std::string recipe; // all that the bytes depend on: a job whose recipe is unchanged comes from the cache
-    std::function<Bytes()> make; // runs on any thread
+    std::string origin;           // "art/title.art:12"
+    std::string recipe;           // all that the bytes depend on: a job whose recipe is unchanged comes from the cache
+    std::function<Bytes()> make;  // runs on any thread
 };
 
 class Plan {
@@ -31,4 +31,4 @@ public:
 
 inline bool isServed(std::string_view path) { return path.starts_with('/'); }
 
-} // namespace bake
+}  // namespace bake

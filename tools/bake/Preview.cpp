@@ -25,7 +25,7 @@ Bytes drawOnBackdrop(Size size, const std::vector<std::pair<const Picture*, Poin
     return canvas.png();
 }
 
-} // namespace
+}  // namespace
 
 Bytes previewScript(const ScriptLayout& layout) {
     std::vector<std::pair<const Picture*, Point>> pictures;
@@ -49,4 +49,4 @@ Bytes previewPictures(const Gallery& gallery, const std::string& sourceName) {
     return drawOnBackdrop(whole, pictures);
 }
 
-} // namespace bake
+}  // namespace bake

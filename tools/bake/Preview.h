@@ -6,6 +6,6 @@
 namespace bake {
 
 Bytes previewScript(const ScriptLayout& layout);
-Bytes previewPictures(const Gallery& gallery, const std::string& sourceName); // all that this source draws
+Bytes previewPictures(const Gallery& gallery, const std::string& sourceName);  // all that this source draws
 
-} // namespace bake
+}  // namespace bake

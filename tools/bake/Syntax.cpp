@@ -90,14 +90,15 @@ void expand(const std::string& path, const std::string& body, std::vector<Choice
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Source> sourcesIn(const fs::path& content, const std::string& folder, std::string_view extension) {
     std::vector<Source> sources;
     if (!fs::is_directory(content / folder)) return sources;
     for (const auto& entry : fs::recursive_directory_iterator(content / folder))
         if (entry.is_regular_file() && entry.path().string().ends_with(extension))
-            sources.push_back({entry.path().lexically_normal().lexically_relative(content.lexically_normal()).string(), readFile(entry.path())});
+            sources.push_back({entry.path().lexically_normal().lexically_relative(content.lexically_normal()).string(),
+                               readFile(entry.path())});
     std::ranges::sort(sources, {}, &Source::name);
     return sources;
 }
@@ -172,4 +173,4 @@ std::optional<double> numberOf(std::string_view text) {
     return value;
 }
 
-} // namespace bake
+}  // namespace bake

@@ -45,4 +45,4 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 std::optional<double> numberOf(std::string_view text);
 
-} // namespace bake
+}  // namespace bake

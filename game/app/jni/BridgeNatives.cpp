@@ -26,7 +26,7 @@ ZMPManagerAndroid* platform() { return ZMPManagerAndroid::getInstance(); }
 zamSaveData* store() { return zamSaveData::sharedZamSaveData(); }
 QmSocialUserData* social() { return QmSocialUserData::sharedQmSocialUserData(); }
 
-} // namespace
+}  // namespace
 
 // ---- The app
 
@@ -42,8 +42,12 @@ BRIDGE_NATIVE(void, movieEnd)(JNIEnv*, jobject) {}
 BRIDGE_NATIVE(void, refreshUI)(JNIEnv*, jobject) {}
 BRIDGE_NATIVE(void, retTnkReward)(JNIEnv*, jobject) {}
 BRIDGE_NATIVE(jstring, retSocialId)(JNIEnv* env, jobject) { return jni::toJava(env, social()->getSocialID()); }
-BRIDGE_NATIVE(void, sendPushToken)(JNIEnv*, jobject, jstring token) { social()->setDevicePushToken(JStringToChar(token)); }
-BRIDGE_NATIVE(void, setSerialKey)(JNIEnv*, jobject, jstring key) { settings().setString(setting::kSerial, JStringToChar(key)); }
+BRIDGE_NATIVE(void, sendPushToken)(JNIEnv*, jobject, jstring token) {
+    social()->setDevicePushToken(JStringToChar(token));
+}
+BRIDGE_NATIVE(void, setSerialKey)(JNIEnv*, jobject, jstring key) {
+    settings().setString(setting::kSerial, JStringToChar(key));
+}
 
 // ---- The portal
 

@@ -18,7 +18,7 @@ jclass keepClass(JNIEnv* env, jclass local) {
     return global;
 }
 
-} // namespace
+}  // namespace
 
 JNIVspMgr* JNIVspMgr::getInstance() {
     static JNIVspMgr instance;

@@ -12,11 +12,12 @@ public:
     static JNIVspMgr* getInstance();
 
     void init(JavaVM* vm, JNIEnv* env, jobject bridge);
-    JNIEnv* getAttachCurrentThread() const; // null before init()
+    JNIEnv* getAttachCurrentThread() const;  // null before init()
     jmethodID getMethodID(const char* name, const char* signature) const;
     jclass stringClass() const { return m_stringClass; }
 
-    template <class Result, class... Args> Result call(const char* name, const Args&... args) const {
+    template <class Result, class... Args>
+    Result call(const char* name, const Args&... args) const {
         const jmethodID method = getMethodID(name, java::signatureOf<Result, Args...>().c_str());
         return java::call<Result>(getAttachCurrentThread(), m_bridge, method, args...);
     }

@@ -13,7 +13,8 @@ constexpr const char* kLogTag = "LunaviqueX";
 constexpr size_t kLongestLogMessage = 16383;
 
 // A field or a method of the object's class; null, with no exception left pending, when it has none.
-template <auto Find> auto findMember(JNIEnv* env, jobject object, const char* name, const char* signature) {
+template <auto Find>
+auto findMember(JNIEnv* env, jobject object, const char* name, const char* signature) {
     decltype((env->*Find)(nullptr, name, signature)) member = nullptr;
     if (!env || !object) return member;
     const jclass owner = env->GetObjectClass(object);
@@ -23,7 +24,7 @@ template <auto Find> auto findMember(JNIEnv* env, jobject object, const char* na
     return member;
 }
 
-} // namespace
+}  // namespace
 
 void android_log(const char* format, ...) {
     std::va_list arguments;
@@ -47,7 +48,8 @@ jstring CharToJString(const char* text) {
 
 jobjectArray CreateJStringArray(int count) {
     const JNIVspMgr* bridge = JNIVspMgr::getInstance();
-    if (bridge->stringClass()) return bridge->getAttachCurrentThread()->NewObjectArray(count, bridge->stringClass(), nullptr);
+    if (bridge->stringClass())
+        return bridge->getAttachCurrentThread()->NewObjectArray(count, bridge->stringClass(), nullptr);
     android_log("gStringClass == 0");
     return nullptr;
 }

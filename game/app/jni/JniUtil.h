@@ -18,8 +18,8 @@ private:
 };
 
 void JStrToChar(ANDString* out, jstring text);
-std::string JStringToChar(jstring text); // "" for null
-jstring CharToJString(const char* text); // null for null
+std::string JStringToChar(jstring text);  // "" for null
+jstring CharToJString(const char* text);  // null for null
 
 inline constexpr auto jniCallBooleanMethod = java::call<bool>;
 inline constexpr auto jniCallIntMethod = java::call<int>;
@@ -34,12 +34,14 @@ jobject CreateJList();
 // Fields of a Java object, by name. One that is missing is logged, reads as 0 and is not written.
 jfieldID getFieldID(JNIEnv* env, jobject object, const char* name, const char* signature);
 
-template <class T, auto Get, char Signature> T jReadField(JNIEnv* env, jobject object, const char* name) {
+template <class T, auto Get, char Signature>
+T jReadField(JNIEnv* env, jobject object, const char* name) {
     const jfieldID field = getFieldID(env, object, name, std::string(1, Signature).c_str());
     return field ? (env->*Get)(object, field) : T();
 }
 
-template <class T, auto Set, char Signature> bool jWriteField(JNIEnv* env, jobject object, const char* name, T value) {
+template <class T, auto Set, char Signature>
+bool jWriteField(JNIEnv* env, jobject object, const char* name, T value) {
     const jfieldID field = getFieldID(env, object, name, std::string(1, Signature).c_str());
     if (field) (env->*Set)(object, field, value);
     return field != nullptr;

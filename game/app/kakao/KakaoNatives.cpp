@@ -23,7 +23,7 @@ void addFriend(jstring id, jstring nickname, jstring photo, jstring blocked, Fri
                                                   JStringToChar(blocked) == "true");
 }
 
-} // namespace
+}  // namespace
 
 KAKAO_NATIVE(KakaoLogInSuccess)(JNIEnv*, jobject) {}
 KAKAO_NATIVE(KakaoGuestLoginComplete)(JNIEnv*, jobject) { MenuScene::showIfPresent(eMENU_UI_GUEST_LOGIN); }
@@ -43,7 +43,8 @@ KAKAO_NATIVE(KakaoAddGameFriendList)(JNIEnv*, jobject, jstring id, jstring nickn
     addFriend(id, nickname, photo, blocked, FriendRelation::MessengerPlayer, SocialRelation::MessengerPlayer);
 }
 
-KAKAO_NATIVE(KakaoAddGeneralFriendList)(JNIEnv*, jobject, jstring id, jstring nickname, jstring photo, jstring blocked) {
+KAKAO_NATIVE(KakaoAddGeneralFriendList)
+(JNIEnv*, jobject, jstring id, jstring nickname, jstring photo, jstring blocked) {
     addFriend(id, nickname, photo, blocked, FriendRelation::MessengerOnly, SocialRelation::MessengerOnly);
 }
 

@@ -7,7 +7,7 @@ using engine::credentials;
 namespace {
 constexpr const char* kAccessToken = "KAKAO_ACCESS_TOKEN";
 constexpr const char* kRefreshToken = "KAKAO_REFRESH_TOKEN";
-} // namespace
+}  // namespace
 
 QmKakaoMain* QmKakaoMain::sharedQmKakaoMain() {
     static QmKakaoMain instance;

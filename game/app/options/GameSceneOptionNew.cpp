@@ -16,7 +16,7 @@ struct Toggle {
     const char* caption;
     bool shown;
     Point position;
-    Point captionPosition; // of its first line
+    Point captionPosition;  // of its first line
 };
 
 // In the order of GameSceneOptionNew::Option.
@@ -42,7 +42,7 @@ void openPopup(SystemPopup popup, GAME_POPUP_STATE state) {
     ZamUtility::setGamePopupState(state);
 }
 
-} // namespace
+}  // namespace
 
 GameSceneOptionNew::GameSceneOptionNew() {
     playEffect(Sound::Tap);
@@ -110,8 +110,8 @@ void GameSceneOptionNew::onBtnControl(Option option) {
 
 void GameSceneOptionNew::kakaoUserMessageChk() {
     if (!isGuest()) {
-        return QmKakaoMain::sharedQmKakaoMain()->kakaoGetLocalUser(m_messagesTouched ? KakaoUserQuery::MessageToggleTouched
-                                                                                     : KakaoUserQuery::MessageToggleShown);
+        return QmKakaoMain::sharedQmKakaoMain()->kakaoGetLocalUser(
+            m_messagesTouched ? KakaoUserQuery::MessageToggleTouched : KakaoUserQuery::MessageToggleShown);
     }
     m_messagesBlocked = false;
     returnKakaoUserMessageChkQm();
@@ -129,8 +129,9 @@ void GameSceneOptionNew::returnKakaoUserMessageChkQm() {
     // Only a touch, or a block in KakaoTalk, changes the setting: merely opening the screen does not.
     const bool on = !m_messagesBlocked && wasOn != m_messagesTouched;
     if (m_messagesTouched && !wasOn && !isGuest()) {
-        PopupClever::showMessage(m_messagesBlocked ? "FBでまず受信設定をしてください。"
-                                                   : "설정 변경후에도 메시지가 안오는 경우\n카카오톡 설정 상태를 확인해 보세요.");
+        PopupClever::showMessage(m_messagesBlocked
+                                     ? "FBでまず受信設定をしてください。"
+                                     : "설정 변경후에도 메시지가 안오는 경우\n카카오톡 설정 상태를 확인해 보세요.");
     }
     m_messagesTouched = false;
     if (on != wasOn) setOption(KakaoMessages, on);

@@ -14,7 +14,7 @@ public:
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
-    void BackToGamePlay() override; // also tells the server which notifications to send
+    void BackToGamePlay() override;  // also tells the server which notifications to send
 
 private:
     enum Option { Music, Effects, WorkDonePush, Unused1, Unused2, KakaoMessages, OptionCount };

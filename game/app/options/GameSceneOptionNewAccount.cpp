@@ -6,7 +6,8 @@
 
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     loadCentered("UI_Resources/Xml/option_popup.xml");
-    addLabel(m_panel, QmSocialUserData::sharedQmSocialUserData()->getSocialID(), {10, kWhite, kAnchorBottom}, {123, 126});
+    addLabel(m_panel, QmSocialUserData::sharedQmSocialUserData()->getSocialID(), {10, kWhite, kAnchorBottom},
+             {123, 126});
     addLabel(m_panel, "詢問遊戲問題：" + appConfig().supportAddress, {10, {216, 179, 249}, kAnchorBottom}, {123, 114});
 }
 

@@ -16,7 +16,7 @@ constexpr Point kCaptionPosition{42, 11};
 
 MobileZamImplAndroid* keyboard() { return ZMPManagerAndroid::getInstance()->velora(); }
 
-} // namespace
+}  // namespace
 
 GameSceneOptionNewCoupon::GameSceneOptionNewCoupon() {
     loadCentered("CH_UI_Resources/Xml/popup_coupon.xml");
@@ -36,8 +36,10 @@ void GameSceneOptionNewCoupon::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "mainPopup") m_panel = addSprite(*resource);
     if (id == "textField") m_textField = addPlainButton(*resource, &GameSceneOptionNewCoupon::onTextField);
-    if (id == "btn_yes") m_confirm = addButton(*resource, "確認", {14, {121, 55, 11}}, &GameSceneOptionNewCoupon::onBtnConfirm);
-    if (id == "btn_no") m_close = addButton(*resource, "關閉", {14, color::kCaramel}, &GameSceneOptionNewCoupon::onBtnClose);
+    if (id == "btn_yes")
+        m_confirm = addButton(*resource, "確認", {14, {121, 55, 11}}, &GameSceneOptionNewCoupon::onBtnConfirm);
+    if (id == "btn_no")
+        m_close = addButton(*resource, "關閉", {14, color::kCaramel}, &GameSceneOptionNewCoupon::onBtnClose);
 }
 
 void GameSceneOptionNewCoupon::onTextField() {

@@ -11,7 +11,9 @@ public:
     void viewRewardPopup(bool skipResult);
 
     void createControl(UIResource* resource) override;
-    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::Coupon, {m_confirm, m_close, m_textField}); }
+    void loopCheckTouched(float) override {
+        pollButtonsIn(GAME_POPUP_STATE::Coupon, {m_confirm, m_close, m_textField});
+    }
 
 private:
     void onTextField();

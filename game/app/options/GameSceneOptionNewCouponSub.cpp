@@ -18,7 +18,7 @@ constexpr Point kFirstLine{153, 135};
 constexpr float kLineSpacing = 25;
 constexpr Point kLift{0, 10};
 
-} // namespace
+}  // namespace
 
 GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {
     playEffect(Sound::Tap);
@@ -36,7 +36,8 @@ GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {
 
 void GameSceneOptionNewCouponSub::createControl(UIResource* resource) {
     if (resource->id == "main") m_panel = addSprite(*resource);
-    if (resource->id == "btn_yes") m_ok = addButton(*resource, "確認", {14, color::kCaramel}, &GameSceneOptionNewCouponSub::onBtnOk);
+    if (resource->id == "btn_yes")
+        m_ok = addButton(*resource, "確認", {14, color::kCaramel}, &GameSceneOptionNewCouponSub::onBtnOk);
 }
 
 void GameSceneOptionNewCouponSub::onBtnOk() {

@@ -70,7 +70,7 @@ std::vector<std::vector<std::string>> fieldLines(std::string_view text, size_t l
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 FileSet sounds() { return setOf("/Sound", kSounds, ".mp3"); }
 FileSet animations() { return setOf("/Zamdata", kAnimations, ".zam"); }
@@ -112,4 +112,4 @@ std::map<std::string, tResouceFileInfo> parseDownloadList(std::string_view text)
     return list;
 }
 
-} // namespace patch
+}  // namespace patch

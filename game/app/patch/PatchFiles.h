@@ -28,4 +28,4 @@ std::vector<std::string> firstFields(std::string_view text);
 // Up to the first line that lacks a field. A key that would leave the files directory is left out.
 std::map<std::string, tResouceFileInfo> parseDownloadList(std::string_view text);
 
-} // namespace patch
+}  // namespace patch

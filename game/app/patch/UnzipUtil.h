@@ -36,5 +36,5 @@ private:
     std::atomic<int> m_count = 0;
     std::atomic<int> m_maxCount = 0;
     std::atomic<State> m_state = State::Working;
-    std::jthread m_thread; // last, so that it is stopped before anything it uses goes
+    std::jthread m_thread;  // last, so that it is stopped before anything it uses goes
 };

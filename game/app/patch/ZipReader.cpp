@@ -25,7 +25,7 @@ bool ZipReader::forEach(const std::function<bool(const Entry&)>& visit) {
 }
 
 bool ZipReader::extract(const Entry& entry, const std::string& root, const std::string& name) {
-    if (entry.name.ends_with('/')) return true; // a folder is made with its first file
+    if (entry.name.ends_with('/')) return true;  // a folder is made with its first file
     if (!engine::staysInside(name)) {
         engine::logLine("refused the archive entry %s", entry.name);
         return false;

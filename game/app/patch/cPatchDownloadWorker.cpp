@@ -21,13 +21,14 @@ bool isWholeArchive(const std::string& path) {
 bool unpackBeside(const std::string& archive) {
     const std::string folder = archive.substr(0, archive.rfind('/') + 1);
     ZipReader zip(archive);
-    const bool unpacked = zip.forEach([&](const ZipReader::Entry& entry) { return zip.extract(entry, folder, entry.name); });
+    const bool unpacked =
+        zip.forEach([&](const ZipReader::Entry& entry) { return zip.extract(entry, folder, entry.name); });
     std::error_code ignored;
     std::filesystem::remove(archive, ignored);
     return unpacked;
 }
 
-} // namespace
+}  // namespace
 
 bool cPatchDownloadWorker::startDownload(const std::string& url, const std::string& localPath,
                                          std::optional<std::uint32_t> crc) {

@@ -9,7 +9,8 @@
 
 class cPatchDownloadWorker : public ThreadWorker {
 public:
-    // `localPath` starts with "/". The file there is replaced only by a complete download with that CRC, if one is given.
+    // `localPath` starts with "/". The file there is replaced only by a complete download with that CRC, if one is
+    // given.
     bool startDownload(const std::string& url, const std::string& localPath, std::optional<std::uint32_t> crc);
     void run() override;
 

@@ -71,9 +71,11 @@ bool isListedAccount(const std::string& accounts) {
     return std::ranges::count(splitText(accounts, ","), QmSocialUserData::sharedQmSocialUserData()->getSocialID()) > 0;
 }
 
-int clientVersionNumber() { return leadingInt(replaceAll(ZMPManagerAndroid::getInstance()->getClientVersion(), ".", "")); }
+int clientVersionNumber() {
+    return leadingInt(replaceAll(ZMPManagerAndroid::getInstance()->getClientVersion(), ".", ""));
+}
 
-} // namespace
+}  // namespace
 
 cPatchManager* cPatchManager::GetInstance() {
     static auto* const instance = new cPatchManager;
@@ -131,52 +133,52 @@ void cPatchManager::changeState(ePatch_State state) {
 void cPatchManager::enter(ePatch_State state) {
     const std::string& server = appConfig().contentServerUrl;
     switch (state) {
-    case ePatchState_Download_Clientinfo:
-        if (title()) title()->UpdateLoadingGauge(1);
-        return downloadDirect(server + "/clientinfo.txt", kClientInfoFile);
-    case ePatchState_VersionCheck: return downloadDirect(server + kVersionFile, kVersionFile);
-    case ePatchState_Download_FileList:
-        return existsLocally(kListFile) ? updateProc(nullptr) : downloadDirect(server + kListArchive, kListArchive);
-    case ePatchState_DownLoad_Filse:
-        m_remaining = m_totalCount = static_cast<int>(m_queue.size());
-        if (title()) title()->setDownloadFileCountInfo();
-        return startBatch();
-    case ePatchState_Download_SyncData:
-    case ePatchState_Download_NewUser: return startBatch();
-    case ePatchState_Download_NonSyncData: return downloadQueue();
-    case ePatchState_Download_Notice:
-        loadTablesAndSaveVersion();
-        requestNoticeImages();
-        return startBatch();
-    case ePatchState_PatchDone:
-        loadTablesAndSaveVersion();
-        m_needPatch = false;
-        m_remaining = 0;
-        return MenuScene::showIfPresent(eMENU_UI_PATCH_DONE);
-    case ePatchState_PatchFailed: return MenuScene::showIfPresent(eMENU_POPUP_PATCH_FAILED);
-    default: return;
+        case ePatchState_Download_Clientinfo:
+            if (title()) title()->UpdateLoadingGauge(1);
+            return downloadDirect(server + "/clientinfo.txt", kClientInfoFile);
+        case ePatchState_VersionCheck: return downloadDirect(server + kVersionFile, kVersionFile);
+        case ePatchState_Download_FileList:
+            return existsLocally(kListFile) ? updateProc(nullptr) : downloadDirect(server + kListArchive, kListArchive);
+        case ePatchState_DownLoad_Filse:
+            m_remaining = m_totalCount = static_cast<int>(m_queue.size());
+            if (title()) title()->setDownloadFileCountInfo();
+            return startBatch();
+        case ePatchState_Download_SyncData:
+        case ePatchState_Download_NewUser: return startBatch();
+        case ePatchState_Download_NonSyncData: return downloadQueue();
+        case ePatchState_Download_Notice:
+            loadTablesAndSaveVersion();
+            requestNoticeImages();
+            return startBatch();
+        case ePatchState_PatchDone:
+            loadTablesAndSaveVersion();
+            m_needPatch = false;
+            m_remaining = 0;
+            return MenuScene::showIfPresent(eMENU_UI_PATCH_DONE);
+        case ePatchState_PatchFailed: return MenuScene::showIfPresent(eMENU_POPUP_PATCH_FAILED);
+        default: return;
     }
 }
 
 void cPatchManager::updateProc(const cPatchDownloadWorker* worker) {
     const bool good = !worker || worker->succeeded();
     switch (m_currentState) {
-    case ePatchState_Download_Clientinfo: return checkClientInfo(good);
-    case ePatchState_VersionCheck:
-        return changeState(good && checkPatchVersion() ? ePatchState_Download_FileList : ePatchState_PatchFailed);
-    case ePatchState_Download_FileList:
-        if (!good || !checkDownloadList()) return changeState(ePatchState_PatchFailed);
-        logLine("m_vReserveDownResList : %zu", m_reserves.size());
-        return changeState(m_reserves.empty() ? ePatchState_Download_Notice : ePatchState_DownLoad_Filse);
-    case ePatchState_DownLoad_Filse: logLine("m_nTotalDownloadFileCount : %d", m_remaining); [[fallthrough]];
-    case ePatchState_Download_SyncData:
-    case ePatchState_Download_NewUser:
-    case ePatchState_Download_Notice:
-        m_anyFailed |= !good;
-        downloadQueue();
-        if (isIdle()) finishBatch();
-        return;
-    default: return;
+        case ePatchState_Download_Clientinfo: return checkClientInfo(good);
+        case ePatchState_VersionCheck:
+            return changeState(good && checkPatchVersion() ? ePatchState_Download_FileList : ePatchState_PatchFailed);
+        case ePatchState_Download_FileList:
+            if (!good || !checkDownloadList()) return changeState(ePatchState_PatchFailed);
+            logLine("m_vReserveDownResList : %zu", m_reserves.size());
+            return changeState(m_reserves.empty() ? ePatchState_Download_Notice : ePatchState_DownLoad_Filse);
+        case ePatchState_DownLoad_Filse: logLine("m_nTotalDownloadFileCount : %d", m_remaining); [[fallthrough]];
+        case ePatchState_Download_SyncData:
+        case ePatchState_Download_NewUser:
+        case ePatchState_Download_Notice:
+            m_anyFailed |= !good;
+            downloadQueue();
+            if (isIdle()) finishBatch();
+            return;
+        default: return;
     }
 }
 
@@ -204,7 +206,7 @@ void cPatchManager::finishBatch() {
     }
     if (game || finished == ePatchState_Download_SyncData) m_onDemandReady = true;
     changeState(ePatchState_Download_Complete);
-    downloadQueue(); // what the game layer has just asked for
+    downloadQueue();  // what the game layer has just asked for
 }
 
 void cPatchManager::checkClientInfo(bool fetched) {

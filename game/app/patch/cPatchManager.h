@@ -22,8 +22,8 @@ enum ePatch_State : int {
     ePatchState_VersionCheck = 3,
     ePatchState_Download_FileList = 4,
     ePatchState_DownLoad_Filse = 5,
-    ePatchState_Download_SyncData = 6,    // the files that the game layer waits for
-    ePatchState_Download_NonSyncData = 7, // single files during play
+    ePatchState_Download_SyncData = 6,     // the files that the game layer waits for
+    ePatchState_Download_NonSyncData = 7,  // single files during play
     ePatchState_Download_NewUser = 8,
     ePatchState_Download_Failed = 9,
     ePatchState_Download_Complete = 10,
@@ -41,7 +41,7 @@ struct tResouceFileInfo {
 
 // One caller's request for one file.
 struct tReserveDownRes {
-    std::string key; // directory + "/" + file
+    std::string key;  // directory + "/" + file
     Object* target = nullptr;
     Weak<Object> livingTarget;
     std::function<void()> callback;
@@ -52,7 +52,7 @@ class cPatchManager : public Object, public ThreadWorkerManager {
 public:
     static cPatchManager* GetInstance();
 
-    void preparePatch(); // starts the title scene's patch run
+    void preparePatch();  // starts the title scene's patch run
     void changeState(ePatch_State state);
     ePatch_State currentState() const { return m_currentState; }
     void stopDownloadPatchData();
@@ -63,9 +63,9 @@ public:
     void addDownloadFile(const std::string& directory, const std::string& file, bool sync, Object* target = nullptr,
                          std::function<void()> callback = {});
     void setDownloadList(std::map<std::string, tResouceFileInfo> list) { m_downloadList = std::move(list); }
-    std::uint32_t getCRC(const std::string& directory, const std::string& file) const; // 0 when not listed
-    bool isExistDownloadList(const std::string& key) const;                            // queued or downloading
-    void removeReserveDownload(Object* target); // its downloads go on, but it is not called back
+    std::uint32_t getCRC(const std::string& directory, const std::string& file) const;  // 0 when not listed
+    bool isExistDownloadList(const std::string& key) const;                             // queued or downloading
+    void removeReserveDownload(Object* target);  // its downloads go on, but it is not called back
     void removeAllReserveDownload();
     void resetDownloadCountCheck();
 
@@ -82,7 +82,7 @@ private:
 
     // The states: cPatchManager.cpp
     void enter(ePatch_State state);
-    void updateProc(const cPatchDownloadWorker* worker); // null for a step that needed no download
+    void updateProc(const cPatchDownloadWorker* worker);  // null for a step that needed no download
     void startBatch();
     void finishBatch();
     void checkClientInfo(bool fetched);
@@ -101,7 +101,7 @@ private:
 
     bool m_needPatch = false;
     bool m_onDemandReady = false;
-    bool m_anyFailed = false; // in the current batch
+    bool m_anyFailed = false;  // in the current batch
     int m_installedVersion = 0;
     int m_remaining = 0;
     int m_totalCount = 0;

@@ -10,7 +10,7 @@ constexpr const char* kRemoteFolder = "/patch_new";
 
 std::string keyOf(const std::string& directory, const std::string& file) { return directory + "/" + file; }
 
-} // namespace
+}  // namespace
 
 void cPatchManager::addDownloadFile(const std::string& directory, const std::string& file, bool sync, Object* target,
                                     std::function<void()> callback) {
@@ -22,12 +22,14 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
         return reserve.key == key && reserve.livingTarget == target &&
                reserve.callback.target_type() == callback.target_type();
     };
-    if (std::ranges::none_of(m_reserves, isSameRequest)) m_reserves.push_back({key, target, target, std::move(callback)});
+    if (std::ranges::none_of(m_reserves, isSameRequest))
+        m_reserves.push_back({key, target, target, std::move(callback)});
     if (!isNew) return;
     m_queue.push_back(key);
     if (sync || !m_onDemandReady) return;
     // Leaving a batch that the game layer waits for would leave it waiting for ever, so the file joins that batch.
-    const bool gameWaits = m_currentState == ePatchState_Download_SyncData || m_currentState == ePatchState_Download_NewUser;
+    const bool gameWaits =
+        m_currentState == ePatchState_Download_SyncData || m_currentState == ePatchState_Download_NewUser;
     gameWaits ? downloadQueue() : changeState(ePatchState_Download_NonSyncData);
 }
 
@@ -57,7 +59,8 @@ void cPatchManager::resetDownloadCountCheck() {
     ThreadWorkerManager::resetDownloadCountCheck();
 }
 
-bool cPatchManager::startWorker(const std::string& url, const std::string& localPath, std::optional<std::uint32_t> crc) {
+bool cPatchManager::startWorker(const std::string& url, const std::string& localPath,
+                                std::optional<std::uint32_t> crc) {
     auto worker = std::make_unique<cPatchDownloadWorker>();
     if (!worker->startDownload(url, localPath, crc)) return false;
     thredWorkerAdd(std::move(worker));

@@ -25,11 +25,12 @@ std::string baseNameOf(const std::string& url, const std::string& memberId) {
     if (url.find("myPic.jpg") != std::string::npos) return "myPic";
     const bool fromOurStore = url.find(appConfig().photoStoreWord) != std::string::npos;
     std::string name = fromOurStore ? std::filesystem::path(url).stem().string() : format("%s_dummy", memberId);
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
     return name.substr(0, kLongestBaseName);
 }
 
-} // namespace
+}  // namespace
 
 UserPhotoDownloadWorker::UserPhotoDownloadWorker(std::string memberId)
     : m_memberId(std::move(memberId)), m_url(photoUrlOf(m_memberId)), m_baseName(baseNameOf(m_url, m_memberId)) {}

@@ -14,10 +14,10 @@ public:
     bool startDownload();
     void run() override;
 
-    bool IsExistFile() const; // looks only for a JPEG
+    bool IsExistFile() const;  // looks only for a JPEG
     std::string getFilePath(const char* extension = "jpg") const;
     const std::string& memberId() const { return m_memberId; }
-    const std::string& resultPath() const { return m_resultPath; } // empty until a photo is in place
+    const std::string& resultPath() const { return m_resultPath; }  // empty until a photo is in place
 
 private:
     std::string m_memberId;

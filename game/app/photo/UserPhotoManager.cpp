@@ -18,7 +18,7 @@ cZamSprite* npcPicture(PHOTO_SCALE_TYPE width) {
     return picture;
 }
 
-} // namespace
+}  // namespace
 
 UserPhotoManager* UserPhotoManager::getInstance() {
     static auto* const instance = new UserPhotoManager;

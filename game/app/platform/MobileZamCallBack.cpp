@@ -27,17 +27,17 @@ void noteLogout(const char* event) {
 void showClosedService(tav::LaunchingState state) {
     using enum tav::LaunchingState;
     switch (state) {
-    case UpdateAdvised:
-    case Testing: return;
-    case UpdateRequired: return MenuScene::showIfPresent(eMENU_POPUP_NEW_CLIENT_VERSION);
-    case Inspection:
-    case GameInspection:
-    case PlatformInspection: return MenuScene::showIfPresent(eMENU_POPUP_SERVER_INSPECTION);
-    default: return MenuScene::showIfPresent(eMENU_POPUP_AUTH_ERROR);
+        case UpdateAdvised:
+        case Testing: return;
+        case UpdateRequired: return MenuScene::showIfPresent(eMENU_POPUP_NEW_CLIENT_VERSION);
+        case Inspection:
+        case GameInspection:
+        case PlatformInspection: return MenuScene::showIfPresent(eMENU_POPUP_SERVER_INSPECTION);
+        default: return MenuScene::showIfPresent(eMENU_POPUP_AUTH_ERROR);
     }
 }
 
-} // namespace
+}  // namespace
 
 void MobileZamCallBack::initializeRes(void* context, tav::Response response) {
     logLine("+++++ initializeRes [STATUS:%d] [Context:%s]++++++++++++", response.status,
@@ -92,7 +92,9 @@ void MobileZamCallBack::getAchieveTotalPointRes(void*, tav::AchieveTotalPoint po
 
 void MobileZamCallBack::suspendRes(void*, tav::Response response) { noteStatus("suspendRes", response); }
 void MobileZamCallBack::resumeRes(void*, tav::Response response) { noteStatus("resumeRes", response); }
-void MobileZamCallBack::postRankingScoreRes(void*, tav::Response response) { noteStatus("postRankingScoreRes", response); }
+void MobileZamCallBack::postRankingScoreRes(void*, tav::Response response) {
+    noteStatus("postRankingScoreRes", response);
+}
 void MobileZamCallBack::beforeLogout() { noteLogout("beforeLogout"); }
 void MobileZamCallBack::beforeDeviceReset() { noteLogout("beforeDeviceReset"); }
 void MobileZamCallBack::onMappingVeloraId() { logLine("+++++ onMappingVeloraId"); }

@@ -9,7 +9,7 @@
 namespace tav {
 
 struct Response {
-    int status = 0; // 0 is success
+    int status = 0;  // 0 is success
 };
 
 struct UserProfile {
@@ -36,7 +36,7 @@ struct AchieveTotalPoint {
     int total = 0;
 };
 
-} // namespace tav
+}  // namespace tav
 
 class MobileZamCallBack {
 public:

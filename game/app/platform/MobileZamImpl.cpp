@@ -18,7 +18,7 @@ void sendCheck(const char* mode, const std::string& first, const std::string& se
     ZMP::zamCurl::sharedZZCurl()->requestToSeverAsync(ZMP::kLiveProcedure, text, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 void copyText(char* out, int size, const std::string& text) { out[text.copy(out, size - 1)] = '\0'; }
 

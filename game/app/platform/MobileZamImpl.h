@@ -10,7 +10,7 @@ namespace tav {
 enum class GnbType : int {};
 enum class RelationsType : int {};
 struct PromotionInfo;
-} // namespace tav
+}  // namespace tav
 
 // Fills one of the SDK's text buffers with as much of the text as fits.
 void copyText(char* out, int size, const std::string& text);
@@ -20,8 +20,8 @@ class MobileZamImplCommon {
 public:
     virtual ~MobileZamImplCommon() = default;
 
-    int initialize(); // sends the service check when a login key is stored
-    int login();      // sends the login check
+    int initialize();  // sends the service check when a login key is stored
+    int login();       // sends the login check
     int tryAutoLogin() { return 1; }
     int suspend() { return 1; }
     int resume() { return 1; }

@@ -25,7 +25,7 @@ enum class LaunchingState {
     PlatformInspection = 10,
 };
 
-} // namespace tav
+}  // namespace tav
 
 enum eLOGIN_STEP : int {
     eLOGIN_STEP_NONE = 0,
@@ -41,7 +41,7 @@ enum eLOGIN_STEP : int {
 // Which text-entry window waits for the Java keyboard.
 enum eEDIT_STEP : int {
     eEDIT_STEP_NONE = 0,
-    eEDIT_STEP_NICKNAME = 1, // of a new character or of a baby
+    eEDIT_STEP_NICKNAME = 1,  // of a new character or of a baby
     eEDIT_STEP_FIND_FRIEND = 2,
     eEDIT_STEP_DIARY = 3,
     eEDIT_STEP_GUEST_BOOK = 4,

@@ -17,7 +17,7 @@ constexpr int kProfilePhotoKind = 1;
 
 bool hasText(const char* text) { return text && *text; }
 
-} // namespace
+}  // namespace
 
 ZMPManager::ZMPManager() = default;
 ZMPManager::~ZMPManager() { release(); }
@@ -48,18 +48,18 @@ void ZMPManager::setLoginStep(eLOGIN_STEP step) {
     if (!m_core) return;
     m_loginStep = step;
     switch (step) {
-    case eLOGIN_STEP_COMPLETE:
-        logLine("eLOGIN_STEP_COMPLETE");
-        return MenuScene::showIfPresent(eMENU_UI_VERSION_CHECK);
-    case eLOGIN_STEP_FAILED:
-        logLine("eLOGIN_STEP_FAILED");
-        QmSocialUserData::sharedQmSocialUserData()->clearUserData();
-        return MenuScene::showIfPresent(eMENU_KAKAO_LOGIN_READY);
-    case eLOGIN_STEP_KAKAO_USER:
-        if (m_menuScene) m_menuScene->kakaoLoginBtnHiden();
-        return QmKakaoMain::sharedQmKakaoMain()->kakaoGetLocalUser(KakaoUserQuery::Login);
-    case eLOGIN_STEP_KAKAO_FRIENDS: return QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList();
-    default: return;
+        case eLOGIN_STEP_COMPLETE:
+            logLine("eLOGIN_STEP_COMPLETE");
+            return MenuScene::showIfPresent(eMENU_UI_VERSION_CHECK);
+        case eLOGIN_STEP_FAILED:
+            logLine("eLOGIN_STEP_FAILED");
+            QmSocialUserData::sharedQmSocialUserData()->clearUserData();
+            return MenuScene::showIfPresent(eMENU_KAKAO_LOGIN_READY);
+        case eLOGIN_STEP_KAKAO_USER:
+            if (m_menuScene) m_menuScene->kakaoLoginBtnHiden();
+            return QmKakaoMain::sharedQmKakaoMain()->kakaoGetLocalUser(KakaoUserQuery::Login);
+        case eLOGIN_STEP_KAKAO_FRIENDS: return QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList();
+        default: return;
     }
 }
 
@@ -69,8 +69,10 @@ void ZMPManager::setViewLogin() {
 
 void ZMPManager::afterJoinPrc() {
     if (!m_core) return;
-    if (zamSaveData::sharedZamSaveData()->checkKey()) m_core->initialize();
-    else m_callBack->onClose();
+    if (zamSaveData::sharedZamSaveData()->checkKey())
+        m_core->initialize();
+    else
+        m_callBack->onClose();
 }
 
 void ZMPManager::updateControlStatus() {

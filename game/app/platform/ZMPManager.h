@@ -47,28 +47,28 @@ public:
     tav::LaunchingState getLaunchingState() const { return m_launchingState; }
     void setLaunchingState(tav::LaunchingState state) { m_launchingState = state; }
     eLOGIN_STEP getLoginStep() const { return m_loginStep; }
-    void setLoginStep(eLOGIN_STEP step); // also carries the step out; ignored before init()
+    void setLoginStep(eLOGIN_STEP step);  // also carries the step out; ignored before init()
     eEDIT_STEP getEditStep() const { return m_editStep; }
     void setEditStep(eEDIT_STEP step) { m_editStep = step; }
     eALERT_STEP getAlertStep() const { return m_alertStep; }
     void setAlertStep(eALERT_STEP step) { m_alertStep = step; }
     void setViewLogin();
-    void afterJoinPrc(); // the portal page reported a finished join or login
+    void afterJoinPrc();  // the portal page reported a finished join or login
     void afterClosePrc() {}
     void updateControlStatus();
     void setLaunchingServerInfo(const char* info);
 
     // The player.
-    std::string getMemberNo() const; // the social id
+    std::string getMemberNo() const;  // the social id
     void setMemberNo(std::string memberNo) { m_memberNo = std::move(memberNo); }
     const std::string& getNickName() const { return m_nickName; }
-    void setNickName(const char* name); // the three setters ignore a null or empty text
+    void setNickName(const char* name);  // the three setters ignore a null or empty text
     const std::string& getKakaoName() const { return m_kakaoName; }
     void setKakaoName(const char* name);
     const char* getPicPath() const { return m_picPath; }
     void setPicPath(const char* path);
     const std::string& getMyDiaryMent() const { return m_diaryMent; }
-    void setMyDiaryMent(const char* text); // closes the keyboard and shows the line on the open profile
+    void setMyDiaryMent(const char* text);  // closes the keyboard and shows the line on the open profile
     // Writes a member's photo address into the buffer, or into the own photo path when there is no buffer.
     const char* getUserPhotoFilePath(const std::string& memberNo, char* buffer, int length);
 
@@ -115,10 +115,10 @@ public:
     virtual void AppsFlyerSetID(const std::string&) {}
     virtual void FacebookTracking(int, int) {}
 
-    bool m_logoutPending = false;    // closing the portal window then returns to the title
-    bool m_inControl = false;        // computed by updateControlStatus()
+    bool m_logoutPending = false;  // closing the portal window then returns to the title
+    bool m_inControl = false;      // computed by updateControlStatus()
     bool m_friendReloadPending = false;
-    bool m_promotionPending = false; // the game loop then calls showPromotion() once and clears it
+    bool m_promotionPending = false;  // the game loop then calls showPromotion() once and clears it
     int m_achievementTotal = 0;
 
 private:

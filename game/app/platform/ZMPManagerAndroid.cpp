@@ -13,11 +13,13 @@ namespace {
 constexpr int kCouponRewardKind = 2;
 
 // The bridge class's static methods return a boolean that nobody needs, nothing, or a text.
-template <class... Args> void ask(const char* method, const Args&... args) {
+template <class... Args>
+void ask(const char* method, const Args&... args) {
     java::callStatic<bool>(JNIVspMgr::kJavaClass, method, args...);
 }
 
-template <class... Args> void tell(const char* method, const Args&... args) {
+template <class... Args>
+void tell(const char* method, const Args&... args) {
     java::callStatic<void>(JNIVspMgr::kJavaClass, method, args...);
 }
 
@@ -25,7 +27,7 @@ std::string textOf(const char* method) { return java::callStatic<std::string>(JN
 
 const JNIVspMgr& bridge() { return *JNIVspMgr::getInstance(); }
 
-} // namespace
+}  // namespace
 
 ZMPManagerAndroid* ZMPManagerAndroid::getInstance() {
     static auto* const instance = new ZMPManagerAndroid;
@@ -101,8 +103,12 @@ void ZMPManagerAndroid::SetNicknameWithCheck() { ask("SetNicknameWithCheck"); }
 void ZMPManagerAndroid::SendSearchNickname() { ask("SendSearchNickname"); }
 void ZMPManagerAndroid::SendGuestBookMessage() { ask("SendGuestBookMessage"); }
 void ZMPManagerAndroid::SendCouponNum() { ask("SendCouponNumJNI"); }
-int ZMPManagerAndroid::GetTextFieldLength() { return java::callStatic<int>(JNIVspMgr::kJavaClass, "GetTextFieldLength"); }
-void ZMPManagerAndroid::sendServerCouponNum(const char* coupon) { ZamSendData::callEventReward(kCouponRewardKind, coupon); }
+int ZMPManagerAndroid::GetTextFieldLength() {
+    return java::callStatic<int>(JNIVspMgr::kJavaClass, "GetTextFieldLength");
+}
+void ZMPManagerAndroid::sendServerCouponNum(const char* coupon) {
+    ZamSendData::callEventReward(kCouponRewardKind, coupon);
+}
 
 // ---- Photos
 
@@ -115,7 +121,8 @@ void ZMPManagerAndroid::SendPhotoAlbum(const char* path) {
     logLine("gmae scene state %d", ZamUtility::getGamePopupState());
     Texture* photo = ZamUtility::initTextureJpg(path);
     auto* profile = ZamUtility::findScreen<QmPopupProfile>(GAME_POPUP_STATE::Profile);
-    if (photo && profile && ZamUtility::getGamePopupState() == GAME_POPUP_STATE::Profile) profile->resetMyProfilePic(photo);
+    if (photo && profile && ZamUtility::getGamePopupState() == GAME_POPUP_STATE::Profile)
+        profile->resetMyProfilePic(photo);
 }
 
 // ---- Offerwalls and trackers

@@ -18,10 +18,10 @@ public:
     std::string getClientVersion();
     std::string getStoreVersion() override;
     bool isWifiConnect() override;
-    void processKill(); // ends the app
+    void processKill();  // ends the app
     void setExitPopupNumber(int number);
     void ConcatZipFiles(const std::string& first, const std::string& second) override;
-    void CopyString(const std::string& text); // to the clipboard
+    void CopyString(const std::string& text);  // to the clipboard
 
     // Pages, movies and messages.
     void openUrl(const char* url) override;
@@ -61,12 +61,12 @@ public:
     void SendSearchNickname();
     void SendGuestBookMessage();
     void SendCouponNum();
-    void sendServerCouponNum(const char* coupon); // asks the game server for the coupon's reward
+    void sendServerCouponNum(const char* coupon);  // asks the game server for the coupon's reward
 
     // Photos.
     void OpenPhotoAlbum();
-    void SendPhotoAlbum(const char* path); // shows the chosen photo on the open profile
-    std::string getPicUrl();               // the picture folder, ending in a slash
+    void SendPhotoAlbum(const char* path);  // shows the chosen photo on the open profile
+    std::string getPicUrl();                // the picture folder, ending in a slash
     void refreshMediaDB(const char* path);
     void refreshMediaStorage();
 

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kQueueSlots = 100;
 constexpr size_t kLargestReplyBytes = 102400;
 
-} // namespace
+}  // namespace
 
 zamCurl* zamCurl::sharedZZCurl() {
     static zamCurl* const instance = [] {
@@ -77,4 +77,4 @@ std::string zamCurl::postDataToUrl(const std::string& url, const std::string& bo
     return answer ? answer->body : "";
 }
 
-} // namespace ZMP
+}  // namespace ZMP

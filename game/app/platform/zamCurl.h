@@ -48,4 +48,4 @@ private:
     std::jthread m_thread;
 };
 
-} // namespace ZMP
+}  // namespace ZMP

@@ -36,7 +36,7 @@ void removeStoredKey() {
     std::remove(legacyKeyPath().c_str());
 }
 
-} // namespace
+}  // namespace
 
 zamSaveData* zamSaveData::sharedZamSaveData() {
     static zamSaveData instance;

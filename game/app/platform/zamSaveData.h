@@ -10,7 +10,7 @@ namespace web_step {
 inline constexpr int kNone = -1;
 inline constexpr int kRecommendedFriends = 1;
 inline constexpr int kKeyRemoved = 2;
-} // namespace web_step
+}  // namespace web_step
 
 class zamSaveData {
 public:

@@ -63,7 +63,7 @@ std::string unicodeOneToUtf(unsigned unit) {
     return {static_cast<char>(0xe0 | unit >> 12), tail(6), tail(0)};
 }
 
-} // namespace
+}  // namespace
 
 zamSsl* zamSsl::sharedZZSsl() {
     static auto* const instance = new zamSsl;
@@ -173,8 +173,9 @@ void zamSsl::recvGetFriends(std::string_view data) {
     if (!fields.empty()) store()->setNextKey(fields.front());
     tav::UserList list;
     for (size_t at = 1; at + FieldCount <= fields.size(); at += FieldCount)
-        list.users.push_back({leadingLongLong(fields[at + MemberNo]), changeUtf(fields[at + Nickname]), fields[at + Photo]});
+        list.users.push_back(
+            {leadingLongLong(fields[at + MemberNo]), changeUtf(fields[at + Nickname]), fields[at + Photo]});
     platform()->callBack()->getRelationsRes(nullptr, list);
 }
 
-} // namespace ZMP
+}  // namespace ZMP

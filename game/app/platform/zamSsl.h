@@ -14,7 +14,7 @@ namespace ZMP {
 
 struct ZZSSLMSG {
     int procedure = 0;
-    std::string bytes; // empty when no reply came
+    std::string bytes;  // empty when no reply came
     void* context = nullptr;
 };
 
@@ -24,11 +24,11 @@ public:
 
     static zamSsl* sharedZZSsl();
 
-    void insertMsgQueue(ZZSSLMSG reply); // from any thread
+    void insertMsgQueue(ZZSSLMSG reply);  // from any thread
     void pooling() override;
     static void executeMsg(const ZZSSLMSG& reply);
 
-    static Mode getMode(std::string_view text); // by its beginning
+    static Mode getMode(std::string_view text);  // by its beginning
     static const char* getProcedureName(int procedure);
     // Drops the backslash before a slash or another backslash.
     static std::string getUnEscapeChar(std::string_view text);
@@ -46,4 +46,4 @@ private:
     std::deque<ZZSSLMSG> m_queue;
 };
 
-} // namespace ZMP
+}  // namespace ZMP

@@ -49,7 +49,7 @@ const std::map<eMENU_UI, const char*> kStateNames = {
 
 ZMPManagerAndroid* platform() { return ZMPManagerAndroid::getInstance(); }
 
-} // namespace
+}  // namespace
 
 Scene* MenuScene::scene() {
     auto* scene = make<Scene>();
@@ -74,7 +74,8 @@ MenuScene::MenuScene() {
     m_comment = addPicture("loading_comment_7-hd", {253, 34});
     // The Java part offers the choice of login, so these stay hidden.
     m_kakaoButton = addPicture("login_btn_down-hd", {230, 58});
-    for (Sprite* hidden : {m_kakaoButton, addPicture("login_btn_guest-hd", {230, 14}), addPicture("loading_bubble-hd", {293.5, 32.5})})
+    for (Sprite* hidden :
+         {m_kakaoButton, addPicture("login_btn_guest-hd", {230, 14}), addPicture("loading_bubble-hd", {293.5, 32.5})})
         hidden->setVisible(false);
     m_gauge = make<TitleGauge>([this] {
         logLine("AniLoadingGaugeForMenuScene :: repatchTimer reset!!");
@@ -124,26 +125,27 @@ void MenuScene::ShowUI(eMENU_UI state) {
     if (eMENU_POPUP_SERVER_INSPECTION <= state && state <= eMENU_POPUP_PATCH_FAILED) stopWaiting();
 
     switch (state) {
-    case eMENU_KAKAO_LOGIN_READY: return showTapText();
-    case eMENU_KAKAO_LOGIN_START:
-        m_uiLayer->removeChildByTag(kTapTextTag);
-        return QmKakaoMain::sharedQmKakaoMain()->kakaoLogIn();
-    case eMENU_UI_GUEST_LOGIN: return logInAsGuest();
-    case eMENU_UI_VERSION_CHECK: return startPatch();
-    case eMENU_UI_PATCH_DONE: return finishPatch();
-    case eMENU_POPUP_LOGIN_FAILED:
-        if (++m_loginFailures <= kToleratedLoginFailures) return;
-        m_loginFailures = 0;
-        return showMessage("登入失敗。\n請稍後重試。");
-    case eMENU_POPUP_SERVER_INSPECTION: return showMessage("遊戲正在維護中。");
-    case eMENU_POPUP_NETWORK_ERROR: return showMessage("網路連線狀態不佳。");
-    case eMENU_POPUP_AUTH_ERROR: return showMessage("認證失敗。");
-    case eMENU_POPUP_SERVER_ERROR:
-        logLine("MenuScene::ShowUI -> eMENU_POPUP_SERVER_ERROR[%s]", ZamGameData::sharedData()->m_clientInfo[kServerNoticeSlot]);
-        return m_uiLayer->addChild(make<QmPopupServerErr>(), zorder::kTopmost);
-    case eMENU_POPUP_NEW_CLIENT_VERSION: return showNewVersionPopup();
-    case eMENU_POPUP_PATCH_FAILED: return showPatchFailedPopup();
-    default: return;
+        case eMENU_KAKAO_LOGIN_READY: return showTapText();
+        case eMENU_KAKAO_LOGIN_START:
+            m_uiLayer->removeChildByTag(kTapTextTag);
+            return QmKakaoMain::sharedQmKakaoMain()->kakaoLogIn();
+        case eMENU_UI_GUEST_LOGIN: return logInAsGuest();
+        case eMENU_UI_VERSION_CHECK: return startPatch();
+        case eMENU_UI_PATCH_DONE: return finishPatch();
+        case eMENU_POPUP_LOGIN_FAILED:
+            if (++m_loginFailures <= kToleratedLoginFailures) return;
+            m_loginFailures = 0;
+            return showMessage("登入失敗。\n請稍後重試。");
+        case eMENU_POPUP_SERVER_INSPECTION: return showMessage("遊戲正在維護中。");
+        case eMENU_POPUP_NETWORK_ERROR: return showMessage("網路連線狀態不佳。");
+        case eMENU_POPUP_AUTH_ERROR: return showMessage("認證失敗。");
+        case eMENU_POPUP_SERVER_ERROR:
+            logLine("MenuScene::ShowUI -> eMENU_POPUP_SERVER_ERROR[%s]",
+                    ZamGameData::sharedData()->m_clientInfo[kServerNoticeSlot]);
+            return m_uiLayer->addChild(make<QmPopupServerErr>(), zorder::kTopmost);
+        case eMENU_POPUP_NEW_CLIENT_VERSION: return showNewVersionPopup();
+        case eMENU_POPUP_PATCH_FAILED: return showPatchFailedPopup();
+        default: return;
     }
 }
 
@@ -155,7 +157,8 @@ void MenuScene::showTapText() {
     Sprite* text = title::picture("text_tw", {kWindowSize.width / 2, kWindowSize.height / 4});
     text->setAnchorPoint(kAnchorCenter);
     text->setScale(kScale);
-    text->runAction(act::forever(act::sequence({act::show(), act::delay(kShownSeconds), act::hide(), act::delay(kHiddenSeconds)})));
+    text->runAction(
+        act::forever(act::sequence({act::show(), act::delay(kShownSeconds), act::hide(), act::delay(kHiddenSeconds)})));
     m_uiLayer->addChild(text, kTapTextZ, kTapTextTag);
 }
 
@@ -201,7 +204,8 @@ void MenuScene::stopWaiting() {
 
 void MenuScene::showCommentSoon(const char* name) {
     m_comment->setVisible(true);
-    m_comment->runAction(act::sequence({act::delay(kCommentDelay), act::call([this, name] { title::changePicture(m_comment, name); })}));
+    m_comment->runAction(
+        act::sequence({act::delay(kCommentDelay), act::call([this, name] { title::changePicture(m_comment, name); })}));
 }
 
 void MenuScene::UpdateLoadingGauge(int percent) { m_gauge->UpdateLoadingGauge(percent); }
@@ -263,12 +267,14 @@ void MenuScene::showMessage(const std::string& text) {
         return button;
     };
     m_okButton = addButton("btn_ok", "確認");
-    setShown(addButton("btn_cancel", "下載"), false); // no state offers it
+    setShown(addButton("btn_cancel", "下載"), false);  // no state offers it
 }
 
 void MenuScene::RemoveSpritePopup() { discard(m_messagePopup); }
 
-void MenuScene::registerWithTouchDispatcher() { touchDispatcher().addTargetedDelegate(this, touch_priority::kPanel, true); }
+void MenuScene::registerWithTouchDispatcher() {
+    touchDispatcher().addTargetedDelegate(this, touch_priority::kPanel, true);
+}
 
 bool MenuScene::ccTouchBegan(const Touch& touch) {
     if (m_state == eMENU_KAKAO_LOGIN_READY) ShowUI(eMENU_KAKAO_LOGIN_START);

@@ -36,7 +36,7 @@ public:
     ~MenuScene() override;
 
     void ShowUI(eMENU_UI state);
-    void showUiforVSP(eMENU_UI state); // unless it is in that state already
+    void showUiforVSP(eMENU_UI state);  // unless it is in that state already
     eMENU_UI uiState() const { return m_state; }
     void RemoveSpritePopup();
     void kakaoLoginBtnHiden();
@@ -45,7 +45,7 @@ public:
     void setDownloadFileCountInfo();
 
     void setStartGameScene(bool start);
-    void setStartGameScene(); // builds the game scene and, when the flag above is set, shows it
+    void setStartGameScene();  // builds the game scene and, when the flag above is set, shows it
 
     void onEnter() override;
     void onExit() override;
@@ -70,7 +70,7 @@ private:
     void showPatchFailedPopup();
     void onGameStart();
 
-    static inline bool s_gameStarting = false; // makes the start run once
+    static inline bool s_gameStarting = false;  // makes the start run once
 
     eMENU_UI m_state = eMENU_UI_NONE;
     Layer* m_uiLayer = nullptr;

@@ -15,7 +15,7 @@ constexpr size_t kShortestUrl = 5;
 constexpr const char* kCounter = "%d/%d";
 constexpr const char* kTurnedCounter = "%d / %d";
 
-} // namespace
+}  // namespace
 
 MenuSceneNotice::MenuSceneNotice() {
     takePanelTouches();

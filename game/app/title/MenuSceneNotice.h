@@ -25,7 +25,7 @@ private:
 
     cUIButtonAction* m_next = nullptr;
     cUIButtonAction* m_previous = nullptr;
-    cUIButtonAction* m_notToday = nullptr; // a check mark, hidden while it is off
+    cUIButtonAction* m_notToday = nullptr;  // a check mark, hidden while it is off
     cUIButtonAction* m_close = nullptr;
     Label* m_counter = nullptr;
     Rect m_pictureArea{100, 78, 300, 188};

@@ -1,7 +1,11 @@
 #include "game/app/title/MenuScenePopup.h"
 
-MenuScenePopup::MenuScenePopup(eMENU_UI kind, int buttonCount, std::string message, std::string yesText, std::string noText)
-    : m_kind(kind), m_hasTwoButtons(buttonCount == 2), m_message(std::move(message)), m_yesText(std::move(yesText)),
+MenuScenePopup::MenuScenePopup(eMENU_UI kind, int buttonCount, std::string message, std::string yesText,
+                               std::string noText)
+    : m_kind(kind),
+      m_hasTwoButtons(buttonCount == 2),
+      m_message(std::move(message)),
+      m_yesText(std::move(yesText)),
       m_noText(std::move(noText)) {
     loadCentered("UI_Resources/Xml/popup_patch.xml");
 }

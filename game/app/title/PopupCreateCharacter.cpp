@@ -12,7 +12,8 @@ PopupCreateCharacter::PopupCreateCharacter() {
 }
 
 void PopupCreateCharacter::createControl(UIResource* resource) {
-    if (resource->id == "btn_yes") m_yes = addButton(*resource, "確認", kButtonText, &PopupCreateCharacter::onSelectYes);
+    if (resource->id == "btn_yes")
+        m_yes = addButton(*resource, "確認", kButtonText, &PopupCreateCharacter::onSelectYes);
     if (resource->id == "btn_no") m_no = addButton(*resource, "取消", kButtonText, &PopupCreateCharacter::onSelectNo);
 }
 

@@ -11,7 +11,7 @@ public:
     void loopCheckTouched(float) override { pollButtons({m_yes, m_no}); }
 
 private:
-    void onSelectYes() {} // characters are made in PopupNewCharacter
+    void onSelectYes() {}  // characters are made in PopupNewCharacter
     void onSelectNo();
 
     cUIButtonAction* m_yes = nullptr;

@@ -22,7 +22,7 @@ void openKeyboard() {
     platform()->velora()->OpenKeyBoardNickName();
 }
 
-} // namespace
+}  // namespace
 
 PopupNewCharacter::PopupNewCharacter() {
     Sprite* backdrop = title::picture(title::kBackground);
@@ -57,15 +57,17 @@ void PopupNewCharacter::setGender(Gender gender) {
 }
 
 void PopupNewCharacter::onNickname() {
-    if (std::exchange(m_keyboardClosed, false)) openKeyboard();
-    else platform()->velora()->ShowKeyBoard();
+    if (std::exchange(m_keyboardClosed, false))
+        openKeyboard();
+    else
+        platform()->velora()->ShowKeyBoard();
 }
 
 void PopupNewCharacter::onBtnOk() {
     const std::string nickname = QmSocialUserData::sharedQmSocialUserData()->getTempString();
     platform()->setNickName(nickname.c_str());
     if (!nickname.empty()) return ZamSendDataUser::callCheckNickName(nickname);
-    platform()->velora()->CloseKeyBoard(); // its field would lie over the message
+    platform()->velora()->CloseKeyBoard();  // its field would lie over the message
     showMessage("請輸入暱稱");
 }
 
@@ -77,7 +79,8 @@ void PopupNewCharacter::receiveCheckNickName(bool taken) {
     platform()->velora()->CloseKeyBoard();
     if (taken) return showMessage("已經被使用的ID");
     platform()->setEditStep(eEDIT_STEP_NONE);
-    auto* question = make<PopupClever>("已經設定完成名字，\n要開始遊戲了嗎？", POPUP_BTN_CNT::Two, CleverLayout::OkBack);
+    auto* question =
+        make<PopupClever>("已經設定完成名字，\n要開始遊戲了嗎？", POPUP_BTN_CNT::Two, CleverLayout::OkBack);
     question->setYesSelector(this, &PopupNewCharacter::onPopupBtnYes2);
     question->setNoSelector(this, &PopupNewCharacter::onPopupBtnNo2);
     question->open(zorder::kOverPopup);

@@ -8,7 +8,7 @@ namespace {
 constexpr float kLogoSeconds = 1.5f;
 constexpr const char* kInstallTrackedKey = "EEAFINIT";
 
-} // namespace
+}  // namespace
 
 Scene* QmGameLogoScene::scene() {
     auto* scene = make<Scene>();

@@ -11,10 +11,11 @@ constexpr float kFallbackStepSeconds = 0.1f;
 constexpr Point kGaugePosition{204.5, 3};
 constexpr Point kPercentageOffset{115.5, 11};
 
-} // namespace
+}  // namespace
 
 TitleGauge::TitleGauge(std::function<void()> onProgress)
-    : m_onProgress(std::move(onProgress)), m_track(title::picture("loading_gauge_bg-hd", kGaugePosition)),
+    : m_onProgress(std::move(onProgress)),
+      m_track(title::picture("loading_gauge_bg-hd", kGaugePosition)),
       m_bar(title::picture("loading_gauge-hd", kGaugePosition)) {
     addChild(m_track);
     addChild(m_bar);
@@ -50,8 +51,10 @@ void TitleGauge::UpdateLoadingGauge(int percent) {
     m_bar->setTextureRect({0, 0, std::floor(size.width * static_cast<float>(shown) / kFull), size.height});
     m_percentage->setString(format("%d%%", shown));
     if (!m_animated) return;
-    if (m_totalFiles < 1 || m_remainingFiles < 1) ++m_current;
-    else followFiles();
+    if (m_totalFiles < 1 || m_remainingFiles < 1)
+        ++m_current;
+    else
+        followFiles();
     if (m_current > m_target) stopAnimation();
 }
 

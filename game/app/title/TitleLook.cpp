@@ -12,4 +12,4 @@ Sprite* picture(const std::string& name, Point position) {
 
 void changePicture(Sprite* sprite, const std::string& name) { sprite->initWithFile("Intro/phone/" + name + ".png"); }
 
-} // namespace title
+}  // namespace title

@@ -11,4 +11,4 @@ inline constexpr const char* kBackground = "Intro_New";
 Sprite* picture(const std::string& name, Point position = {});
 void changePicture(Sprite* sprite, const std::string& name);
 
-} // namespace title
+}  // namespace title

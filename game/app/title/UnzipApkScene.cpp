@@ -15,9 +15,11 @@ constexpr Point kHeadingPosition{kWindowSize.width / 2, 47};
 constexpr Point kPercentagePosition{kWindowSize.width / 2, 27};
 
 // Its presence says that this version's resources are unpacked.
-std::string markerPath() { return files().filesDirectory() + ZMPManagerAndroid::getInstance()->getClientVersion() + ".dat"; }
+std::string markerPath() {
+    return files().filesDirectory() + ZMPManagerAndroid::getInstance()->getClientVersion() + ".dat";
+}
 
-} // namespace
+}  // namespace
 
 Scene* UnzipApkScene::scene() {
     auto* scene = make<Scene>();

@@ -11,7 +11,7 @@ public:
 
     void onEnter() override;
     void update(float elapsed) override;
-    void ccTouchesBegan(const Touches& touches) override; // after a failure: try again
+    void ccTouchesBegan(const Touches& touches) override;  // after a failure: try again
 
 private:
     void startUnzip();

@@ -49,7 +49,7 @@ constexpr bool startsRecord(int number) {
     for (const auto& [first, last] : kWalks) {
         if (number >= first && number <= last) return true;
     }
-    constexpr int kFromBehind = static_cast<int>(View::BackSide); // animals have just two views
+    constexpr int kFromBehind = static_cast<int>(View::BackSide);  // animals have just two views
     return number % kGroup == 0 || number == kCatWalk + kFromBehind || number == kMonkeyWalk + kFromBehind;
 }
 
@@ -64,9 +64,9 @@ constexpr std::array<std::int32_t, kNumbers> makeRecordTable() {
     for (int middleOfGroup : {462, 467}) table[middleOfGroup] = kSharedRecord;
     return table;
 }
-} // namespace detail
+}  // namespace detail
 
 // The animation record of each number for sex 0. The other sex's lie kRecordsPerSex further on.
 inline constexpr auto kRecordOfNumber = detail::makeRecordTable();
 static_assert(kRecordOfNumber.back() == kRecordsPerSex - 1);
-} // namespace anim
+}  // namespace anim

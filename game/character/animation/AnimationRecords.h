@@ -14,7 +14,7 @@ inline constexpr const char* kOffsets = "Zamdata/OFFSET_BS.zam";
 inline constexpr const char* kTextureInfos = "Zamdata/TEXTUREINFO_BS.zam";
 inline constexpr const char* kLayers = "Zamdata/ANIDATA_LAYER_BS.zam";
 inline constexpr const char* kTextureNames = "Zamdata/TEXTURENAME_BS.zam";
-} // namespace zamfile
+}  // namespace zamfile
 
 // Part kinds. A kind below kCount is both a body part and the clothes slot worn at the same depth.
 namespace part {
@@ -26,13 +26,13 @@ inline constexpr int kShoes = 6;
 inline constexpr int kTop = 9;
 inline constexpr int kBottom = 10;
 inline constexpr int kGlasses = 12;
-inline constexpr int kHead = 14; // hats, ornaments and glasses follow this layer
+inline constexpr int kHead = 14;  // hats, ornaments and glasses follow this layer
 inline constexpr int kShadow = 15;
-inline constexpr int kFirstCompanion = 23; // from here on: a baby or a pet, alone or in someone's arms
+inline constexpr int kFirstCompanion = 23;  // from here on: a baby or a pet, alone or in someone's arms
 inline constexpr int kLastCompanionGarment = 34;
 inline constexpr int kPet = 41;
 inline constexpr int kPetLimb = 42;
-inline constexpr int kCount = 44; // from here on: carried objects
+inline constexpr int kCount = 44;  // from here on: carried objects
 
 // Texture types that are no item id.
 inline constexpr int kBodyOfSex0 = -1;
@@ -43,47 +43,47 @@ inline constexpr int kCarriedObject = 1;
 inline constexpr float kBoxWidth = 100;
 inline constexpr float kBoxHeight = 125;
 inline constexpr float kOpaque = 100;
-} // namespace part
+}  // namespace part
 
 struct _ANIMATION_DATA {
     std::int32_t unused = 0;
     std::int32_t firstFrame = 0;
-    std::int32_t lastFrame = 0; // inclusive
+    std::int32_t lastFrame = 0;  // inclusive
 };
 
 struct _FRAMEDATA {
     std::int32_t unused = 0;
-    std::int32_t firstLayer = 0; // drawn at the bottom
-    std::int32_t lastLayer = 0;  // inclusive
+    std::int32_t firstLayer = 0;  // drawn at the bottom
+    std::int32_t lastLayer = 0;   // inclusive
 };
 
 struct _ANIDATA_LAYER {
     std::int32_t kind = 0;
-    std::int32_t stripFrame = 1; // counted from 1
+    std::int32_t stripFrame = 1;  // counted from 1
     std::int32_t unused1 = 0;
-    float rotation = 0; // degrees, clockwise
+    float rotation = 0;  // degrees, clockwise
     std::int32_t unused2[2]{};
     float x = 0;
     float y = 0;
     std::int32_t unused3[2]{};
     float scaleX = 1;
     float scaleY = 1;
-    float opacity = part::kOpaque; // percent
-    float flip = 1;                // -1 mirrored
+    float opacity = part::kOpaque;  // percent
+    float flip = 1;                 // -1 mirrored
 };
 
 struct _TEXTUREINFO {
     std::int32_t kind = 0;
     std::int32_t type = 0;
     std::int32_t nameIndex = 0;
-    float frameWidth = 0; // the frames of a strip lie side by side from (x, y); all in pixels
+    float frameWidth = 0;  // the frames of a strip lie side by side from (x, y); all in pixels
     float x = 0;
     float y = 0;
     std::int32_t unused1 = 0;
     float frameHeight = 0;
     std::int32_t firstOffset = -1;
     std::int32_t unused2 = 0;
-    std::array<std::int32_t, 5> subParts{-1, -1, -1, -1, -1}; // further texture infos that the item brings along
+    std::array<std::int32_t, 5> subParts{-1, -1, -1, -1, -1};  // further texture infos that the item brings along
 };
 
 struct _OFFSET {

@@ -13,15 +13,15 @@ public:
     const _TEXTUREINFO* getTextureInfo() const { return m_info; }
     bool isReady() const { return m_picture == Picture::Applied; }
 
-    void setTextureZam(); // asks for the picture, downloading it if need be
+    void setTextureZam();  // asks for the picture, downloading it if need be
     void setTextureZam(Texture* texture);
-    void poolingForTextureLoad(); // takes the next step towards a picture that is not there yet
+    void poolingForTextureLoad();  // takes the next step towards a picture that is not there yet
     void finishDownloadTexture();
     void callbackFromAsyncAddImage(Texture* texture);
     void changeClotheAndRemoveResource();
 
-    void setTextureAniByFrame(int frame); // counted from 0; also clears the offset
-    void setOffset(float x, float y) { m_offset = {x, y}; } // in pixels, y downwards
+    void setTextureAniByFrame(int frame);                    // counted from 0; also clears the offset
+    void setOffset(float x, float y) { m_offset = {x, y}; }  // in pixels, y downwards
     Point getOffset() const { return m_offset; }
 
     void transform() override;

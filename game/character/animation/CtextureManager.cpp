@@ -49,7 +49,7 @@ bool isSound(const _ANIDATA_LAYER& layer) {
     return layer.stripFrame >= 0 && layer.stripFrame <= kMaxStripFrames &&
            allFinite({layer.rotation, layer.x, layer.y, layer.scaleX, layer.scaleY, layer.opacity, layer.flip});
 }
-} // namespace
+}  // namespace
 
 CtextureManager* CtextureManager::sharedCtextureManager() {
     static CtextureManager manager;

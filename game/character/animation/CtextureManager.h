@@ -25,7 +25,7 @@ public:
     const _OFFSET* getOffsetDataByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByKindType(int kind, int type) const;
-    std::string imageFileName(int nameIndex) const; // empty when there is no usable name
+    std::string imageFileName(int nameIndex) const;  // empty when there is no usable name
 
     Texture* getTextureId(int nameIndex) const;
     bool isDownloaded(int nameIndex) const;
@@ -34,7 +34,7 @@ public:
     // These hide the part until its picture has been loaded in the background.
     void getTextureIdAsync(CbaseSprite* sprite, int nameIndex) const;
     bool getTextureIdAsync(CbaseSprite* sprite, int nameIndex, Object* target,
-                           std::function<void()> onDownloaded) const; // false while it is being downloaded
+                           std::function<void()> onDownloaded) const;  // false while it is being downloaded
 
 private:
     bool isConsistent() const;

@@ -120,7 +120,7 @@ float markerScale() { return 1 / scene().getLayerMap()->getScale(); }
 void moveTo(Node* node, Point position) {
     if (node) node->setPosition(position);
 }
-} // namespace
+}  // namespace
 
 CStateBalloon::CStateBalloon() = default;
 
@@ -167,7 +167,8 @@ void CStateBalloon::addMarker(const std::string& iconFile, bool pulses) {
     if (!m_icon || !pulses) return;
     constexpr float kBeat = 0.3f;
     constexpr int kPulses = 5;
-    const Action pulse = act::sequence({act::scaleTo(kBeat, 1.3f * markerScale()), act::scaleTo(kBeat, 0.7f * markerScale())});
+    const Action pulse =
+        act::sequence({act::scaleTo(kBeat, 1.3f * markerScale()), act::scaleTo(kBeat, 0.7f * markerScale())});
     m_icon->runAction(act::repeat(pulse, kPulses));
 }
 
@@ -205,13 +206,15 @@ void CStateBalloon::BalloonWithKindAni(int kind, GCharacter* owner, unsigned lif
     if (frames.empty()) return;
     showBubble(make<Sprite>(frames.front().get()), kOverHead + Point{0, yOffset});
     const Action play = act::animate(frames, sheet.frameTime);
-    m_bubble->runAction(m_permanent ? act::forever(play) : act::sequence({act::repeat(play, static_cast<int>(life)), act::hide()}));
+    m_bubble->runAction(m_permanent ? act::forever(play)
+                                    : act::sequence({act::repeat(play, static_cast<int>(life)), act::hide()}));
 }
 
 void CStateBalloon::BalloonWithKindCat(int kind, GCharacter* owner, unsigned life, int yOffset, bool) {
     begin(kind, owner, life);
     const bool monkey = EventCatAction::isMonkeyEvent();
-    showBubble(ZamUtility::initZamSprite(monkey ? "monkey_bubble-hd" : "cat_bubble-hd", kCatFolder), kSpeech + Point{0, yOffset});
+    showBubble(ZamUtility::initZamSprite(monkey ? "monkey_bubble-hd" : "cat_bubble-hd", kCatFolder),
+               kSpeech + Point{0, yOffset});
     if (m_bubble) m_bubble->setScaleY(kSpeechSquash);
     if (owner && owner->getM_peopleType() == PeopleType::EventCat) {
         addMarker(std::string(kCatFolder) + (monkey ? "npc_icon_monkey" : "npc_icon_cat"), true);
@@ -223,7 +226,8 @@ void CStateBalloon::BalloonWithKindTalk(int kind, GCharacter* owner, unsigned li
     if (!owner) return;
     const bool isPasserby = owner->getM_peopleType() == PeopleType::Passerby;
     const bool beside = isPasserby && owner->getM_currTileY() < kTopRows;
-    showBubble(ZamUtility::initZamSprite(beside ? "bubble_text_m" : "bubble_text_b", kBubbleFolder), kSpeech + Point{0, yOffset});
+    showBubble(ZamUtility::initZamSprite(beside ? "bubble_text_m" : "bubble_text_b", kBubbleFolder),
+               kSpeech + Point{0, yOffset});
     if (m_bubble) m_bubble->setScaleY(kSpeechSquash);
     if (m_bubble && highlight) addPointingFinger(*m_bubble);
 
@@ -275,7 +279,8 @@ void CStateBalloon::update(float) {
 
     const PeopleType type = character->getM_peopleType();
     if (isOutTaskBalloon()) {
-        pinMarker(!m_owner->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play && !scene().isVisiting());
+        pinMarker(!m_owner->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
+                  !scene().isVisiting());
     } else if (type == PeopleType::Passerby || type == PeopleType::EventCat) {
         updateVisitor(*character);
     } else {
@@ -315,7 +320,7 @@ void CStateBalloon::pinMarker(bool pinned) {
     moveTo(m_icon, position);
     if (m_icon && m_icon->runningActionCount() == 0) m_icon->setScale(scale);
     if (!m_pointer) return;
-    constexpr float kPointsDown = 90; // degrees
+    constexpr float kPointsDown = 90;  // degrees
     m_pointer->setScale(scale);
     m_pointer->setRotation(-(std::atan2(toOwner.y, toOwner.x) * 180 / std::numbers::pi_v<float> + kPointsDown));
 }

@@ -28,14 +28,14 @@ public:
 
     int getKind() const { return m_kind; }
     bool isOutTaskBalloon() const { return m_kind >= balloon::kMarkerBase && m_kind <= balloon::kLastOutTaskMarker; }
-    Sprite* GetSprite() const; // the bubble, or the marker's icon while that shows in its place; may be none
+    Sprite* GetSprite() const;  // the bubble, or the marker's icon while that shows in its place; may be none
     Furniture* getFurniture() const;
     void setFurniture(Furniture* furniture);
     void bindPopup(CStatePopup* popup);
 
-    bool isLive(); // the once-a-second check: uses up one life
-    void Delete(); // hides it and lets the next check drop it
-    void ClearSprite(); // takes its sprites off the map or the furniture
+    bool isLive();       // the once-a-second check: uses up one life
+    void Delete();       // hides it and lets the next check drop it
+    void ClearSprite();  // takes its sprites off the map or the furniture
 
     void update(float) override;
 
@@ -59,7 +59,7 @@ private:
     Weak<CzamCharacter> m_owner;
     Point m_ownerPosition;
     Ref<Sprite> m_bubble;
-    Ref<Sprite> m_pointer; // the marker's bubble, turned towards the owner
+    Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
     Ref<Sprite> m_icon;
     Ref<Node> m_firstLine;
     Ref<Node> m_secondLine;

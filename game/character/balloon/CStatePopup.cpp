@@ -20,7 +20,7 @@ constexpr float kBalloonHeightsUp = 1.6f;
 constexpr Point kToolOffset{1, -2.5f};
 constexpr float kToolScale = 0.7f;
 constexpr Point kExpDropShift{30, 0};
-} // namespace
+}  // namespace
 
 CStatePopup::CStatePopup(CStateBalloon* balloon) : m_balloon(balloon) {
     Sprite* bubble = balloon ? balloon->GetSprite() : nullptr;
@@ -40,7 +40,8 @@ CStatePopup::CStatePopup(CStateBalloon* balloon) : m_balloon(balloon) {
 void CStatePopup::createControl(UIResource* resource) {
     if (resource->id == "sp_main") {
         Sprite* panel = addSprite(*resource);
-        Sprite* tool = makeLoopingStrip(std::string("UI_Resources/Image_Care/") + getRepairAniImage(), kMapPanelStripFrames);
+        Sprite* tool =
+            makeLoopingStrip(std::string("UI_Resources/Image_Care/") + getRepairAniImage(), kMapPanelStripFrames);
         if (!panel || !tool) return;
         tool->setPosition(panel->getContentSize().center() + kToolOffset);
         tool->setScale(kToolScale);
@@ -53,10 +54,10 @@ void CStatePopup::createControl(UIResource* resource) {
 
 const char* CStatePopup::getRepairAniImage() const {
     switch (m_balloon->getKind()) {
-    case balloon::kRepair2: playEffect(Sound::CareBalloon2); return "bubble_care02_ani-hd.png";
-    case balloon::kRepair3: playEffect(Sound::CareBalloon3); return "bubble_care03_ani-hd.png";
-    case balloon::kRepair1: playEffect(Sound::CareBalloon1); [[fallthrough]];
-    default: return "bubble_care01_ani-hd.png";
+        case balloon::kRepair2: playEffect(Sound::CareBalloon2); return "bubble_care02_ani-hd.png";
+        case balloon::kRepair3: playEffect(Sound::CareBalloon3); return "bubble_care03_ani-hd.png";
+        case balloon::kRepair1: playEffect(Sound::CareBalloon1); [[fallthrough]];
+        default: return "bubble_care01_ani-hd.png";
     }
 }
 
@@ -80,7 +81,8 @@ void CStatePopup::reward(Furniture& furniture) {
     if (Random::below(100) < rules.repair_mtrl_rate) {
         dropRandomMaterial(position);
     } else {
-        const int gold = LevelRewardManager::getInstance()->getRepairRewardGold(ZamGameData::sharedData()->getM_level());
+        const int gold =
+            LevelRewardManager::getInstance()->getRepairRewardGold(ZamGameData::sharedData()->getM_level());
         const int exp = rules.repair_exp;
         if (gold > 0) effects.addEffectActionGold(gameLayer, gold, position, {}, exp > 0);
         if (exp > 0) effects.addEffectActionExp(gameLayer, exp, position, kExpDropShift, true);

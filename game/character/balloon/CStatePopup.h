@@ -12,10 +12,10 @@ public:
     explicit CStatePopup(CStateBalloon* balloon);
 
     void createControl(UIResource* resource) override;
-    void suicide(bool unbind); // unbinding forfeits the reward
+    void suicide(bool unbind);  // unbinding forfeits the reward
 
 private:
-    const char* getRepairAniImage() const; // also plays the sound of the work
+    const char* getRepairAniImage() const;  // also plays the sound of the work
     static void reward(Furniture& furniture);
 
     Weak<CStateBalloon> m_balloon;

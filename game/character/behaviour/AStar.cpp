@@ -19,7 +19,7 @@ AStarNode surveyTile(CIsometricMap& map, TilePos tile) {
     node.outdoors = node.room == kNoRoom || RoomDataManager::getInstance()->getZoneByRoom(node.room) == zone::kGarden;
     return node;
 }
-} // namespace
+}  // namespace
 
 void AStar::init(CIsometricMap* map, TilePos start, TilePos goal, int) {
     if (sharedGrid.empty()) {

@@ -14,14 +14,14 @@ struct AStarNode {
 
     bool walkable = false;
     bool door = false;
-    bool outdoors = true; // in the garden or outside every room
+    bool outdoors = true;  // in the garden or outside every room
     int room = kNoRoom;
-    int occupant = kNobody; // the one character who may enter although the tile is blocked
+    int occupant = kNobody;  // the one character who may enter although the tile is blocked
 };
 
 class AStar {
 public:
-    using Grid = std::vector<AStarNode>; // row by row
+    using Grid = std::vector<AStarNode>;  // row by row
     // From the goal back to the first step, and then the first step once more.
     using Path = std::vector<TilePos>;
 

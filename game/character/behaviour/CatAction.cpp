@@ -32,13 +32,13 @@ constexpr int kTutorialHelpDelay = 500;
 constexpr int kTutorialHelpGrace = 50'000;
 constexpr int kCarePause = 1'000'000;
 
-constexpr unsigned kReactionLife = 3; // of a balloon, in seconds
+constexpr unsigned kReactionLife = 3;  // of a balloon, in seconds
 constexpr int kCheerUpBalloonOffset = 10;
 constexpr Point kExpDropShift{10, 5};
 
-constexpr int kCrawlerStep = 2; // of a baby's growth
+constexpr int kCrawlerStep = 2;  // of a baby's growth
 constexpr int kLastGrowingStep = 3;
-constexpr int kFirstBabyClothesPart = 10; // in a table's list of clothes
+constexpr int kFirstBabyClothesPart = 10;  // in a table's list of clothes
 
 constexpr int kSpotTries = 501;
 constexpr TilePos kStrollFirst{5, 23};
@@ -51,7 +51,7 @@ struct MapView {
     float seconds;
 };
 constexpr MapView kPickedView{2.4f, {-140, -80}, 0.2f};
-constexpr MapView kOutdoorWorkView{0, {0, -40}, 0.4f}; // only scrolls
+constexpr MapView kOutdoorWorkView{0, {0, -40}, 0.4f};  // only scrolls
 
 GameScene& scene() { return *NpcAI::m_npc_layerMain; }
 CzamCharacter& spriteOf(const GCharacter& character) { return *character.getM_zamCharacter(); }
@@ -80,7 +80,9 @@ bool isTutorialWork(const GCharacter& clerk) {
 int idleAnimationOf(const GCharacter& character) {
     if (character.getM_peopleType() == PeopleType::Baby) {
         const int step = growthStepOf(character);
-        const auto& motions = step > kCrawlerStep ? anim::kToddler : step == kCrawlerStep ? anim::kCrawler : anim::kNewborn;
+        const auto& motions = step > kCrawlerStep    ? anim::kToddler
+                              : step == kCrawlerStep ? anim::kCrawler
+                                                     : anim::kNewborn;
         return motions[Random::below(std::ssize(motions))];
     }
     const bool isPet = character.getM_peopleType() == PeopleType::Pet;
@@ -99,7 +101,8 @@ GCharacter* companionOf(const GCharacter& clerk) {
     const FurnitureKind kind = clerk.getM_curTargetKind();
     if (kind != FurnitureKind::BabyBox && !isPetFur(kind)) return nullptr;
     return scene().getM_charManager()->findCharacter([&](const GCharacter& other) {
-        if (isPetFur(kind)) return other.getM_peopleType() == PeopleType::Pet && other.getTilePos() == clerk.getTilePos();
+        if (isPetFur(kind))
+            return other.getM_peopleType() == PeopleType::Pet && other.getTilePos() == clerk.getTilePos();
         return other.getM_peopleType() == PeopleType::Baby && other.getM_furDbKey() == clerk.getM_furDbKey();
     });
 }
@@ -135,59 +138,60 @@ void rewardHelp(const GCharacter& clerk) {
     if (exp > 0) EffectManager::sharedMng()->addEffectActionExp(&scene(), exp, position + kExpDropShift, {}, true);
     if (gold > 0 || exp > 0) ZamSendDataUser::callSaveActivityNew(gold, exp, 0, false, false);
 }
-} // namespace
+}  // namespace
 
 void CatAction::ProcessAI(GCharacter& character) {
     const bool animationEnded = spriteOf(character).m_isAnimationEnd;
     switch (const AIStep step = character.getM_AIState()) {
-    case AIStep::Start: return start(character);
-    case AIStep::GoToFurniture: return goToFurniture(character);
-    case AIStep::AtFurniture: return beginWork(character);
-    case AIStep::Working: return AniConnect(character);
-    case AIStep::TaskEnded: return endTask(character);
-    case AIStep::Rest: return rest(character);
-    case AIStep::Picked: return bePicked(character);
-    case AIStep::HelpReady: return prepareToAskHelp(character);
-    case AIStep::AskHelp: return askHelp(character);
-    case AIStep::HelpMissed: return missHelp(character);
-    case AIStep::Helped: return beHelped(character);
-    case AIStep::AskCheerUp: return askCheerUp(character);
-    case AIStep::CheeredUp: return beCheeredUp(character);
-    case AIStep::AfterCare: return recoverFromCare(character);
-    case AIStep::AfterStroll: return restAfterStroll(character);
-    case AIStep::ServiceStepDone: return finishServiceStep(character);
-    case AIStep::CheckGuest: return checkGuest(character);
-    case AIStep::StrollDone: return character.goOnTo(AIStep::Waiting);
-    case AIStep::GoFollowClerk: return character.goOnTo(AIStep::FollowClerk);
-    case AIStep::AwaitService: return character.waitThen(rules().wait_wait, AIStep::AwaitService);
-    case AIStep::StepAside:
-        if (animationEnded) stepAside(character);
-        return;
-    case AIStep::Stroll:
-        if (animationEnded) stroll(character, AIStep::StrollDone);
-        return;
-    case AIStep::ServiceDone:
-        if (animationEnded) finishService(character);
-        return;
-    case AIStep::GoStrolling:
-        character.showBalloon(balloon::kStrolling);
-        return stroll(character, AIStep::AfterStroll);
-    case AIStep::Waiting:
-    case AIStep::WaitingAgain:
-        play(character, m_Wait_Ani_id, coinToss());
-        return character.waitThen(rules().wait_wait, step == AIStep::Waiting ? AIStep::WaitingAgain : AIStep::Waiting);
-    case AIStep::Held:
-        scene().reorderObjectInShop();
-        play(character, anim::kIdle);
-        return character.waitThen(kUntilMoved, AIStep::Held);
-    case AIStep::EndService:
-        character.setM_curAIWork(AI_DOING_WORK_END);
-        return character.goOnTo(AIStep::ServiceStepDone);
-    case AIStep::Still:
-        character.setM_AIState(AIStep::None);
-        character.setM_delayTime(0);
-        return play(character, anim::kIdle, !character.isFlipped());
-    default: return;
+        case AIStep::Start: return start(character);
+        case AIStep::GoToFurniture: return goToFurniture(character);
+        case AIStep::AtFurniture: return beginWork(character);
+        case AIStep::Working: return AniConnect(character);
+        case AIStep::TaskEnded: return endTask(character);
+        case AIStep::Rest: return rest(character);
+        case AIStep::Picked: return bePicked(character);
+        case AIStep::HelpReady: return prepareToAskHelp(character);
+        case AIStep::AskHelp: return askHelp(character);
+        case AIStep::HelpMissed: return missHelp(character);
+        case AIStep::Helped: return beHelped(character);
+        case AIStep::AskCheerUp: return askCheerUp(character);
+        case AIStep::CheeredUp: return beCheeredUp(character);
+        case AIStep::AfterCare: return recoverFromCare(character);
+        case AIStep::AfterStroll: return restAfterStroll(character);
+        case AIStep::ServiceStepDone: return finishServiceStep(character);
+        case AIStep::CheckGuest: return checkGuest(character);
+        case AIStep::StrollDone: return character.goOnTo(AIStep::Waiting);
+        case AIStep::GoFollowClerk: return character.goOnTo(AIStep::FollowClerk);
+        case AIStep::AwaitService: return character.waitThen(rules().wait_wait, AIStep::AwaitService);
+        case AIStep::StepAside:
+            if (animationEnded) stepAside(character);
+            return;
+        case AIStep::Stroll:
+            if (animationEnded) stroll(character, AIStep::StrollDone);
+            return;
+        case AIStep::ServiceDone:
+            if (animationEnded) finishService(character);
+            return;
+        case AIStep::GoStrolling:
+            character.showBalloon(balloon::kStrolling);
+            return stroll(character, AIStep::AfterStroll);
+        case AIStep::Waiting:
+        case AIStep::WaitingAgain:
+            play(character, m_Wait_Ani_id, coinToss());
+            return character.waitThen(rules().wait_wait,
+                                      step == AIStep::Waiting ? AIStep::WaitingAgain : AIStep::Waiting);
+        case AIStep::Held:
+            scene().reorderObjectInShop();
+            play(character, anim::kIdle);
+            return character.waitThen(kUntilMoved, AIStep::Held);
+        case AIStep::EndService:
+            character.setM_curAIWork(AI_DOING_WORK_END);
+            return character.goOnTo(AIStep::ServiceStepDone);
+        case AIStep::Still:
+            character.setM_AIState(AIStep::None);
+            character.setM_delayTime(0);
+            return play(character, anim::kIdle, !character.isFlipped());
+        default: return;
     }
 }
 
@@ -196,7 +200,8 @@ void CatAction::requestPath(GCharacter& character) {
                                character.getM_curAIWork() == AI_MOVETO_SITSIDE;
     const int id = character.getM_chaIndex();
     if (!isGoalWalkable(character, character.m_walksToGuest ? character.m_reservedGuest : id)) return;
-    if (!MakePath(character, id, PathPattern::Direct, character.m_walksToGuest)) character.setM_state(MoveState::Retrying);
+    if (!MakePath(character, id, PathPattern::Direct, character.m_walksToGuest))
+        character.setM_state(MoveState::Retrying);
 }
 
 void CatAction::retryPath(GCharacter& character) {
@@ -223,9 +228,9 @@ void CatAction::goToFurniture(GCharacter& character) {
     }
     CFurnitureMng& furniture = *CFurnitureMng::sharedMng();
     const FurnitureKind kind = character.getM_curTargetKind();
-    const TilePos place = isHasDbKey(kind)
-                              ? furniture.getLocationForAI(kind, character.getM_furDbKey(), FurnitureLookup::ByDbKey)
-                              : furniture.getLocationForAI(kind, character.getM_furObjId(), FurnitureLookup::ByObjectId);
+    const TilePos place =
+        isHasDbKey(kind) ? furniture.getLocationForAI(kind, character.getM_furDbKey(), FurnitureLookup::ByDbKey)
+                         : furniture.getLocationForAI(kind, character.getM_furObjId(), FurnitureLookup::ByObjectId);
     if (place == TilePos{}) {
         character.setM_curAIWork(AI_READY_WORK);
         return character.goOnTo(AIStep::Idle);
@@ -248,7 +253,8 @@ void CatAction::beginWork(GCharacter& character) {
     playEffect(static_cast<Sound>(task->sound));
     if (isExpandFur(task->furniture_kind)) {
         const auto& [scale, offset, seconds] = kOutdoorWorkView;
-        scene().moveMapAtMapObject(m_npc_isomtricMap->getTileSprite(character.getTilePos()), offset.x, offset.y, seconds);
+        scene().moveMapAtMapObject(m_npc_isomtricMap->getTileSprite(character.getTilePos()), offset.x, offset.y,
+                                   seconds);
     }
 }
 
@@ -350,7 +356,8 @@ void CatAction::bePicked(GCharacter& character) {
     character.removeBalloon();
     character.goOnTo(AIStep::Held);
     const auto& [scale, offset, seconds] = kPickedView;
-    scene().zoomAtMapObject(m_npc_isomtricMap->getTileSprite(character.getTilePos()), scale, offset.x, offset.y, seconds);
+    scene().zoomAtMapObject(m_npc_isomtricMap->getTileSprite(character.getTilePos()), scale, offset.x, offset.y,
+                            seconds);
 }
 
 void CatAction::recoverFromCare(GCharacter& character) {
@@ -437,7 +444,9 @@ void CatAction::finishService(GCharacter& character) {
 void CatAction::finishServiceStep(GCharacter& character) {
     AniConnect(character);
     character.setM_state(MoveState::Standing);
-    const auto order = [&](GuestOrder what) { scene().getM_charManager()->Call_Guest_NextOrder(character.m_reservedGuest, what); };
+    const auto order = [&](GuestOrder what) {
+        scene().getM_charManager()->Call_Guest_NextOrder(character.m_reservedGuest, what);
+    };
     if (character.getM_curAIWork() == AI_MOVETO_GUEST) {
         character.setM_curAIWork(AI_MOVETO_GUEST_DONE);
         order(GuestOrder::FollowMe);

@@ -10,21 +10,19 @@ bool EventCatAction::isMonkeyEvent() {
 
 void EventCatAction::ProcessAI(GCharacter& character) {
     switch (character.getM_AIState()) {
-    case AIStep::Start:
-        if (!character.getM_stateBalloon()) character.showBalloon(balloon::kEventCat);
-        return setOff(character);
-    case AIStep::VisitorArrived: return character.goOnTo(AIStep::VisitorLeave);
-    case AIStep::CatCaught:
-        character.removeBalloon();
-        character.setM_state(MoveState::Standing);
-        return character.setM_AIState(AIStep::CatRunOff);
-    case AIStep::CatRunOff:
-        setOff(character);
-        return character.setM_AIState(AIStep::VisitorArrived);
-    case AIStep::VisitorLeave:
-        leaveMap(character);
-        return CatEventDataManager::getInstance()->set_bIsCatOnMap(false);
-    default: return;
+        case AIStep::Start:
+            if (!character.getM_stateBalloon()) character.showBalloon(balloon::kEventCat);
+            return setOff(character);
+        case AIStep::VisitorArrived: return character.goOnTo(AIStep::VisitorLeave);
+        case AIStep::CatCaught:
+            character.removeBalloon();
+            character.setM_state(MoveState::Standing);
+            return character.setM_AIState(AIStep::CatRunOff);
+        case AIStep::CatRunOff: setOff(character); return character.setM_AIState(AIStep::VisitorArrived);
+        case AIStep::VisitorLeave:
+            leaveMap(character);
+            return CatEventDataManager::getInstance()->set_bIsCatOnMap(false);
+        default: return;
     }
 }
 

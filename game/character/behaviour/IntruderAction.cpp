@@ -10,20 +10,22 @@ namespace {
 constexpr TilePos kHomeExit{32, 38};
 constexpr TilePos kSalonExit{30, 38};
 constexpr unsigned kMischiefBalloonLife = 4;
-constexpr int kStoppedPause = 3'700; // milliseconds
+constexpr int kStoppedPause = 3'700;  // milliseconds
 constexpr const char* kBlockedCountKey = "INTRUDER_BLOCKED_TIME";
-} // namespace
+}  // namespace
 
 IntruderTraits IntruderTraits::of(IntruderKind kind) {
     using enum WalkSet;
     const ZamRuleData& rules = *ZamRuleData::sharedData();
     switch (kind) {
-    case IntruderKind::Drunk: return {rules.drunk, anim::kDrunk, balloon::kDrunk, DrunkIn, DrunkOut, DrunkStopped, kHomeExit};
-    case IntruderKind::Salesman:
-        return {rules.sales, anim::kSalesman, balloon::kSalesman, SalesmanIn, SalesmanOut, SalesmanStopped, kSalonExit};
-    case IntruderKind::Carman:
-        return {rules.carman, anim::kCarman, balloon::kCarman, CarmanIn, CarmanOut, CarmanStopped, kSalonExit};
-    default: return {rules.thief, anim::kThief, balloon::kThief, ThiefIn, ThiefOut, ThiefStopped, kHomeExit};
+        case IntruderKind::Drunk:
+            return {rules.drunk, anim::kDrunk, balloon::kDrunk, DrunkIn, DrunkOut, DrunkStopped, kHomeExit};
+        case IntruderKind::Salesman:
+            return {rules.sales, anim::kSalesman, balloon::kSalesman, SalesmanIn,
+                    SalesmanOut, SalesmanStopped, kSalonExit};
+        case IntruderKind::Carman:
+            return {rules.carman, anim::kCarman, balloon::kCarman, CarmanIn, CarmanOut, CarmanStopped, kSalonExit};
+        default: return {rules.thief, anim::kThief, balloon::kThief, ThiefIn, ThiefOut, ThiefStopped, kHomeExit};
     }
 }
 
@@ -42,21 +44,21 @@ bool GCharacter::Find_Intruder_Way() {
 void IntruderAction::ProcessAI(GCharacter& character) {
     const IntruderTraits traits = IntruderTraits::of(character.intruderKind());
     switch (character.getM_AIState()) {
-    case AIStep::Start: return headForNextStop(character);
-    case AIStep::VisitorArrived:
-        character.showBalloon(traits.balloon, kMischiefBalloonLife);
-        playEffect(Sound::Alert);
-        play(character, traits.motions.act, coinToss());
-        return character.waitThen(traits.rules.stop_time * kSecond, AIStep::Start);
-    case AIStep::IntruderStopped:
-        play(character, traits.motions.stopped, coinToss());
-        character.m_wayIndex = character.m_wayCount;
-        return character.waitThen(kStoppedPause, AIStep::Start);
-    case AIStep::VisitorLeave: return leaveMap(character);
-    case AIStep::VisitorStand:
-        play(character, m_Wait_Ani_id, coinToss());
-        return character.waitThen(ZamRuleData::sharedData()->wait_wait, AIStep::None);
-    default: return;
+        case AIStep::Start: return headForNextStop(character);
+        case AIStep::VisitorArrived:
+            character.showBalloon(traits.balloon, kMischiefBalloonLife);
+            playEffect(Sound::Alert);
+            play(character, traits.motions.act, coinToss());
+            return character.waitThen(traits.rules.stop_time * kSecond, AIStep::Start);
+        case AIStep::IntruderStopped:
+            play(character, traits.motions.stopped, coinToss());
+            character.m_wayIndex = character.m_wayCount;
+            return character.waitThen(kStoppedPause, AIStep::Start);
+        case AIStep::VisitorLeave: return leaveMap(character);
+        case AIStep::VisitorStand:
+            play(character, m_Wait_Ani_id, coinToss());
+            return character.waitThen(ZamRuleData::sharedData()->wait_wait, AIStep::None);
+        default: return;
     }
 }
 
@@ -70,7 +72,9 @@ void IntruderAction::headForNextStop(GCharacter& character) {
 
     const IntruderTraits traits = IntruderTraits::of(character.intruderKind());
     const AIWork work = character.getM_curAIWork();
-    character.m_walkSet = work == AI_INTRUDER_STOPPED ? traits.walkStopped : work == AI_INTRUDER_OUT ? traits.walkOut : traits.walkIn;
+    character.m_walkSet = work == AI_INTRUDER_STOPPED ? traits.walkStopped
+                          : work == AI_INTRUDER_OUT   ? traits.walkOut
+                                                      : traits.walkIn;
 }
 
 void IntruderAction::onNoPath(GCharacter& character) {

@@ -20,11 +20,20 @@ using anim::View;
 // The first animation number of each WalkSet.
 constexpr int kWalkAnimations[] = {
     anim::kWalk,
-    anim::kThief.walkIn,    anim::kThief.walkOut,    anim::kThief.walkStopped,
-    anim::kSalesman.walkIn, anim::kSalesman.walkOut, anim::kSalesman.walkStopped,
-    anim::kDrunk.walkIn,    anim::kDrunk.walkOut,    anim::kDrunk.walkStopped,
-    anim::kCarman.walkIn,   anim::kCarman.walkOut,   anim::kCarman.walkStopped,
-    anim::kCatWalk,         anim::kMonkeyWalk,
+    anim::kThief.walkIn,
+    anim::kThief.walkOut,
+    anim::kThief.walkStopped,
+    anim::kSalesman.walkIn,
+    anim::kSalesman.walkOut,
+    anim::kSalesman.walkStopped,
+    anim::kDrunk.walkIn,
+    anim::kDrunk.walkOut,
+    anim::kDrunk.walkStopped,
+    anim::kCarman.walkIn,
+    anim::kCarman.walkOut,
+    anim::kCarman.walkStopped,
+    anim::kCatWalk,
+    anim::kMonkeyWalk,
 };
 
 // For each WalkDirection.
@@ -34,10 +43,14 @@ struct Heading {
     bool mirrored;
 };
 constexpr Heading kHeadings[] = {
-    {TileDirection::Right, View::Side, true},          {TileDirection::Left, View::Side, false},
-    {TileDirection::Up, View::Back, false},            {TileDirection::Down, View::Front, false},
-    {TileDirection::UpRight, View::BackSide, false},   {TileDirection::UpLeft, View::BackSide, true},
-    {TileDirection::DownRight, View::FrontSide, true}, {TileDirection::DownLeft, View::FrontSide, false},
+    {TileDirection::Right, View::Side, true},
+    {TileDirection::Left, View::Side, false},
+    {TileDirection::Up, View::Back, false},
+    {TileDirection::Down, View::Front, false},
+    {TileDirection::UpRight, View::BackSide, false},
+    {TileDirection::UpLeft, View::BackSide, true},
+    {TileDirection::DownRight, View::FrontSide, true},
+    {TileDirection::DownLeft, View::FrontSide, false},
 };
 
 constexpr double kClerkPace = 1.5;
@@ -48,22 +61,22 @@ constexpr double kSneakPace = 0.4;
 double intruderPace(IntruderKind kind, AIWork work) {
     const bool in = work == AI_INTRUDER_IN, out = work == AI_INTRUDER_OUT, stopped = work == AI_INTRUDER_STOPPED;
     switch (kind) {
-    case IntruderKind::Thief: return in ? kSneakPace : 1;
-    case IntruderKind::Drunk: return in || out ? kSneakPace : 1;
-    case IntruderKind::Salesman: return in || stopped ? kStrollPace : 1;
-    case IntruderKind::Carman: return in || out || stopped ? kStrollPace : 1;
+        case IntruderKind::Thief: return in ? kSneakPace : 1;
+        case IntruderKind::Drunk: return in || out ? kSneakPace : 1;
+        case IntruderKind::Salesman: return in || stopped ? kStrollPace : 1;
+        case IntruderKind::Carman: return in || out || stopped ? kStrollPace : 1;
     }
     return 1;
 }
 
 double paceOf(const GCharacter& character) {
     switch (character.getM_peopleType()) {
-    case PeopleType::Clerk: return kClerkPace;
-    case PeopleType::Passerby:
-    case PeopleType::NoticeNpc: return kStrollPace;
-    case PeopleType::EventCat: return kCatPace;
-    case PeopleType::Intruder: return intruderPace(character.intruderKind(), character.getM_curAIWork());
-    default: return 1;
+        case PeopleType::Clerk: return kClerkPace;
+        case PeopleType::Passerby:
+        case PeopleType::NoticeNpc: return kStrollPace;
+        case PeopleType::EventCat: return kCatPace;
+        case PeopleType::Intruder: return intruderPace(character.intruderKind(), character.getM_curAIWork());
+        default: return 1;
     }
 }
 
@@ -95,7 +108,7 @@ std::vector<TilePos> clearanceOf(PathPattern pattern, TilePos start, TilePos goa
     }
     return tiles;
 }
-} // namespace
+}  // namespace
 
 void NpcAI::SetCurScene() {
     m_npc_scene = director().getRunningScene();
@@ -113,22 +126,22 @@ void NpcAI::initVariable() {
 
 void NpcAI::movePlayer(GCharacter& character) {
     switch (character.getM_state()) {
-    case MoveState::Standing:
-        if (character.getM_delayTime() != 0 && ZamUtility::getCurrentTime() >= character.getM_delayTime()) {
-            character.setM_state(MoveState::Arrived);
-        }
-        break;
-    case MoveState::PathWanted:
-        character.getM_pathList().clear();
-        if (character.getM_targetX() > kMapColumns || character.getM_targetY() > kMapRows) break;
-        character.setStartTile();
-        character.getM_goal() = character.target();
-        character.m_retryCount = 0;
-        requestPath(character);
-        break;
-    case MoveState::Retrying: retryPath(character); break;
-    case MoveState::Walking: walk(character); break;
-    case MoveState::Arrived: break;
+        case MoveState::Standing:
+            if (character.getM_delayTime() != 0 && ZamUtility::getCurrentTime() >= character.getM_delayTime()) {
+                character.setM_state(MoveState::Arrived);
+            }
+            break;
+        case MoveState::PathWanted:
+            character.getM_pathList().clear();
+            if (character.getM_targetX() > kMapColumns || character.getM_targetY() > kMapRows) break;
+            character.setStartTile();
+            character.getM_goal() = character.target();
+            character.m_retryCount = 0;
+            requestPath(character);
+            break;
+        case MoveState::Retrying: retryPath(character); break;
+        case MoveState::Walking: walk(character); break;
+        case MoveState::Arrived: break;
     }
     // Settled within the tick, so that a step given from outside is never overwritten by a stale arrival.
     if (character.getM_state() == MoveState::Arrived) processAfterReachedGoalWithCharacter(character);
@@ -178,7 +191,7 @@ void NpcAI::headForNextTile(GCharacter& character) {
     character.setNextPath(point.x, point.y);
 
     const WalkDirection direction = getDirection(character, next.x, next.y);
-    if (direction == WalkDirection::None) return; // a step onto its own tile
+    if (direction == WalkDirection::None) return;  // a step onto its own tile
     character.setM_direction(direction);
     setMovingAnimationID(character);
     setMovingSpeed(character);
@@ -189,7 +202,8 @@ void NpcAI::walk(GCharacter& character) {
     const int heading = headingOf(character.nextPathPoint() - character.mapPos());
     const ZamMath& math = *ZamMath::sharedMath();
     if (character.mapPos() != character.nextPathPoint()) {
-        character.setMapPos(character.mapPos() + Point{math.getSin(heading), -math.getCos(heading)} * character.getM_speed());
+        character.setMapPos(character.mapPos() +
+                            Point{math.getSin(heading), -math.getCos(heading)} * character.getM_speed());
     }
     character.ChangeAniPos();
     m_npc_layerMain->reorderObjectByMove(&character);
@@ -210,7 +224,8 @@ void NpcAI::walk(GCharacter& character) {
 void NpcAI::openDoorBetween(TilePos from, TilePos to) {
     CIsometricMap& map = *m_npc_isomtricMap;
     if (from.y == to.y || map.getRoomByTilePos(from) == map.getRoomByTilePos(to)) return;
-    const Furniture* door = CFurnitureMng::sharedMng()->getFurnitureByTileXY(from.y > to.y ? from : to, StackLayer::Floor);
+    const Furniture* door =
+        CFurnitureMng::sharedMng()->getFurnitureByTileXY(from.y > to.y ? from : to, StackLayer::Floor);
     if (!door || door->getKind() != FurnitureKind::Door) return;
     map.aniStart(door->getM_objectID());
     playEffect(Sound::Door);

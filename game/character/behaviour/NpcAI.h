@@ -37,13 +37,13 @@ public:
     static inline CIsometricMap* m_npc_isomtricMap = nullptr;
     static inline ZamGameData* m_npc_gameData = nullptr;
     static inline int m_Wait_Ani_id = 0;
-    static inline int m_StyleAdviceRate = 0; // percentages
+    static inline int m_StyleAdviceRate = 0;  // percentages
     static inline int m_StyleAlertRate = 0;
     static inline int m_StyleOutAdviceRate = 0;
 
 protected:
-    static constexpr int kSecond = 1000;           // waits are in milliseconds
-    static constexpr int kUntilMoved = 100'000'000; // until someone gives another step
+    static constexpr int kSecond = 1000;             // waits are in milliseconds
+    static constexpr int kUntilMoved = 100'000'000;  // until someone gives another step
 
     // A visitor searches once; by default it leaves when there is no way.
     virtual void requestPath(GCharacter& character);

@@ -22,26 +22,27 @@ AIStep stepAfterAccident(const OutNpcData* record) {
 void playUnlessSilent(int soundOfRecord, Sound sound) {
     if (static_cast<Sound>(soundOfRecord) != Sound::None) playEffect(sound);
 }
-} // namespace
+}  // namespace
 
 void PasserbyAction::ProcessAI(GCharacter& character) {
     if (character.getM_AIState() == AIStep::None) return;
     const OutNpcData* record = OutNpcDataManager::getInstance()->getItemById(character.getM_passerbyId());
     switch (character.getM_AIState()) {
-    case AIStep::Start:
-        if (character.getM_peopleType() == PeopleType::NoticeNpc) character.showBalloon(balloon::kCashback);
-        return character.walkThen(AIStep::VisitorArrived);
-    case AIStep::VisitorArrived: return character.goOnTo(AIStep::VisitorLeave);
-    case AIStep::VisitorLeave: return leaveMap(character);
-    case AIStep::VisitorStand: return stand(character, record);
-    case AIStep::PasserbyKeepStanding: return character.waitThen(kUntilMoved, AIStep::VisitorStand);
-    case AIStep::PasserbyAccident: return record ? haveAccident(character, *record) : character.goOnTo(AIStep::Start);
-    case AIStep::PasserbyHelped: return record ? beHelped(character, *record) : character.goOnTo(AIStep::Start);
-    case AIStep::PasserbyIgnored:
-        character.removeBalloon();
-        character.setM_curAIWork(AI_ALERT_DONE);
-        return character.enterStep(stepAfterAccident(record));
-    default: return;
+        case AIStep::Start:
+            if (character.getM_peopleType() == PeopleType::NoticeNpc) character.showBalloon(balloon::kCashback);
+            return character.walkThen(AIStep::VisitorArrived);
+        case AIStep::VisitorArrived: return character.goOnTo(AIStep::VisitorLeave);
+        case AIStep::VisitorLeave: return leaveMap(character);
+        case AIStep::VisitorStand: return stand(character, record);
+        case AIStep::PasserbyKeepStanding: return character.waitThen(kUntilMoved, AIStep::VisitorStand);
+        case AIStep::PasserbyAccident:
+            return record ? haveAccident(character, *record) : character.goOnTo(AIStep::Start);
+        case AIStep::PasserbyHelped: return record ? beHelped(character, *record) : character.goOnTo(AIStep::Start);
+        case AIStep::PasserbyIgnored:
+            character.removeBalloon();
+            character.setM_curAIWork(AI_ALERT_DONE);
+            return character.enterStep(stepAfterAccident(record));
+        default: return;
     }
 }
 

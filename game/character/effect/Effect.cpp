@@ -32,15 +32,15 @@ std::string iconOf(EffectKind kind) { return flightPictureOf({kind}); }
 
 const char* warningPictureOf(eEFFECT kind) {
     switch (kind) {
-    case eEFFECT::Home: return "shopdeco_caution_txt_home-hd";
-    case eEFFECT::Company: return "shopdeco_caution_txt_company-hd";
-    case eEFFECT::Garden: return "shopdeco_caution_txt_garden-hd";
-    case eEFFECT::CatHome:
-    case eEFFECT::CatCompany: return "txt_cat02";
-    default: return "shopdeco_caution_txt_unable-hd";
+        case eEFFECT::Home: return "shopdeco_caution_txt_home-hd";
+        case eEFFECT::Company: return "shopdeco_caution_txt_company-hd";
+        case eEFFECT::Garden: return "shopdeco_caution_txt_garden-hd";
+        case eEFFECT::CatHome:
+        case eEFFECT::CatCompany: return "txt_cat02";
+        default: return "shopdeco_caution_txt_unable-hd";
     }
 }
-} // namespace
+}  // namespace
 
 Effect::~Effect() {
     for (Sprite* sprite : m_sprites) sprite->removeFromParent();
@@ -93,7 +93,8 @@ void Effect::InitEffectEventMtrl(Node* gameLayer, int points, Point point, StarG
 void Effect::InitEffectEventPoint(Node* gameLayer, int amount, Point point) {
     constexpr int kLargestDigit = 9;
     const float left = amount > kLargestDigit ? -4 : 0;
-    showAmount(gameLayer, "UI_Resources/Image_Cat/txt_cat01.png", amount, point, {1, 1, 1, {left - 4, -20}, {left, -20}, 12});
+    showAmount(gameLayer, "UI_Resources/Image_Cat/txt_cat01.png", amount, point,
+               {1, 1, 1, {left - 4, -20}, {left, -20}, 12});
 }
 
 void Effect::InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
@@ -105,7 +106,8 @@ void Effect::showAmount(Node* gameLayer, const std::string& icon, int amount, Po
     addRising(gameLayer, format(layout.glyphs, amount < 0 ? "minus" : "plus"), point + layout.sign, layout.signScale);
     Point place = point + layout.firstDigit;
     for (char digit : std::to_string(std::llabs(amount))) {
-        addRising(gameLayer, format(layout.glyphs, std::string(1, digit)), place, layout.digitScale)->setAnchorPoint(kAnchorLeft);
+        addRising(gameLayer, format(layout.glyphs, std::string(1, digit)), place, layout.digitScale)
+            ->setAnchorPoint(kAnchorLeft);
         place.x += layout.digitStep;
     }
 }

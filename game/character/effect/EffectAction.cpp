@@ -9,7 +9,7 @@
 namespace {
 constexpr float kTouchMargin = 20;
 constexpr float kShortKeyLife = 2;
-constexpr float kSeedScale = 0.3f; // of the drops that grow as they fall
+constexpr float kSeedScale = 0.3f;  // of the drops that grow as they fall
 constexpr float kLandedScale = 1.2f;
 
 // Successive drops take these in turn, so that they do not pile up.
@@ -31,9 +31,10 @@ Action bounce() {
 
 bool isItem(EffectKind kind) {
     using enum EffectKind;
-    return kind == FurnitureMaterial || kind == CatMaterial || kind == BeautyMaterial || kind == EventStar || kind == Viral;
+    return kind == FurnitureMaterial || kind == CatMaterial || kind == BeautyMaterial || kind == EventStar ||
+           kind == Viral;
 }
-} // namespace
+}  // namespace
 
 bool EffectBase::IsClick(Sprite* sprite, Point point) {
     return sprite->isVisible() && ZamUtility::getRectInMap(sprite, kTouchMargin).contains(point);
@@ -90,43 +91,43 @@ void EffectAction::removeAction() {
 
     const auto& [kind, amount, countsForQuest, shortLife, grade] = m_reward;
     switch (kind) {
-    case EffectKind::FurnitureMaterial: return effects.addEffectActionMoveMtrl(amount, at);
-    case EffectKind::CatMaterial: return effects.addEffectActionMoveCatMtrl(amount, at);
-    case EffectKind::Gold:
-        effects.addEffectGold(layer, amount, at);
-        return effects.addEffectActionMoveGold(amount, at, countsForQuest);
-    case EffectKind::GoldPocket:
-        effects.addEffectGold(layer, amount, at);
-        return effects.addEffectActionMoveGoldPocket(amount, at);
-    case EffectKind::Cash:
-        effects.addEffectCash(layer, amount, at);
-        return effects.addEffectActionMoveCash(amount, at);
-    case EffectKind::Exp:
-        effects.addEffectExp(layer, amount, at);
-        return effects.addEffectActionMoveExp(amount, at, countsForQuest);
-    case EffectKind::WorkExp:
-        effects.addEffectWorkExp(layer, amount, at);
-        return effects.addEffectActionMoveWorkExp(amount, at, countsForQuest);
-    case EffectKind::Heart:
-        effects.addEffectHeart(layer, amount, at);
-        return effects.addEffectActionMoveHeart(amount, at);
-    case EffectKind::Popularity:
-        effects.addEffectPop(layer, amount, at);
-        return effects.addEffectActionMovePop(amount, at);
-    case EffectKind::Viral:
-        effects.addEffectViral(layer, amount, at);
-        return effects.addEffectActionMoveViralIcon(amount, at);
-    case EffectKind::BeautyMaterial:
-        effects.addEffectBpMrtl(layer, amount, at);
-        return effects.addEffectActionMoveBpMtrl(amount, at);
-    case EffectKind::GoldKey:
-        effects.addEffectGoldKey(layer, amount, at);
-        return effects.addEffectActionMoveGoldKey(amount, at, shortLife);
-    case EffectKind::EventStar:
-        effects.addEffectEventMtrl(layer, amount, at, grade);
-        return effects.addEffectActionMoveEventMtrl(amount, at, grade);
-    default:
-        effects.addEffectQuiz(layer, amount, at);
-        return effects.addEffectActionMoveQuiz(amount, at, quizTypeOf(kind));
+        case EffectKind::FurnitureMaterial: return effects.addEffectActionMoveMtrl(amount, at);
+        case EffectKind::CatMaterial: return effects.addEffectActionMoveCatMtrl(amount, at);
+        case EffectKind::Gold:
+            effects.addEffectGold(layer, amount, at);
+            return effects.addEffectActionMoveGold(amount, at, countsForQuest);
+        case EffectKind::GoldPocket:
+            effects.addEffectGold(layer, amount, at);
+            return effects.addEffectActionMoveGoldPocket(amount, at);
+        case EffectKind::Cash:
+            effects.addEffectCash(layer, amount, at);
+            return effects.addEffectActionMoveCash(amount, at);
+        case EffectKind::Exp:
+            effects.addEffectExp(layer, amount, at);
+            return effects.addEffectActionMoveExp(amount, at, countsForQuest);
+        case EffectKind::WorkExp:
+            effects.addEffectWorkExp(layer, amount, at);
+            return effects.addEffectActionMoveWorkExp(amount, at, countsForQuest);
+        case EffectKind::Heart:
+            effects.addEffectHeart(layer, amount, at);
+            return effects.addEffectActionMoveHeart(amount, at);
+        case EffectKind::Popularity:
+            effects.addEffectPop(layer, amount, at);
+            return effects.addEffectActionMovePop(amount, at);
+        case EffectKind::Viral:
+            effects.addEffectViral(layer, amount, at);
+            return effects.addEffectActionMoveViralIcon(amount, at);
+        case EffectKind::BeautyMaterial:
+            effects.addEffectBpMrtl(layer, amount, at);
+            return effects.addEffectActionMoveBpMtrl(amount, at);
+        case EffectKind::GoldKey:
+            effects.addEffectGoldKey(layer, amount, at);
+            return effects.addEffectActionMoveGoldKey(amount, at, shortLife);
+        case EffectKind::EventStar:
+            effects.addEffectEventMtrl(layer, amount, at, grade);
+            return effects.addEffectActionMoveEventMtrl(amount, at, grade);
+        default:
+            effects.addEffectQuiz(layer, amount, at);
+            return effects.addEffectActionMoveQuiz(amount, at, quizTypeOf(kind));
     }
 }

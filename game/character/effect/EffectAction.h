@@ -19,7 +19,7 @@ public:
     void setIsVisibleDropIcon(bool visible);
 
 private:
-    void removeAction(); // collects it
+    void removeAction();  // collects it
 
     EffectReward m_reward;
     Ref<Sprite> m_sprite;

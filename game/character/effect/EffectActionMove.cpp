@@ -14,7 +14,7 @@
 
 namespace {
 constexpr float kLife = 5;
-constexpr float kSpeed = 300; // points a second
+constexpr float kSpeed = 300;  // points a second
 constexpr float kShortestFlight = 0.5f;
 constexpr float kMeasuredFromX = 30;
 constexpr Point kVisitCounter{595, 25};
@@ -26,36 +26,35 @@ void refreshFriendPopularity() {
     Node* parent = isPlayState(state)                    ? ZamUtility::getGameLayer()
                    : state == GAME_POPUP_STATE::Visiting ? ZamUtility::findScreen<Node>(state)
                                                          : nullptr;
-    if (auto* panel = parent ? parent->childByTag<UIFriendPopular>(UIFriendPopular::kTag) : nullptr) panel->setLableCount();
+    if (auto* panel = parent ? parent->childByTag<UIFriendPopular>(UIFriendPopular::kTag) : nullptr)
+        panel->setLableCount();
 }
 
 void book(const EffectReward& reward, GameScene& scene) {
     ZamGameData& player = *ZamGameData::sharedData();
     GameSceneUI& hud = *scene.getGameUI();
     switch (reward.kind) {
-    case EffectKind::Gold:
-    case EffectKind::GoldPocket:
-        player.addGold(reward.amount, reward.countsForQuest);
-        return hud.LabelTTFWithGold();
-    case EffectKind::Exp:
-        player.addEXP(reward.amount, reward.countsForQuest);
-        return hud.LabelTTFWithExp();
-    case EffectKind::WorkExp:
-        player.addWorkEXP(reward.amount, reward.countsForQuest);
-        return hud.LabelTTFWithWorkExp();
-    case EffectKind::Cash:
-        player.setCash(saturatingAdd(player.getM_cash(), reward.amount));
-        return hud.LabelTTFWithCash();
-    case EffectKind::Heart:
-        player.m_socialHeart = std::max(0, saturatingAdd(player.m_socialHeart, reward.amount));
-        return hud.LabelTTFWithHeart();
-    case EffectKind::BeautyMaterial: return player.setM_BMP(saturatingAdd(player.m_BMP, reward.amount));
-    case EffectKind::Popularity: return scene.getDecoPop()->getDecoPopPoint()->addFurniturePopPoint(reward.amount);
-    case EffectKind::Viral: return refreshFriendPopularity();
-    default: return;
+        case EffectKind::Gold:
+        case EffectKind::GoldPocket:
+            player.addGold(reward.amount, reward.countsForQuest);
+            return hud.LabelTTFWithGold();
+        case EffectKind::Exp: player.addEXP(reward.amount, reward.countsForQuest); return hud.LabelTTFWithExp();
+        case EffectKind::WorkExp:
+            player.addWorkEXP(reward.amount, reward.countsForQuest);
+            return hud.LabelTTFWithWorkExp();
+        case EffectKind::Cash:
+            player.setCash(saturatingAdd(player.getM_cash(), reward.amount));
+            return hud.LabelTTFWithCash();
+        case EffectKind::Heart:
+            player.m_socialHeart = std::max(0, saturatingAdd(player.m_socialHeart, reward.amount));
+            return hud.LabelTTFWithHeart();
+        case EffectKind::BeautyMaterial: return player.setM_BMP(saturatingAdd(player.m_BMP, reward.amount));
+        case EffectKind::Popularity: return scene.getDecoPop()->getDecoPopPoint()->addFurniturePopPoint(reward.amount);
+        case EffectKind::Viral: return refreshFriendPopularity();
+        default: return;
     }
 }
-} // namespace
+}  // namespace
 
 EffectActionMove::~EffectActionMove() {
     if (m_sprite) m_sprite->removeFromParent();

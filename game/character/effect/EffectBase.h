@@ -14,9 +14,9 @@ public:
     static bool IsClick(Sprite* sprite, Point point);
 
 protected:
-    static constexpr int kZOrder = 1; // of what an effect puts on the game layer
+    static constexpr int kZOrder = 1;  // of what an effect puts on the game layer
 
-    bool age() { return (m_life -= kTick) > 0; } // true while life is left
+    bool age() { return (m_life -= kTick) > 0; }  // true while life is left
 
     float m_life = 0;
 };

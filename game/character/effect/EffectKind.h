@@ -6,7 +6,7 @@ enum class EffectKind {
     Exp = 1,
     FurnitureMaterial = 2,
     CatMaterial = 3,
-    Viral = 5, // popularity for a friend
+    Viral = 5,  // popularity for a friend
     GoldPocket = 7,
     BeautyMaterial = 9,
     Popularity = 11,
@@ -39,9 +39,9 @@ enum class StarGrade { Silver = 1, Gold };
 // One reward on its way from the map to its counter.
 struct EffectReward {
     EffectKind kind = EffectKind::Gold;
-    int amount = 0;         // for a material, its id
+    int amount = 0;  // for a material, its id
     bool countsForQuest = false;
-    bool shortLife = false; // a gold key that collects itself and has been granted already
+    bool shortLife = false;  // a gold key that collects itself and has been granted already
     StarGrade grade = StarGrade::Silver;
 };
 

@@ -26,32 +26,90 @@ constexpr FlightCurve kKeySwing{{60, -60}, {60, 20}};
 
 constexpr EffectLooks kLooks[] = {
     {Gold, kGoldPicture, kUntilLanded, Sound::GoldAppear, 1.5f, Sound::GoldDrop, kGoldCounter, kSwingRight, kSwingLeft},
-    {Exp, "UI_Resources/Image_Drop/main_exp_normal-hd.png", kUntilLanded, Sound::ExpAppear, 1.5f, Sound::ExpDrop,
-     {22, 336}, kDipLeft, kDipRight},
-    {FurnitureMaterial, nullptr, kWaitsAWhile, Sound::ItemFly, 1.5f, Sound::ItemDrop, kMenuButton, kBackSwing, kBackSwing},
+    {Exp,
+     "UI_Resources/Image_Drop/main_exp_normal-hd.png",
+     kUntilLanded,
+     Sound::ExpAppear,
+     1.5f,
+     Sound::ExpDrop,
+     {22, 336},
+     kDipLeft,
+     kDipRight},
+    {FurnitureMaterial, nullptr, kWaitsAWhile, Sound::ItemFly, 1.5f, Sound::ItemDrop, kMenuButton, kBackSwing,
+     kBackSwing},
     {CatMaterial, nullptr, kWaitsAWhile, Sound::ItemFly, 1.5f, Sound::ItemDrop, kMenuButton, kBackSwing, kBackSwing},
-    {Viral, "UI_social/Images/popul_L-hd.png", kWaitsAWhile, Sound::None, 1, Sound::None, {188, 50}, kDipRight, kDipRight},
+    {Viral,
+     "UI_social/Images/popul_L-hd.png",
+     kWaitsAWhile,
+     Sound::None,
+     1,
+     Sound::None,
+     {188, 50},
+     kDipRight,
+     kDipRight},
     {GoldPocket, kGoldPicture, kUntilLanded, Sound::None, 1.2f, Sound::GoldDrop, kGoldCounter, kSwingRight, kSwingLeft},
-    {BeautyMaterial, "UI_Resources/material_m.png", kWaitsAWhile, Sound::ItemFly, 1.3f, Sound::ItemDrop, {12, 287},
-     kSwingRight, kSwingLeft},
-    {Popularity, "UI_Resources/Image_Drop/main_interior_normal-hd.png", 0.2f, Sound::PopularityAppear, 1.5f,
-     Sound::HeartDrop, {115, 333}, kSwingRight, kSwingLeft},
-    {Cash, "UI_Resources/Image_Drop/main_cash_normal-hd.png", kUntilLanded, Sound::GoldAppear, 1.5f, Sound::GoldDrop,
-     {315, 345}, kSwingRight, kSwingLeft},
-    {GoldKey, "UI_Resources/Image_Drop/drop_key-hd.png", kUntilTapped, Sound::None, 1, Sound::None, {595, 104.5f},
-     kKeySwing, kSwingLeft},
-    {Heart, "UI_Resources/Image_Drop/main_heart_normal-hd.png", kUntilLanded, Sound::HeartAppear, 1.5f, Sound::HeartDrop,
-     {415, 345}, kDipLeft, kDipRight},
+    {BeautyMaterial,
+     "UI_Resources/material_m.png",
+     kWaitsAWhile,
+     Sound::ItemFly,
+     1.3f,
+     Sound::ItemDrop,
+     {12, 287},
+     kSwingRight,
+     kSwingLeft},
+    {Popularity,
+     "UI_Resources/Image_Drop/main_interior_normal-hd.png",
+     0.2f,
+     Sound::PopularityAppear,
+     1.5f,
+     Sound::HeartDrop,
+     {115, 333},
+     kSwingRight,
+     kSwingLeft},
+    {Cash,
+     "UI_Resources/Image_Drop/main_cash_normal-hd.png",
+     kUntilLanded,
+     Sound::GoldAppear,
+     1.5f,
+     Sound::GoldDrop,
+     {315, 345},
+     kSwingRight,
+     kSwingLeft},
+    {GoldKey,
+     "UI_Resources/Image_Drop/drop_key-hd.png",
+     kUntilTapped,
+     Sound::None,
+     1,
+     Sound::None,
+     {595, 104.5f},
+     kKeySwing,
+     kSwingLeft},
+    {Heart,
+     "UI_Resources/Image_Drop/main_heart_normal-hd.png",
+     kUntilLanded,
+     Sound::HeartAppear,
+     1.5f,
+     Sound::HeartDrop,
+     {415, 345},
+     kDipLeft,
+     kDipRight},
     {FirstQuiz, nullptr, kUntilTapped, Sound::None, 1, Sound::None, kGoldCounter, kSwingRight, kSwingLeft},
-    {WorkExp, "UI_Resources/Image_Drop/main_work_normal-hd.png", kUntilLanded, Sound::ExpAppear, 1.5f, Sound::ExpDrop,
-     {575, 346}, kDipLeft, kDipRight},
+    {WorkExp,
+     "UI_Resources/Image_Drop/main_work_normal-hd.png",
+     kUntilLanded,
+     Sound::ExpAppear,
+     1.5f,
+     Sound::ExpDrop,
+     {575, 346},
+     kDipLeft,
+     kDipRight},
     {EventStar, nullptr, kWaitsAWhile, Sound::ItemFly, 1, Sound::ItemDrop, kMenuButton, kBackSwing, kBackSwing},
 };
 
 std::string materialPicture(const CatMtrlData* material) {
     return material ? "CH_UI_Resources/Image_Mtrl_Icon/" + material->image : "";
 }
-} // namespace
+}  // namespace
 
 const EffectLooks& EffectLooks::of(EffectKind kind) {
     return *std::ranges::find(kLooks, isQuiz(kind) ? FirstQuiz : kind, &EffectLooks::kind);
@@ -63,12 +121,12 @@ std::string dropPictureOf(const EffectReward& reward) {
         return format("UI_Resources/Image_Friend/interior_quiz_icon%02d_1-hd.png", number);
     }
     switch (reward.kind) {
-    case FurnitureMaterial: return materialPicture(MtrlManager::getInstance()->getItemByID(reward.amount));
-    case CatMaterial: return materialPicture(CatMtrlManager::getInstance()->getItemByID(reward.amount));
-    case EventStar:
-        return reward.grade == StarGrade::Gold ? "UI_Resources/Image_Cat/FM2_goldstar.png"
-                                               : "UI_Resources/Image_Cat/FM2_silverstar.png";
-    default: return EffectLooks::of(reward.kind).picture;
+        case FurnitureMaterial: return materialPicture(MtrlManager::getInstance()->getItemByID(reward.amount));
+        case CatMaterial: return materialPicture(CatMtrlManager::getInstance()->getItemByID(reward.amount));
+        case EventStar:
+            return reward.grade == StarGrade::Gold ? "UI_Resources/Image_Cat/FM2_goldstar.png"
+                                                   : "UI_Resources/Image_Cat/FM2_silverstar.png";
+        default: return EffectLooks::of(reward.kind).picture;
     }
 }
 

@@ -18,14 +18,14 @@ struct EffectLooks {
     static const EffectLooks& of(EffectKind kind);
 
     EffectKind kind;
-    const char* picture; // none where it depends on the reward
-    float dropLife;      // seconds until the drop collects itself
+    const char* picture;  // none where it depends on the reward
+    float dropLife;       // seconds until the drop collects itself
     Sound dropSound;
     float flightScale;
     Sound flightSound;
-    Point counter; // where the flight ends
+    Point counter;  // where the flight ends
     FlightCurve curve;
-    FlightCurve visitCurve; // at a friend's place
+    FlightCurve visitCurve;  // at a friend's place
 };
 
 std::string dropPictureOf(const EffectReward& reward);

@@ -32,7 +32,7 @@ void dropDead(std::vector<Ref<Kind>>& effects) {
         if (!effect->isLive()) std::erase(effects, effect.get());
     }
 }
-} // namespace
+}  // namespace
 
 EffectManager* EffectManager::sharedMng() {
     if (!instance()) instance() = makeRef<EffectManager>();
@@ -118,8 +118,9 @@ EffectAction* EffectManager::addEffectActionEventMtrl(Node*, Point point, Point 
     const bool golden = Random::below(100) < (event.m_buffActive ? kGoldStarChanceWithBuff : kGoldStarChance);
     const int points = golden ? kGoldStarPoints : kSilverStarPoints;
     ZamSendData::callGetCatEventPoint(points);
-    return drop({.kind = EffectKind::EventStar, .amount = points, .grade = golden ? StarGrade::Gold : StarGrade::Silver},
-                point + offset);
+    return drop(
+        {.kind = EffectKind::EventStar, .amount = points, .grade = golden ? StarGrade::Gold : StarGrade::Silver},
+        point + offset);
 }
 
 EffectAction* EffectManager::addEffectActionGoldKey(Node*, int amount, Point point, Point offset, bool shortLife) {

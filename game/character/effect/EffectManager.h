@@ -25,7 +25,7 @@ public:
     EffectAction* addEffectActionMtrl(Node* gameLayer, int amount, Point point, Point offset);
     EffectAction* addEffectActionFurMtrl(Node* gameLayer, int materialId, Point point, Point offset);
     EffectAction* addEffectActionCatMtrl(Node* gameLayer, int catMaterialId, Point point, Point offset);
-    EffectAction* addEffectActionEventMtrl(Node* gameLayer, Point point, Point offset); // sends its points itself
+    EffectAction* addEffectActionEventMtrl(Node* gameLayer, Point point, Point offset);  // sends its points itself
     EffectAction* addEffectActionGoldKey(Node* gameLayer, int amount, Point point, Point offset, bool shortLife);
     EffectAction* addEffectActionQuiz(Node* gameLayer, int amount, Point point, Point offset, int quizType);
     EffectAction* addEffectActionViralIcon(const std::string& friendUserId, int amount, Point point);
@@ -41,11 +41,11 @@ public:
     void addEffectActionMoveCatMtrl(int catMaterialId, Point point);
     void addEffectActionMoveEventMtrl(int points, Point point, StarGrade grade);
     void addEffectActionMoveBpMtrl(int amount, Point point);
-    void addEffectActionMoveGoldKey(int amount, Point point, bool shortLife); // claims a key that is not short-lived
+    void addEffectActionMoveGoldKey(int amount, Point point, bool shortLife);  // claims a key that is not short-lived
     void addEffectActionMoveQuiz(int amount, Point point, int quizType);
     void addEffectActionMovePop(int amount, Point point);
     void addEffectActionMoveGoldPocket(int amount, Point point);
-    void addEffectActionMoveViralIcon(int amount, Point point); // opens the friend's popularity panel
+    void addEffectActionMoveViralIcon(int amount, Point point);  // opens the friend's popularity panel
 
     // ...and lets its amount rise.
     void addEffectGold(Node* gameLayer, int amount, Point point);
@@ -61,13 +61,13 @@ public:
     void addEffectPop(Node* gameLayer, int amount, Point point);
     void addEffectCatEvent(Node* gameLayer, int points, Point point);
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
-    void removeAllEffect() { m_values.clear(); } // floating values and caution texts only
+    void removeAllEffect() { m_values.clear(); }  // floating values and caution texts only
 
     // What is still dropping or flying of a kind, and so is not yet in the player record.
     static int unbooked(EffectKind kind);
-    void setGoldKeyVisible(bool visible); // a key waits on the player's own map, unseen during a visit
+    void setGoldKeyVisible(bool visible);  // a key waits on the player's own map, unseen during a visit
 
-    bool touchEndedWithLocation(Point point); // true when a drop took the touch
+    bool touchEndedWithLocation(Point point);  // true when a drop took the touch
 
 private:
     void Init();
@@ -75,7 +75,7 @@ private:
     void fly(const EffectReward& reward, Point point);
     void wake();
     void UpdateEffect(float);
-    Effect& addEffect(); // a new floating value
+    Effect& addEffect();  // a new floating value
 
     std::vector<Ref<EffectActionMove>> m_flights;
     std::vector<Ref<EffectAction>> m_drops;

@@ -13,11 +13,13 @@ using enum EffectKind;
 void showFriendPopularity(int amount) {
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (!isPlayState(state) && state != GAME_POPUP_STATE::Visiting) return;
-    tFriendInfo* host = cFriendManager::GetInstance()->GetFriendInfoByMemberNo(ZamGameData::sharedData()->m_visitMemberNo);
+    tFriendInfo* host =
+        cFriendManager::GetInstance()->GetFriendInfoByMemberNo(ZamGameData::sharedData()->m_visitMemberNo);
     if (!host) return;
-    ZamUtility::getGameLayer()->addChild(make<UIFriendPopular>(host, amount), UIFriendPopular::kZOrder, UIFriendPopular::kTag);
+    ZamUtility::getGameLayer()->addChild(make<UIFriendPopular>(host, amount), UIFriendPopular::kZOrder,
+                                         UIFriendPopular::kTag);
 }
-} // namespace
+}  // namespace
 
 void EffectManager::addEffectActionMoveGold(int amount, Point point, bool countsForQuest) {
     fly({Gold, amount, countsForQuest}, point);

@@ -9,8 +9,8 @@
 std::optional<MtrlUnit> showMaterialDrop(bool forCats, Point mapPoint) {
     const int level = ZamGameData::sharedData()->getM_level();
     const MtrlDropManage& drops = *MtrlDropManage::getInstance();
-    const CatMtrlData* material =
-        forCats ? drops.getDropCatItemByLevel(level, tItemDrop::Always) : drops.getDropItemByLevel(level, tItemDrop::Always);
+    const CatMtrlData* material = forCats ? drops.getDropCatItemByLevel(level, tItemDrop::Always)
+                                          : drops.getDropItemByLevel(level, tItemDrop::Always);
     if (!material) return std::nullopt;
 
     const auto drop = forCats ? &EffectManager::addEffectActionCatMtrl : &EffectManager::addEffectActionFurMtrl;

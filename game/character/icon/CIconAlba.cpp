@@ -21,7 +21,7 @@ Sprite* makePart(const char* name, Point position = {}) {
     if (part) part->setName(name);
     return part;
 }
-} // namespace
+}  // namespace
 
 CIconAlba::CIconAlba() { scheduleUpdate(); }
 
@@ -107,6 +107,4 @@ void CIconAlba::showPopup() {
                                  eALABA_POPUP_STATE::Request, m_character.get());
 }
 
-void CIconAlba::getFriendProfile() {
-    ZamSendDataSocial::callGetUserProfile(m_userId, ProfilePurpose::Friend);
-}
+void CIconAlba::getFriendProfile() { ZamSendDataSocial::callGetUserProfile(m_userId, ProfilePurpose::Friend); }

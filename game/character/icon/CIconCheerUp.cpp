@@ -13,7 +13,7 @@ GCharacter* characterAt(int index) {
     const GameScene* scene = ZamUtility::getGameScenePtr();
     return scene ? scene->getM_charManager()->getM_character(index) : nullptr;
 }
-} // namespace
+}  // namespace
 
 CIconCheerUp::CIconCheerUp(IconCheerUpType type, int characterIndex)
     : m_type(type), m_character(characterAt(characterIndex)) {

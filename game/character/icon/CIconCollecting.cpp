@@ -13,14 +13,18 @@ namespace {
 constexpr float kCollectSeconds = 2;
 constexpr float kRetrySeconds = 1;
 constexpr int kMaxRetries = 10;
-constexpr Point kDropSpread{10, 0}; // gold falls to the left, experience to the right
+constexpr Point kDropSpread{10, 0};  // gold falls to the left, experience to the right
 constexpr Point kAboveFurniture{-20, 130};
 constexpr Point kAboveClerk{15, 135};
-} // namespace
+}  // namespace
 
 CIconCollecting::CIconCollecting(IconCollectingType type, Node* target, int gold, int exp, int clerkKey,
                                  int furnitureKey)
-    : m_type(type), m_targetPosition(target->getPosition()), m_gold(gold), m_exp(exp), m_clerkKey(clerkKey),
+    : m_type(type),
+      m_targetPosition(target->getPosition()),
+      m_gold(gold),
+      m_exp(exp),
+      m_clerkKey(clerkKey),
       m_furnitureKey(furnitureKey) {
     load("UI_Resources/Xml/collecting_xp.xml");
     takePanelTouches();
@@ -76,7 +80,8 @@ void CIconCollecting::BackToGamePlay() {
 bool CIconCollecting::collectFurniture() {
     WorkInven& works = *WorkInven::getInstance();
     // The server's amounts count, and a confirmed work may leave the list.
-    if (const WorkData* work = works.work_fObj_get(m_furnitureKey); work && work->furnitureState == CollectState::Granted) {
+    if (const WorkData* work = works.work_fObj_get(m_furnitureKey);
+        work && work->furnitureState == CollectState::Granted) {
         m_gold = work->gold;
         m_exp = work->exp;
     }
@@ -107,7 +112,8 @@ void CIconCollectingMng::createIconCollecting(IconCollectingType type, Node* tar
                                               int furnitureKey) {
     if (!target) return;
     m_icons.push_back(makeRef<CIconCollecting>(type, target, gold, exp, clerkKey, furnitureKey));
-    standOnMap(m_icons.back(), target->getPosition() + (type == IconCollectingType::Clerk ? kAboveClerk : kAboveFurniture));
+    standOnMap(m_icons.back(),
+               target->getPosition() + (type == IconCollectingType::Clerk ? kAboveClerk : kAboveFurniture));
 }
 
 bool CIconCollectingMng::ActiveIconCollecting(int clerkKey) {

@@ -14,7 +14,7 @@ public:
 
     void createControl(UIResource* resource) override;
     void onTouchBackground();
-    void BackToGamePlay() override; // pays out once the work holdings confirm the collection
+    void BackToGamePlay() override;  // pays out once the work holdings confirm the collection
     bool DoRunCollecting(int clerkKey);
     int getFurnitureKey() const { return m_furnitureKey; }
 

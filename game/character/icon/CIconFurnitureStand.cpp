@@ -15,7 +15,7 @@ constexpr Point kRewardPosition{47, 13};
 constexpr Point kOffsetWhileSelling{-42, 30};
 constexpr Point kOffsetWhenSoldOut{-38, 19};
 constexpr float kShowSeconds = 5;
-} // namespace
+}  // namespace
 
 CIconFurnitureStand::CIconFurnitureStand(CFurnitureStand* stand) : m_stand(stand) {
     load("UI_Resources/bubble_sell.xml");

@@ -17,7 +17,7 @@ public:
 
     CFurnitureStand* getStand() const;
     void placeAt(Point standPosition);
-    void showIconFurnitureStand(); // for five seconds
+    void showIconFurnitureStand();  // for five seconds
     void hideIconFurnitureStand(float = 0);
     void changeVisiblility(Point standPosition);
     void onTouchBalloon() { hideIconFurnitureStand(); }

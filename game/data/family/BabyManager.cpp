@@ -24,13 +24,13 @@ using Baby = babyCharacterData;
 template <class Record>
 Columns<Record> withBounds(Columns<Record> columns) {
     columns.insert(columns.end(), {
-        {"attribute_con_min", &Record::attribute_con_min},
-        {"attribute_con_max", &Record::attribute_con_max},
-        {"attribute_sens_min", &Record::attribute_sens_min},
-        {"attribute_sens_max", &Record::attribute_sens_max},
-        {"attribute_int_min", &Record::attribute_int_min},
-        {"attribute_int_max", &Record::attribute_int_max},
-    });
+                                      {"attribute_con_min", &Record::attribute_con_min},
+                                      {"attribute_con_max", &Record::attribute_con_max},
+                                      {"attribute_sens_min", &Record::attribute_sens_min},
+                                      {"attribute_sens_max", &Record::attribute_sens_max},
+                                      {"attribute_int_min", &Record::attribute_int_min},
+                                      {"attribute_int_max", &Record::attribute_int_max},
+                                  });
     return columns;
 }
 
@@ -94,7 +94,9 @@ GCharacter* characterAtCrib(GameScene& scene, int key, bool baby) {
 bool vacateCrib(int key) {
     GameScene* scene = ZamUtility::getGameScenePtr();
     const Ref<FurnitureFunc> crib = CFurnitureMng::sharedMng()->getFuncFurnitureWithKeyForDB(key);
-    if (!scene || !crib || crib->getType() != kBabyBoxObjectNum || crib->getDataForDBlist().number64(FurnitureField::CompleteTime) > 0) return true;
+    if (!scene || !crib || crib->getType() != kBabyBoxObjectNum ||
+        crib->getDataForDBlist().number64(FurnitureField::CompleteTime) > 0)
+        return true;
 
     if (const GCharacter* clerk = characterAtCrib(*scene, key, false); clerk && crib->m_isUsing) {
         CIconCollectingMng::sharedMng()->ActiveIconCollectingWithFurnitureKey(key);
@@ -228,7 +230,8 @@ bool BabyManager::isRecentBaby(const Baby& baby) const {
 int BabyManager::getGrowthStep(int key) const {
     const Baby* resident = getGrowingBabyAtFurnKey(key);
     if (!resident)
-        resident = findBaby(m_grown, [key](const Baby& baby) { return baby.furnitureKey == key && baby.isStillAtHome(); });
+        resident =
+            findBaby(m_grown, [key](const Baby& baby) { return baby.furnitureKey == key && baby.isStillAtHome(); });
     return fieldOr(resident, &Baby::growthStep, 0);
 }
 

@@ -3,10 +3,8 @@
 #include "game/data/Columns.h"
 
 const Columns<BREEDING_DATA> kPairColumns{
-    {"NPC1", &BREEDING_DATA::NPC1},
-    {"NPC1_level", &BREEDING_DATA::NPC1_level},
-    {"NPC2", &BREEDING_DATA::NPC2},
-    {"NPC2_level", &BREEDING_DATA::NPC2_level},
+    {"NPC1", &BREEDING_DATA::NPC1},         {"NPC1_level", &BREEDING_DATA::NPC1_level},
+    {"NPC2", &BREEDING_DATA::NPC2},         {"NPC2_level", &BREEDING_DATA::NPC2_level},
     {"breeding", &BREEDING_DATA::breeding},
 };
 

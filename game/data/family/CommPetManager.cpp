@@ -3,15 +3,9 @@
 #include "game/data/Columns.h"
 
 const Columns<CommPetData> kColumns{
-    {"idx", &CommPetData::idx},
-    {"correct", &CommPetData::correct},
-    {"hint1", &CommPetData::hint1},
-    {"hint2", &CommPetData::hint2},
-    {"explain", &CommPetData::explain},
-    {"ani_ready", &CommPetData::ani_ready},
-    {"ani_ok", &CommPetData::ani_ok},
-    {"ani_fail", &CommPetData::ani_fail},
-    {"type", &CommPetData::type},
+    {"idx", &CommPetData::idx},           {"correct", &CommPetData::correct},   {"hint1", &CommPetData::hint1},
+    {"hint2", &CommPetData::hint2},       {"explain", &CommPetData::explain},   {"ani_ready", &CommPetData::ani_ready},
+    {"ani_ok", &CommPetData::ani_ok},     {"ani_fail", &CommPetData::ani_fail}, {"type", &CommPetData::type},
     {"pet_type", &CommPetData::pet_type},
 };
 

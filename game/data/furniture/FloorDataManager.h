@@ -5,7 +5,7 @@
 
 class FloorDataManager {
 public:
-    using Grid = std::vector<std::vector<int>>;                    // by row and column
+    using Grid = std::vector<std::vector<int>>;                   // by row and column
     using CellGrid = std::vector<std::vector<std::vector<int>>>;  // with several values in each cell
 
     // One grid a floor in each layer, the ground floor first.

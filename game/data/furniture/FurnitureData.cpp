@@ -40,9 +40,9 @@ bool FurnitureData::isInCategory(eFURNITURE_NEW_KIND wanted, bool listedApart) c
 int FurnitureData::shopRank(Sort sort, bool heart) const {
     if (heart) return heartsort;
     switch (sort) {
-    case Sort::DecoPoints: return -POP;
-    case Sort::Gold: return -Price;
-    case Sort::Cash: return -Price_cash;
-    default: return sortnum;
+        case Sort::DecoPoints: return -POP;
+        case Sort::Gold: return -Price;
+        case Sort::Cash: return -Price_cash;
+        default: return sortnum;
     }
 }

@@ -71,7 +71,8 @@ Info* FurnitureInven::getFurnitureByKind(FurnitureKind kind) const {
 }
 
 Info* FurnitureInven::getFurnitureByObjIDAndTier(int id, int tier) const {
-    return findIf([&](const Info& info) { return info.data && info.id == id && info.amount == 0 && info.data->Tier == tier; });
+    return findIf(
+        [&](const Info& info) { return info.data && info.id == id && info.amount == 0 && info.data->Tier == tier; });
 }
 
 bool FurnitureInven::checkOpenQuest(int id, int count) const {
@@ -157,7 +158,8 @@ List FurnitureInven::getListMyFurniture(Sort sort, eDECOSHOP_TAB_KIND tab, eFURN
         if (!info.data) return false;
         const FurnitureKind kind = info.data->Kind;
         if (kind == FurnitureKind::FloorTile || kind == FurnitureKind::Wall || isOutTaskFur(kind)) return false;
-        return (isFunctional(*info.data) || info.amount > 0) && info.data->isOnShopPage(tab, category, npc, place, heart);
+        return (isFunctional(*info.data) || info.amount > 0) &&
+               info.data->isOnShopPage(tab, category, npc, place, heart);
     };
     return inShopOrder(listIf(listed), sort, heart);
 }
@@ -234,5 +236,6 @@ bool FurnitureInven::isRepairDue() {
     const ZamRuleData& rules = *ZamRuleData::sharedData();
     if (m_repairElapsed < static_cast<float>(rules.repair_min_delay)) return false;
     if (m_repairTarget == 0) m_repairTarget = Random::between(rules.repair_min_delay, rules.repair_max_delay);
-    return m_repairElapsed >= static_cast<float>(m_repairTarget) && Random::between(0, kHighestDraw) <= rules.repair_rate;
+    return m_repairElapsed >= static_cast<float>(m_repairTarget) &&
+           Random::between(0, kHighestDraw) <= rules.repair_rate;
 }

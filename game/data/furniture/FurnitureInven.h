@@ -11,7 +11,7 @@ struct InvenFurnitureInfo {
     InvenFurnitureInfo(int key, int id, int level, int amount);
     InvenFurnitureInfo(int id, int amount) : InvenFurnitureInfo(0, id, 0, amount) {}
 
-    int key;            // the server's key of a functional piece; 0 for a decoration
+    int key;  // the server's key of a functional piece; 0 for a decoration
     int id;
     int taskValue = 0;  // see FurnitureInven::pushDatas
     int level;

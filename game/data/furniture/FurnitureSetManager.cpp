@@ -3,10 +3,8 @@
 #include "game/data/Columns.h"
 
 const Columns<FurnitureSetData> kColumns{
-    {"SetNum", &FurnitureSetData::SetNum},
-    {"SetName", &FurnitureSetData::SetName},
-    {"Furniture", &FurnitureSetData::Furniture},
-    {"RewardFurniture", &FurnitureSetData::RewardFurniture},
+    {"SetNum", &FurnitureSetData::SetNum},       {"SetName", &FurnitureSetData::SetName},
+    {"Furniture", &FurnitureSetData::Furniture}, {"RewardFurniture", &FurnitureSetData::RewardFurniture},
     {"level", &FurnitureSetData::level},
 };
 

@@ -14,7 +14,9 @@ class FurnituresManager : public Catalogue<FurnituresManager, FurnitureData> {
     using Piece = FurnitureData;
 
     template <class Field>
-    Field ofId(int id, Field Piece::*field, Field unknown) const { return fieldOr(getItemByID(id), field, unknown); }
+    Field ofId(int id, Field Piece::*field, Field unknown) const {
+        return fieldOr(getItemByID(id), field, unknown);
+    }
 
     template <class Field>
     Field ofKind(FurnitureKind kind, Field Piece::*field, Field unknown) const {

@@ -20,5 +20,7 @@ public:
     BeautyMtrlManager();
 
     const BeautyMtrlData* getItemByID(int id) const { return at(id); }
-    const BeautyMtrlData* getItemByBpMtrl(int materialId) const { return findBy(&BeautyMtrlData::material, materialId); }
+    const BeautyMtrlData* getItemByBpMtrl(int materialId) const {
+        return findBy(&BeautyMtrlData::material, materialId);
+    }
 };

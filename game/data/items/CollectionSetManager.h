@@ -47,6 +47,6 @@ public:
     void setStatus(int id, const ConditionFlags& done, bool rewarded);
     void forgetProgress();
 
-    PROPERTY(int, RewardSetID, 0);       // a set just completed in decoration mode, waiting for its popup
+    PROPERTY(int, RewardSetID, 0);      // a set just completed in decoration mode, waiting for its popup
     PROPERTY(bool, IsFurQuick, false);  // the furniture shop was opened from the collection screen
 };

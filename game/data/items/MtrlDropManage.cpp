@@ -6,14 +6,10 @@
 #include "game/data/staff/NpcInven.h"
 
 const Columns<MtrlDropData> kColumns{
-    {"lowlevel", &MtrlDropData::lowLevel},
-    {"uplevel", &MtrlDropData::highLevel},
-    {"myChance", &MtrlDropData::ownChance},
-    {"friendChance", &MtrlDropData::friendChance},
-    {"random", &MtrlDropData::randomShare},
-    {"have", &MtrlDropData::ownedShare},
-    {"upDown", &MtrlDropData::upDown},
-    {"catChance", &MtrlDropData::catChance},
+    {"lowlevel", &MtrlDropData::lowLevel},  {"uplevel", &MtrlDropData::highLevel},
+    {"myChance", &MtrlDropData::ownChance}, {"friendChance", &MtrlDropData::friendChance},
+    {"random", &MtrlDropData::randomShare}, {"have", &MtrlDropData::ownedShare},
+    {"upDown", &MtrlDropData::upDown},      {"catChance", &MtrlDropData::catChance},
 };
 
 MtrlDropManage::MtrlDropManage() : Catalogue(readRecords(Table::DropBase, kColumns)) {}

@@ -3,12 +3,9 @@
 #include "game/data/Columns.h"
 
 const Columns<SubMenuCapData> kColumns{
-    {"shop", &SubMenuCapData::shop},
-    {"employee", &SubMenuCapData::employee},
-    {"license", &SubMenuCapData::license},
-    {"mtrlshop", &SubMenuCapData::mtrlshop},
-    {"cash", &SubMenuCapData::cash},
-    {"training", &SubMenuCapData::training},
+    {"shop", &SubMenuCapData::shop},       {"employee", &SubMenuCapData::employee},
+    {"license", &SubMenuCapData::license}, {"mtrlshop", &SubMenuCapData::mtrlshop},
+    {"cash", &SubMenuCapData::cash},       {"training", &SubMenuCapData::training},
     {"op", &SubMenuCapData::op},
 };
 

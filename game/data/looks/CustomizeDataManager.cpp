@@ -3,12 +3,9 @@
 #include "game/data/Columns.h"
 
 const Columns<CustomizeData> kColumns{
-    {"index", &CustomizeData::index},
-    {"kind", &CustomizeData::kind},
-    {"type", &CustomizeData::type},
-    {"gender", &CustomizeData::gender},
-    {"fileName", &CustomizeData::fileName},
-    {"part_name", &CustomizeData::part_name},
+    {"index", &CustomizeData::index},       {"kind", &CustomizeData::kind},
+    {"type", &CustomizeData::type},         {"gender", &CustomizeData::gender},
+    {"fileName", &CustomizeData::fileName}, {"part_name", &CustomizeData::part_name},
 };
 
 CustomizeDataManager::CustomizeDataManager() : Catalogue(readRecords(Table::NpcPart, kColumns)) {}

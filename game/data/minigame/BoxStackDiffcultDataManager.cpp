@@ -8,7 +8,8 @@ const Columns<BoxStackDiffcultData> kColumns{
     {"level_range_rate", &BoxStackDiffcultData::rates},
 };
 
-BoxStackDiffcultDataManager::BoxStackDiffcultDataManager() : Catalogue(readRecords(Table::MinigameBoxLevel, kColumns)) {}
+BoxStackDiffcultDataManager::BoxStackDiffcultDataManager()
+    : Catalogue(readRecords(Table::MinigameBoxLevel, kColumns)) {}
 
 int BoxStackDiffcultDataManager::getDiffcultLevelByPlayerLevel(int level) const {
     constexpr int kEasiest = 1;

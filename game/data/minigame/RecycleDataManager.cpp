@@ -3,12 +3,9 @@
 #include "game/data/Columns.h"
 
 const Columns<RecycleData> kColumns{
-    {"Trash_Count", &RecycleData::Trash_Count},
-    {"Trash_Types", &RecycleData::Trash_Types},
-    {"Trash_Types_Num", &RecycleData::Trash_Types_Num},
-    {"Time_Max", &RecycleData::Time_Max},
-    {"Time_Increase", &RecycleData::Time_Increase},
-    {"Gold_Complete", &RecycleData::Gold_Complete},
+    {"Trash_Count", &RecycleData::Trash_Count},         {"Trash_Types", &RecycleData::Trash_Types},
+    {"Trash_Types_Num", &RecycleData::Trash_Types_Num}, {"Time_Max", &RecycleData::Time_Max},
+    {"Time_Increase", &RecycleData::Time_Increase},     {"Gold_Complete", &RecycleData::Gold_Complete},
     {"Gold_Normal", &RecycleData::Gold_Normal},
 };
 

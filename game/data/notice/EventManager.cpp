@@ -5,7 +5,8 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 
 EventManager* EventManager::getInstance() {
-    using Holder = Loki::SingletonHolder<EventManager, Loki::CreateUsingNew, Loki::PhoenixSingleton, Loki::SingleThreaded>;
+    using Holder =
+        Loki::SingletonHolder<EventManager, Loki::CreateUsingNew, Loki::PhoenixSingleton, Loki::SingleThreaded>;
     return &Holder::Instance();
 }
 

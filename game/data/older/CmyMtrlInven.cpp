@@ -54,7 +54,8 @@ void CmyMtrlInven::giveFreeMtrlPrcWithCount(int count, int mode, int kind) {
     std::vector<std::vector<std::string>> granted;
     for (int left = mode == kReducedMode ? count - kWithheld : count; left > 0; --left) {
         const bool weighted = kind != kMixedKind || rollPercent() < kWeightedPercent;
-        const int id = CmtrlItem::codeOfRow(weighted ? CmtrlItem::getRandomVaildMtrl() : CmtrlItem::getRandomInVaildMtrl());
+        const int id =
+            CmtrlItem::codeOfRow(weighted ? CmtrlItem::getRandomVaildMtrl() : CmtrlItem::getRandomInVaildMtrl());
         if (id < 0) continue;
         setFreeMtrl({id, 1});
         granted.push_back({IntToStr(id), "1"});

@@ -25,13 +25,13 @@ int fromLevel(std::span<const LevelValue> steps, int level) {
 }
 
 // From level 1. The dips at levels 35 and 57 are part of the game's balance.
-constexpr int kExp[]{
-    100,      110,      115,      120,      125,      500,      1700,     3200,     5500,     10700,
-    15100,    31600,    75000,    117300,   186600,   263500,   346700,   448200,   609800,   759900,
-    1013900,  1135500,  1443600,  1694000,  2142800,  2494600,  3093700,  3273000,  4006300,  4602400,
-    5568100,  6348800,  7610800,  8625100,  413000,   10619300, 12305400, 13838800, 15444300, 17399300,
-    19381700, 19873200, 22109700, 24726600, 27653600, 30891300, 34321300, 38297900, 42488300, 42657500,
-    47295200, 52983100, 58710500, 65358800, 72778800, 80972000, 79723100, 88653200, 98118500, 109117800};
+constexpr int kExp[]{100,      110,      115,      120,      125,      500,      1700,     3200,     5500,
+                     10700,    15100,    31600,    75000,    117300,   186600,   263500,   346700,   448200,
+                     609800,   759900,   1013900,  1135500,  1443600,  1694000,  2142800,  2494600,  3093700,
+                     3273000,  4006300,  4602400,  5568100,  6348800,  7610800,  8625100,  413000,   10619300,
+                     12305400, 13838800, 15444300, 17399300, 19381700, 19873200, 22109700, 24726600, 27653600,
+                     30891300, 34321300, 38297900, 42488300, 42657500, 47295200, 52983100, 58710500, 65358800,
+                     72778800, 80972000, 79723100, 88653200, 98118500, 109117800};
 
 constexpr int kMachineLevels[]{1, 2, 5, 8, 15, 30, 50};
 constexpr int kMannequinLevels[]{1, 3, 7, 13, 25, 37, 48};
@@ -43,9 +43,9 @@ constexpr int kCityLevels[]{16, 31, 46};
 constexpr LevelValue kTotalAPLimits[]{{1, 400},   {2, 700},   {5, 1150},  {8, 1500},  {10, 1700},
                                       {15, 2350}, {20, 2600}, {25, 2850}, {30, 3700}, {35, 4000},
                                       {40, 4300}, {45, 4600}, {50, 5700}, {55, 6050}, {60, 6400}};
-constexpr LevelValue kLevelUpPopups[]{{0, 0},    {1, 0},    {2, 202}, {3, 50},   {5, 202}, {7, 18},  {8, 74},
-                                      {9, 34},   {10, 138}, {13, 18}, {15, 202}, {24, 34}, {25, 18}, {30, 202},
-                                      {37, 18},  {39, 34},  {42, 10}, {48, 18},  {50, 202}};
+constexpr LevelValue kLevelUpPopups[]{{0, 0},   {1, 0},    {2, 202}, {3, 50},   {5, 202}, {7, 18},  {8, 74},
+                                      {9, 34},  {10, 138}, {13, 18}, {15, 202}, {24, 34}, {25, 18}, {30, 202},
+                                      {37, 18}, {39, 34},  {42, 10}, {48, 18},  {50, 202}};
 constexpr int kPlainLevelUpPopup = 1;
 
 constexpr int kAPLimit = 100;
@@ -125,4 +125,6 @@ int FixedTables::getViralFriendLevel(int score) { return 1 + reached(kFriendship
 std::string FixedTables::getViralFriendLevelName(int score) { return kFriendshipNames[getViralFriendLevel(score) - 1]; }
 int FixedTables::getOrderManageViral(int type, int option) { return orderValue(kOrderGold, type, option); }
 int FixedTables::getOrderManageCashViral(int type, int option) { return orderValue(kOrderCash, type, option); }
-int FixedTables::getOrderManageTime(int type) { return type >= 0 && type < std::ssize(kOrderTimes) ? kOrderTimes[type] : 0; }
+int FixedTables::getOrderManageTime(int type) {
+    return type >= 0 && type < std::ssize(kOrderTimes) ? kOrderTimes[type] : 0;
+}

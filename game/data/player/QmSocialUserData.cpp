@@ -65,8 +65,9 @@ void QmSocialUserData::addQuizCount(Place place) {
 }
 
 const QuizDataStruct* QmSocialUserData::findQuiz(int quizId, Place place) const {
-    const auto found = std::ranges::find_if(
-        m_quizzes, [&](const QuizDataStruct& quiz) { return quiz.quizId == quizId && matchesOrAny(quiz.place, place); });
+    const auto found = std::ranges::find_if(m_quizzes, [&](const QuizDataStruct& quiz) {
+        return quiz.quizId == quizId && matchesOrAny(quiz.place, place);
+    });
     return found == m_quizzes.end() ? nullptr : &*found;
 }
 

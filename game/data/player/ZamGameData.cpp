@@ -175,7 +175,8 @@ void ZamGameData::addPopularity(int delta) {
 
 std::string ZamGameData::getDecoPopPointLevelMent() const {
     constexpr std::array kShares{0.26f, 0.51f, 0.76f, 1.f};
-    constexpr std::array kRatings{"裝潢：這是蝦米", "裝潢：差強人意", "裝潢：勉強可以", "裝潢：還不錯喔！", "裝潢：太棒了！"};
+    constexpr std::array kRatings{"裝潢：這是蝦米", "裝潢：差強人意", "裝潢：勉強可以", "裝潢：還不錯喔！",
+                                  "裝潢：太棒了！"};
     return kRatings[std::ranges::upper_bound(kShares, decoShare()) - kShares.begin()];
 }
 

@@ -156,7 +156,7 @@ public:
     std::vector<std::string> m_clientInfo = std::vector<std::string>(12, "0");  // the content server's, in file order
     std::array<int, 10> m_patchSettings{};  // what follows the version in the content server's patch version file
     std::string m_launchingServerInfo;      // from the platform server's service check
-    bool m_bGameInit = false;  // the init reply has been applied
+    bool m_bGameInit = false;               // the init reply has been applied
     bool m_bInitReplyDone = false;
     bool m_bFirstLoadPending = true;
     bool m_bUserDataLoaded = true;

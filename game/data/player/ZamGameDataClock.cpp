@@ -127,10 +127,10 @@ void ZamGameData::APCharge(APChargeType type) {
     constexpr double kThird = 0.3;
     constexpr double kHalf = 0.5;
     switch (type) {
-    case APChargeType::Third: m_AP += static_cast<int>(std::ceil(m_APlimit * kThird)); break;
-    case APChargeType::Half: m_AP += static_cast<int>(std::ceil(m_APlimit * kHalf)); break;
-    case APChargeType::Whole: m_AP += m_APlimit; break;
-    case APChargeType::Refill: fillAP(); break;
+        case APChargeType::Third: m_AP += static_cast<int>(std::ceil(m_APlimit * kThird)); break;
+        case APChargeType::Half: m_AP += static_cast<int>(std::ceil(m_APlimit * kHalf)); break;
+        case APChargeType::Whole: m_AP += m_APlimit; break;
+        case APChargeType::Refill: fillAP(); break;
     }
     if (m_AP > m_APlimit) fillAP();
     ZamSendData::saveAP(false);

@@ -54,14 +54,13 @@ StoryType storyTypeOf(int slot) {
 
 const ScheduledQuestInfo* scheduleRowOf(StoryType type, int episode) {
     switch (type) {
-    case StoryType::Extra:
-        return ExtQuestInfoManger::getInstance()->getItemByLevel(episode / kExtraFactor, episode % kExtraFactor);
-    case StoryType::Event:
-        return EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, episode / kEventFactor);
-    case StoryType::Daily:
-        return DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, episode % kDailyFactor);
-    default:
-        return nullptr;
+        case StoryType::Extra:
+            return ExtQuestInfoManger::getInstance()->getItemByLevel(episode / kExtraFactor, episode % kExtraFactor);
+        case StoryType::Event:
+            return EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, episode / kEventFactor);
+        case StoryType::Daily:
+            return DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, episode % kDailyFactor);
+        default: return nullptr;
     }
 }
 
@@ -233,37 +232,23 @@ void QuestBook::runStateMachine() {
 void QuestBook::step(int slot) {
     QuestStateData& data = slotData(slot);
     switch (data.state) {
-    case QuestState::Choose:
-        chooseLine(slot);
-        return hurryIfStarting();
-    case QuestState::Load:
-        loadLine(slot);
-        return hurryIfStarting();
-    case QuestState::FileLoaded:
-        LoadQuestMentFile(slot, data.s_cur_quest_num);
-        return hurryIfStarting();
-    case QuestState::TalkLoaded:
-        return bringToLife(slot);
-    case QuestState::Active:
-        return passGate(slot);
-    case QuestState::OpenMenu:
-        if (!data.quest->isRead()) OpenQuestMenu(slot);
-        return;
-    case QuestState::Check:
-        return checkCompletion(slot);
-    case QuestState::Running:
-        return watchCompletion(slot);
-    case QuestState::OpenCompletionPage:
-        return OpenTutorial(slot);
-    case QuestState::OpenReward:
-        return OpenReward(slot);
-    case QuestState::WaitForShop:
-        if (data.shopMark == 1 && data.shopLevel == playerLevel()) Response_OK(slot, QuestAnswer::Rewarded);
-        return;
-    case QuestState::Reload:
-        return reload(slot);
-    default:
-        return;
+        case QuestState::Choose: chooseLine(slot); return hurryIfStarting();
+        case QuestState::Load: loadLine(slot); return hurryIfStarting();
+        case QuestState::FileLoaded: LoadQuestMentFile(slot, data.s_cur_quest_num); return hurryIfStarting();
+        case QuestState::TalkLoaded: return bringToLife(slot);
+        case QuestState::Active: return passGate(slot);
+        case QuestState::OpenMenu:
+            if (!data.quest->isRead()) OpenQuestMenu(slot);
+            return;
+        case QuestState::Check: return checkCompletion(slot);
+        case QuestState::Running: return watchCompletion(slot);
+        case QuestState::OpenCompletionPage: return OpenTutorial(slot);
+        case QuestState::OpenReward: return OpenReward(slot);
+        case QuestState::WaitForShop:
+            if (data.shopMark == 1 && data.shopLevel == playerLevel()) Response_OK(slot, QuestAnswer::Rewarded);
+            return;
+        case QuestState::Reload: return reload(slot);
+        default: return;
     }
 }
 
@@ -291,17 +276,10 @@ void QuestBook::loadLine(int slot) {
     const int number = data.s_cur_quest_num;
     const int episode = data.quest->s_episode_num;
     switch (data.storyType) {
-    case StoryType::Extra:
-        LoadExtraQuestFile(slot, number, episode);
-        break;
-    case StoryType::Event:
-        LoadEventQuestFile(slot, number, episode / kEventFactor);
-        break;
-    case StoryType::Daily:
-        LoadDailyQuestFile(slot, number, episode % kDailyFactor);
-        break;
-    default:
-        LoadQuestFile(slot, number);
+        case StoryType::Extra: LoadExtraQuestFile(slot, number, episode); break;
+        case StoryType::Event: LoadEventQuestFile(slot, number, episode / kEventFactor); break;
+        case StoryType::Daily: LoadDailyQuestFile(slot, number, episode % kDailyFactor); break;
+        default: LoadQuestFile(slot, number);
     }
 }
 
@@ -325,7 +303,8 @@ void QuestBook::bringToLife(int slot) {
         data.fresh = false;
         waitForServer(slot, QuestState::Active);
         request_quest_update(slot);
-        if (tutorialQuestNumber() <= tutorial::kLastQuest) StateManager::sharedManager()->workState().earlyQuests = true;
+        if (tutorialQuestNumber() <= tutorial::kLastQuest)
+            StateManager::sharedManager()->workState().earlyQuests = true;
     } else {
         data.goTo(QuestState::Active);
         Change_Quest_Now();

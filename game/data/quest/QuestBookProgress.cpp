@@ -1,8 +1,8 @@
 // How reported game events advance the conditions of live quests.
 #include <algorithm>
 
-#include "game/data/ClassLock.h"
 #include "game/core/Saturating.h"
+#include "game/data/ClassLock.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/data/staff/NpcInven.h"
@@ -85,7 +85,8 @@ void QuestBook::Change_Quest_Value(QUEST_KIND kind, int value, int amount, bool 
     const ClassLock<QuestBook> lock;
     const auto* deferred = std::ranges::find(kDeferredKinds, kind, &DeferredKind::kind);
     if (deferred != std::end(kDeferredKinds)) {
-        settings().setInt(deferred->settingKey, defer ? saturatingAdd(settings().getInt(deferred->settingKey), value) : 0);
+        settings().setInt(deferred->settingKey,
+                          defer ? saturatingAdd(settings().getInt(deferred->settingKey), value) : 0);
         m_deferredThisRun[kind] = defer ? saturatingAdd(m_deferredThisRun[kind], value) : 0;
     }
 

@@ -19,18 +19,15 @@ bool holds(const QuestOpening& opening) {
     const ZamGameData& player = *ZamGameData::sharedData();
     const auto [kind, target, value] = opening;
     switch (kind) {
-    case QuestOpening::Kind::Always:
-        return true;
-    case QuestOpening::Kind::OwnsClerk:
-        return NpcInven::getInstance()->getInvenNpcID(target);
-    case QuestOpening::Kind::OwnsFurniture:
-        return FurnitureInven::getInstance()->checkOpenQuest(target, value);
-    case QuestOpening::Kind::StoryPassed:
-        return (target == kHomeStoryTarget && value < player.m_questOpenValue1) ||
-               (target == kCompanyStoryTarget && value < player.m_questOpenValue2);
-    case QuestOpening::Kind::HoldsCurrency:
-        return (target == kGoldTarget && player.getM_gold() >= value) ||
-               (target == kHeartsTarget && player.m_socialHeart >= value);
+        case QuestOpening::Kind::Always: return true;
+        case QuestOpening::Kind::OwnsClerk: return NpcInven::getInstance()->getInvenNpcID(target);
+        case QuestOpening::Kind::OwnsFurniture: return FurnitureInven::getInstance()->checkOpenQuest(target, value);
+        case QuestOpening::Kind::StoryPassed:
+            return (target == kHomeStoryTarget && value < player.m_questOpenValue1) ||
+                   (target == kCompanyStoryTarget && value < player.m_questOpenValue2);
+        case QuestOpening::Kind::HoldsCurrency:
+            return (target == kGoldTarget && player.getM_gold() >= value) ||
+                   (target == kHeartsTarget && player.m_socialHeart >= value);
     }
     return false;
 }

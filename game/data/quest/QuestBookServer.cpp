@@ -93,20 +93,15 @@ void QuestBook::Response_OK(int slot, QuestAnswer answer) {
     const ClassLock<QuestBook> lock;
     if (get_cur_quest(slot)) {
         switch (answer) {
-        case QuestAnswer::Rewarded:
-            Find_Next_Quest(slot) ? moveToNextQuest(slot) : endLine(slot);
-            break;
-        case QuestAnswer::Retire:
-            slotData(slot).retire();
-            break;
-        case QuestAnswer::RenewEvent:
-            if (!Find_Next_EventQuest(slot)) slotData(slot).retire();
-            break;
-        case QuestAnswer::RenewDaily:
-            if (!Find_Next_DailyQuest(slot)) slotData(slot).retire();
-            break;
-        default:
-            takeNextState(slot);
+            case QuestAnswer::Rewarded: Find_Next_Quest(slot) ? moveToNextQuest(slot) : endLine(slot); break;
+            case QuestAnswer::Retire: slotData(slot).retire(); break;
+            case QuestAnswer::RenewEvent:
+                if (!Find_Next_EventQuest(slot)) slotData(slot).retire();
+                break;
+            case QuestAnswer::RenewDaily:
+                if (!Find_Next_DailyQuest(slot)) slotData(slot).retire();
+                break;
+            default: takeNextState(slot);
         }
     }
     refreshQuestMarks();

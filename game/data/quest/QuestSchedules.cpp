@@ -9,21 +9,15 @@ const Columns<EpQuestInfo> kEpisodeColumns{
 };
 
 const Columns<ScheduledQuestInfo> kScheduleColumns{
-    {"lev", &ScheduledQuestInfo::lev},
-    {"line", &ScheduledQuestInfo::line},
-    {"count", &ScheduledQuestInfo::count},
-    {"period", &ScheduledQuestInfo::period},
-    {"enddate", &ScheduledQuestInfo::enddate},
-    {"dayofweek", &ScheduledQuestInfo::dayofweek},
+    {"lev", &ScheduledQuestInfo::lev},         {"line", &ScheduledQuestInfo::line},
+    {"count", &ScheduledQuestInfo::count},     {"period", &ScheduledQuestInfo::period},
+    {"enddate", &ScheduledQuestInfo::enddate}, {"dayofweek", &ScheduledQuestInfo::dayofweek},
 };
 
 const Columns<ChallengeQuestData> kChallengeColumns{
-    {"Number", &ChallengeQuestData::Number},
-    {"Kind", &ChallengeQuestData::Kind},
-    {"Count", &ChallengeQuestData::Count},
-    {"Icon_Img", &ChallengeQuestData::Icon_Img},
-    {"Quest_Text", &ChallengeQuestData::Quest_Text},
-    {"Reward_Kind", &ChallengeQuestData::Reward_Kind},
+    {"Number", &ChallengeQuestData::Number},         {"Kind", &ChallengeQuestData::Kind},
+    {"Count", &ChallengeQuestData::Count},           {"Icon_Img", &ChallengeQuestData::Icon_Img},
+    {"Quest_Text", &ChallengeQuestData::Quest_Text}, {"Reward_Kind", &ChallengeQuestData::Reward_Kind},
     {"Reward", &ChallengeQuestData::Reward},
 };
 
@@ -33,7 +27,8 @@ static std::vector<ScheduledQuestInfo> readSchedule(Table table) {
         if (table == Table::ExtQuest)
             engine::logLine("Extra Quest: level:%d line:%d count:%d", row.lev, row.line, row.count);
         else
-            engine::logLine("Extra Quest: level:%d line:%d count:%d period:%d", row.lev, row.line, row.count, row.period);
+            engine::logLine("Extra Quest: level:%d line:%d count:%d period:%d", row.lev, row.line, row.count,
+                            row.period);
     }
     return rows;
 }

@@ -5,16 +5,15 @@
 
 namespace {
 
-const Columns<TutorialData> kColumns = withNumberedColumns<TutorialData>(
-    {{"index", &TutorialData::index},
-     {"step", &TutorialData::step},
-     {"story_no", &TutorialData::story_no},
-     {"sound0", &TutorialData::sound0},
-     {"sound1", &TutorialData::sound1},
-     {"movie", &TutorialData::movie},
-     {"start_ment", &TutorialData::start_ment},
-     {"comp_ment", &TutorialData::comp_ment}},
-    "ment", 0, &TutorialData::ment);
+const Columns<TutorialData> kColumns = withNumberedColumns<TutorialData>({{"index", &TutorialData::index},
+                                                                          {"step", &TutorialData::step},
+                                                                          {"story_no", &TutorialData::story_no},
+                                                                          {"sound0", &TutorialData::sound0},
+                                                                          {"sound1", &TutorialData::sound1},
+                                                                          {"movie", &TutorialData::movie},
+                                                                          {"start_ment", &TutorialData::start_ment},
+                                                                          {"comp_ment", &TutorialData::comp_ment}},
+                                                                         "ment", 0, &TutorialData::ment);
 
 std::vector<TutorialData> readTutorial() {
     const SharedTable rows = QuestBook::getInstance()->getTutorialRows();

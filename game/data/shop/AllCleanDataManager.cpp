@@ -8,12 +8,8 @@
 #include "game/screens/social/UIFriendShop.h"
 
 const Columns<AllCleanData> kColumns{
-    {"no", &AllCleanData::number},
-    {"costtype", &AllCleanData::costType},
-    {"cost", &AllCleanData::cost},
-    {"Time", &AllCleanData::time},
-    {"name", &AllCleanData::name},
-    {"UI_Time", &AllCleanData::uiTime},
+    {"no", &AllCleanData::number},   {"costtype", &AllCleanData::costType}, {"cost", &AllCleanData::cost},
+    {"Time", &AllCleanData::time},   {"name", &AllCleanData::name},         {"UI_Time", &AllCleanData::uiTime},
     {"Image", &AllCleanData::image},
 };
 

@@ -4,17 +4,10 @@
 #include "game/data/player/ZamGameData.h"
 
 const Columns<BoxItemsData> kColumns{
-    {"BoxType", &BoxItemsData::boxType},
-    {"BoxID", &BoxItemsData::boxId},
-    {"ItemType", &BoxItemsData::itemType},
-    {"ItemID", &BoxItemsData::itemId},
-    {"ItemLevel", &BoxItemsData::itemLevel},
-    {"Type1", &BoxItemsData::type1},
-    {"Type2", &BoxItemsData::type2},
-    {"Reward1", &BoxItemsData::reward},
-    {"Mark", &BoxItemsData::mark},
-    {"ItemName", &BoxItemsData::name},
-    {"Image", &BoxItemsData::image},
+    {"BoxType", &BoxItemsData::boxType}, {"BoxID", &BoxItemsData::boxId},         {"ItemType", &BoxItemsData::itemType},
+    {"ItemID", &BoxItemsData::itemId},   {"ItemLevel", &BoxItemsData::itemLevel}, {"Type1", &BoxItemsData::type1},
+    {"Type2", &BoxItemsData::type2},     {"Reward1", &BoxItemsData::reward},      {"Mark", &BoxItemsData::mark},
+    {"ItemName", &BoxItemsData::name},   {"Image", &BoxItemsData::image},
 };
 
 BoxItemsDataManager::BoxItemsDataManager() : Catalogue(readRecords(Table::BoxItems, kColumns)) {}

@@ -3,12 +3,9 @@
 #include "game/data/Columns.h"
 
 const Columns<ShopClassData> kColumns{
-    {"step", &ShopClassData::step},
-    {"start", &ShopClassData::startLevel},
-    {"end", &ShopClassData::endLevel},
-    {"skillok", &ShopClassData::skillAllowed},
-    {"shopimg", &ShopClassData::shopImage},
-    {"npc_category", &ShopClassData::npcCategory},
+    {"step", &ShopClassData::step},         {"start", &ShopClassData::startLevel},
+    {"end", &ShopClassData::endLevel},      {"skillok", &ShopClassData::skillAllowed},
+    {"shopimg", &ShopClassData::shopImage}, {"npc_category", &ShopClassData::npcCategory},
 };
 
 ShopClassManager::ShopClassManager() : Catalogue(readRecords(Table::ShopStep, kColumns)) {}

@@ -15,8 +15,8 @@ std::string ShopClassMentManager::getRandomMentByLevel(int level, SHOPCLASS_MENT
     const ShopClassMentData* talk = getItemByLevel(level);
     if (!talk) return {};
     switch (type) {
-    case SHOPCLASS_MENT_TYPE::Low: return pickRandom(talk->lowLines);
-    case SHOPCLASS_MENT_TYPE::High: return pickRandom(talk->highLines);
-    default: return pickRandom(talk->normalLines);
+        case SHOPCLASS_MENT_TYPE::Low: return pickRandom(talk->lowLines);
+        case SHOPCLASS_MENT_TYPE::High: return pickRandom(talk->highLines);
+        default: return pickRandom(talk->normalLines);
     }
 }

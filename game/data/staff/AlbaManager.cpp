@@ -46,7 +46,8 @@ void rollForHearts() {
     const ZamRuleData& rules = *ZamRuleData::sharedData();
     if (rollPercent() >= rules.getHeartRate()) return;
     ZamSendDataUser::callSaveActivityNew(0, 0, rules.getHeartValue(), false, false);
-    EffectManager::sharedMng()->addEffectActionHeart(ZamUtility::getGameLayer(), rules.getHeartValue(), kHeartStart, {});
+    EffectManager::sharedMng()->addEffectActionHeart(ZamUtility::getGameLayer(), rules.getHeartValue(), kHeartStart,
+                                                     {});
 }
 
 }  // namespace

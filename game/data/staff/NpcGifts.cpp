@@ -65,7 +65,8 @@ int NpcItemDropManager::getItemIdNumber(const NpcItemDropData* row) const {
     const CNpcMentDataManager& talks = *CNpcMentDataManager::getInstance();
     const int roll = rollPercent();
     if (roll < row->random) return Random::below(NpcGiftManager::getInstance()->getAllGiftItemCount());
-    if (roll < row->random + row->have) return giftOf(talks.at(Random::below(clerks.getCount(STATE_NPC_BATCH::Placed))));
+    if (roll < row->random + row->have)
+        return giftOf(talks.at(Random::below(clerks.getCount(STATE_NPC_BATCH::Placed))));
     const InvenNpcInfo* clerk = pickRandom(allIf(clerks.getList(), &InvenNpcInfo::isPlaced));
     return clerk ? giftOf(talks.getItemByID(clerk->key)) : kNoId;
 }

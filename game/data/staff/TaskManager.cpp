@@ -146,9 +146,8 @@ bool TaskManager::npcGotCurrentBabyTask(int npcId) const {
 }
 
 TaskManager::List TaskManager::getTaskDataForDecoshopDP(eNPC_CATEGORY category, FurnitureKind kind) const {
-    return listIf([=](const TaskData& task) {
-        return task.furniture_kind == kind && clerkCategoryOf(task.NPC) == category;
-    });
+    return listIf(
+        [=](const TaskData& task) { return task.furniture_kind == kind && clerkCategoryOf(task.NPC) == category; });
 }
 
 const TaskData* TaskManager::getTaskDataForDecoshopDP_One(int npc, FurnitureKind kind) const {
@@ -186,7 +185,8 @@ const TaskData* TaskManager::getTaskEfficient(int npc, int npcLevel) const {
 
 TaskManager::List TaskManager::getCurNpcTaskList(int npcId) const {
     const auto suits = [&](const TaskData& task) {
-        return clerkCategoryOf(task.NPC) == clerkCategoryOf(npcId) && (!isBabyTask(&task) || isCurrentGrowthStep(&task));
+        return clerkCategoryOf(task.NPC) == clerkCategoryOf(npcId) &&
+               (!isBabyTask(&task) || isCurrentGrowthStep(&task));
     };
     return sorted(listIf(suits), sortBylevel);
 }

@@ -4,18 +4,18 @@
 
 namespace {
 
-const Columns<TrainingData> kColumns = withNumberedColumns<TrainingData>(
-    {{"TrainningNum", &TrainingData::TrainningNum},
-     {"TrainningName", &TrainingData::TrainningName},
-     {"TrainningImage", &TrainingData::TrainningImage},
-     {"SetNum", &TrainingData::SetNum},
-     {"RewardType", &TrainingData::RewardType},
-     {"Price", &TrainingData::Price},
-     {"Time", &TrainingData::Time},
-     {"Pricetype", &TrainingData::Pricetype},
-     {"level", &TrainingData::level},
-     {"SortNum", &TrainingData::SortNum}},
-    "Value", 1, &TrainingData::values);
+const Columns<TrainingData> kColumns =
+    withNumberedColumns<TrainingData>({{"TrainningNum", &TrainingData::TrainningNum},
+                                       {"TrainningName", &TrainingData::TrainningName},
+                                       {"TrainningImage", &TrainingData::TrainningImage},
+                                       {"SetNum", &TrainingData::SetNum},
+                                       {"RewardType", &TrainingData::RewardType},
+                                       {"Price", &TrainingData::Price},
+                                       {"Time", &TrainingData::Time},
+                                       {"Pricetype", &TrainingData::Pricetype},
+                                       {"level", &TrainingData::level},
+                                       {"SortNum", &TrainingData::SortNum}},
+                                      "Value", 1, &TrainingData::values);
 
 }  // namespace
 

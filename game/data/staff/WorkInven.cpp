@@ -73,7 +73,8 @@ bool WorkInven::work_is_collect(int clerkKey) const {
 }
 
 int WorkInven::work_get_License(int clerkKey) const {
-    const WorkData* work = findIf([=](const WorkData& each) { return each.clerkKey == clerkKey && hasUnitsLeft(each); });
+    const WorkData* work =
+        findIf([=](const WorkData& each) { return each.clerkKey == clerkKey && hasUnitsLeft(each); });
     return work ? work->taskNumber : 0;
 }
 
@@ -93,7 +94,8 @@ int WorkInven::GetLiveWorkCount() const {
 }
 
 bool WorkInven::IsCollectingWork() const {
-    return findIf([](const WorkData& work) { return awaitsReward(work.furnitureState) || awaitsReward(work.clerkState); });
+    return findIf(
+        [](const WorkData& work) { return awaitsReward(work.furnitureState) || awaitsReward(work.clerkState); });
 }
 
 void WorkInven::work_add(WorkData work) {

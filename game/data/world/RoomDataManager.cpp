@@ -6,12 +6,18 @@
 namespace {
 
 const Columns<RoomData> kColumns{
-    {"level", &RoomData::level},           {"room_no", &RoomData::room_no},
-    {"map_type", &RoomData::map_type},     {"zone", &RoomData::zone},
-    {"grid", &RoomData::grid},             {"room_name", &RoomData::room_name},
-    {"short_sign", &RoomData::short_sign}, {"long_sign", &RoomData::long_sign},
-    {"price", &RoomData::price},           {"deco_point", &RoomData::deco_point},
-    {"cash", &RoomData::cash},             {"work_point", &RoomData::work_point},
+    {"level", &RoomData::level},
+    {"room_no", &RoomData::room_no},
+    {"map_type", &RoomData::map_type},
+    {"zone", &RoomData::zone},
+    {"grid", &RoomData::grid},
+    {"room_name", &RoomData::room_name},
+    {"short_sign", &RoomData::short_sign},
+    {"long_sign", &RoomData::long_sign},
+    {"price", &RoomData::price},
+    {"deco_point", &RoomData::deco_point},
+    {"cash", &RoomData::cash},
+    {"work_point", &RoomData::work_point},
 };
 
 constexpr int kFirstRoom = 1;

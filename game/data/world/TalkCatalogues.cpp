@@ -4,12 +4,12 @@
 
 namespace {
 
-const Columns<ServiceMentData> kServiceColumns = withNumberedColumns<ServiceMentData>(
-    {{"Type", &ServiceMentData::Type},
-     {"num", &ServiceMentData::num},
-     {"sex", &ServiceMentData::sex},
-     {"sound", &ServiceMentData::sound}},
-    "ment", 0, &ServiceMentData::ment);
+const Columns<ServiceMentData> kServiceColumns =
+    withNumberedColumns<ServiceMentData>({{"Type", &ServiceMentData::Type},
+                                          {"num", &ServiceMentData::num},
+                                          {"sex", &ServiceMentData::sex},
+                                          {"sound", &ServiceMentData::sound}},
+                                         "ment", 0, &ServiceMentData::ment);
 
 const Columns<StyleAdviceData> kAdviceColumns{
     {"type", &StyleAdviceData::type},       {"good_key", &StyleAdviceData::good_key},
@@ -26,9 +26,8 @@ const Columns<StyleAdviceMentData> kAdviceTalkColumns{{"type", &StyleAdviceMentD
 ServiceMentManager::ServiceMentManager() : Catalogue(readRecords(Table::ServiceMent, kServiceColumns)) {}
 
 ServiceMentManager::List ServiceMentManager::getListByKind(int type, eGENDER_TYPE sex) const {
-    return listIf([=](const ServiceMentData& talk) {
-        return type == kEveryType || (talk.Type == type && talk.sex == sex);
-    });
+    return listIf(
+        [=](const ServiceMentData& talk) { return type == kEveryType || (talk.Type == type && talk.sex == sex); });
 }
 
 StyleAdviceManager::StyleAdviceManager() : Catalogue(readRecords(Table::Advice, kAdviceColumns)) {}

@@ -36,13 +36,13 @@ Sprite* decoSprite(const char* name) {
     return sprite;
 }
 
-} // namespace
+}  // namespace
 
 bool CursorCircle::init(int objectId, Layout layout, Target objectKind) {
     m_objectId = objectId;
     m_nObjectKind = objectKind;
-    m_isKeepDisabled =
-        objectKind == Target::FloorTile || CFurnitureMng::sharedMng()->getFurnitureKind(objectId) == FurnitureKind::Wall;
+    m_isKeepDisabled = objectKind == Target::FloorTile ||
+                       CFurnitureMng::sharedMng()->getFurnitureKind(objectId) == FurnitureKind::Wall;
     m_spCircle = decoSprite("img_redesign_ok");
     if (!m_spCircle || !setCursorPosition()) return false;
 
@@ -85,7 +85,8 @@ bool CursorCircle::setCursorPosition() {
     const bool isFloor = m_nObjectKind == Target::FloorTile;
     const GameSceneDeco* controller = deco::scene().getM_gameDeco();
     if (!controller) return false;
-    const Sprite* sprite = isFloor ? controller->getSelectedTile() : CFurnitureMng::sharedMng()->getFurnitureBitmap(m_objectId);
+    const Sprite* sprite =
+        isFloor ? controller->getSelectedTile() : CFurnitureMng::sharedMng()->getFurnitureBitmap(m_objectId);
     if (!sprite) return false;
     m_cursorPosition = CIsometricMap::sharedMap()->GetRealPositionWithMapObject(sprite);
     if (!isFloor) m_cursorPosition.y += sprite->getContentSize().height / 2;
@@ -107,7 +108,8 @@ bool CursorCircle::touchEndedCursorButton(Point point) {
     const Point onRing = point - m_cursorPosition + m_spCircle->getContentSize().center();
     for (const Button which : {Button::Cancel, Button::Ok, Button::Rotate, Button::Keep}) {
         const Sprite* sprite = button(which);
-        if (!sprite || !sprite->isVisible() || !ZamUtility::getRect(sprite, kLeastButtonSize).contains(onRing)) continue;
+        if (!sprite || !sprite->isVisible() || !ZamUtility::getRect(sprite, kLeastButtonSize).contains(onRing))
+            continue;
         press(which);
         return true;
     }

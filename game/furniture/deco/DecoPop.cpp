@@ -26,7 +26,7 @@ ZamGameData& player() { return *ZamGameData::sharedData(); }
 
 void resetGuestInterval() { player().setM_createClientTime(ZamGameData::getTimeForNewGuest()); }
 
-} // namespace
+}  // namespace
 
 DecoPop::~DecoPop() {
     if (m_topBar) m_topBar->removeFromParent();
@@ -107,7 +107,8 @@ void DecoPopPoint::setM_ClerkClothPopularPoint(int points) {
 
 const std::vector<Ref<Furniture>>& DecoPopPoint::getAllDecoFurnitures() {
     if (m_decoFurnitures.empty())
-        for (Furniture* piece : CIsometricMap::sharedMap()->searchAllShopDecoFurniture()) m_decoFurnitures.emplace_back(piece);
+        for (Furniture* piece : CIsometricMap::sharedMap()->searchAllShopDecoFurniture())
+            m_decoFurnitures.emplace_back(piece);
     return m_decoFurnitures;
 }
 

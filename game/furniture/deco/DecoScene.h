@@ -13,4 +13,4 @@ inline constexpr int kControlZ = 4;
 inline GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
 DecoPopPoint& points();
 
-} // namespace deco
+}  // namespace deco

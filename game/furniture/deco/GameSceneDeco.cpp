@@ -42,7 +42,7 @@ void hideMysteryBoxIcon() {
     if (UIMain* menu = deco::scene().getGameUI()->getMainMenu()) setShown(menu->controls().mysteryBox, false);
 }
 
-} // namespace
+}  // namespace
 
 FurnitureShop decideFurnitureUI(std::optional<FurnitureKind> kind) {
     if (const Furniture* selected = CFurnitureMng::sharedMng()->getSelectedFurniture(); selected && !kind)
@@ -59,7 +59,8 @@ GameSceneDeco::~GameSceneDeco() {
     removeBottomMenuIcons();
     removeRelocateModeIcons();
     if (m_cursorCircle) m_cursorCircle->dismiss();
-    if (GameScene* scene = ZamUtility::getGameScenePtr(); scene && scene->getGameUI()) scene->getGameUI()->LabelTTFWithPopul();
+    if (GameScene* scene = ZamUtility::getGameScenePtr(); scene && scene->getGameUI())
+        scene->getGameUI()->LabelTTFWithPopul();
 }
 
 bool GameSceneDeco::init(CIsometricMap* map) {
@@ -122,12 +123,12 @@ void GameSceneDeco::reopenShop() {
     GameScene& scene = deco::scene();
     const LastShop last = m_isFromInven ? LastShop::Furniture : LastShop{ZamGameData::sharedData()->m_decoShopCategory};
     switch (last) {
-    case LastShop::None: break;
-    case LastShop::Pets: scene.onStartPetShop(kNoSelection, kNoSelection); break;
-    case LastShop::LifeGoods: scene.onStartLifeShop(kNoSelection, kNoSelection); break;
-    default:
-        scene.onStartDecoShop(m_isFromInven ? eDCSP_STATE::MyFurniture : eDCSP_STATE::Shop, kNoSelection, kNoSelection,
-                              false, false);
+        case LastShop::None: break;
+        case LastShop::Pets: scene.onStartPetShop(kNoSelection, kNoSelection); break;
+        case LastShop::LifeGoods: scene.onStartLifeShop(kNoSelection, kNoSelection); break;
+        default:
+            scene.onStartDecoShop(m_isFromInven ? eDCSP_STATE::MyFurniture : eDCSP_STATE::Shop, kNoSelection,
+                                  kNoSelection, false, false);
     }
 }
 
@@ -222,7 +223,8 @@ GameSceneDecoPopup* GameSceneDeco::getBuySellPopup() const { return m_buySellPop
 
 void GameSceneDeco::closeBuySellPopup() {
     const Ref<GameSceneDecoPopup> question = std::exchange(m_buySellPopup, nullptr);
-    if (PopupClever* popup = question ? question->getPopup() : nullptr; popup && popup->getParent()) popup->closePopup();
+    if (PopupClever* popup = question ? question->getPopup() : nullptr; popup && popup->getParent())
+        popup->closePopup();
 }
 
 Furniture* GameSceneDeco::selected() const { return CFurnitureMng::sharedMng()->getSelectedFurniture(); }

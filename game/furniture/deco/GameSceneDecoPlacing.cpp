@@ -24,9 +24,9 @@ CFurnitureMng& manager() { return *CFurnitureMng::sharedMng(); }
 
 CursorCircle::Layout layoutForOwnedPiece() {
     switch (decideFurnitureUI()) {
-    case FurnitureShop::BabyBox: return CursorCircle::Layout::BabyBox;
-    case FurnitureShop::Life: return CursorCircle::Layout::LifeGood;
-    default: return CursorCircle::Layout::Furniture;
+        case FurnitureShop::BabyBox: return CursorCircle::Layout::BabyBox;
+        case FurnitureShop::Life: return CursorCircle::Layout::LifeGood;
+        default: return CursorCircle::Layout::Furniture;
     }
 }
 
@@ -37,7 +37,7 @@ void adoptStoredRow(FurnitureFunc& piece, int key) {
     piece.setDataForDB(FurnitureField::Map, std::to_string(FurnitureDbRow::kInStorage));
 }
 
-} // namespace
+}  // namespace
 
 bool GameSceneDeco::isCanFurnitureSet(TilePos tile, bool firstCheck) const {
     const Furniture* piece = selected();
@@ -46,7 +46,9 @@ bool GameSceneDeco::isCanFurnitureSet(TilePos tile, bool firstCheck) const {
 
 bool GameSceneDeco::isCanFurnitureSetDoor(TilePos tile) const { return placement::canReplaceDoor(tile); }
 
-bool GameSceneDeco::isCanFurnitureSetWallDeco(TilePos tile) const { return selected() && placement::canHang(*selected(), tile); }
+bool GameSceneDeco::isCanFurnitureSetWallDeco(TilePos tile) const {
+    return selected() && placement::canHang(*selected(), tile);
+}
 
 bool GameSceneDeco::isCanFurnitureSetEtc(TilePos tile) const { return placement::isFloorFree(tile); }
 
@@ -65,7 +67,8 @@ bool GameSceneDeco::checkSelectFurniture(TilePos tile, StackLayer layer, Point t
     if (!object || object->getKind() == FurnitureKind::Wall || object->getKind() == FurnitureKind::Door) return false;
     if (CFurnitureUtil::isShopEdgeFurniture(object) || CFurnitureUtil::isScenery(object->getKind())) return false;
     const int id = object->mainPiece().getM_objectID();
-    if ((isBeforeBuyItem() && id != m_idxBuyingItem) || !CFurnitureUtil::isTouchFurnitureByAlpha(object, touch)) return false;
+    if ((isBeforeBuyItem() && id != m_idxBuyingItem) || !CFurnitureUtil::isTouchFurnitureByAlpha(object, touch))
+        return false;
     m_map->setSelectFurniture(id);
     return true;
 }
@@ -92,7 +95,8 @@ void GameSceneDeco::generateObject(TilePos tile, int floor) {
     if (placement::isAtItsPlace(m_selectedOBjectKind) && placement::suitsZone(m_selectedObjectNum, tile)) return;
     showValidity(false);
     if (isFloor)
-        EffectManager::sharedMng()->addEffectDecoWarning(&deco::scene(), m_map->GetRealPositionWithMapObject(getSelectedTile()),
+        EffectManager::sharedMng()->addEffectDecoWarning(&deco::scene(),
+                                                         m_map->GetRealPositionWithMapObject(getSelectedTile()),
                                                          mapcontext::isAtHome() ? eEFFECT::Garden : eEFFECT::Home);
 }
 
@@ -182,7 +186,8 @@ void GameSceneDeco::createCircleCursor() {
         return;
     }
     const Ref<CursorCircle> cursor = makeRef<CursorCircle>();
-    if (cursor->init(m_map->getM_selectedFurnitureID(), isBeforeBuyItem() ? CursorCircle::Layout::Unpaid : layoutForOwnedPiece(),
+    if (cursor->init(m_map->getM_selectedFurnitureID(),
+                     isBeforeBuyItem() ? CursorCircle::Layout::Unpaid : layoutForOwnedPiece(),
                      isFloor ? CursorCircle::Target::FloorTile : CursorCircle::Target::Furniture))
         m_cursorCircle = cursor;
 }
@@ -313,7 +318,8 @@ void GameSceneDeco::touchEnded(Point point, int touchCount) {
     if (!m_bResourceDownload) {
         if (m_buySellPopup || !isCanSelectFurniture() || deco::points().touchPopPointEnded(point)) return;
         m_isTouching = false;
-        if (const Ref<CursorCircle> cursor = m_cursorCircle; cursor && touchCount == 1 && cursor->touchEndedCursorButton(point))
+        if (const Ref<CursorCircle> cursor = m_cursorCircle;
+            cursor && touchCount == 1 && cursor->touchEndedCursorButton(point))
             return;
         if (isHoldingSomething() && !m_cursorCircle) resetSelectedFurnitureComplete();
     }
@@ -331,10 +337,12 @@ std::optional<TilePos> GameSceneDeco::getNextGenerateLocation() const {
     const TilePos from = isFloor ? *m_selectedTile : piece->getTilePos();
 
     // What hangs on the left wall goes on along it.
-    const bool followsLeftWall = !isFloor && (piece->getKind() == FurnitureKind::Wall || piece->getKind() == FurnitureKind::Window) &&
-                                 piece->getDirection() != Facing::DownLeft;
+    const bool followsLeftWall =
+        !isFloor && (piece->getKind() == FurnitureKind::Wall || piece->getKind() == FurnitureKind::Window) &&
+        piece->getDirection() != Facing::DownLeft;
     using enum TileDirection;
-    for (const TileDirection direction : followsLeftWall ? std::array{DownLeft, UpLeft, DownRight} : std::array{DownRight, DownLeft, UpLeft})
+    for (const TileDirection direction :
+         followsLeftWall ? std::array{DownLeft, UpLeft, DownRight} : std::array{DownRight, DownLeft, UpLeft})
         if (m_map->isShopTileArea(from.neighbour(direction))) return from.neighbour(direction);
     return std::nullopt;
 }

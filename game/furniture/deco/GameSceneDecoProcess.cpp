@@ -82,7 +82,8 @@ void pay(const Charge& charge) {
 
 void reportRoom(const Furniture& piece) {
     if (const auto kind = questKindForRoom(CIsometricMap::sharedMap()->getRoomByTilePos(piece.getTilePos())))
-        QuestBook::getInstance()->Change_Quest_Value(*kind, FurnituresManager::getInstance()->getCategoryByObjNum(piece.getType()));
+        QuestBook::getInstance()->Change_Quest_Value(
+            *kind, FurnituresManager::getInstance()->getCategoryByObjNum(piece.getType()));
 }
 
 void reportPurchase(int type, FurnitureKind kind) {
@@ -92,7 +93,8 @@ void reportPurchase(int type, FurnitureKind kind) {
     quests->Change_Quest_Value(QUEST_KIND::BuyFurniture, kAnyFurniture);
     quests->Change_Quest_Value(QUEST_KIND::BuyNewFurniture, static_cast<int>(kind));
     CollectionSetManager* sets = CollectionSetManager::getInstance();
-    if (const int set = sets->updateCondition(eConditionType::Furniture, type, true); set != 0 && sets->IsCompleted(set))
+    if (const int set = sets->updateCondition(eConditionType::Furniture, type, true);
+        set != 0 && sets->IsCompleted(set))
         sets->setRewardSetID(set);
 }
 
@@ -116,7 +118,7 @@ void returnToStorage(const Furniture& piece) {
         FurnitureInven::getInstance()->addAmount(0, piece.getType(), 0);
 }
 
-} // namespace
+}  // namespace
 
 bool GameSceneDecoProcess::init(GameSceneDeco* deco) {
     m_deco = deco;
@@ -126,7 +128,8 @@ bool GameSceneDecoProcess::init(GameSceneDeco* deco) {
 
 void GameSceneDecoProcess::processAfterRotateButton() {
     Furniture* piece = m_deco->selected();
-    if (!piece || piece->getSize().isBlock() || !CFurnitureUtil::getIsRotatableFurniture(piece->getM_objectID())) return;
+    if (!piece || piece->getSize().isBlock() || !CFurnitureUtil::getIsRotatableFurniture(piece->getM_objectID()))
+        return;
     // A pair that was turned into something may be turned back; any other invalid place must be left first.
     if (!m_map->getM_isFurnitureValidLocation() && !piece->getSize().isPair()) return;
     m_map->setSelectedFurnitureDirection();
@@ -168,7 +171,8 @@ void GameSceneDecoProcess::processAfterSelectButton() {
 }
 
 void GameSceneDecoProcess::placeFromStorage(Furniture& piece) {
-    if (player().m_bDecoItemSelected) dropPopularity(piece.getType(), CFurnitureUtil::getScreenPosForFurniture(piece.getTilePos()));
+    if (player().m_bDecoItemSelected)
+        dropPopularity(piece.getType(), CFurnitureUtil::getScreenPosForFurniture(piece.getTilePos()));
     if (const auto* functional = dynamic_cast<FurnitureFunc*>(&piece))
         FurnitureInven::getInstance()->reduceAmountFunc(functional->getKeyForDB());
     else
@@ -254,9 +258,11 @@ void GameSceneDecoProcess::processPopupSelectYes() {
         showSystemPopup(SystemPopup::DatabaseTypeError);
     } else if (m_buySellMode == TradeMode::Sell) {
         if (!m_deco->isCanSelectFurniture())
-            m_deco->setPurchaseItem(m_deco->m_item.objectNum, ItemDealKind::Sell, ItemCurrencyKind::None, 1, m_deco->m_sellKey);
+            m_deco->setPurchaseItem(m_deco->m_item.objectNum, ItemDealKind::Sell, ItemCurrencyKind::None, 1,
+                                    m_deco->m_sellKey);
         m_deco->touchEndedButtonCompleteDP(false);
-    } else if (m_deco->isBeforeBuyItem() && canAfford(m_deco->m_item) && placement::isAtItsPlace(m_deco->m_selectedOBjectKind)) {
+    } else if (m_deco->isBeforeBuyItem() && canAfford(m_deco->m_item) &&
+               placement::isAtItsPlace(m_deco->m_selectedOBjectKind)) {
         buy();
     }
 }
@@ -286,7 +292,8 @@ void GameSceneDecoProcess::buy() {
     logLine("퀘스트 완료 가구 번호 %d", m_map->getM_selectedFurnitureID());
     m_deco->touchEndedButtonCompleteDP(false);
 
-    if (item.exp != 0) EffectManager::sharedMng()->addEffectActionExp(&deco::scene(), item.exp * units, rewardPoint, {}, true);
+    if (item.exp != 0)
+        EffectManager::sharedMng()->addEffectActionExp(&deco::scene(), item.exp * units, rewardPoint, {}, true);
     dropPopularity(item.objectNum, rewardPoint);
     if (item.kind != FurnitureKind::FloorTile) reportPurchase(item.objectNum, item.kind);
 }

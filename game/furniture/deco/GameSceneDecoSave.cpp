@@ -38,7 +38,7 @@ bool reachesItsLimit(const Furniture& piece) {
     return CFurnitureUtil::isLimitedFunitureKind(category) && CFurnitureUtil::isLimitForFuncFuniture();
 }
 
-} // namespace
+}  // namespace
 
 void GameSceneDeco::setPurchaseItem(int objNum, ItemDealKind deal, ItemCurrencyKind currency, int count, int key) {
     if (FurnituresManager::getInstance()->getCategoryByObjNum(objNum) < furnitureCategory::kFirstFunctional) {
@@ -54,7 +54,8 @@ void GameSceneDeco::setPurchaseItem(int objNum, ItemDealKind deal, ItemCurrencyK
     FuncItemTrade trade{objNum, deal, currency, key, {}};
     if (deal == ItemDealKind::Buy && selected()) trade.tile = selected()->getTilePos();
     if (deal == ItemDealKind::Sell && key == 0)
-        if (const InvenFurnitureInfo* owned = FurnitureInven::getInstance()->getForSell(objNum, key)) trade.key = owned->key;
+        if (const InvenFurnitureInfo* owned = FurnitureInven::getInstance()->getForSell(objNum, key))
+            trade.key = owned->key;
     m_purchaseFuncItemList.push_back(trade);
 }
 
@@ -71,7 +72,8 @@ bool GameSceneDeco::canSave() const {
 }
 
 DecoChanges GameSceneDeco::takeChanges() {
-    setPurchaseItem(CIsometricMap::basicDoorType(), ItemDealKind::Buy, ItemCurrencyKind::Free, m_map->m_doorPatchCount, 0);
+    setPurchaseItem(CIsometricMap::basicDoorType(), ItemDealKind::Buy, ItemCurrencyKind::Free, m_map->m_doorPatchCount,
+                    0);
     DecoChanges changes{.items = m_purchaseItemList,
                         .funcItems = m_purchaseFuncItemList,
                         .furnitureLayout = layoutText(m_map->SearchAllShopFurniture()),
@@ -136,7 +138,8 @@ void GameSceneDeco::returnToPlay() {
     GameSceneUI& hud = *scene.getGameUI();
     hud.showTopUI();
     hud.hideSubUI();
-    if (CleaningController* cleaning = scene.getCleaningController(); cleaning && !QuestBook::getInstance()->IsTutorialQuest())
+    if (CleaningController* cleaning = scene.getCleaningController();
+        cleaning && !QuestBook::getInstance()->IsTutorialQuest())
         cleaning->view().showAllCleanUI();
     hud.addMainMenuTouchDelegate();
     hud.setMenuPressed(false);
@@ -169,7 +172,8 @@ void GameSceneDeco::offerNextCopy() {
 
 std::vector<FurnitureFunc*> GameSceneDeco::getAllFurnitureFuncInMap() const {
     std::vector<FurnitureFunc*> pieces = manager().getFuncFurnitures();
-    std::erase_if(pieces, [](const Furniture* piece) { return !piece->isMainFurniture() || !isHasDbKey(piece->getKind()); });
+    std::erase_if(pieces,
+                  [](const Furniture* piece) { return !piece->isMainFurniture() || !isHasDbKey(piece->getKind()); });
     return pieces;
 }
 
@@ -206,7 +210,9 @@ std::vector<StorageChange> GameSceneDeco::getRemovedFuncItemList() const {
 
 void GameSceneDeco::processForRenewDBInfo(FurnitureDbRow& row) {
     if (manager().renewDbRow(row)) return;
-    if (mapcontext::isVisiting() || !deco::scene().getFuncFurRestoreFlag() || objecttype::isOutdoorTask(row.objectNum())) return;
+    if (mapcontext::isVisiting() || !deco::scene().getFuncFurRestoreFlag() ||
+        objecttype::isOutdoorTask(row.objectNum()))
+        return;
     for (int attempt = 0; attempt < kRestoreAttempts; ++attempt)
         if (restoreAt(attempt == 0 ? row.tile() : m_map->getRandomShopTilePosForCharac(), row)) return;
 }

@@ -31,13 +31,14 @@ bool hasWall(TilePos roomTile, WallSide side) {
     return map().ownsWall(behind, side) && objectAt(behind, wallLayer(side));
 }
 
-} // namespace
+}  // namespace
 
 bool canStand(const Furniture& piece, TilePos tile) {
     if (piece.getSize().isBlock()) return true;
     const std::vector<TilePos> tiles = coveredTiles(piece, tile);
     const auto isFloorOfTheRoom = [&](TilePos covered) {
-        return map().isCanMoveFurnitureAtTile(covered) && map().getRoomByTilePos(covered) == map().getRoomByTilePos(tile);
+        return map().isCanMoveFurnitureAtTile(covered) &&
+               map().getRoomByTilePos(covered) == map().getRoomByTilePos(tile);
     };
     if (!std::ranges::all_of(tiles, isFloorOfTheRoom)) return false;
     if (piece.getKind() == FurnitureKind::Door) return canReplaceDoor(tile);
@@ -61,7 +62,8 @@ bool isFloorFree(TilePos tile) { return !map().isOccupied(tile, StackLayer::Floo
 bool leavesUsersRoom(const Furniture& piece, TilePos tile) {
     for (const TilePos covered : coveredTiles(piece, tile)) {
         for (const WallSide side : kWallSides) {
-            const auto* behind = dynamic_cast<const FurnitureFunc*>(objectAt(wallTileOf(covered, side), StackLayer::Floor));
+            const auto* behind =
+                dynamic_cast<const FurnitureFunc*>(objectAt(wallTileOf(covered, side), StackLayer::Floor));
             if (!behind) continue;
             if (!CFurnitureUtil::getFurnitureOccupyDir(behind->getKind())) return true;
             const auto& main = static_cast<const FurnitureFunc&>(behind->mainPiece());
@@ -72,7 +74,8 @@ bool leavesUsersRoom(const Furniture& piece, TilePos tile) {
 }
 
 bool staysIndoors(const Furniture& piece, TilePos tile) {
-    return std::ranges::all_of(coveredTiles(piece, tile), [](TilePos covered) { return map().isRealShopTile(covered); });
+    return std::ranges::all_of(coveredTiles(piece, tile),
+                               [](TilePos covered) { return map().isRealShopTile(covered); });
 }
 
 bool isAtItsPlace(FurnitureKind kind) {
@@ -85,4 +88,4 @@ bool suitsZone(int objNum, TilePos tile) {
     return FurnituresManager::getInstance()->getIsMatchZone(objNum, zone);
 }
 
-} // namespace placement
+}  // namespace placement

@@ -24,4 +24,4 @@ bool isAtItsPlace(FurnitureKind kind);
 // The item may stand in the zone of that tile.
 bool suitsZone(int objNum, TilePos tile);
 
-} // namespace placement
+}  // namespace placement

@@ -30,4 +30,4 @@ inline void addName(Node* card, const std::string& name) {
     addLabel(card, name, kText, kPosition);
 }
 
-} // namespace furniture_card
+}  // namespace furniture_card

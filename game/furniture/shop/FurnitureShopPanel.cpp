@@ -45,7 +45,7 @@ TilePos startingTile(const FurnitureData& piece) {
     return furniture->getFurnitureInstPosByZone(furniture->getFurnitureInstZone(piece.ObjectNum));
 }
 
-} // namespace
+}  // namespace
 
 void FurnitureShopPanel::describeToDecoration(const FurnitureData& piece) {
     scene().getM_gameDeco()->m_item = {.price = piece.Price,

@@ -41,7 +41,7 @@ CardPlan planFromSource(const FurnitureData& piece) {
     return {FurCardAction::Buy, &piece};
 }
 
-} // namespace
+}  // namespace
 
 bool holdsAllMaterials(const FurnitureData& piece) { return std::ranges::all_of(piece.mtrl, holds); }
 
@@ -98,4 +98,4 @@ const FurnitureSetData* neighbourSet(const FurnitureSetData& from, int direction
     return &from;
 }
 
-} // namespace furniture_upgrade
+}  // namespace furniture_upgrade

@@ -37,4 +37,4 @@ SetCardState stateOf(const FurnitureSetData& set);
 /// The next set in a direction (1 or -1), wrapping round, whose reward the player may still earn; else `from`.
 const FurnitureSetData* neighbourSet(const FurnitureSetData& from, int direction);
 
-} // namespace furniture_upgrade
+}  // namespace furniture_upgrade

@@ -20,10 +20,11 @@ constexpr Point kOkTextPosition{28, 12};
 constexpr Point kLastDigitPosition{167, 74};
 constexpr float kDigitStep = 10.5f;
 
-} // namespace
+}  // namespace
 
 void PopupFurNotification::announceSetReward(int furnitureId) {
-    openScreen<PopupFurNotification>(GAME_POPUP_STATE::FurnitureNotice, zorder::kOverPopup, Entrance::PopIn, furnitureId);
+    openScreen<PopupFurNotification>(GAME_POPUP_STATE::FurnitureNotice, zorder::kOverPopup, Entrance::PopIn,
+                                     furnitureId);
 }
 
 PopupFurNotification::PopupFurNotification(int furnitureId, POPUP_FUR_NOTI_STATE)
@@ -55,7 +56,8 @@ void PopupFurNotification::initPopNum(int points) {
     const std::string digits = IntToStr(points);
     Point position = kLastDigitPosition - Point((digits.size() - 1) * kDigitStep, 0);
     for (const char digit : digits) {
-        addImage(this, format("CH_UI_Resources/Image_Common/bonus_num_%d-hd", digit - '0'), position, kAnchorBottomLeft);
+        addImage(this, format("CH_UI_Resources/Image_Common/bonus_num_%d-hd", digit - '0'), position,
+                 kAnchorBottomLeft);
         position.x += kDigitStep;
     }
 }

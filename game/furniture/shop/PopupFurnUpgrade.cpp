@@ -39,7 +39,7 @@ constexpr Point kSlotNamePosition{34, -18};
 
 UISpecialFC* collectionScreen() { return ZamUtility::findScreen<UISpecialFC>(GAME_POPUP_STATE::SpecialFurniture); }
 
-} // namespace
+}  // namespace
 
 PopupFurnUpgrade::PopupFurnUpgrade(const FurnitureSetData& set, int focusFurnitureId) : m_set(set) {
     playEffect(Sound::Tap);
@@ -103,21 +103,22 @@ void PopupFurnUpgrade::loopCheckTouched(float elapsed) {
 void PopupFurnUpgrade::onBtnDPAction(PopupFurnUpgradeDP* card) {
     const auto [action, piece] = card->getPlan();
     switch (action) {
-    case FurCardAction::Buy:
-        closeWithCollection();
-        shopMainMenu()->ProcessBtnShopDeco(eDCSP_STATE::Shop, piece->category, piece->ObjectNum, false);
-        break;
-    case FurCardAction::OpenSourceSet:
-        replaceWith(FurnitureSetManager::getInstance()->getItemByID(piece->SetNum), Entrance::None);
-        break;
-    case FurCardAction::BuyMaterials:
-        openScreen<PopupFurBuyMtrl>(GAME_POPUP_STATE::FurnitureBuyMaterial, zorder::kOverPopup, Entrance::PopIn,
-                                    furniture_upgrade::missingMaterials(*piece));
-        break;
-    case FurCardAction::Upgrade:
-        if (const auto* owned = furniture_upgrade::bestPiece(piece->ObjectNum)) ZamSendDataItem::callFurUpgrade(owned->key);
-        break;
-    case FurCardAction::Complete: break;
+        case FurCardAction::Buy:
+            closeWithCollection();
+            shopMainMenu()->ProcessBtnShopDeco(eDCSP_STATE::Shop, piece->category, piece->ObjectNum, false);
+            break;
+        case FurCardAction::OpenSourceSet:
+            replaceWith(FurnitureSetManager::getInstance()->getItemByID(piece->SetNum), Entrance::None);
+            break;
+        case FurCardAction::BuyMaterials:
+            openScreen<PopupFurBuyMtrl>(GAME_POPUP_STATE::FurnitureBuyMaterial, zorder::kOverPopup, Entrance::PopIn,
+                                        furniture_upgrade::missingMaterials(*piece));
+            break;
+        case FurCardAction::Upgrade:
+            if (const auto* owned = furniture_upgrade::bestPiece(piece->ObjectNum))
+                ZamSendDataItem::callFurUpgrade(owned->key);
+            break;
+        case FurCardAction::Complete: break;
     }
 }
 
@@ -126,7 +127,8 @@ void PopupFurnUpgrade::onBtnReward() { ZamSendDataItem::callSpecialFur(m_set.Set
 void PopupFurnUpgrade::turnPage(int direction) {
     stopPolling();
     ZamUtility::MoveOutUiAnimation(this, direction > 0 ? SlideOut::ToRight : SlideOut::ToLeft, [this, direction] {
-        replaceWith(furniture_upgrade::neighbourSet(m_set, direction), direction > 0 ? Entrance::FromLeft : Entrance::FromRight);
+        replaceWith(furniture_upgrade::neighbourSet(m_set, direction),
+                    direction > 0 ? Entrance::FromLeft : Entrance::FromRight);
     });
 }
 

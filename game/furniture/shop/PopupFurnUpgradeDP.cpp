@@ -25,9 +25,10 @@ constexpr int kMissingOpacity = 102;
 constexpr Point kBubbleTextPosition{29, 8};
 constexpr float kBubbleSeconds = 2;
 
-} // namespace
+}  // namespace
 
-PopupFurnUpgradeDP::PopupFurnUpgradeDP(int furnitureId) : m_item(FurnituresManager::getInstance()->getItemByID(furnitureId)) {
+PopupFurnUpgradeDP::PopupFurnUpgradeDP(int furnitureId)
+    : m_item(FurnituresManager::getInstance()->getItemByID(furnitureId)) {
     if (!m_item || m_item->IcMaxFurnitureNum <= 0) return;
     m_plan = furniture_upgrade::planCard(*m_item);
     load("CH_UI_Resources/Xml/upgrade_furniture_list.xml");

@@ -30,7 +30,7 @@ int decorationPoints() {
     return points ? points->getCurrentPopPoint() : 0;
 }
 
-} // namespace
+}  // namespace
 
 PopupRoomInfo::PopupRoomInfo(int room, Place place)
     : m_room(RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(room, place)) {
@@ -48,7 +48,8 @@ void PopupRoomInfo::createControl(UIResource* resource) {
     if (id.starts_with("icon_")) addSprite(*resource);
     if (id == "box_room_name") addLabel(addSprite(*resource), m_room->room_name, standing(15), kNamePosition);
     if (id == "box_cash") addLabel(addSprite(*resource), IntToStr(m_room->cash), kGemText, kGemPosition);
-    if (id == "box_level_limit") addLabel(addSprite(*resource), format("需要Lv%d", m_room->level), standing(13), kLevelPosition);
+    if (id == "box_level_limit")
+        addLabel(addSprite(*resource), format("需要Lv%d", m_room->level), standing(13), kLevelPosition);
     if (id == "img_dummy") {
         addSprite(*resource);
         setRoomImg(resource->position);
@@ -60,7 +61,8 @@ void PopupRoomInfo::createControl(UIResource* resource) {
     }
 
     const auto buttonId = [this](const char* row) {
-        return format("btn_ok_%s_%s%s", buildingName(m_room->map_type), row, m_state == RoomPopupState::LevelTooLow ? "_gray" : "");
+        return format("btn_ok_%s_%s%s", buildingName(m_room->map_type), row,
+                      m_state == RoomPopupState::LevelTooLow ? "_gray" : "");
     };
     if (id == buttonId("up")) m_goldButton = addButton(*resource, [this] { onOpenRoom(Payment::Gold); });
     if (id == buttonId("down")) m_gemButton = addButton(*resource, [this] { onOpenRoom(Payment::Gems); });
@@ -109,9 +111,10 @@ Callback PopupRoomInfo::leaveFor(tCashShop tab) {
 }
 
 void PopupRoomInfo::mustBuyPrevRoom() const {
-    const RoomData* next =
-        RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(player().getM_recentOpenRoom() + 1, m_room->map_type);
-    if (next) PopupClever::showMessage(format("需要先購買 \nLv.%d %s。", next->level, next->room_name), zorder::kPrompt);
+    const RoomData* next = RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(
+        player().getM_recentOpenRoom() + 1, m_room->map_type);
+    if (next)
+        PopupClever::showMessage(format("需要先購買 \nLv.%d %s。", next->level, next->room_name), zorder::kPrompt);
 }
 
 void PopupRoomInfo::changeToComplete() {

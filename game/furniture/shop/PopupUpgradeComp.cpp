@@ -17,10 +17,11 @@ constexpr Point kTextPosition{73, 3.5};
 constexpr TextStyle kBonusText{11, color::kYellow};
 constexpr Point kBonusPosition{170, 95.5};
 
-} // namespace
+}  // namespace
 
 void PopupUpgradeComp::announceFurniture(int furnitureKey, std::vector<int> materials) {
-    showScreen(make<PopupUpgradeComp>(furnitureKey, std::move(materials)), GAME_POPUP_STATE::UpgradeNotice, zorder::kOverPopup);
+    showScreen(make<PopupUpgradeComp>(furnitureKey, std::move(materials)), GAME_POPUP_STATE::UpgradeNotice,
+               zorder::kOverPopup);
 }
 
 PopupUpgradeComp::PopupUpgradeComp(int clerkId) : m_forClerk(true) {
@@ -31,7 +32,8 @@ PopupUpgradeComp::PopupUpgradeComp(int clerkId) : m_forClerk(true) {
     initMent("角色獎勵增加了！", clerk->data->upgrade_bonus * (clerk->level - 1));
 }
 
-PopupUpgradeComp::PopupUpgradeComp(int furnitureKey, std::vector<int> materials) : m_usedMaterials(std::move(materials)) {
+PopupUpgradeComp::PopupUpgradeComp(int furnitureKey, std::vector<int> materials)
+    : m_usedMaterials(std::move(materials)) {
     build(Sound::FurnitureUpgrade);
     const InvenFurnitureInfo* piece = FurnitureInven::getInstance()->getByNo_Key(furnitureKey);
     if (!piece || !piece->data) return;
@@ -60,8 +62,10 @@ void PopupUpgradeComp::BackToGamePlay() {
     UIBase::BackToGamePlay();
     closeTo(m_stateBelow);
     playEffect(Sound::Close);
-    if (auto* shop = ZamUtility::findScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop)) shop->refreshCellsNeeding(m_usedMaterials);
-    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet)) window->recvMsg_BuyMtrl();
+    if (auto* shop = ZamUtility::findScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop))
+        shop->refreshCellsNeeding(m_usedMaterials);
+    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet))
+        window->recvMsg_BuyMtrl();
     if (auto* staff = m_forClerk ? ZamUtility::findScreen<UIEmployees>(GAME_POPUP_STATE::Employees) : nullptr) {
         ZamUtility::setGamePopupState(GAME_POPUP_STATE::Employees);
         staff->recvMsg_LevelUpCat();

@@ -21,7 +21,7 @@ constexpr Point kIconFromCentre{-60, 15};
 constexpr float kIconScale = 0.8f;
 constexpr float kMaterialScale = 0.6f;
 
-} // namespace
+}  // namespace
 
 PopupUpgradeNpcFur* PopupUpgradeNpcFur::shown() {
     const Node* gameLayer = ZamUtility::getGameLayer();
@@ -38,7 +38,8 @@ PopupUpgradeNpcFur* PopupUpgradeNpcFur::initialize(UPGRADE_POPUP_KIND kind, int 
 }
 
 void PopupUpgradeNpcFur::offer(const std::vector<InvenFurnitureInfo*>& pieces) {
-    PopupUpgradeNpcFur* popup = pieces.empty() ? nullptr : initialize(UPGRADE_POPUP_KIND::Furniture, pieces.front()->key);
+    PopupUpgradeNpcFur* popup =
+        pieces.empty() ? nullptr : initialize(UPGRADE_POPUP_KIND::Furniture, pieces.front()->key);
     if (!popup) return;
     const FurnitureData& piece = *pieces.front()->data;
     addFurnitureIcon(popup, piece.ImgNum, popup->getContentSize().center() + kIconFromCentre, kIconScale);
@@ -60,7 +61,8 @@ void PopupUpgradeNpcFur::offerClerk(const std::vector<InvenNpcInfo*>& clerks) {
 PopupUpgradeNpcFur::PopupUpgradeNpcFur(UPGRADE_POPUP_KIND kind, int subject) : m_kind(kind), m_subject(subject) {
     playEffect(Sound::Unlock);
     loadCentered("UI_Resources/Xml/upgrade_popup.xml");
-    schedule(&PopupUpgradeNpcFur::timeEnd, kind == UPGRADE_POPUP_KIND::Clerk ? kClerkOfferSeconds : kFurnitureOfferSeconds);
+    schedule(&PopupUpgradeNpcFur::timeEnd,
+             kind == UPGRADE_POPUP_KIND::Clerk ? kClerkOfferSeconds : kFurnitureOfferSeconds);
 }
 
 void PopupUpgradeNpcFur::createControl(UIResource* resource) {
@@ -73,7 +75,8 @@ void PopupUpgradeNpcFur::showMaterial(int slot, const CatMtrlData* material) {
     Sprite* frame = uiutil::SpriteZamWithResource(getScript(), format("mtrl_%d", kUpgradeMaterialSlots - slot));
     addChild(frame);
     if (!frame || !material) return;
-    if (Sprite* icon = addImage(frame, materialIcon(*material), frame->getContentSize().center())) icon->setScale(kMaterialScale);
+    if (Sprite* icon = addImage(frame, materialIcon(*material), frame->getContentSize().center()))
+        icon->setScale(kMaterialScale);
 }
 
 void PopupUpgradeNpcFur::onSeleteUpgrade() {

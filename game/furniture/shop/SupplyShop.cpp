@@ -23,7 +23,7 @@ constexpr Point kPricePosition{90, 11};
 constexpr TextStyle kLockText{13, kWhite};
 constexpr Point kLockTextPosition{64, 26};
 
-} // namespace
+}  // namespace
 
 void SupplyShopCell::build(const char* script) {
     load(script);
@@ -49,7 +49,8 @@ void SupplyShopCell::createControl(UIResource* resource) {
 
 void SupplyShopCell::addEarnings() {
     const int gold = m_item.standard_xp == 0 ? m_item.standard_gold : 0;
-    addLabel(this, furniture_card::rewardText(paysExperience() ? m_item.standard_xp : gold), kRewardText, kRewardPosition);
+    addLabel(this, furniture_card::rewardText(paysExperience() ? m_item.standard_xp : gold), kRewardText,
+             kRewardPosition);
     addLabel(m_textBox, format("+ %d", m_item.POP), kPointsText, kPointsPosition);
 }
 
@@ -74,10 +75,11 @@ void SupplyShop::createControl(UIResource* resource) {
     if (resource->id == "btn_close") m_close = addButton(*resource, &SupplyShop::onBtnX);
     if (resource->id == "title") addHelpButton(addSprite(*resource));
     if (const auto found = std::ranges::find(m_tabIds, resource->id); found != m_tabIds.end()) {
-        m_tabs.addTab(createSpriteTabButton(resource->id), this, [this, tab = static_cast<int>(found - m_tabIds.begin())] {
-            playEffect(Sound::Tap);
-            setDPList(tab);
-        });
+        m_tabs.addTab(createSpriteTabButton(resource->id), this,
+                      [this, tab = static_cast<int>(found - m_tabIds.begin())] {
+                          playEffect(Sound::Tap);
+                          setDPList(tab);
+                      });
     }
 }
 

@@ -60,7 +60,7 @@ void runCatEventClock(float elapsed) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void UIDecoShop::constructorCommon(eDCSP_STATE state, int kind, int objectNumber, bool quick, bool waitMyItems) {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::DecoShop);
@@ -96,7 +96,8 @@ void UIDecoShop::build() {
 
     const Rect shelf = ZamUtility::getRect(m_listBackground);
     const Point origin = getPositionControl("sp_dp_dummy_01");
-    m_list = cUICustomScroll::addTo(this, {origin, {shelf.right() - origin.x - kListMargin, shelf.height}}, kVisibleCells);
+    m_list =
+        cUICustomScroll::addTo(this, {origin, {shelf.right() - origin.x - kListMargin, shelf.height}}, kVisibleCells);
 }
 
 void UIDecoShop::createControl(UIResource* resource) {
@@ -108,14 +109,17 @@ void UIDecoShop::createControl(UIResource* resource) {
     if (id == "sp_category_pointer") m_pointer = addSprite(*resource);
     if (id == "arrow_down") m_arrowDown = addSprite(*resource);
     if (id == "arrow_up") m_arrowUp = addSprite(*resource);
-    if (id == "btn_my_furn") m_myFurniture = addButton(*resource, "我的家具", kMyFurnitureText, &UIDecoShop::onBtnMyFurniture);
-    if (id == "filter") m_sortButtons[0] = addPlainButton(*resource, kSortLooks[0].name, kSortText, &UIDecoShop::onBtnSort);
+    if (id == "btn_my_furn")
+        m_myFurniture = addButton(*resource, "我的家具", kMyFurnitureText, &UIDecoShop::onBtnMyFurniture);
+    if (id == "filter")
+        m_sortButtons[0] = addPlainButton(*resource, kSortLooks[0].name, kSortText, &UIDecoShop::onBtnSort);
     if (id == "btn_x") {
         m_close = addButton(*resource, &UIDecoShop::onBtnClose);
         m_close->setMinTouchSize(kCloseTouchSize);
     }
     if (const int option = resource->indexIn("filter_%d") + 1; option > 0 && option <= kSortOptions) {
-        m_sortButtons[option] = addPlainButton(*resource, kSortLooks[option].name, kSortOptionText, &UIDecoShop::onBtnSort);
+        m_sortButtons[option] =
+            addPlainButton(*resource, kSortLooks[option].name, kSortOptionText, &UIDecoShop::onBtnSort);
         reorderChild(m_sortButtons[option], kSortOptionZ);
     }
     createTabControl(*resource);
@@ -141,7 +145,8 @@ UIDecoShop::Selection UIDecoShop::openingSelection() const {
     }
     Selection selection = m_remembered;
     const bool tabIsHidden = selection.where == Place::LifeItems && m_state == eDCSP_STATE::Shop;
-    if (selection.where == Place::Any || selection.where == Place::Home || selection.where == Place::Salon || tabIsHidden) {
+    if (selection.where == Place::Any || selection.where == Place::Home || selection.where == Place::Salon ||
+        tabIsHidden) {
         selection.where = player().m_place;
     }
     return selection;
@@ -179,7 +184,8 @@ void UIDecoShop::changeSortBtnIcons() {
         const SortLook& look = kSortLooks[static_cast<int>(m_sorts[index])];
         button->setLableString(look.name);
         discard(m_sortIcons[index]);
-        if (look.icon) m_sortIcons[index] = addImage(button, look.icon, {kSortIconX, button->getContentSize().height / 2});
+        if (look.icon)
+            m_sortIcons[index] = addImage(button, look.icon, {kSortIconX, button->getContentSize().height / 2});
     }
 }
 
@@ -197,8 +203,8 @@ void UIDecoShop::initScrollCategory() {
     for (int index = 0; index < std::ssize(m_categories); ++index) {
         auto* cell = make<CStorePicker>();
         cell->initDPBox(index, {0, top - index * step});
-        cell->SetItemLabel(catalogue->getListCategoryName(m_categories[index], place == Place::Garden), kCategoryFontSize,
-                           color::kBrown);
+        cell->SetItemLabel(catalogue->getListCategoryName(m_categories[index], place == Place::Garden),
+                           kCategoryFontSize, color::kBrown);
         cell->setCommand(this, &UIDecoShop::onSelectCategoryDP);
         m_picker->addItem(cell);
     }
@@ -221,15 +227,17 @@ std::vector<UIDecoShopDP*> UIDecoShop::makeCells() const {
 
     if (m_state == eDCSP_STATE::Shop) {
         const FurnituresManager* catalogue = FurnituresManager::getInstance();
-        const auto pieces = place == Place::Garden ? catalogue->getGardenFurnitureList(sort, *m_category)
-                                                   : catalogue->getListFurniture(sort, m_site, *m_category, clerk, place, heart);
+        const auto pieces = place == Place::Garden
+                                ? catalogue->getGardenFurnitureList(sort, *m_category)
+                                : catalogue->getListFurniture(sort, m_site, *m_category, clerk, place, heart);
         for (const FurnitureData* piece : pieces) cells.push_back(make<UIDecoShopDP>(*piece));
         return cells;
     }
     const FurnitureInven* holdings = FurnitureInven::getInstance();
-    const auto owned = place == Place::Garden      ? holdings->getGardenFurnitureList(sort, *m_category)
-                       : place == Place::LifeItems ? holdings->getExtendZoneFurnitureList(sort)
-                                                   : holdings->getListMyFurniture(sort, m_site, *m_category, clerk, place, heart);
+    const auto owned = place == Place::Garden ? holdings->getGardenFurnitureList(sort, *m_category)
+                       : place == Place::LifeItems
+                           ? holdings->getExtendZoneFurnitureList(sort)
+                           : holdings->getListMyFurniture(sort, m_site, *m_category, clerk, place, heart);
     for (const InvenFurnitureInfo* piece : owned) {
         if (piece->data) cells.push_back(make<UIDecoShopDP>(*piece->data, piece));
     }
@@ -246,11 +254,12 @@ void UIDecoShop::initScrollFuriture(std::optional<eFURNITURE_CATEGORY> category)
     const int tier = FurnituresManager::getInstance()->getFurnitureTireNumber(m_targetObject);
     const auto isTarget = [&](const UIDecoShopDP* cell) {
         const FurnitureData& piece = cell->getItem();
-        return m_quick ? piece.Kind == FurnitureKind{m_targetKind} && piece.Tier == tier : piece.ObjectNum == m_targetObject;
+        return m_quick ? piece.Kind == FurnitureKind{m_targetKind} && piece.Tier == tier
+                       : piece.ObjectNum == m_targetObject;
     };
     const auto firstTarget = std::ranges::find_if(cells, isTarget);
     const int wanted = firstTarget != cells.end() ? static_cast<int>(firstTarget - cells.begin()) : m_rememberedCell;
-    const int first = std::clamp(wanted, 0, std::max(count - kVisibleCells, 0)); // the view stays full
+    const int first = std::clamp(wanted, 0, std::max(count - kVisibleCells, 0));  // the view stays full
 
     m_list->resizeScroll(count);
     for (int index = 0; index < count; ++index) {

@@ -69,7 +69,8 @@ constexpr float kLowestOwnedTap = 125;
 int babyBoxImage(const FurnitureData& box) {
     constexpr int kLastStep = 3;
     const int step = ZamUtility::getBabyGrowthStep();
-    const auto* crib = dynamic_cast<CFurnitureBaby*>(CFurnitureMng::sharedMng()->getTaskFurniture(FurnitureKind::BabyBox, true));
+    const auto* crib =
+        dynamic_cast<CFurnitureBaby*>(CFurnitureMng::sharedMng()->getTaskFurniture(FurnitureKind::BabyBox, true));
     if (step <= 1 || step > kLastStep || !crib) return box.ImgNum;
     return box.ObjectNum + crib->m_babyLook + 2 * step - kLastStep;
 }
@@ -83,14 +84,15 @@ void addCount(Node* box, int count) {
     }
 }
 
-} // namespace
+}  // namespace
 
 UIDecoShopDP::UIDecoShopDP(const FurnitureData& item, const InvenFurnitureInfo* owned) : m_item(item) {
     if (owned) m_owned = *owned;
 }
 
 bool UIDecoShopDP::isLifeGoods() const {
-    return std::ranges::any_of(m_item.zone, [](ZONE_NUM z) { return z >= zone::kFirstHomeLife && z <= zone::kLastSalonLife; });
+    return std::ranges::any_of(m_item.zone,
+                               [](ZONE_NUM z) { return z >= zone::kFirstHomeLife && z <= zone::kLastSalonLife; });
 }
 
 bool UIDecoShopDP::isLocked() const { return !m_owned && furniture_card::isLocked(m_item); }
@@ -102,7 +104,8 @@ bool UIDecoShopDP::canSell() const {
 const char* UIDecoShopDP::script() const {
     if (!m_owned) return "UI_Resources/Xml/shopdeco_list.xml";
     if (!earns() || isLifeGoods()) return "UI_Resources/Xml/shopdeco_list_deco.xml";
-    return m_item.Type == kSpecialType ? "UI_Resources/Xml/shopdeco_list_mySpecial.xml" : "UI_Resources/Xml/shopdeco_list_my.xml";
+    return m_item.Type == kSpecialType ? "UI_Resources/Xml/shopdeco_list_mySpecial.xml"
+                                       : "UI_Resources/Xml/shopdeco_list_my.xml";
 }
 
 void UIDecoShopDP::loadSprite() {
@@ -137,14 +140,17 @@ void UIDecoShopDP::createControl(UIResource* resource) {
 void UIDecoShopDP::createShopControl(const UIResource& resource) {
     if (resource.id == "sp_purchase_" + furniture_card::currencyName(m_item)) {
         const Color ink = m_item.Price_type == eBUY_TYPE::Cash ? color::kYellow : color::kCaramel;
-        addLabel(addSprite(resource), IntToStr(furniture_card::price(m_item)), {kPriceFontSize, ink, kAnchorRight}, kPricePosition);
+        addLabel(addSprite(resource), IntToStr(furniture_card::price(m_item)), {kPriceFontSize, ink, kAnchorRight},
+                 kPricePosition);
     }
     if (resource.id == "sp_lock" && isLocked()) {
-        addLabel(addSprite(resource, zorder::kOverIcon), format("Lv%d解鎖", m_item.Level), kLockText, kLockTextPosition);
+        addLabel(addSprite(resource, zorder::kOverIcon), format("Lv%d解鎖", m_item.Level), kLockText,
+                 kLockTextPosition);
     }
     const auto badge = std::ranges::upper_bound(kDiscountSteps, m_item.sale_f) - kDiscountSteps;
     if (m_item.sale_f > 0 && resource.indexIn("sp_discount%d") == badge) {
-        addLabel(addSprite(resource, zorder::kOverIcon), format("%d%%", m_item.sale_f), kDiscountText, kDiscountPosition);
+        addLabel(addSprite(resource, zorder::kOverIcon), format("%d%%", m_item.sale_f), kDiscountText,
+                 kDiscountPosition);
     }
 }
 
@@ -163,7 +169,8 @@ void UIDecoShopDP::createOwnedControl(const UIResource& resource) {
     }
     for (int slot = 0; slot < kUpgradeMaterialSlots; ++slot) {
         if (resource.indexIn("sp_mtrl_box%d") == slot + 1) m_parts.materials[slot].box = addSprite(resource);
-        if (resource.indexIn("sp_mtrl_balloon%d") == slot + 1) m_parts.materials[slot].balloon = addSprite(resource, zorder::kOverIcon);
+        if (resource.indexIn("sp_mtrl_balloon%d") == slot + 1)
+            m_parts.materials[slot].balloon = addSprite(resource, zorder::kOverIcon);
     }
 }
 
@@ -179,7 +186,9 @@ void UIDecoShopDP::addNames() {
 }
 
 void UIDecoShopDP::addValues() {
-    const auto addValue = [this](int value, Point position) { addLabel(this, format("+%d", value), kValueText, position); };
+    const auto addValue = [this](int value, Point position) {
+        addLabel(this, format("+%d", value), kValueText, position);
+    };
     if (m_owned) {
         addValue(m_item.POP, earns() && !isLifeGoods() ? kOwnedPointsPosition : kOwnedLowPointsPosition);
     } else if (m_item.work_point > 0) {
@@ -271,7 +280,9 @@ bool UIDecoShopDP::touchEndedWithLocation(Point point) {
     return true;
 }
 
-void UIDecoShopDP::loopCheckTouched(float) { pollButtonsIn(GAME_POPUP_STATE::DecoShop, {m_parts.sell, m_parts.upgrade}); }
+void UIDecoShopDP::loopCheckTouched(float) {
+    pollButtonsIn(GAME_POPUP_STATE::DecoShop, {m_parts.sell, m_parts.upgrade});
+}
 
 void UIDecoShopDP::onBtnSell() {
     GameSceneDeco* deco = ZamUtility::getGameScenePtr()->getM_gameDeco();

@@ -32,7 +32,7 @@ constexpr TabEntry charTabNpcFirmSp[] = {{"共用", 0},  {"泡泡", 18}, {"柔�
 struct GroupLook {
     std::span<const TabEntry> tabs;
     const char* icons = nullptr;
-    int firstIcon = 0; // the number of tab 0's icon, if it had one
+    int firstIcon = 0;  // the number of tab 0's icon, if it had one
 };
 
 constexpr const char* kHomeIcons = "CH_UI_Resources/Image_ShopDeco/home_icon_%02d";
@@ -77,14 +77,15 @@ void addClerkIcon(cUIButton& button, const std::string& icon) {
     button.getLabel()->setScale(kLabelScale);
 }
 
-} // namespace
+}  // namespace
 
 void UIDecoShop::createTabControl(const UIResource& resource) {
     if (resource.id == "move_l") m_pageLeft = addButton(resource, [this] { turnPage(0); });
     if (resource.id == "move_r") m_pageRight = addButton(resource, [this] { turnPage(kLastPage); });
     if (resource.id == "sp_npc_tab_bg") {
         Sprite* bar = addSprite(resource);
-        m_hint = addLabel(bar, "用優雅的裝飾家具裝潢家裡和公司吧。", kHintText, ZamUtility::getRect(bar).size().center());
+        m_hint =
+            addLabel(bar, "用優雅的裝飾家具裝潢家裡和公司吧。", kHintText, ZamUtility::getRect(bar).size().center());
     }
     addTabs(resource, "sp_tab_%d_site", {Sites});
     addTabs(resource, "sp_tab_%d_npc", {HomeClerks, OfficeClerks});
@@ -141,8 +142,9 @@ void UIDecoShop::tabSetVisible() {
     for (int group = 0; group < GroupCount; ++group) {
         const int selected = group == Sites ? static_cast<int>(m_site) : m_clerkTab;
         for (int index = 0; index < std::ssize(m_tabs[group]); ++index) {
-            const bool shown = group == Sites ? eDECOSHOP_TAB_KIND{index} < eDECOSHOP_TAB_KIND::Life || m_ownGoodsTabsShown
-                                              : group == clerks;
+            const bool shown = group == Sites
+                                   ? eDECOSHOP_TAB_KIND{index} < eDECOSHOP_TAB_KIND::Life || m_ownGoodsTabsShown
+                                   : group == clerks;
             setShown(m_tabs[group][index].on, shown && index == selected);
             setShown(m_tabs[group][index].off, shown && index != selected);
         }
@@ -161,9 +163,9 @@ void UIDecoShop::showOwnGoodsTabs(bool show) {
 
 std::optional<UIDecoShop::Group> UIDecoShop::clerkGroup() const {
     switch (getSelectedSiteTabKey()) {
-    case Place::Home: return m_clerkPage == 0 ? HomeClerks : HomeClerksPage2;
-    case Place::Salon: return m_clerkPage == 0 ? OfficeClerks : OfficeClerksPage2;
-    default: return std::nullopt;
+        case Place::Home: return m_clerkPage == 0 ? HomeClerks : HomeClerksPage2;
+        case Place::Salon: return m_clerkPage == 0 ? OfficeClerks : OfficeClerksPage2;
+        default: return std::nullopt;
     }
 }
 

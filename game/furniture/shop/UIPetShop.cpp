@@ -30,7 +30,7 @@ int nextSlotPrice() {
     return babyBoxCount() < std::ssize(prices) ? prices[babyBoxCount()] : 0;
 }
 
-} // namespace
+}  // namespace
 
 UIPetShopDP::UIPetShopDP(const FurnitureData& item)
     : SupplyShopCell(item), m_pet(PetDataManager::getInstance()->getPetDataByObjtNum(item.ObjectNum)) {}
@@ -80,8 +80,8 @@ void UIPetShopDP::offerBabySlot() {
         limit->setMentFontSize(kLimitFontSize);
         return limit->open();
     }
-    auto* offer = make<PopupClever>("已沒有空間養育小孩, 想再養育更多小孩的話\n請使用寶石增加養育空間。", POPUP_BTN_CNT::Two,
-                                    CleverLayout::Purchase);
+    auto* offer = make<PopupClever>("已沒有空間養育小孩, 想再養育更多小孩的話\n請使用寶石增加養育空間。",
+                                    POPUP_BTN_CNT::Two, CleverLayout::Purchase);
     offer->setMentFontSize(kOfferFontSize);
     offer->setCost(nextSlotPrice());
     offer->setYesSelector(onBtnBuyNewSlot);
@@ -96,7 +96,8 @@ void UIPetShopDP::onBtnBuyNewSlot() {
     }
 }
 
-UIPetShop::UIPetShop(int, int objectNumber) : SupplyShop(GAME_POPUP_STATE::PetShop, {"tab_dog", "tab_cat"}, objectNumber) {
+UIPetShop::UIPetShop(int, int objectNumber)
+    : SupplyShop(GAME_POPUP_STATE::PetShop, {"tab_dog", "tab_cat"}, objectNumber) {
     build("UI_Resources/Xml/shop_pet.xml", static_cast<int>(std::exchange(startingTab, tPetShop::Dog)));
 }
 

@@ -27,7 +27,7 @@ constexpr int kLevelZ = 550;
 constexpr Point kIconPosition{64.5, 88.5};
 constexpr float kIconScale = 1.2f;
 
-} // namespace
+}  // namespace
 
 UISpecialFC_DP::UISpecialFC_DP(const FurnitureSetData& set) : m_set(set), m_state(furniture_upgrade::stateOf(set)) {}
 
@@ -37,7 +37,8 @@ void UISpecialFC_DP::loadSprite() {
     load("CH_UI_Resources/Xml/upgrade_special_list.xml");
     addLabel(this, reward->Name, standing(12, color::kRosewood), kNamePosition);
     addFurnitureIcon(this, reward->ObjectNum, kIconPosition, kIconScale);
-    if (m_state == SetCardState::Locked) addLabel(this, format("需要Lv%d", reward->Level), standing(12), kLevelPosition, kLevelZ);
+    if (m_state == SetCardState::Locked)
+        addLabel(this, format("需要Lv%d", reward->Level), standing(12), kLevelPosition, kLevelZ);
     startPolling();
 }
 

@@ -33,7 +33,8 @@ void eraseFirst(List& list, Field tFriendInfo::*field, const Field& value) {
 }
 
 void replaceSameSocialId(cFriendManager::FriendList& list, tFriendInfo* info) {
-    std::ranges::replace_if(list, [info](const tFriendInfo* entry) { return entry->strSocialID == info->strSocialID; }, info);
+    std::ranges::replace_if(
+        list, [info](const tFriendInfo* entry) { return entry->strSocialID == info->strSocialID; }, info);
 }
 
 tFriendInfo* recordOf(cFriendManager::FriendMap& map, const std::string& key) {
@@ -195,7 +196,8 @@ void cFriendManager::delReqFriendInfoByMemberNumber(const std::string& memberNo)
 }
 
 void cFriendManager::DelFriendNotFaFriend() {
-    std::erase_if(m_nonGameFriends, [](const tFriendInfo* info) { return info->nRelation == FriendRelation::GameFriend; });
+    std::erase_if(m_nonGameFriends,
+                  [](const tFriendInfo* info) { return info->nRelation == FriendRelation::GameFriend; });
 }
 
 void cFriendManager::setQuizInfo(int userId, Place place) {

@@ -42,7 +42,7 @@ struct tFriendInfo {
     bool bMessageBlocked = true;  // by the messenger platform
     bool bInvitable = true;       // no messenger message went to them recently
     int nExp = 0;
-    bool bBlock = true;  // they refuse game messages
+    bool bBlock = true;          // they refuse game messages
     int nBycrossFriend = 0;      // 1 when the friendship is mutual
     bool bSocialListed = false;  // made from the messenger platform's data
     std::string strLastMessage;

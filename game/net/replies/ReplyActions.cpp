@@ -54,8 +54,8 @@ void adoptHearts(int serverHearts) {
 }
 
 void adoptExp(int serverExp) {
-    const std::int64_t exp = std::int64_t{serverExp} + ActivityLedger::shared().unconfirmed().exp -
-                             EffectManager::unbooked(EffectKind::Exp);
+    const std::int64_t exp =
+        std::int64_t{serverExp} + ActivityLedger::shared().unconfirmed().exp - EffectManager::unbooked(EffectKind::Exp);
     playerRecord().setEXP(static_cast<int>(std::clamp<std::int64_t>(exp, 0, std::numeric_limits<int>::max())));
 }
 

@@ -21,7 +21,9 @@ struct ServerTotals {
           level(state[StateField::Level].asInt()),
           hearts(state[StateField::Hearts].asInt()) {}
 
-    bool isComplete() const { return gold != kUnchanged && gems != kUnchanged && exp != kUnchanged && level != kUnchanged; }
+    bool isComplete() const {
+        return gold != kUnchanged && gems != kUnchanged && exp != kUnchanged && level != kUnchanged;
+    }
 
     std::int64_t gold;
     int gems, exp, level, hearts;

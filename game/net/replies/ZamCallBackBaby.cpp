@@ -7,8 +7,8 @@
 #include "game/data/staff/NpcInven.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
-#include "game/map/CIsometricMap.h"
 #include "game/furniture/shop/SupplyShop.h"
+#include "game/map/CIsometricMap.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/scene/GameScene.h"
@@ -28,8 +28,22 @@ PopupBabynote* babyNote() { return PopupBabynote::instance(); }
 bool endsTheList(const ReplyValue& row) { return row[0].toInt() == -1; }
 
 babyCharacterData babyOf(const ReplyValue& row) {
-    enum Field { Type = 1, Name, Sex, Step = 5, Intelligence = 7, Con, Sens, Number = 11, Crib, GrowthStart,
-                 FirstStepTime, LetterRead = 17, LetterCount, LeaveDay = 20 };
+    enum Field {
+        Type = 1,
+        Name,
+        Sex,
+        Step = 5,
+        Intelligence = 7,
+        Con,
+        Sens,
+        Number = 11,
+        Crib,
+        GrowthStart,
+        FirstStepTime,
+        LetterRead = 17,
+        LetterCount,
+        LeaveDay = 20
+    };
     babyCharacterData baby;
     baby.furnitureKey = row[Crib].toInt();
     baby.babyNumber = row[Number].toInt();
@@ -55,7 +69,8 @@ void recreateBabies(GameScene& scene) {
 
 // Null when its crib is not on the map.
 CFurnitureBaby* putInCrib(const babyCharacterData& baby) {
-    auto* crib = dynamic_cast<CFurnitureBaby*>(CFurnitureMng::sharedMng()->getFuncFurnitureWithKeyForDB(baby.furnitureKey));
+    auto* crib =
+        dynamic_cast<CFurnitureBaby*>(CFurnitureMng::sharedMng()->getFuncFurnitureWithKeyForDB(baby.furnitureKey));
     if (!crib) return nullptr;
     crib->m_babyId = baby.babyNumber;
     crib->m_babyLook = baby.sex;
@@ -153,7 +168,8 @@ void ZamCallBackBaby::callBackGetBabyInfo(const Reply& reply) {
     const ReplyValue& rows = reply.data();
     if (endsTheList(rows[0])) return applyNoBabies(*scene, purpose);
     Babies babies;
-    std::transform(rows.begin(), std::find_if(rows.begin(), rows.end(), endsTheList), std::back_inserter(babies), babyOf);
+    std::transform(rows.begin(), std::find_if(rows.begin(), rows.end(), endsTheList), std::back_inserter(babies),
+                   babyOf);
 
     bool needsNewBabies = false;
     if (listsGrownBabies(purpose)) {

@@ -124,7 +124,7 @@ void ZamCallBackClerk::callBackCatList(const Reply& reply) {
     if (!reply.succeeded()) return;
     processForCatList(reply.data());
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->processForAllClerkCreate();
-    CatBreedingMng::sharedBreedingMng(); // from now on it looks after its icon
+    CatBreedingMng::sharedBreedingMng();  // from now on it looks after its icon
 }
 
 void ZamCallBackClerk::callBackCatBuy(const Reply& reply) {
@@ -199,7 +199,8 @@ void ZamCallBackClerk::callBackNpcBreeding(const Reply& reply) {
     const int value = kitten ? data[BreedingField::Value].asInt() : 0;
     CatBreedingMng::sharedBreedingMng()->setBreedingTime(data[BreedingField::Wait].asInt());
     if (kitten) clerks().addInvenCat(id, 1, kNotPlaced);
-    CatBreedingMng::catBreedingServerCallBack(kitten ? Breeding_Popup_Type::Success : Breeding_Popup_Type::Failure, id, value);
+    CatBreedingMng::catBreedingServerCallBack(kitten ? Breeding_Popup_Type::Success : Breeding_Popup_Type::Failure, id,
+                                              value);
 }
 
 void ZamCallBackClerk::callBackNpcBreedingTM(const Reply& reply) {
@@ -207,7 +208,8 @@ void ZamCallBackClerk::callBackNpcBreedingTM(const Reply& reply) {
 }
 
 void ZamCallBackClerk::callBackNpcBreedingIns(const Reply& reply) {
-    if (auto* popup = ZamUtility::findScreen<UICatBreedingTimePopup>(GAME_POPUP_STATE::CatBreeding)) popup->closePopup();
+    if (auto* popup = ZamUtility::findScreen<UICatBreedingTimePopup>(GAME_POPUP_STATE::CatBreeding))
+        popup->closePopup();
     if (!reply.succeeded()) return;
     takeBalances(reply);
     redraw(&GameSceneUI::updateTopInfo);

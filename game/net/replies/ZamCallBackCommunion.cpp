@@ -19,8 +19,10 @@ void ZamCallBackCommunion::callBackCommLv(const Reply& reply) {
     if (!reply.succeeded()) return;
     const int level = reply.data()[Level].toInt();
     storeLevel(reply.echo()[0].toInt(), level);
-    if (auto* panel = activeScreen<UIInteraction>(GAME_POPUP_STATE::CatBonding)) panel->setInteractionLevel(level, false);
-    if (auto* trigger = activeScreen<UIInteractionTrigger>(GAME_POPUP_STATE::TaskPopup)) trigger->setInteractionLevel(level);
+    if (auto* panel = activeScreen<UIInteraction>(GAME_POPUP_STATE::CatBonding))
+        panel->setInteractionLevel(level, false);
+    if (auto* trigger = activeScreen<UIInteractionTrigger>(GAME_POPUP_STATE::TaskPopup))
+        trigger->setInteractionLevel(level);
 }
 
 void ZamCallBackCommunion::callBackCommReward(const Reply& reply) {

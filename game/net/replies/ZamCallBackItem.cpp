@@ -101,7 +101,7 @@ void rebuildCareProfiles() {
             care->addMyHomeProfileWithKind(piece);
 }
 
-} // namespace
+}  // namespace
 
 void ZamCallBackItem::callBackMyShopDP(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
@@ -168,7 +168,8 @@ void ZamCallBackItem::callBackResetCabinet(const Reply& reply) {
     if (!stand || !stand->getM_sprite()) return;
     const Point position = stand->getM_sprite()->getPosition();
     // The drop books the gold when it is collected.
-    EffectManager::sharedMng()->addEffectActionGold(ZamUtility::getGameLayer(), static_cast<int>(gold), position, {}, true);
+    EffectManager::sharedMng()->addEffectActionGold(ZamUtility::getGameLayer(), static_cast<int>(gold), position, {},
+                                                    true);
     stand->setTimeForDB(stand->m_rewardTime);
     CIconFurnitureStandMng::sharedMng()->createIconFurnitureStand(stand, position);
 }

@@ -56,7 +56,8 @@ void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
     if (materialShop) materialShop->recvMsg_BuyMtrl();
     if (licences) licences->recvMsg_BuyMtrl();
     if (auto* shop = activeScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop)) shop->refreshCellsNeeding(materials);
-    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet)) window->recvMsg_BuyMtrl();
+    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet))
+        window->recvMsg_BuyMtrl();
     if (materials.empty() || ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Play) return;
     PopupUpgradeNpcFur::offer(
         FurnitureInven::getInstance()->ableToUpgrade(materials.back(), LIST_FURN_KIND::Functional, true));

@@ -73,7 +73,8 @@ QuestRenewal eventRenewal(int savedPeriod, int period) {
 }
 
 QuestRenewal dailyRenewal(int savedDay, int today) {
-    if (savedDay < 1 || savedDay > kLastDayValue) return savedDay == today ? QuestRenewal::Renew : QuestRenewal::Expired;
+    if (savedDay < 1 || savedDay > kLastDayValue)
+        return savedDay == today ? QuestRenewal::Renew : QuestRenewal::Expired;
     return savedDay == today ? QuestRenewal::Current : QuestRenewal::Renew;
 }
 
@@ -87,7 +88,8 @@ void compareWithSchedule(QuestData& quest) {
         row = EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, episode / kEventFactor);
         if (row) quest.renewal = eventRenewal(episode % kEventFactor, row->period);
     } else if (quest.slot == kDaily && episode >= kDailyFactor) {
-        row = DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, ZamGameData::get_DayOfWeek());
+        row =
+            DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, ZamGameData::get_DayOfWeek());
         if (row) quest.renewal = dailyRenewal(episode % kDailyFactor, row->dayofweek);
     }
     if (row) book().set_QUEST_MAX_Count(quest.slot - 1, row->count);

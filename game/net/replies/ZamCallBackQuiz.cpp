@@ -32,7 +32,8 @@ void ZamCallBackQuiz::callBackRequestQuizReward(const Reply& reply) {
         presents = std::ssize(social.getOfficeRewardList());
         social.clearOfficeQuizData();
     }
-    const LevelRewardData* rewards = LevelRewardManager::getInstance()->getCurrentLevelData(playerRecord().getM_level());
+    const LevelRewardData* rewards =
+        LevelRewardManager::getInstance()->getCurrentLevelData(playerRecord().getM_level());
     playerRecord().addGold(rewards ? presents * rewards->interior_present_reward : 0, true);
     redraw(&GameSceneUI::LabelTTFWithGold);
 }

@@ -46,8 +46,21 @@ Texture* adoptOwnPhoto() {
 }
 
 tUserProfile profileOf(const ReplyValue& data) {
-    enum Field { UserId, MemberNo, Nickname, Photo, Age, Gender, Diary, Level, LastVisit, Friends, Invitations, Mutual,
-                 Visits };
+    enum Field {
+        UserId,
+        MemberNo,
+        Nickname,
+        Photo,
+        Age,
+        Gender,
+        Diary,
+        Level,
+        LastVisit,
+        Friends,
+        Invitations,
+        Mutual,
+        Visits
+    };
     return {.userId = data[UserId].toInt(),
             .level = data[Level].asInt(),
             .memberNo = data[MemberNo].toText(),
@@ -66,7 +79,8 @@ tUserProfile profileOf(const ReplyValue& data) {
 // Through the window that asked for it.
 void openProfile(const std::string& memberNo, ProfilePurpose purpose) {
     using enum PROFILE_TYPE;
-    const PROFILE_TYPE other = cFriendManager::GetInstance()->GetFaFriendInfoBySocialID(memberNo) ? GameFriend : Stranger;
+    const PROFILE_TYPE other =
+        cFriendManager::GetInstance()->GetFaFriendInfoBySocialID(memberNo) ? GameFriend : Stranger;
     if (auto* visitHud = activeScreen<UIFriendShop>(Visiting)) {
         if (purpose == ProfilePurpose::FriendFromSalon) return visitHud->onBtnGuestBookCallBack();
         const bool isOwn = memberNo == socialRecord().getSocialID() && memberNo != playerRecord().m_visitMemberNo;
@@ -75,14 +89,16 @@ void openProfile(const std::string& memberNo, ProfilePurpose purpose) {
         visitors->onSelectProfile_Callback(other);
     } else if (friendListWindow()) {
         using Whose = UIFriendList::ProfileOf;
-        friendListWindow()->onBtnProfile_Callback(purpose == ProfilePurpose::OwnFromFriendWindow ? Whose::Player : Whose::Stranger);
+        friendListWindow()->onBtnProfile_Callback(purpose == ProfilePurpose::OwnFromFriendWindow ? Whose::Player
+                                                                                                 : Whose::Stranger);
     }
 }
 
 PlistRow rankOf(const ReplyValue& row) {
     constexpr const char* kKeys[] = {"ranking", "acc_exp", "social_id", "nickname", "level", "gender"};
     PlistRow entry;
-    for (std::size_t position = 0; position < std::size(kKeys); ++position) entry[kKeys[position]] = row[position].toText();
+    for (std::size_t position = 0; position < std::size(kKeys); ++position)
+        entry[kKeys[position]] = row[position].toText();
     if (row.has(std::size(kKeys))) entry["photourl"] = row[std::size(kKeys)].toText();
     return entry;
 }

@@ -23,7 +23,8 @@ struct Columns {
     int userId = kAbsent, gender = kAbsent;
 };
 constexpr Columns kAdded{.relation = FriendRelation::GameFriend, .nickname = 2, .photo = 3, .level = 4, .userId = 1};
-constexpr Columns kRequest{.relation = FriendRelation::RequestReceived, .nickname = 2, .photo = 3, .level = 4, .userId = 1};
+constexpr Columns kRequest{
+    .relation = FriendRelation::RequestReceived, .nickname = 2, .photo = 3, .level = 4, .userId = 1};
 constexpr Columns kFound{.relation = FriendRelation::SearchResult, .nickname = 4, .photo = 1, .level = 2, .gender = 3};
 constexpr Columns kVisitor{.relation = FriendRelation::GameFriend, .nickname = 2, .photo = 1, .level = 3};
 

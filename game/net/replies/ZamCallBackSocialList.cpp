@@ -6,8 +6,21 @@
 
 namespace {
 
-enum class FriendField { MemberNo, UserId, Level, LastVisit, Viral, Favorite, LastCare, Photo, Nickname, Exp,
-                         MessageState, Mutual, Gender };
+enum class FriendField {
+    MemberNo,
+    UserId,
+    Level,
+    LastVisit,
+    Viral,
+    Favorite,
+    LastCare,
+    Photo,
+    Nickname,
+    Exp,
+    MessageState,
+    Mutual,
+    Gender
+};
 
 // A list may stop early, and may hold nil where it has nothing to say.
 template <class Position>

@@ -74,7 +74,8 @@ void ZamCallBackSocial::callBackSetCollectItem(const Reply& reply) {
 void ZamCallBackSocial::callBackExchangeCollectItem(const Reply& reply) {
     if (!reply.succeeded() || reply.data().empty()) return;
     showCollected(reply.data());
-    if (auto* popup = ZamUtility::findScreen<PopupCollectItem>(GAME_POPUP_STATE::Confirm)) popup->recvCompletePurchase();
+    if (auto* popup = ZamUtility::findScreen<PopupCollectItem>(GAME_POPUP_STATE::Confirm))
+        popup->recvCompletePurchase();
 }
 
 void ZamCallBackSocial::callBackGuestBookList(const Reply& reply) {

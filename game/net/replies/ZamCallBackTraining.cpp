@@ -146,7 +146,8 @@ void ZamCallBackTraining::callBackTrainingOrderList(const Reply& reply) {
         AlbaManager::getInstance()->initAlbaState();
         playerRecord().setIsRequestList(0);
     }
-    if (!scene || !scene->isVisiting()) playerRecord().setAlbaCount(kPartTimeOffers - trainings().getCountSendRequestList());
+    if (!scene || !scene->isVisiting())
+        playerRecord().setAlbaCount(kPartTimeOffers - trainings().getCountSendRequestList());
     if (UITraining* screen = panel()) screen->setDPList();
 }
 
@@ -184,7 +185,8 @@ void ZamCallBackTraining::ProcessReceiveRequestList(const ReplyValue& rows) {
     for (const TrainingInven::Received& order : orders) {
         trainings().setReceiveRequest(order);
         // The part-time icon needs a record to show the sender from.
-        if (!friends().GetFriendInfoByMemberNo(order.memberNo) && !friends().GetNotFriendInfoByMemberNo(order.memberNo)) {
+        if (!friends().GetFriendInfoByMemberNo(order.memberNo) &&
+            !friends().GetNotFriendInfoByMemberNo(order.memberNo)) {
             friends().AddNotFriend(order.memberNo, order.senderPhoto);
         }
     }

@@ -18,8 +18,8 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/scene/UIMain.h"
-#include "game/ui/PopupClever.h"
 #include "game/screens/shop/CPannelEventNotice.h"
+#include "game/ui/PopupClever.h"
 
 namespace {
 

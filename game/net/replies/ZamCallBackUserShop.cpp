@@ -87,7 +87,8 @@ void ZamCallBackUser::callBackGetPaymentKey(const Reply& reply) {
 
     if (Node* layer = ZamUtility::getGameLayer()) {
         const std::vector<std::string> texts{"正在等待交易回應。", "請稍候！"};
-        layer->addChild(make<PopupUniversal>(ePOPUP_TYPE::Waiting, texts), zorder::kSystem, GAME_POPUP_STATE::Universal);
+        layer->addChild(make<PopupUniversal>(ePOPUP_TYPE::Waiting, texts), zorder::kSystem,
+                        GAME_POPUP_STATE::Universal);
     }
     platform().startBuyCashItem(productId.c_str(), key.c_str());
 }

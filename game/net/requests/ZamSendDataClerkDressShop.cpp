@@ -2,7 +2,9 @@
 
 #include "game/data/player/ZamGameData.h"
 
-void ZamSendDataClerkDressShop::callLicenseBeautyClerkDressList() { send(Endpoint::Npc, "myclothes", listOf(userId())); }
+void ZamSendDataClerkDressShop::callLicenseBeautyClerkDressList() {
+    send(Endpoint::Npc, "myclothes", listOf(userId()));
+}
 
 void ZamSendDataClerkDressShop::callDataBeautyClerkDressBuy(RequestDictionary items, int first, int second) {
     ZamGameData::sharedData()->m_bDressBuyPending = true;

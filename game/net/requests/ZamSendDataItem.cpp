@@ -21,9 +21,11 @@ RequestValue rowsOf(const std::vector<Record>& records) {
     return rows.empty() ? RequestValue{} : RequestValue(std::move(rows));
 }
 
-} // namespace
+}  // namespace
 
-void ZamSendDataItem::callMyShopItem(ItemListPurpose purpose) { send(Endpoint::Item, "myitem", listOf(userId(), purpose)); }
+void ZamSendDataItem::callMyShopItem(ItemListPurpose purpose) {
+    send(Endpoint::Item, "myitem", listOf(userId(), purpose));
+}
 
 void ZamSendDataItem::callMyFuncItem() {
     send(Endpoint::Item, "myfitem", listOf(userId()));
@@ -34,19 +36,18 @@ void ZamSendDataItem::callMyGachaItem() { send(Endpoint::MagicBox, "mymbox", lis
 
 void ZamSendDataItem::callMyShopDP(const DecoChanges& changes, bool exitDeco) {
     if (isVisitingFriend()) return;
-    const RequestDictionary dictionary{{"tradeitem", rowsOf(changes.items)},
-                                       {"tradefitem", rowsOf(changes.funcItems)},
-                                       {"movefitem", rowsOf(changes.storage)},
-                                       {"fmap", changes.furnitureLayout},
-                                       {"tmap", changes.tileLayout},
-                                       {"tile_gold", changes.tileGold},
-                                       {"tile_cash", changes.tileCash},
-                                       {"tile_heart", 0}};
+    const RequestDictionary dictionary{
+        {"tradeitem", rowsOf(changes.items)},   {"tradefitem", rowsOf(changes.funcItems)},
+        {"movefitem", rowsOf(changes.storage)}, {"fmap", changes.furnitureLayout},
+        {"tmap", changes.tileLayout},           {"tile_gold", changes.tileGold},
+        {"tile_cash", changes.tileCash},        {"tile_heart", 0}};
     send(Endpoint::Item, "itemdp", listOf(userId(), ZamGameData::sharedData()->m_place, dictionary),
          exitDeco ? kExitDecoEcho : kStayInDecoEcho);
 }
 
-void ZamSendDataItem::callFurUpgrade(int key) { send(Endpoint::Item, "fitemlevelup", listOf(userId(), key), listOf(key)); }
+void ZamSendDataItem::callFurUpgrade(int key) {
+    send(Endpoint::Item, "fitemlevelup", listOf(userId(), key), listOf(key));
+}
 
 void ZamSendDataItem::callSpecialFur(int set) { send(Endpoint::Item, "setreward", listOf(userId(), set), listOf(set)); }
 

@@ -7,9 +7,9 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/net/friends/tFriendInfo.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
-#include "game/screens/family/CPannelAddAngel.h"
 
 namespace {
 
@@ -299,8 +299,9 @@ void ZamSendData::callViralUpdate(int kind, const std::vector<std::string>& rece
 }
 
 void ZamSendData::callSaveVisitBonus(int ap, int exp) {
-    sendOlder("vset",
-              {{"site_id", ownSocialId()}, {"fsite_id", player().m_visitMemberNo}, {"ap", text(ap)}, {"exp", text(exp)}});
+    sendOlder(
+        "vset",
+        {{"site_id", ownSocialId()}, {"fsite_id", player().m_visitMemberNo}, {"ap", text(ap)}, {"exp", text(exp)}});
 }
 
 void ZamSendData::callLetterSend(const std::string& message, int type) {

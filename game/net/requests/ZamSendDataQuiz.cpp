@@ -4,7 +4,8 @@
 
 void ZamSendDataQuiz::callRequestQuizReward() {
     const ZamGameData& player = *ZamGameData::sharedData();
-    send(Endpoint::Quiz, "getquizreward", listOf(userId(), player.getM_level(), player.m_place), listOf(player.m_place));
+    send(Endpoint::Quiz, "getquizreward", listOf(userId(), player.getM_level(), player.m_place),
+         listOf(player.m_place));
 }
 
 void ZamSendDataQuiz::callGetQuizReward(int answer, bool correct, int friendId) {

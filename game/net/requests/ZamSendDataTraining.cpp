@@ -20,8 +20,9 @@ void ZamSendDataTraining::callDataTrainingOrder(int clerk, int /*unusedHours*/, 
                                                 int seconds) {
     const tFriendInfo* host = visitedFriend();
     if (!host) return;
-    sendEchoed("orderrequest", listOf(userId(), host->nUserID, clerk, kOrderKind, kOrderRewardType, gold, exp, kOrderHours,
-                                      typedText(identity().getServerNickName()), kDefaultPicture, extra, seconds));
+    sendEchoed("orderrequest",
+               listOf(userId(), host->nUserID, clerk, kOrderKind, kOrderRewardType, gold, exp, kOrderHours,
+                      typedText(identity().getServerNickName()), kDefaultPicture, extra, seconds));
 }
 
 void ZamSendDataTraining::callDataTrainingOrder(const InvenTrainingInfo* training) {
@@ -40,7 +41,8 @@ void ZamSendDataTraining::callDataTrainingComplete(const InvenReceiveRequestTrai
 
 void ZamSendDataTraining::callDataTrainingGreceipt(const InvenSendRequestTrainingInfo* sent) {
     const RequestList order = listOf(sent->friendId, sent->requestId, sent->firstAmount, sent->secondAmount);
-    send(Endpoint::Social, "orderreceipt", listOf(userId(), listOf(order)), listOf(sent->friendId, sent->trainingNumber));
+    send(Endpoint::Social, "orderreceipt", listOf(userId(), listOf(order)),
+         listOf(sent->friendId, sent->trainingNumber));
 }
 
 void ZamSendDataTraining::callDataTrainingAccept(int sender, const std::string& requestId) {

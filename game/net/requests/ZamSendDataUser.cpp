@@ -119,8 +119,8 @@ void ZamSendDataUser::callSaveActivityNew(int gold, unsigned exp, unsigned heart
     saveActivityCount = 0;
 
     const Gains gains = ledger.unsent();
-    const RequestId request =
-        send(Endpoint::User, "saveactivity", listOf(userId(), gains.gold, gains.exp, gains.hearts), listOf(applyTotals));
+    const RequestId request = send(Endpoint::User, "saveactivity",
+                                   listOf(userId(), gains.gold, gains.exp, gains.hearts), listOf(applyTotals));
     ledger.noteSent(request, gains);
     QuestBook::getInstance()->sendDeferredProgress();
 }

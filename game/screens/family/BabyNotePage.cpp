@@ -9,7 +9,7 @@ constexpr TextStyle kCaptionText{9, {100, 123, 147}};
 constexpr Point kButtonCaption{18.5, 13};
 constexpr Point kPreviousCaption{9.25, -7};
 constexpr Point kNextCaption{8.5, -7};
-} // namespace
+}  // namespace
 
 BabyNotePage::BabyNotePage(GAME_POPUP_STATE state) : m_state(state) {
     playEffect(Sound::Open);

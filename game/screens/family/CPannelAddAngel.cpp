@@ -13,7 +13,8 @@ struct Wings {
     const char* unit;
     int gems;
 };
-constexpr Wings kWings[] = {{60, "分鐘", 2}, {8, "小時", 8}, {24, "小時", 15}, {7, "天", 50}, {15, "天", 70}, {30, "天", 100}};
+constexpr Wings kWings[] = {{60, "分鐘", 2}, {8, "小時", 8}, {24, "小時", 15},
+                            {7, "天", 50},   {15, "天", 70}, {30, "天", 100}};
 constexpr int kFirstWingCode = 41;
 
 struct Boost {
@@ -22,8 +23,10 @@ struct Boost {
     const char* name;
     float nameWidth;
 };
-constexpr Boost kBoosts[] = {{"icon_speed", 54, "移動速度", 45}, {"hanger", 170, "販賣速度", 45},
-                             {"ap", 281, "容量", 24}, {"icon_hanger", 376, "容量", 24}};
+constexpr Boost kBoosts[] = {{"icon_speed", 54, "移動速度", 45},
+                             {"hanger", 170, "販賣速度", 45},
+                             {"ap", 281, "容量", 24},
+                             {"icon_hanger", 376, "容量", 24}};
 constexpr float kBoostY = 270;
 constexpr float kBoostNameGap = 15;
 constexpr TextStyle kBoostText{11, {183, 76, 101}, kAnchorLeft};
@@ -55,7 +58,7 @@ constexpr Point kPriceOffset{7, -34};
 constexpr TextStyle kDurationText{11};
 constexpr TextStyle kPriceText{12, color::kPlum};
 
-} // namespace
+}  // namespace
 
 void CPannelAddAngel::initWithScene(GameScene*) {
     const Sprite* background = addPicture("main_back", {}, kAnchorBottomLeft);

@@ -12,7 +12,7 @@ class GameScene;
 
 class CPannelAddAngel : public ZamBaseLayer {
 public:
-    static constexpr int kWingPurchase = 2; // the kind of functional item
+    static constexpr int kWingPurchase = 2;  // the kind of functional item
 
     void initWithScene(GameScene* scene);
 

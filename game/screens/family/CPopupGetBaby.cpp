@@ -11,17 +11,18 @@ constexpr int kSexes = 2;
 constexpr Point kShift{0, -13};
 constexpr float kSexLabelY = 93;
 constexpr TextStyle kSexText = standing(10, color::kNight);
-} // namespace
+}  // namespace
 
 CPopupGetBaby::CPopupGetBaby(int furnitureKey, bool instant)
     : m_furnitureKey(furnitureKey), m_instant(instant && furnitureKey != kNoSelection), m_sex(Random::below(kSexes)) {
     playEffect(Sound::BabyArrive);
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::BabyAdoption);
-    socialRecord().setTempString({}); // it may still hold the player's own nickname
+    socialRecord().setTempString({});  // it may still hold the player's own nickname
     takePanelTouches();
     if (!loadCentered("UI_Resources/Xml/baby_get.xml")) return;
     setPosition(getPosition() + kShift);
-    addLabel(this, m_sex == babyCharacterData::kBoy ? "(男孩)" : "(女孩)", kSexText, {getContentSize().center().x, kSexLabelY});
+    addLabel(this, m_sex == babyCharacterData::kBoy ? "(男孩)" : "(女孩)", kSexText,
+             {getContentSize().center().x, kSexLabelY});
 }
 
 void CPopupGetBaby::createControl(UIResource* resource) {

@@ -59,16 +59,17 @@ TimeLeft::TimeLeft(long long totalSeconds) {
 std::string TimeLeft::clock() const { return format("%02d:%02d:%02d", hours, minutes, seconds); }
 
 std::string TimeLeft::inWords() const {
-    return days > 0 ? format("%2d日:%2d小時:%2d分", days, hours, minutes) : format("%2d小時:%2d分:%2d秒", hours, minutes, seconds);
+    return days > 0 ? format("%2d日:%2d小時:%2d分", days, hours, minutes)
+                    : format("%2d小時:%2d分:%2d秒", hours, minutes, seconds);
 }
 
 const char* babyRewardIcon(BabyRewardType kind) {
     switch (kind) {
-    case BabyRewardType::Gold: return "UI_Resources/Image_ShopDeco/icon_bonus_gold.png";
-    case BabyRewardType::Exp: return "UI_Resources/Image_ShopDeco/icon_bonus_exp.png";
-    case BabyRewardType::Heart: return "UI_Resources/Image_Friend/icon_friend_heart1.png";
-    case BabyRewardType::Cash: return "UI_Resources/Image_Common/icon_cash.png";
-    default: return nullptr;
+        case BabyRewardType::Gold: return "UI_Resources/Image_ShopDeco/icon_bonus_gold.png";
+        case BabyRewardType::Exp: return "UI_Resources/Image_ShopDeco/icon_bonus_exp.png";
+        case BabyRewardType::Heart: return "UI_Resources/Image_Friend/icon_friend_heart1.png";
+        case BabyRewardType::Cash: return "UI_Resources/Image_Common/icon_cash.png";
+        default: return nullptr;
     }
 }
 

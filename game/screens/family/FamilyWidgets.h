@@ -15,7 +15,7 @@ inline constexpr Color kDusk{69, 69, 96};
 inline constexpr Color kNight{57, 57, 81};
 inline constexpr Color kLetterInk{47, 56, 65};
 inline constexpr Color kCatCaption{92, 32, 9};
-} // namespace color
+}  // namespace color
 
 inline constexpr float kBabyFigureScale = 2;
 
@@ -27,11 +27,13 @@ CzamCharacter* catFigure(int npcId, int animation = 0);
 CzamCharacter* addFigure(Node* parent, CzamCharacter* figure, Point position, float scale, int z = 0);
 
 /// Passes a control through, so that it can be hidden or centred where it is made.
-template <class Control> Control* hidden(Control* control) {
+template <class Control>
+Control* hidden(Control* control) {
     setShown(control, false);
     return control;
 }
-template <class Control> Control* centred(Control* control) {
+template <class Control>
+Control* centred(Control* control) {
     ZamUtility::setCenterAnchorPoint(control);
     return control;
 }
@@ -41,7 +43,8 @@ Point pointOf(const Node* node, Point shares);
 /// Swells and shrinks for ever.
 Action pulse(float large, float small);
 /// An action that calls the method after that time.
-template <class Screen, class Owner> Action after(float seconds, Screen* screen, void (Owner::*method)()) {
+template <class Screen, class Owner>
+Action after(float seconds, Screen* screen, void (Owner::*method)()) {
     return act::sequence({act::delay(seconds), act::call(screen, method)});
 }
 

@@ -14,7 +14,7 @@ constexpr TextStyle kOfferText{11, kWhite, kMostlyRight};
 constexpr TextStyle kPriceText{12, {140, 39, 63}, kMostlyRight};
 constexpr Point kTimerShares{0.5f, 0.35f};
 constexpr Point kPriceShares{0.85f, 0.5f};
-} // namespace
+}  // namespace
 
 PopupBabyDueDate::PopupBabyDueDate(int furnitureKey) : m_furnitureKey(furnitureKey) {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::NewbornRoom);
@@ -30,7 +30,8 @@ void PopupBabyDueDate::createControl(UIResource* resource) {
     if (id == "btn_Close") m_close = addButton(*resource, &PopupBabyDueDate::BackToGamePlay);
     if (id == "newborn_room") {
         Sprite* room = addSprite(*resource);
-        m_timer = addLabel(room, format("嬰兒在新生兒室!\n %s後就可以領回", "00時:00分:00秒"), kTimerText, pointOf(room, kTimerShares));
+        m_timer = addLabel(room, format("嬰兒在新生兒室!\n %s後就可以領回", "00時:00分:00秒"), kTimerText,
+                           pointOf(room, kTimerShares));
     }
     if (id == "offer") {
         Sprite* offer = addSprite(*resource);

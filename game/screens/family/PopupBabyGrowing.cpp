@@ -20,7 +20,7 @@ const char* pictureOf(const babyCharacterData& baby) {
     return isBoy ? "UI_Resources/Image_Baby/img_baby_pop3.png" : "UI_Resources/Image_Baby/img_baby_pop4.png";
 }
 
-} // namespace
+}  // namespace
 
 PopupBabyGrowing::PopupBabyGrowing(int growingBabyIndex) {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::BabyGrowth);
@@ -30,7 +30,8 @@ PopupBabyGrowing::PopupBabyGrowing(int growingBabyIndex) {
     m_babyNumber = baby->babyNumber;
     addLabel(this, baby->name, kNameText, kNamePosition);
     addLabel(this, "我們的孩子已經長這麼大了!", kTitleText, kTitlePosition);
-    if (const char* picture = pictureOf(*baby); picture && m_picture) m_picture->setTexture(ZamUtility::initTexture(picture));
+    if (const char* picture = pictureOf(*baby); picture && m_picture)
+        m_picture->setTexture(ZamUtility::initTexture(picture));
 }
 
 void PopupBabyGrowing::createControl(UIResource* resource) {

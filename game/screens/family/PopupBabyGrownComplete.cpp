@@ -21,7 +21,7 @@ constexpr Point kRewardIconPosition{211, 86.5};
 constexpr Point kMaterialPosition{195, 87};
 constexpr Point kRewardCaptionPosition{16, 11.75};
 constexpr Point kAmountPosition{131, 11.75};
-} // namespace
+}  // namespace
 
 PopupBabyGrownComplete::PopupBabyGrownComplete() {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::BabyFarewell);

@@ -10,7 +10,8 @@ PopupBabyGuide::PopupBabyGuide(Mode mode) : m_mode(mode) {
 
 void PopupBabyGuide::createControl(UIResource* resource) {
     const std::string& id = resource->id;
-    if (m_mode == Mode::Babies ? id == "baby_t" || id == "baby_s" : id == "rgame_t" || id == "rgame_s") addSprite(*resource);
+    if (m_mode == Mode::Babies ? id == "baby_t" || id == "baby_s" : id == "rgame_t" || id == "rgame_s")
+        addSprite(*resource);
     if (id == "btn_exit") m_confirm = addAnswerButton(*resource, &PopupBabyGuide::onBtnExit, "確 認", kConfirmText);
 }
 

@@ -25,7 +25,8 @@ constexpr Point kFromPosition{221, 62};
 const babyLetterData* drawLetter(const babyPeriodicReward& reward) {
     std::vector<const babyLetterData*> letters;
     for (const int post : reward.posts) {
-        if (const babyLetterData* letter = BabyManager::instance()->getBabyLetterDataByPostID(post)) letters.push_back(letter);
+        if (const babyLetterData* letter = BabyManager::instance()->getBabyLetterDataByPostID(post))
+            letters.push_back(letter);
     }
     return letters.empty() ? nullptr : letters[Random::below(std::ssize(letters))];
 }
@@ -33,16 +34,17 @@ const babyLetterData* drawLetter(const babyPeriodicReward& reward) {
 std::string amountText(const babyPeriodicReward& reward) {
     const std::string amount = IntToStr(reward.reward_amount);
     switch (reward.reward_type) {
-    case BabyRewardType::Gold: return amount + "ゴールド";
-    case BabyRewardType::Exp: return amount + "経験値";
-    case BabyRewardType::Heart: return amount + "ハート";
-    case BabyRewardType::Cash: return amount + "cash";
-    case BabyRewardType::Material: return format("%s %dつ", materialName(reward.reward_mtrlNum), reward.reward_amount);
-    default: return amount;
+        case BabyRewardType::Gold: return amount + "ゴールド";
+        case BabyRewardType::Exp: return amount + "経験値";
+        case BabyRewardType::Heart: return amount + "ハート";
+        case BabyRewardType::Cash: return amount + "cash";
+        case BabyRewardType::Material:
+            return format("%s %dつ", materialName(reward.reward_mtrlNum), reward.reward_amount);
+        default: return amount;
     }
 }
 
-} // namespace
+}  // namespace
 
 PopupBabyLetter::PopupBabyLetter() {
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::BabyNote);
@@ -69,7 +71,8 @@ void PopupBabyLetter::initData(const std::string& childName, int babyType, int b
 }
 
 void PopupBabyLetter::showReward(const babyPeriodicReward& reward) {
-    if (const char* icon = babyRewardIcon(reward.reward_type)) addImage(m_paper, icon, kIconPosition, kAnchorBottomLeft);
+    if (const char* icon = babyRewardIcon(reward.reward_type))
+        addImage(m_paper, icon, kIconPosition, kAnchorBottomLeft);
     addLabel(this, amountText(reward), kAmountText, kAmountPosition);
     addLabel(this, "も一緒に送ります。", kEnclosedText, kEnclosedPosition);
 }

@@ -20,9 +20,11 @@ const char* weekdayName(int day) {
     return day >= 1 && day <= std::ssize(kNames) ? kNames[day - 1] : "UNKNOWN";
 }
 
-Label* captionOf(Node* plate, float size = kPlateTextSize) { return addLabel(plate, "", {size}, pointOf(plate, kAnchorCenter)); }
+Label* captionOf(Node* plate, float size = kPlateTextSize) {
+    return addLabel(plate, "", {size}, pointOf(plate, kAnchorCenter));
+}
 
-} // namespace
+}  // namespace
 
 PopupBabyNoteAlbum::PopupBabyNoteAlbum() : BabyNotePage(GAME_POPUP_STATE::BabyAlbum) {
     loadCentered("UI_Resources/Xml/baby2_album.xml");
@@ -45,8 +47,10 @@ void PopupBabyNoteAlbum::createControl(UIResource* resource) {
     if (id == "roadmap_plate") m_future = captionOf(addSprite(*resource), kFutureTextSize);
     if (id == "reward_plate") {
         m_rewardPlate = addSprite(*resource);
-        m_weekday = addLabel(m_rewardPlate, "", {kPlateTextSize, kWhite, kAnchorLeft}, pointOf(m_rewardPlate, kWeekdayShares));
-        m_amount = addLabel(m_rewardPlate, "", {kPlateTextSize, kWhite, kAnchorRight}, pointOf(m_rewardPlate, kAmountShares));
+        m_weekday =
+            addLabel(m_rewardPlate, "", {kPlateTextSize, kWhite, kAnchorLeft}, pointOf(m_rewardPlate, kWeekdayShares));
+        m_amount =
+            addLabel(m_rewardPlate, "", {kPlateTextSize, kWhite, kAnchorRight}, pointOf(m_rewardPlate, kAmountShares));
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kColumns = 8;
 constexpr Point kFirstPlace{20.5, 170};
 constexpr Point kPlaceStep{38, -37.5};
-} // namespace
+}  // namespace
 
 PopupBabyNoteStamp::PopupBabyNoteStamp() : BabyNotePage(GAME_POPUP_STATE::BabySticker) {
     loadCentered("UI_Resources/Xml/baby2_stamp.xml");
@@ -31,7 +31,8 @@ void PopupBabyNoteStamp::createControl(UIResource* resource) {
 }
 
 void PopupBabyNoteStamp::loopCheckTouched(float) {
-    if (!ZamUtility::isNetworkLocked()) pollButtonsIn(GAME_POPUP_STATE::BabySticker, {m_close, m_claim, m_profile, m_album});
+    if (!ZamUtility::isNetworkLocked())
+        pollButtonsIn(GAME_POPUP_STATE::BabySticker, {m_close, m_claim, m_profile, m_album});
 }
 
 void PopupBabyNoteStamp::setStampIcons(int stamps) {

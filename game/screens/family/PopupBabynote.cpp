@@ -26,10 +26,10 @@ struct Attribute {
 // In the order of the gauges.
 constexpr Attribute kAttributes[] = {{&Baby::con, 2}, {&Baby::intelligence, 1}, {&Baby::sens, 3}};
 
-constexpr int kMilestone = 50; // a reward at each multiple
+constexpr int kMilestone = 50;  // a reward at each multiple
 constexpr int kMilestones = 3;
 constexpr int kFullAttribute = kMilestone * kMilestones;
-constexpr int kRewardWindow = 10; // how far past an early milestone its reward still waits
+constexpr int kRewardWindow = 10;  // how far past an early milestone its reward still waits
 constexpr int kUnreported = -1;
 constexpr int kMostSlots = 3;
 constexpr int kMoods = 2;
@@ -60,7 +60,7 @@ int idleMotion(int step) {
     return motions[Random::below(std::ssize(motions))];
 }
 
-} // namespace
+}  // namespace
 
 PopupBabynote::PopupBabynote()
     : BabyNotePage(GAME_POPUP_STATE::BabyNote), m_mood(Random::below(kMoods)), m_tabs(makeRef<UITabControl>()) {
@@ -130,7 +130,9 @@ void PopupBabynote::loopCheckTouched(float) {
 
 const Baby* PopupBabynote::shownBaby() const { return babies().getGrowingBabyByIndex(m_index); }
 
-void PopupBabynote::switchBaby(int furnitureKey) { switchBabyAtIndex(babies().getGrowingBabyIndexByFurnKey(furnitureKey)); }
+void PopupBabynote::switchBaby(int furnitureKey) {
+    switchBabyAtIndex(babies().getGrowingBabyIndexByFurnKey(furnitureKey));
+}
 
 bool PopupBabynote::switchBabyAtIndex(int index) {
     if (index > 0 && index >= std::min(BabyManager::getBabySlotCount(), kMostSlots)) {
@@ -295,5 +297,6 @@ void PopupBabynote::onBtnBuyNewSlot() {
 }
 
 void PopupBabynote::onBtnHelp() {
-    openScreen<PopupBabyGuide>(GAME_POPUP_STATE::Help, zorder::kOverPopup, Entrance::None, PopupBabyGuide::Mode::Babies);
+    openScreen<PopupBabyGuide>(GAME_POPUP_STATE::Help, zorder::kOverPopup, Entrance::None,
+                               PopupBabyGuide::Mode::Babies);
 }

@@ -75,7 +75,7 @@ private:
     std::string m_inactiveRewardImage;
     std::array<Gauge, kGauges> m_gauges;
     Ref<UITabControl> m_tabs;
-    Node* m_page = nullptr; // holds the labels and the figure of the slot
+    Node* m_page = nullptr;  // holds the labels and the figure of the slot
     Label* m_countdown = nullptr;
     Sprite* m_backPanel = nullptr;
     Sprite* m_figurePanel = nullptr;

@@ -90,7 +90,8 @@ void PopupGameBoxStack::createControl(UIResource* resource) {
         car.body = addToPlayArea(*resource);
         car.home = resource->position;
     }
-    if (const int pose = resource->indexIn("crane%d"); pose == 0 || pose == 1) m_cranes[pose] = addToPlayArea(*resource);
+    if (const int pose = resource->indexIn("crane%d"); pose == 0 || pose == 1)
+        m_cranes[pose] = addToPlayArea(*resource);
     if (const int index = resource->indexIn("btnMtrl%d"); index >= 0 && index < kBoxKinds) {
         m_buttons[index] = addButton(*resource, &PopupGameBoxStack::onBtnMtrl);
         m_buttons[index]->setTag(index + 1);
@@ -330,7 +331,8 @@ void PopupGameBoxStack::onBtnPopupNo() {
 }
 
 void PopupGameBoxStack::BackToGamePlay() {
-    for (int won = player().get_miniGameRewardStack(); won > 0; --won) ZamSendData::callGetMiniGameReward(kBoxStackReward);
+    for (int won = player().get_miniGameRewardStack(); won > 0; --won)
+        ZamSendData::callGetMiniGameReward(kBoxStackReward);
     player().set_miniGameRewardStack(0);
     closeTo(State::Play);
 }

@@ -33,7 +33,7 @@ private:
         Node* body = nullptr;
         Sprite* face = nullptr;
         Point home = {};
-        float outwards = 0;  // the direction in which it leaves
+        float outwards = 0;             // the direction in which it leaves
         std::vector<Node*> boxes = {};  // bottom first
 
         Point away(float distance) const { return home + Point(outwards * distance, 0); }

@@ -80,7 +80,8 @@ void PopupGameRecycle::addQuestion() {
     if (!m_question) m_question = make<Node>();
     addImage(m_question, "UI_Resources/Image_PopUp/popup_2_well.png", {125, 113});
     m_questionText = addLabel(m_question, {}, {12, kWhite}, {120, 124});
-    m_quit = addQuestionButton("btn_close", "UI_Resources/Image_Common/btn_close.png", {90, 50}, &PopupGameRecycle::GameQuit);
+    m_quit = addQuestionButton("btn_close", "UI_Resources/Image_Common/btn_close.png", {90, 50},
+                               &PopupGameRecycle::GameQuit);
     m_ok = addQuestionButton("btn_ok", "UI_Resources/Image_Baby/btn_ok.png", {150, 50}, &PopupGameRecycle::initGame);
 }
 
@@ -308,7 +309,7 @@ void PopupGameRecycle::ccTouchMoved(const Touch& touch) {
 
 void PopupGameRecycle::ccTouchEnded(const Touch& touch) {
     const bool overBin = touch.location.x > kBinCorner.x && touch.location.y < kBinCorner.y;
-    m_game.dragging && overBin ? ScoreUp() : putPackBack();
+    m_game.dragging&& overBin ? ScoreUp() : putPackBack();
 }
 
 void PopupGameRecycle::putPackBack() {

@@ -52,11 +52,14 @@ constexpr float kJoltScale = 1.2f;
 const Chase& chaseOf(IntruderKind kind) {
     return kChases[std::clamp<int>(static_cast<int>(kind), 1, std::ssize(kChases)) - 1];
 }
-} // namespace
+}  // namespace
 
 PopupIntruder::PopupIntruder(CzamCharacter* intruder)
-    : m_visitor(intruder->getOwner()), m_kind(m_visitor->intruderKind()), m_traits(IntruderTraits::of(m_kind)),
-      m_dropPoint(intruder->getPosition()), m_dropsCatMaterial(Random::below(kOneInForCatMaterial) == 0) {
+    : m_visitor(intruder->getOwner()),
+      m_kind(m_visitor->intruderKind()),
+      m_traits(IntruderTraits::of(m_kind)),
+      m_dropPoint(intruder->getPosition()),
+      m_dropsCatMaterial(Random::below(kOneInForCatMaterial) == 0) {
     if (PopupUpgradeNpcFur* offer = PopupUpgradeNpcFur::shown()) offer->BackToGamePlay();
     if (!load("UI_Resources/Xml/minigame_pop.xml")) return;
     playEffect(Sound::Intruder);
@@ -66,7 +69,7 @@ PopupIntruder::PopupIntruder(CzamCharacter* intruder)
     createNpc();
     setPositionCenter();
     runAction(act::sequence({act::delay(kSeconds), act::call(this, &PopupIntruder::BackToGamePlay)}));
-    addReward(); // the tap that opened it
+    addReward();  // the tap that opened it
 }
 
 PopupIntruder::~PopupIntruder() = default;
@@ -93,7 +96,8 @@ void PopupIntruder::createNpc() {
         figure->setPosition(position);
         addChild(figure);
     };
-    const NpcData* owner = NpcManager::getInstance()->getItemByNpcID(atHome() ? tutorial::kHomeClerk : tutorial::kSalonClerk);
+    const NpcData* owner =
+        NpcManager::getInstance()->getItemByNpcID(atHome() ? tutorial::kHomeClerk : tutorial::kSalonClerk);
     if (owner) addFigure(owner->sex, owner->cloth, m_traits.motions.ownerChasing, kOwnerPosition);
     addFigure(kMan, m_traits.rules.cloth, m_traits.motions.stopped,
               m_kind == IntruderKind::Salesman ? kSalesmanPosition : kVisitorPosition);
@@ -133,7 +137,8 @@ void PopupIntruder::addReward() {
     const Point scatter{Random::between(-kScatterX, kScatterX), Random::between(-kScatterY, kScatterY)};
     EffectManager& effects = *EffectManager::sharedMng();
     if (roll < goldChance) {
-        const int gold = LevelRewardManager::getInstance()->getIntruderRewardGold(ZamGameData::sharedData()->getM_level());
+        const int gold =
+            LevelRewardManager::getInstance()->getIntruderRewardGold(ZamGameData::sharedData()->getM_level());
         effects.addEffectActionGold(ZamUtility::getGameLayer(), gold, m_dropPoint, scatter, true);
         m_gold += gold;
     } else if (roll < goldChance + expChance) {
@@ -147,11 +152,13 @@ void PopupIntruder::addReward() {
 
     if (++m_taps < m_traits.rules.max_touch) return;
     if (m_visitor) m_visitor->setM_delayTime(ZamUtility::getCurrentTime());
-    runAction(act::call(this, &PopupIntruder::BackToGamePlay)); // once it is on screen, should the first tap be the last
+    runAction(
+        act::call(this, &PopupIntruder::BackToGamePlay));  // once it is on screen, should the first tap be the last
 }
 
 void PopupIntruder::dropMaterial() {
-    if (const std::optional<MtrlUnit> material = showMaterialDrop(m_dropsCatMaterial, m_dropPoint)) m_materials.push_back(*material);
+    if (const std::optional<MtrlUnit> material = showMaterialDrop(m_dropsCatMaterial, m_dropPoint))
+        m_materials.push_back(*material);
 }
 
 void PopupIntruder::BackToGamePlay() {

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kCareIcons = 8;
-constexpr int kPlacesOfTheAnswer = 2; // it is never on the last button
+constexpr int kPlacesOfTheAnswer = 2;  // it is never on the last button
 constexpr float kSecondsToStart = 20;
 constexpr float kSecondsAfterWrongChoice = 1;
 constexpr float kSecondsAfterWinning = 2;
@@ -27,7 +27,7 @@ constexpr float kPetScale = 4;
 
 std::string careIcon(int number) { return format("UI_Resources/Image_Care/care_icon_%d", number); }
 
-} // namespace
+}  // namespace
 
 PopupPetCommuneGame::PopupPetCommuneGame(int objectNumber, FurnitureKind kind)
     : m_quiz(CommPetManager::getInstance()->getItemRandom(kind)) {
@@ -65,12 +65,14 @@ void PopupPetCommuneGame::createControl(UIResource* resource) {
 void PopupPetCommuneGame::addPet(int objectNumber) {
     const PetData* pet = PetDataManager::getInstance()->getPetDataByObjtNum(objectNumber);
     if (!pet) return;
-    CzamCharacter* figure = pet->baby ? babyFigure(0, 1, m_quiz->ani_ready) : petFigure(pet->Pet_Feather, m_quiz->ani_ready);
+    CzamCharacter* figure =
+        pet->baby ? babyFigure(0, 1, m_quiz->ani_ready) : petFigure(pet->Pet_Feather, m_quiz->ani_ready);
     m_figure = addFigure(this, figure, {kPetX, pointOf(m_stage, kAnchorCenter).y}, kPetScale);
 }
 
 void PopupPetCommuneGame::loopCheckTouched(float) {
-    if (!pollButtonsIn(GAME_POPUP_STATE::PetGame, {m_close}) && m_isListening) pollButtonsIn(GAME_POPUP_STATE::PetGame, m_choices);
+    if (!pollButtonsIn(GAME_POPUP_STATE::PetGame, {m_close}) && m_isListening)
+        pollButtonsIn(GAME_POPUP_STATE::PetGame, m_choices);
 }
 
 void PopupPetCommuneGame::onBtnChoice(int choice) {

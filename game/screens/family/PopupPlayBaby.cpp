@@ -38,10 +38,11 @@ void payReward() {
         ZamSendDataUser::callSaveActivityNew(reward->reward_gold, reward->reward_exp, 0, reward->reward_exp > 0, false);
     }
     ZamSendDataUser::callBabyStamp(StampAction::Stamp);
-    if (socialRecord().get_BabyGameCount() == kGamesBeforeLastSticker) PopupClever::showMessage("已獲得全數今日能獲取的貼紙。\n明天見!");
+    if (socialRecord().get_BabyGameCount() == kGamesBeforeLastSticker)
+        PopupClever::showMessage("已獲得全數今日能獲取的貼紙。\n明天見!");
 }
 
-} // namespace
+}  // namespace
 
 PopupPlayBaby::PopupPlayBaby(int sex, int furnitureKey) {
     const int step = BabyManager::instance()->getGrowthStep(furnitureKey);

@@ -16,7 +16,7 @@ private:
     void onWon() override;
     void onFailed() override;
 
-    int m_misses = 0; // in a row
+    int m_misses = 0;  // in a row
     Sprite* m_back = nullptr;
     Sprite* m_success = nullptr;
     Sprite* m_failure = nullptr;

@@ -22,7 +22,7 @@ void pop(Sprite* mark) {
     mark->runAction(act::sequence({act::scaleTo(kSeconds, 1), act::fadeOut(kSeconds)}));
 }
 
-} // namespace
+}  // namespace
 
 void SwipeGame::createControl(UIResource* resource) {
     if (resource->id != "sp_good" && resource->id != "sp_bad") return;

@@ -43,7 +43,7 @@ protected:
 private:
     SwipeSequence m_sequence;
     int m_happyAnimation = 0;
-    std::optional<Point> m_lastPoint; // while a finger is down
+    std::optional<Point> m_lastPoint;  // while a finger is down
     Sprite* m_good = nullptr;
     Sprite* m_bad = nullptr;
 };

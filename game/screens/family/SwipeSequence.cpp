@@ -17,10 +17,10 @@ MotionDir SwipeSequence::expected() const {
     if (isComplete()) return End;
     const bool isEven = m_step % 2 == 0;
     switch (m_pattern) {
-    case SwipePattern::UpAndDown: return isEven ? Up : Down;
-    case SwipePattern::Sideways: return isEven ? Right : Left;
-    case SwipePattern::Circle: return static_cast<MotionDir>(static_cast<int>(DownRight) - m_step % kDirections);
-    case SwipePattern::Taps: return Tap;
+        case SwipePattern::UpAndDown: return isEven ? Up : Down;
+        case SwipePattern::Sideways: return isEven ? Right : Left;
+        case SwipePattern::Circle: return static_cast<MotionDir>(static_cast<int>(DownRight) - m_step % kDirections);
+        case SwipePattern::Taps: return Tap;
     }
     return End;
 }
@@ -33,10 +33,10 @@ bool SwipeSequence::accept(MotionDir motion) {
 
 bool SwipeSequence::isMiss(MotionDir motion) const {
     switch (m_pattern) {
-    case SwipePattern::UpAndDown: return motion == Right || motion == Left || motion == Tap;
-    case SwipePattern::Sideways: return motion == Up || motion == Down || motion == Tap;
-    case SwipePattern::Circle:
-    case SwipePattern::Taps: return true;
+        case SwipePattern::UpAndDown: return motion == Right || motion == Left || motion == Tap;
+        case SwipePattern::Sideways: return motion == Up || motion == Down || motion == Tap;
+        case SwipePattern::Circle:
+        case SwipePattern::Taps: return true;
     }
     return false;
 }

@@ -8,7 +8,7 @@
 namespace {
 constexpr const char* kTabIds[kChallengeSetCount] = {"ch_btn", "we_btn"};
 constexpr int kRowsInView = 3;
-constexpr Rect kListView{154, 80, 340, kRowsInView * PopupAchievementDP::kHeight};
+constexpr Rect kListView{154, 80, 340, kRowsInView* PopupAchievementDP::kHeight};
 
 constexpr TextStyle kNoticeText{12, kBlack};
 constexpr Point kNoticePosition{320.5, 192};
@@ -18,11 +18,12 @@ std::vector<const ChallengeQuestData*> missionsOf(ChallengeSet set) {
     const bool weekly = set == ChallengeSet::Weekly;
     std::vector<const ChallengeQuestData*> missions;
     for (int number = 1; number <= (weekly ? table.WgetQuestCount() : table.CgetQuestCount()); ++number) {
-        if (const auto* mission = weekly ? table.WgetItemByIndex(number) : table.CgetItemByIndex(number)) missions.push_back(mission);
+        if (const auto* mission = weekly ? table.WgetItemByIndex(number) : table.CgetItemByIndex(number))
+            missions.push_back(mission);
     }
     return missions;
 }
-} // namespace
+}  // namespace
 
 PopupAchievement::PopupAchievement() {
     if (!load("CH_UI_Resources/Xml/mission_popup_1.xml")) return;
@@ -94,7 +95,8 @@ PopupAchievementReward::PopupAchievementReward(int kind, int amount) {
 }
 
 void PopupAchievementReward::createControl(UIResource* resource) {
-    if (resource->id == "btn_close") m_close = addButton(*resource, "確認", kNoticeText, &PopupAchievementReward::onBtnClose);
+    if (resource->id == "btn_close")
+        m_close = addButton(*resource, "確認", kNoticeText, &PopupAchievementReward::onBtnClose);
 }
 
 void PopupAchievementReward::loopCheckTouched(float) { pollButtonsIn(GAME_POPUP_STATE::SystemMessage, {m_close}); }

@@ -24,7 +24,7 @@ private:
     void setDPList();
 
     ChallengeSet m_tab = ChallengeSet::Challenge;
-    const ChallengeQuestData* m_claimed = nullptr; // while the server has not answered
+    const ChallengeQuestData* m_claimed = nullptr;  // while the server has not answered
     ZamSpriteTouch* m_close = nullptr;
     std::array<ZamSpriteTouch*, kChallengeSetCount> m_tabs{};
     cUITextScroll* m_list = nullptr;

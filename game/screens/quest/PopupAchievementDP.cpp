@@ -13,8 +13,24 @@
 
 namespace {
 enum class Counted {
-    Furniture = 1, Cleanings, Visits, Hearts, Gold, Materials, Level, Clerks, Pets, RecycleGames, BoxGames, Friends,
-    MysteryBoxes, Popularity, WorkLevel, HomeRooms, SalonRooms, WeeklyMissions
+    Furniture = 1,
+    Cleanings,
+    Visits,
+    Hearts,
+    Gold,
+    Materials,
+    Level,
+    Clerks,
+    Pets,
+    RecycleGames,
+    BoxGames,
+    Friends,
+    MysteryBoxes,
+    Popularity,
+    WorkLevel,
+    HomeRooms,
+    SalonRooms,
+    WeeklyMissions
 };
 
 constexpr std::pair<Counted, ChallengeCounter> kCounters[] = {
@@ -24,7 +40,7 @@ constexpr std::pair<Counted, ChallengeCounter> kCounters[] = {
     {Counted::BoxGames, ChallengeCounter::BoxStackComplete},
     {Counted::MysteryBoxes, ChallengeCounter::MysteryBoxOpen}};
 
-constexpr int kComplete = 100; // percent
+constexpr int kComplete = 100;  // percent
 constexpr int kThousand = 1000;
 
 constexpr float kFontSize = 12;
@@ -38,22 +54,22 @@ constexpr float kTextWidth = 122;
 std::int64_t standingOf(Counted what) {
     const ZamGameData& player = *ZamGameData::sharedData();
     switch (what) {
-    case Counted::Furniture: return FurnitureInven::getInstance()->getHaveFurnitureCount();
-    case Counted::Hearts: return player.m_socialHeart;
-    case Counted::Gold: return player.getM_gold();
-    case Counted::Materials: return MtrlInven::getInstance()->getMtrlCount();
-    case Counted::Level: return player.getM_level();
-    case Counted::Clerks: return NpcInven::getInstance()->getNpcInvenCount();
-    case Counted::Pets: return FurnitureInven::getInstance()->getHavePetCount();
-    case Counted::Friends: return cFriendManager::GetInstance()->GetFaFriendCount();
-    case Counted::Popularity: return ZamUtility::getGameScenePtr()->getDecoPop()->getCurrentPopPoint();
-    case Counted::WorkLevel: return player.getM_WorkLevel();
-    case Counted::HomeRooms: return player.getM_recentOpenRoom(Place::Home);
-    case Counted::SalonRooms: return player.getM_recentOpenRoom(Place::Salon);
-    default: return 0;
+        case Counted::Furniture: return FurnitureInven::getInstance()->getHaveFurnitureCount();
+        case Counted::Hearts: return player.m_socialHeart;
+        case Counted::Gold: return player.getM_gold();
+        case Counted::Materials: return MtrlInven::getInstance()->getMtrlCount();
+        case Counted::Level: return player.getM_level();
+        case Counted::Clerks: return NpcInven::getInstance()->getNpcInvenCount();
+        case Counted::Pets: return FurnitureInven::getInstance()->getHavePetCount();
+        case Counted::Friends: return cFriendManager::GetInstance()->GetFaFriendCount();
+        case Counted::Popularity: return ZamUtility::getGameScenePtr()->getDecoPop()->getCurrentPopPoint();
+        case Counted::WorkLevel: return player.getM_WorkLevel();
+        case Counted::HomeRooms: return player.getM_recentOpenRoom(Place::Home);
+        case Counted::SalonRooms: return player.getM_recentOpenRoom(Place::Salon);
+        default: return 0;
     }
 }
-} // namespace
+}  // namespace
 
 PopupAchievementDP::PopupAchievementDP(const ChallengeQuestData& mission, ChallengeSet set)
     : m_mission(mission), m_set(set) {
@@ -66,7 +82,8 @@ void PopupAchievementDP::loadSprite() {
     shrinkToWidth(addLabel(this, m_mission.Quest_Text, {kFontSize, kBlack, kAnchorLeft}, kTextPosition), kTextWidth);
     m_controls.count = addLabel(this, {}, {kFontSize, kBlack, kAnchorRight}, kCountPosition);
     m_controls.percent = addLabel(this, {}, {kFontSize, kBlack}, kPercentPosition);
-    addImage(this, format("CH_UI_Resources/Image_Achievement/%s", m_mission.Icon_Img), kIconPosition, kAnchorBottomLeft);
+    addImage(this, format("CH_UI_Resources/Image_Achievement/%s", m_mission.Icon_Img), kIconPosition,
+             kAnchorBottomLeft);
     refresh();
 }
 
@@ -80,7 +97,8 @@ void PopupAchievementDP::createControl(UIResource* resource) {
     if (id == "btn_on") m_controls.claim = addButton(*resource);
     if (id == "btn_off") m_controls.notYet = addButton(*resource, &PopupAchievementDP::showReward);
     if (id == "btn_off_2") m_controls.claimed = addSprite(*resource);
-    if (id == "gauge" && (m_controls.gauge = addSprite(*resource))) m_controls.fullGauge = m_controls.gauge->getContentSize();
+    if (id == "gauge" && (m_controls.gauge = addSprite(*resource)))
+        m_controls.fullGauge = m_controls.gauge->getContentSize();
 }
 
 std::int64_t PopupAchievementDP::progress() const {
@@ -94,11 +112,13 @@ std::int64_t PopupAchievementDP::progress() const {
 }
 
 int PopupAchievementDP::percentOf(std::int64_t progress, int target) {
-    return progress >= target ? kComplete : static_cast<int>(std::max<std::int64_t>(progress, 0) * kComplete / std::max(target, 1));
+    return progress >= target ? kComplete
+                              : static_cast<int>(std::max<std::int64_t>(progress, 0) * kComplete / std::max(target, 1));
 }
 
 void PopupAchievementDP::refresh() {
-    const bool rewarded = std::ranges::count(ZamGameData::sharedData()->rewardedChallenges(m_set), m_mission.Number) > 0;
+    const bool rewarded =
+        std::ranges::count(ZamGameData::sharedData()->rewardedChallenges(m_set), m_mission.Number) > 0;
     const long long done = rewarded ? m_mission.Count : progress();
     const int percent = percentOf(done, m_mission.Count);
     const bool inThousands = static_cast<Counted>(m_mission.Kind) == Counted::Gold;
@@ -107,7 +127,8 @@ void PopupAchievementDP::refresh() {
                                           : format("[%qi/%d]", done, m_mission.Count));
     setText(m_controls.percent, format("%d%%", percent));
     if (m_controls.gauge) {
-        m_controls.gauge->setTextureRect({0, 0, m_controls.fullGauge.width * percent / kComplete, m_controls.fullGauge.height});
+        m_controls.gauge->setTextureRect(
+            {0, 0, m_controls.fullGauge.width * percent / kComplete, m_controls.fullGauge.height});
     }
     setShown(m_controls.claim, !rewarded && percent == kComplete);
     setShown(m_controls.notYet, percent < kComplete);
@@ -122,14 +143,15 @@ bool PopupAchievementDP::poll(bool listening) {
 
 const char* PopupAchievementDP::currencyName(int rewardKind) {
     switch (static_cast<eBUY_TYPE>(rewardKind)) {
-    case eBUY_TYPE::Gold: return "金幣";
-    case eBUY_TYPE::Cash: return "寶石";
-    case eBUY_TYPE::Heart: return "愛心";
-    default: return "";
+        case eBUY_TYPE::Gold: return "金幣";
+        case eBUY_TYPE::Cash: return "寶石";
+        case eBUY_TYPE::Heart: return "愛心";
+        default: return "";
     }
 }
 
 void PopupAchievementDP::showReward() {
     const std::string currency = currencyName(m_mission.Reward_Kind);
-    PopupClever::showMessage(currency.empty() ? "" : format("可獲得獎勵 : %s %d", currency, m_mission.Reward), zorder::kAnimation);
+    PopupClever::showMessage(currency.empty() ? "" : format("可獲得獎勵 : %s %d", currency, m_mission.Reward),
+                             zorder::kAnimation);
 }

@@ -17,7 +17,7 @@ public:
     bool poll(bool listening);
     void refresh();
 
-    static const char* currencyName(int rewardKind); // empty for an unknown kind
+    static const char* currencyName(int rewardKind);  // empty for an unknown kind
     static int percentOf(std::int64_t progress, int target);
 
     void createControl(UIResource* resource) override;

@@ -22,7 +22,8 @@ void explain(ComboMessage reason) { PopupDailyQuestCount::showRewardPopup(static
 void PopupDailyQuestCount::open() { tryOpenPopup<PopupDailyQuestCount>(GAME_POPUP_STATE::DailyCombo); }
 
 void PopupDailyQuestCount::showRewardPopup(int kind, int value, int step) {
-    tryOpenPopup<PopupDailyQuestReward>(GAME_POPUP_STATE::DailyComboMessage, static_cast<ComboMessage>(kind), value, step);
+    tryOpenPopup<PopupDailyQuestReward>(GAME_POPUP_STATE::DailyComboMessage, static_cast<ComboMessage>(kind), value,
+                                        step);
 }
 
 PopupDailyQuestCount::PopupDailyQuestCount() : m_days(std::clamp(record().getDailyQuestComboCount(), 0, kDaysOnCard)) {
@@ -53,9 +54,9 @@ void PopupDailyQuestCount::onBtnGetReward(Node* button) {
     const int step = button->getTag() + 1;
     if (step != kLastStep && !record().getPrevRewardGetState(step)) return explain(ComboMessage::EarlierOneFirst);
     switch (static_cast<StepState>(record().getDailyQuestRewardState(step))) {
-    case StepState::NotEarned: return explain(ComboMessage::NotEarned);
-    case StepState::Ready: return ZamSendDataQuest::callGetDailyQuestComboReward(step);
-    case StepState::Claimed: return explain(ComboMessage::AlreadyClaimed);
+        case StepState::NotEarned: return explain(ComboMessage::NotEarned);
+        case StepState::Ready: return ZamSendDataQuest::callGetDailyQuestComboReward(step);
+        case StepState::Claimed: return explain(ComboMessage::AlreadyClaimed);
     }
 }
 

@@ -30,20 +30,20 @@ void PopupDailyQuestReward::createControl(UIResource* resource) {
 
 void PopupDailyQuestReward::setLabelText(int value, int step) {
     switch (m_kind) {
-    case ComboMessage::Gold:
-    case ComboMessage::Gems:
-    case ComboMessage::Hearts:
-        addLabel(this, "恭喜！", kLineText, kUpperLine);
-        addLabel(this, format("%d收到停車費!", step), {12}, kMiddleLine);
-        addLabel(this, format("%d ", value), {11, color::kYellow}, {131, 98});
-        break;
-    case ComboMessage::Furniture: addFurniture(value); break;
-    case ComboMessage::NotEarned:
-        addLabel(this, "收集貼紙的話", kLineText, kUpperLine);
-        addLabel(this, "有各種禮物!", kLineText, kMiddleLine);
-        break;
-    case ComboMessage::AlreadyClaimed: addLabel(this, "已經領取獎勵", kLineText, kMiddleLine); break;
-    case ComboMessage::EarlierOneFirst: addLabel(this, "請領取下一階段的獎勵", kLineText, kMiddleLine); break;
+        case ComboMessage::Gold:
+        case ComboMessage::Gems:
+        case ComboMessage::Hearts:
+            addLabel(this, "恭喜！", kLineText, kUpperLine);
+            addLabel(this, format("%d收到停車費!", step), {12}, kMiddleLine);
+            addLabel(this, format("%d ", value), {11, color::kYellow}, {131, 98});
+            break;
+        case ComboMessage::Furniture: addFurniture(value); break;
+        case ComboMessage::NotEarned:
+            addLabel(this, "收集貼紙的話", kLineText, kUpperLine);
+            addLabel(this, "有各種禮物!", kLineText, kMiddleLine);
+            break;
+        case ComboMessage::AlreadyClaimed: addLabel(this, "已經領取獎勵", kLineText, kMiddleLine); break;
+        case ComboMessage::EarlierOneFirst: addLabel(this, "請領取下一階段的獎勵", kLineText, kMiddleLine); break;
     }
 }
 

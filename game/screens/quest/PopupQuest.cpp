@@ -105,7 +105,8 @@ void PopupQuest::createControl(UIResource* resource) {
     if (id == titleImageId()) m_titleImage = addSprite(*resource);
     if (id == "dummy") initThumbnailIcon(addSprite(*resource));
     if (id == "bg_reward" || id == rewardIconId(quest().rewardType)) addSprite(*resource);
-    if (id == "bg_reward_box") addLabel(addSprite(*resource), IntToStr(quest().shownReward()), kRewardText, kRewardPosition);
+    if (id == "bg_reward_box")
+        addLabel(addSprite(*resource), IntToStr(quest().shownReward()), kRewardText, kRewardPosition);
     if (id == "btn_close") {
         m_close = addButton(*resource, &PopupQuest::onClose);
         m_close->setMinTouchSize(kCloseTouchSize);
@@ -123,7 +124,8 @@ void PopupQuest::createRowControl(const UIResource& resource, int condition) {
     if (is("sp_progress_box_")) controls.valueBox = addSprite(resource);
     if (is("sp_complete_")) controls.stamp = addSprite(resource);
     if (is("btn_goto")) controls.goTo = addButton(resource, &PopupQuest::onShortcut);
-    if (is("btn_now_")) controls.now = addButton(resource, condition == 1 ? &PopupQuest::onNow_1 : &PopupQuest::onNow_2);
+    if (is("btn_now_"))
+        controls.now = addButton(resource, condition == 1 ? &PopupQuest::onNow_1 : &PopupQuest::onNow_2);
     if (is("btn_ad_")) controls.advertisement = addButton(resource, &PopupQuest::onBtnAD);
 }
 
@@ -161,7 +163,8 @@ void PopupQuest::initQuest(int condition) {
     Row& controls = row(condition);
     addLabel(controls.background, shown.title, kConditionText, kConditionPosition);
     controls.counter = addLabel(controls.counterBox, {}, kCounterText, kCounterPosition);
-    if (condition == 1 || shown.gemPrice > 0) addLabel(controls.now, IntToStr(shown.gemPrice), kPriceText, kPricePosition);
+    if (condition == 1 || shown.gemPrice > 0)
+        addLabel(controls.now, IntToStr(shown.gemPrice), kPriceText, kPricePosition);
 }
 
 void PopupQuest::initTemp(int condition) {

@@ -28,7 +28,8 @@ void PopupQuestReward::createControl(UIResource* resource) {
     if (id == "bg_mid" || id == rewardIconId(m_quest.rewardType)) addSprite(*resource);
     if (id == "bg_mid") addGiver();
     if (id == "btn_yes") m_yes = addButton(*resource, &PopupQuestReward::onBtnYes);
-    if (id == "bg_reward") addLabel(addSprite(*resource), IntToStr(m_quest.shownReward()), kAmountText, kAmountPosition);
+    if (id == "bg_reward")
+        addLabel(addSprite(*resource), IntToStr(m_quest.shownReward()), kAmountText, kAmountPosition);
     if (id == "sp_text") addThanks(addSprite(*resource));
 }
 
@@ -51,7 +52,8 @@ void PopupQuestReward::onBtnYes() {
     QuestBook& book = *QuestBook::getInstance();
     if (book.IsTutorialQuest()) {
         book.setM_isNeedPopLevUp(false);
-        if (m_quest.questNumber == tutorial::kHomeTaskQuest && ZamGameData::sharedData()->m_place != Place::Home) return;
+        if (m_quest.questNumber == tutorial::kHomeTaskQuest && ZamGameData::sharedData()->m_place != Place::Home)
+            return;
     }
     book.Change_Quest_Complete(m_slot);
 }

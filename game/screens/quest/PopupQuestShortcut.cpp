@@ -115,19 +115,13 @@ void PopupQuest::goToByLink() {
 
     const int target = condition.target;
     switch (condition.link) {
-    case QuestLink::FurnitureShop:
-        return openFurnitureShop(eDCSP_STATE::Shop, target);
-    case QuestLink::OwnedFurniture:
-        return openFurnitureShop(eDCSP_STATE::MyFurniture, target < 0 ? firstFunctionalFurniture() : target);
-    case QuestLink::OwnedClerks:
-        return scene().onStartEmployee(target, UIEmployees_TYPE::Own, true);
-    case QuestLink::ClerkTask:
-        return openTaskPanel(condition);
-    case QuestLink::SpecialFurniture:
-        return scene().onStartSpecialFC(target);
-    case QuestLink::ClerkCatalogue:
-        return scene().onStartEmployee(target, UIEmployees_TYPE::Album, true);
-    case QuestLink::None:
-        return;
+        case QuestLink::FurnitureShop: return openFurnitureShop(eDCSP_STATE::Shop, target);
+        case QuestLink::OwnedFurniture:
+            return openFurnitureShop(eDCSP_STATE::MyFurniture, target < 0 ? firstFunctionalFurniture() : target);
+        case QuestLink::OwnedClerks: return scene().onStartEmployee(target, UIEmployees_TYPE::Own, true);
+        case QuestLink::ClerkTask: return openTaskPanel(condition);
+        case QuestLink::SpecialFurniture: return scene().onStartSpecialFC(target);
+        case QuestLink::ClerkCatalogue: return scene().onStartEmployee(target, UIEmployees_TYPE::Album, true);
+        case QuestLink::None: return;
     }
 }

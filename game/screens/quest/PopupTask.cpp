@@ -32,10 +32,12 @@ constexpr TextStyle kRewardText{11, kWhite, kAnchorLeft};
 constexpr Point kRewardPosition{275.5, 52};
 constexpr TextStyle kPriceText{11, {160, 21, 39}, kAnchorBottomLeft};
 constexpr Point kPricePosition{31, 8.5};
-} // namespace
+}  // namespace
 
 PopupTask::PopupTask(int secondsLeft, int taskId, int clerkKey)
-    : m_secondsLeft(secondsLeft), m_task(TaskManager::getInstance()->getTask(taskId)), m_clerkKey(clerkKey),
+    : m_secondsLeft(secondsLeft),
+      m_task(TaskManager::getInstance()->getTask(taskId)),
+      m_clerkKey(clerkKey),
       m_stateBelow(stateBelow(GAME_POPUP_STATE::TaskPopup)) {
     if (!m_task || !loadCentered("UI_Resources/Xml/task_popup.xml")) return;
     takePanelTouches();
@@ -81,7 +83,9 @@ int PopupTask::priceToFinish(int secondsLeft, const std::array<int, 3>& rule) {
     return std::max(lowest, gemsPerStep * ((secondsLeft + step - 1) / step));
 }
 
-int PopupTask::initInfoCashValue() const { return priceToFinish(m_secondsLeft, ZamRuleData::sharedData()->furniture_instant); }
+int PopupTask::initInfoCashValue() const {
+    return priceToFinish(m_secondsLeft, ZamRuleData::sharedData()->furniture_instant);
+}
 
 std::string PopupTask::timeText(int seconds) {
     return format("%02d:%02d:%02d", seconds / kHour % kHoursOnTheClock, seconds % kHour / kMinute, seconds % kMinute);
@@ -110,7 +114,8 @@ void PopupTask::syncWith(const WorkData& work) {
 }
 
 bool PopupTask::covers(Point screenPoint) const {
-    return std::ranges::any_of(getChildren(), [=](const Node* child) { return child->worldBox().contains(screenPoint); });
+    return std::ranges::any_of(getChildren(),
+                               [=](const Node* child) { return child->worldBox().contains(screenPoint); });
 }
 
 void PopupTask::loopCheckTouched(float) { pollButtonsIn(GAME_POPUP_STATE::TaskPopup, {m_close, m_buy}); }
@@ -122,5 +127,6 @@ void PopupTask::onClose() {
 
 void PopupTask::onBuy() {
     onClose();
-    openScreen<PopupTaskNotice>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::PopIn, m_clerkKey, initInfoCashValue());
+    openScreen<PopupTaskNotice>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::PopIn, m_clerkKey,
+                                initInfoCashValue());
 }

@@ -30,7 +30,7 @@ private:
     void setPop();
     void SprietTime();
     void timeTick(float);
-    int initInfoCashValue() const; // the price now
+    int initInfoCashValue() const;  // the price now
 
     int m_secondsLeft;
     const TaskData* m_task;

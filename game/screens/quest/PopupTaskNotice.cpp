@@ -12,7 +12,7 @@ namespace {
 constexpr TextStyle kQuestionText{13};
 constexpr Point kQuestionPosition{122, 121.5};
 constexpr Point kPricePosition{35, 1};
-} // namespace
+}  // namespace
 
 PopupTaskNotice::PopupTaskNotice(int clerkKey, int price)
     : m_clerkKey(clerkKey), m_price(price), m_stateBelow(stateBelow(GAME_POPUP_STATE::TaskPopup)) {
@@ -27,7 +27,8 @@ PopupTaskNotice::PopupTaskNotice(int clerkKey, int price)
 void PopupTaskNotice::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "sp_bg") addLabel(addSprite(*resource), "要現在立刻完成嗎？", kQuestionText, kQuestionPosition);
-    if (id == "sp_bubble") addLabel(addSprite(*resource), IntToStr(m_price), standing(kQuestionText.size), kPricePosition);
+    if (id == "sp_bubble")
+        addLabel(addSprite(*resource), IntToStr(m_price), standing(kQuestionText.size), kPricePosition);
     if (id == "sp_cash_icon") addSprite(*resource);
     if (id == "close") m_close = addButton(*resource, &PopupTaskNotice::onClose);
     if (id == "buy") m_buy = addButton(*resource, &PopupTaskNotice::onBuy);

@@ -10,15 +10,10 @@ inline std::string questPicture(const std::string& file) { return "UI_Resources/
 // The id that the icon of a reward has in the scripts of the quest window and the reward window.
 constexpr const char* rewardIconId(QuestRewardType type) {
     switch (type) {
-    case QuestRewardType::Gold:
-        return "sp_reward_type_gold";
-    case QuestRewardType::Gems:
-        return "sp_reward_type_cash";
-    case QuestRewardType::Hearts:
-        return "sp_reward_type_heart";
-    case QuestRewardType::WorkExp:
-        return "sp_reward_type_work";
-    default:
-        return "sp_reward_type_exp";
+        case QuestRewardType::Gold: return "sp_reward_type_gold";
+        case QuestRewardType::Gems: return "sp_reward_type_cash";
+        case QuestRewardType::Hearts: return "sp_reward_type_heart";
+        case QuestRewardType::WorkExp: return "sp_reward_type_work";
+        default: return "sp_reward_type_exp";
     }
 }

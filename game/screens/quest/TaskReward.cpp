@@ -9,9 +9,11 @@
 
 int expectedTaskReward(const TaskData& task, const InvenNpcInfo* clerk) {
     const FurnitureFunc* piece = CFurnitureMng::sharedMng()->getTaskFurniture(task.furniture_kind, true);
-    const InvenFurnitureInfo* owned = piece ? FurnitureInven::getInstance()->getByNo_Key(piece->getKeyForDB()) : nullptr;
+    const InvenFurnitureInfo* owned =
+        piece ? FurnitureInven::getInstance()->getByNo_Key(piece->getKeyForDB()) : nullptr;
     const int reward =
         TaskManager::getInstance()->getFinalReward(&task, clerk ? clerk->level : 1, owned ? owned->level : 1, clerk);
     if (!owned || task.furniture_eff <= 0) return reward;
-    return reward + reward * std::max(FurnituresManager::getInstance()->getDifferentEffectRewardValue(owned->id), 0) / 100;
+    return reward +
+           reward * std::max(FurnituresManager::getInstance()->getDifferentEffectRewardValue(owned->id), 0) / 100;
 }

@@ -12,16 +12,11 @@ constexpr float kParkedX = -75;
 
 std::string iconFileOf(int slot, const QuestData& quest) {
     switch (slot) {
-    case quest_slot::kHomeStory:
-        return "quest_icon_00-hd.png";
-    case quest_slot::kCompanyStory:
-        return "quest_icon_01-hd.png";
-    case quest_slot::kEvent:
-        return "icon_quest_event.png";
-    case quest_slot::kDaily:
-        return "icon_quest_daily.png";
-    default:
-        return quest.iconImage.empty() ? "quest_icon_0-hd.png" : quest.iconImage + ".png";
+        case quest_slot::kHomeStory: return "quest_icon_00-hd.png";
+        case quest_slot::kCompanyStory: return "quest_icon_01-hd.png";
+        case quest_slot::kEvent: return "icon_quest_event.png";
+        case quest_slot::kDaily: return "icon_quest_daily.png";
+        default: return quest.iconImage.empty() ? "quest_icon_0-hd.png" : quest.iconImage + ".png";
     }
 }
 

@@ -36,7 +36,8 @@ cUIButtonAction* UIQuestArrow::addArrow(const char* name, Point position, float 
     arrow->setName(name);
     arrow->setAnchorPoint(kAnchorCenter);
     arrow->setPosition(position);
-    arrow->setMinTouchSizeWH(static_cast<int>(size.width * touchWidthShare), static_cast<int>(size.height * kTouchHeight));
+    arrow->setMinTouchSizeWH(static_cast<int>(size.width * touchWidthShare),
+                             static_cast<int>(size.height * kTouchHeight));
     arrow->setCallback(this, std::move(handler));
     addChild(arrow);
     m_parts.push_back({arrow, position});

@@ -37,7 +37,7 @@ constexpr Point kListPosition{21.5, 215};
 constexpr int kStripWidth = 620;
 constexpr int kStripHeight = 234;
 constexpr Point kStripPosition{5, 5};
-constexpr float kStripClipX = 690; // pixels
+constexpr float kStripClipX = 690;  // pixels
 
 GameScene& scene() { return *ZamUtility::getGameScenePtr(); }
 
@@ -53,7 +53,7 @@ void advanceTutorial() {
         quests().HideArrowPositon();
     }
 }
-} // namespace
+}  // namespace
 
 UITask::UITask(int clerkKey, int task, bool babyCare)
     : m_clerk(NpcInven::getInstance()->getInvenCatUserKey(clerkKey)), m_babyCare(babyCare) {
@@ -80,8 +80,8 @@ void UITask::createControl(UIResource* resource) {
         m_close->setMinTouchSize(kCloseTouchSize);
     }
     if (id == "reward_bg") {
-        addLabel(addSprite(*resource), format("獎勵增加 %d%% ", ZamUtility::getPerTaskReward(kRewardLevel)), kRewardText,
-                 kRewardPosition);
+        addLabel(addSprite(*resource), format("獎勵增加 %d%% ", ZamUtility::getPerTaskReward(kRewardLevel)),
+                 kRewardText, kRewardPosition);
     }
 }
 
@@ -175,7 +175,8 @@ bool UITask::pollRow(UITaskDP& row) {
         if (!quests().IsOnTutorial()) goShopping(row.task());
         return true;
     }
-    const auto baby = std::ranges::find_if(row.babyButtons(), [](ZamSpriteTouch* button) { return button->isSelected(); });
+    const auto baby =
+        std::ranges::find_if(row.babyButtons(), [](ZamSpriteTouch* button) { return button->isSelected(); });
     if (baby == row.babyButtons().end()) return false;
     if (const FurnitureFunc* box = CFurnitureMng::sharedMng()->getBabyFurniture((*baby)->getTag(), false)) {
         sendStart(row.task(), *box);
@@ -188,7 +189,8 @@ bool UITask::pollRow(UITaskDP& row) {
 void UITask::onStartPressed(UITaskDP& row) {
     if (row.isBabyTask() && row.setMultiBaby()) return removeBabySelectUI(row);
     if (quests().IsTutorialQuest()) {
-        const bool isDue = quests().IsOnTutorial(tutorial::kStartSalonTask) || quests().IsOnTutorial(tutorial::kStartHomeTask);
+        const bool isDue =
+            quests().IsOnTutorial(tutorial::kStartSalonTask) || quests().IsOnTutorial(tutorial::kStartHomeTask);
         if (!isDue || m_list->indexOfItem(&row) != 0) return;
     }
     const TaskData& task = row.task();
@@ -205,8 +207,8 @@ void UITask::onStartPressed(UITaskDP& row) {
 }
 
 void UITask::sendStart(const TaskData& task, const FurnitureFunc& furniture) {
-    ZamSendDataTask::callDataNpcTaskSet(task.task_num, m_clerk->key, furniture.getKeyForDB(), furniture.getFurNumForDB(),
-                                        task.furniture_kind);
+    ZamSendDataTask::callDataNpcTaskSet(task.task_num, m_clerk->key, furniture.getKeyForDB(),
+                                        furniture.getFurNumForDB(), task.furniture_kind);
 }
 
 void UITask::removeBabySelectUI(const UITaskDP& keep) {
@@ -236,9 +238,11 @@ void UITask::goShopping(const TaskData& task) {
     closeAfterAction();
     const int kind = static_cast<int>(item->Kind);
     switch (selectShopToGo(item->Kind, item->Price_type)) {
-    case Shop::Life: return scene().onStartLifeShop(kind, item->ObjectNum);
-    case Shop::Pet: return scene().onStartPetShop(kNoSelection, kNoSelection);
-    default: return scene().getGameUI()->getMainMenu()->ProcessBtnShopDeco(eDCSP_STATE::Shop, kind, item->ObjectNum, true);
+        case Shop::Life: return scene().onStartLifeShop(kind, item->ObjectNum);
+        case Shop::Pet: return scene().onStartPetShop(kNoSelection, kNoSelection);
+        default:
+            return scene().getGameUI()->getMainMenu()->ProcessBtnShopDeco(eDCSP_STATE::Shop, kind, item->ObjectNum,
+                                                                          true);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     UITask(int clerkKey, int task, bool babyCare);
     ~UITask() override;
 
-    void TeskUIExit(); // closes even during the tutorial
+    void TeskUIExit();  // closes even during the tutorial
     void BackToGamePlay() override;
     void onBtnX();
     void onBtnUpgrade();

@@ -53,7 +53,7 @@ constexpr Point kBaseExpPosition{128, 17.5};
 constexpr TextStyle kBonusText{9, kWhite, kAnchorBottom};
 constexpr TextStyle kBonusTotalText{9, {252, 255, 0}, kAnchorBottom};
 constexpr Point kBonusTotalPosition{258.5, 7};
-constexpr int kFormBonus[] = {0, 0, 10, 15, 20}; // percent, by the clerk's form number
+constexpr int kFormBonus[] = {0, 0, 10, 15, 20};  // percent, by the clerk's form number
 
 constexpr Point kBabyPickerPosition{2.5, -0.5};
 constexpr Point kBabyButtonPositions[] = {{221, 2}, {155.5, 2}, {90, 2}};
@@ -62,7 +62,7 @@ constexpr Point kBabyNamePosition{31.5, 7};
 
 // In characters: a longer state text leaves less room.
 int titleLength(TaskFurnitureState state) { return state == Idle ? 13 : state == WorkPending ? 11 : 8; }
-} // namespace
+}  // namespace
 
 void UITaskDP::initDPBox(const TaskData* task, Point position, int rewardLevel, const InvenNpcInfo* clerk) {
     m_task = task;
@@ -105,7 +105,8 @@ void UITaskDP::createControl(UIResource* resource) {
         reorderChild(m_controls.info, zorder::kLabel);
     }
     if (id == "bg_box_lockBG" && isLocked()) {
-        addLabel(addSprite(*resource, zorder::kIcon), format("Lv %d 時可使用", m_task->open_level), kLockText, kLockPosition);
+        addLabel(addSprite(*resource, zorder::kIcon), format("Lv %d 時可使用", m_task->open_level), kLockText,
+                 kLockPosition);
     }
     if (id == "bg_box_new" && playerLevel() == m_task->open_level) addSprite(*resource, zorder::kOverIcon);
     if (id == "bg_stroke") m_controls.outline = addSprite(*resource, zorder::kIcon);
@@ -136,7 +137,8 @@ void UITaskDP::setDPBox() {
     setShown(m_controls.bonusBadge, ownsFurniture);
     setShown(m_controls.bonusCaption, ownsFurniture);
     if (Node* badge = m_controls.bonusBadge) {
-        addLabel(badge, format("+%d%%", furnitureBonus()), kBadgeText, {badge->getContentSize().width / 2, kBadgeTextY});
+        addLabel(badge, format("+%d%%", furnitureBonus()), kBadgeText,
+                 {badge->getContentSize().width / 2, kBadgeTextY});
     }
 }
 
@@ -148,8 +150,9 @@ const FurnitureData* UITaskDP::shownFurniture(TaskFurnitureState state) const {
     }
     FurnitureInven::getInstance()->clearDatas();
     const CFurnitureMng& placed = *CFurnitureMng::sharedMng();
-    const Furniture* piece = isBabyTask() ? placed.getBabyFurnitureForAI(m_task->growthStep())
-                                          : placed.getFurnitureForAI(m_task->furniture_kind, m_task->Tier, m_task->furniture_eff > 0);
+    const Furniture* piece =
+        isBabyTask() ? placed.getBabyFurnitureForAI(m_task->growthStep())
+                     : placed.getFurnitureForAI(m_task->furniture_kind, m_task->Tier, m_task->furniture_eff > 0);
     return piece ? catalogue.getItemByIDWithTier(piece->getType(), m_task->Tier) : nullptr;
 }
 
@@ -187,7 +190,7 @@ void UITaskDP::addTexts(TaskFurnitureState state) {
     if (m_task->reward_gold > 0 || m_task->paysExp()) {
         addLabel(this, IntToStr(expectedTaskReward(*m_task, m_clerk)), value, kRewardPosition);
     }
-    if (isLocked()) return; // the lock's own text lies there
+    if (isLocked()) return;  // the lock's own text lies there
 
     const TextStyle title{kTitleSize, usable ? kTitleColor : kRestingTitleColor, kAnchorLeft};
     addLabel(this, cutStr(m_task->name, titleLength(state)), title, kTitlePosition);
@@ -199,22 +202,22 @@ void UITaskDP::addTexts(TaskFurnitureState state) {
 std::string UITaskDP::stateText(TaskFurnitureState state) const {
     const FurnitureKind kind = m_task->furniture_kind;
     switch (state) {
-    case Busy:
-        if (isOutTaskFur(kind)) return "使用中";
-        return kind == FurnitureKind::BabyBox || isPetFur(kind) ? "お世話中" : "家具使用中";
-    case BabyBoxBlocked: return "設置中です。";
-    case WorkPending: return getRepairMent();
-    default: return isPetFur(kind) ? "尚未購買此寵物" : "尚未購買此家具";
+        case Busy:
+            if (isOutTaskFur(kind)) return "使用中";
+            return kind == FurnitureKind::BabyBox || isPetFur(kind) ? "お世話中" : "家具使用中";
+        case BabyBoxBlocked: return "設置中です。";
+        case WorkPending: return getRepairMent();
+        default: return isPetFur(kind) ? "尚未購買此寵物" : "尚未購買此家具";
     }
 }
 
 std::string UITaskDP::getRepairMent() const {
     const Furniture* piece = CFurnitureMng::sharedMng()->getTaskFurniture(m_task->furniture_kind, true);
     switch (piece && piece->getBalloon() ? piece->getBalloon()->getKind() : 0) {
-    case balloon::kRepair1: return "請幫我修理吧！";
-    case balloon::kRepair2: return "堵塞了！";
-    case balloon::kRepair3: return "太髒了！";
-    default: return "家具の修理が必要";
+        case balloon::kRepair1: return "請幫我修理吧！";
+        case balloon::kRepair2: return "堵塞了！";
+        case balloon::kRepair3: return "太髒了！";
+        default: return "家具の修理が必要";
     }
 }
 
@@ -229,8 +232,9 @@ void UITaskDP::setTaskInfoBubbleText() {
     const int clerkBonus = (master ? master->data->upgrade_bonus * (master->level - 1) : 0) +
                            (form < std::ssize(kFormBonus) ? kFormBonus[form] : 0);
     const ZamGameData& player = *ZamGameData::sharedData();
-    const int careerBonus =
-        player.m_place == Place::Salon ? WorkPointDataManager::getInstance()->getBuffRateByMyLevel(player.getM_level()) : 0;
+    const int careerBonus = player.m_place == Place::Salon
+                                ? WorkPointDataManager::getInstance()->getBuffRateByMyLevel(player.getM_level())
+                                : 0;
 
     const std::pair<int, Point> bonuses[] = {{clerkBonus, {122, 40.5}},
                                              {player.getTaskBonusByDecoPopPoint(), {252, 40.5}},
@@ -244,7 +248,9 @@ void UITaskDP::setTaskInfoBubbleText() {
     addLabel(m_controls.info, format("+%d%%", total), kBonusTotalText, kBonusTotalPosition);
 }
 
-void UITaskDP::loopCheckTouched(float) { pollButtonsIn(GAME_POPUP_STATE::Task, {m_controls.question, m_controls.info}); }
+void UITaskDP::loopCheckTouched(float) {
+    pollButtonsIn(GAME_POPUP_STATE::Task, {m_controls.question, m_controls.info});
+}
 
 void UITaskDP::showBgStroke() { setShown(m_controls.outline, true); }
 

@@ -20,10 +20,10 @@ public:
     bool isBabyTask() const;
     ZamSpriteTouch* startButton() const { return m_controls.start; }
     ZamSpriteTouch* shopButton() const { return m_controls.shop; }
-    const std::vector<ZamSpriteTouch*>& babyButtons() const { return m_controls.babies; } // tagged with the box's key
+    const std::vector<ZamSpriteTouch*>& babyButtons() const { return m_controls.babies; }  // tagged with the box's key
 
-    bool setMultiBaby(); // shows the picker, when there is more than one baby to choose from
-    void enableBabyUI(); // takes it away
+    bool setMultiBaby();  // shows the picker, when there is more than one baby to choose from
+    void enableBabyUI();  // takes it away
     void showBgStroke();
     void onBtnQuestion() { setShown(m_controls.info, true); }
     void closeInfoBubble() { setShown(m_controls.info, false); }

@@ -17,7 +17,7 @@ constexpr TextStyle kBonusText{8};
 constexpr Point kFigurePosition{7.5, 3};
 
 const char* frameOf(int grade) { return kGradeFrames[grade > 0 && grade < std::ssize(kGradeFrames) ? grade : 0]; }
-} // namespace
+}  // namespace
 
 UITaskNpcDP::UITaskNpcDP(const NpcData& clerk)
     : m_clerk(clerk), m_owned(NpcInven::getInstance()->getInvenNpcInfoFromId(clerk.npc_id)) {
@@ -58,7 +58,8 @@ void UITaskNpcDP::createControl(UIResource* resource) {
 // A graded form shares the level of the first form.
 int UITaskNpcDP::bonusPercent() const {
     const bool graded = m_clerk.grade > 0;
-    const InvenNpcInfo* levelled = graded ? NpcInven::getInstance()->getInvenCatId(firstClerkFormOf(m_clerk.npc_id)) : m_owned;
+    const InvenNpcInfo* levelled =
+        graded ? NpcInven::getInstance()->getInvenCatId(firstClerkFormOf(m_clerk.npc_id)) : m_owned;
     return (graded ? m_clerk.reward_rate : 0) + (levelled ? m_clerk.upgrade_bonus * (levelled->level - 1) : 0);
 }
 
@@ -74,5 +75,6 @@ bool UITaskNpcDP::touchEndedWithLocation(Point point) {
 
 void UITaskNpcDP::onBtnOpen() {
     if (auto* panel = ZamUtility::findScreen<UITask>(GAME_POPUP_STATE::Task)) panel->TeskUIExit();
-    ZamUtility::getGameScenePtr()->onStartCollectionSet(m_clerk.npc_id, static_cast<int>(eConditionType::Furniture), true);
+    ZamUtility::getGameScenePtr()->onStartCollectionSet(m_clerk.npc_id, static_cast<int>(eConditionType::Furniture),
+                                                        true);
 }

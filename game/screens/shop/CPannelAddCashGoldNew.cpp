@@ -96,10 +96,10 @@ void CPannelAddCashGoldNew::setDPList() {
 
 void CPannelAddCashGoldNew::setDPListByShopType() {
     switch (m_kind) {
-    case tCashShop::Gold: return addRows(GoldDataManager::getInstance()->getList(), kRowStep);
-    case tCashShop::CleaningTickets: return addRows(AllCleanDataManager::getInstance()->getList(), kRowStep);
-    case tCashShop::Packages: return addRows(PakageItemDataManager::getInstance()->getList(), kPackageStep);
-    default: break;
+        case tCashShop::Gold: return addRows(GoldDataManager::getInstance()->getList(), kRowStep);
+        case tCashShop::CleaningTickets: return addRows(AllCleanDataManager::getInstance()->getList(), kRowStep);
+        case tCashShop::Packages: return addRows(PakageItemDataManager::getInstance()->getList(), kPackageStep);
+        default: break;
     }
     const CashDataManager& packs = *CashDataManager::getInstance();
     const CashData_Qm* monthly = packs.getItemByIdx(kMonthlyCardPack);
@@ -136,7 +136,9 @@ void CPannelAddCashGoldNew::cashFirstBuyAfterSetting() {
     for (UICashGoldShop* row : m_list->getItems<UICashGoldShop>()) row->cashFirstBuyAfterSetting();
 }
 
-void CPannelAddCashGoldNew::buyCashErrPopup() { PopupClever::showMessage("결재 인증 오류 입니다.\n개발사에 문의해 주세요."); }
+void CPannelAddCashGoldNew::buyCashErrPopup() {
+    PopupClever::showMessage("결재 인증 오류 입니다.\n개발사에 문의해 주세요.");
+}
 
 void CPannelAddCashGoldNew::checkPaymentPopup() {
     const ePOPUP_PAYMENT_TYPE result = getPaymentPopupType();
@@ -195,7 +197,8 @@ PopupClever* CPannelAddCashGoldNew::gemQuestion(const char* text, const CashData
 void CPannelAddCashGoldNew::askToBuyGold(const GoldData_Qm& pack) {
     const Callback no{this, &CPannelAddCashGoldNew::onPopupClickNo};
     if (!canAffordGems(pack.gemPrice)) {
-        PopupClever::showQuestion("寶石不足。\n需要儲值嗎？", {this, &CPannelAddCashGoldNew::onCashChargeYes}, no, zorder::kPopup);
+        PopupClever::showQuestion("寶石不足。\n需要儲值嗎？", {this, &CPannelAddCashGoldNew::onCashChargeYes}, no,
+                                  zorder::kPopup);
         return;
     }
     ZamGameData::sharedData()->setM_selectGold(pack.gemPrice);

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int kGoldDays = 5;  // the days after these pay gems
-constexpr std::array<const char*, CPannelDailyNew::kDays> daily_list_rewardNum{"200", "1000", "2000", "3000", "4000", "1", "3"};
+constexpr std::array<const char*, CPannelDailyNew::kDays> daily_list_rewardNum{"200",  "1000", "2000", "3000",
+                                                                               "4000", "1",    "3"};
 // On the design canvas.
 constexpr std::array<Point, CPannelDailyNew::kDays> kAmountPositions{
     {{240, 328}, {354, 328}, {468, 328}, {582, 328}, {289, 207}, {419, 207}, {533, 207}}};
@@ -57,12 +58,15 @@ CPannelDailyNew::CPannelDailyNew() {
 void CPannelDailyNew::createControl(UIResource* resource) {
     if (resource->id == "bg_home") {
         addSprite(*resource);
-        Sprite* host = isAtHome() ? addImage(this, "UI_Resources/Image_Quest/ep_character2_01.png", kHomeHostPosition, kAnchorBottom)
-                                  : addImage(this, "UI_Resources/Image_Quest/ep_character5_01.png", kSalonHostPosition, kAnchorBottom);
+        Sprite* host =
+            isAtHome()
+                ? addImage(this, "UI_Resources/Image_Quest/ep_character2_01.png", kHomeHostPosition, kAnchorBottom)
+                : addImage(this, "UI_Resources/Image_Quest/ep_character5_01.png", kSalonHostPosition, kAnchorBottom);
         if (host) host->setScale(kHostScale);
     }
     if (resource->id == "btn_now") m_claim = addButton(*resource, &CPannelDailyNew::onBtnOk);
-    if (const int day = resource->indexIn("sp_day_light%d"); day >= 0 && day < kDays) m_lights[day] = addSprite(*resource);
+    if (const int day = resource->indexIn("sp_day_light%d"); day >= 0 && day < kDays)
+        m_lights[day] = addSprite(*resource);
 }
 
 void CPannelDailyNew::DailySpritesUI() {
@@ -90,7 +94,9 @@ void CPannelDailyNew::DailySubPopup() {
     const int day = std::clamp(m_day, 1, kDays);
     addLabel(notice, "收到每日獎勵。", standing(12), kNoticeCaption);
     addLabel(notice, daily_list_rewardNum[day - 1], standing(13, color::kYellow), kNoticeAmount);
-    addImage(notice, day > kGoldDays ? "UI_Resources/Image_Drop/main_cash_normal-hd.png" : "UI_Resources/Image_Drop/main_gold_normal-hd.png",
+    addImage(notice,
+             day > kGoldDays ? "UI_Resources/Image_Drop/main_cash_normal-hd.png"
+                             : "UI_Resources/Image_Drop/main_gold_normal-hd.png",
              kNoticeIcon, kAnchorBottomLeft);
 }
 

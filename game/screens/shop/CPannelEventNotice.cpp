@@ -96,7 +96,8 @@ void CPannelEventNotice::leave(bool toEventPage) {
         settings().flush();
     }
     if (toEventPage && !player.m_strEventPromotionUrl.empty())
-        EventManager::getInstance()->openEventUrl(player.m_strEventPromotionUrl, player.m_eventNoticeNum == kOtherLinkKind);
+        EventManager::getInstance()->openEventUrl(player.m_strEventPromotionUrl,
+                                                  player.m_eventNoticeNum == kOtherLinkKind);
     BackToGamePlay();
     if (!toEventPage) player.checkDailyBonus();
     if (isAlertAQuestion()) ZamUtility::setGamePopupState(GAME_POPUP_STATE::Confirm);

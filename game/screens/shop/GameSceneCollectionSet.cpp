@@ -32,7 +32,9 @@ eConditionType otherThan(eConditionType type) {
     return type == eConditionType::Furniture ? eConditionType::Cat : eConditionType::Furniture;
 }
 
-const NpcData* rewardOf(const CollectionSetData& set) { return NpcManager::getInstance()->getItemByNpcID(set.rewardNpc); }
+const NpcData* rewardOf(const CollectionSetData& set) {
+    return NpcManager::getInstance()->getItemByNpcID(set.rewardNpc);
+}
 
 }  // namespace
 
@@ -126,7 +128,8 @@ void GameSceneCollectionSet::onSelectScrollDP(CStorePicker* row) {
 }
 
 Point GameSceneCollectionSet::getPointCollectionDP(int slot) {
-    constexpr std::array<Point, kCollectionConditions> kPoints{{{314, 144}, {419, 144}, {524, 144}, {366, 22}, {471, 22}}};
+    constexpr std::array<Point, kCollectionConditions> kPoints{
+        {{314, 144}, {419, 144}, {524, 144}, {366, 22}, {471, 22}}};
     return slot >= 0 && slot < kCollectionConditions ? kPoints[slot] : Point();
 }
 

@@ -15,7 +15,8 @@ void GameSceneMysteryBox::createControl(UIResource* resource) {
     MysteryPanel::createControl(resource);
     const std::string& id = resource->id;
     if (id == "text_box")
-        addLabel(addSprite(*resource), "內含許多獨家商品! 請挑選自己喜歡的組合箱吧!", kMysteryPromptText, kGreetingPosition);
+        addLabel(addSprite(*resource), "內含許多獨家商品! 請挑選自己喜歡的組合箱吧!", kMysteryPromptText,
+                 kGreetingPosition);
     if (id == "set_box") m_setBoxes = addButton(*resource, &GameSceneMysteryBox::onBtnIconBox);
     if (id == "random_box") m_randomBoxes = addButton(*resource, &GameSceneMysteryBox::onBtnIconBox);
     if (id == "set_textbox") addLabel(addSprite(*resource), "SET BOX", standing(12), kSectionNamePosition);

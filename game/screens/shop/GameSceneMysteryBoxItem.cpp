@@ -51,22 +51,23 @@ PrizeLook lookOf(const CatMtrlData* material) {
 PrizeLook lookOf(MysteryPrize kind, int value) {
     using enum MysteryPrize;
     switch (kind) {
-    case Furniture:
-    case FurnitureByImage: {
-        const FurnitureData* piece = FurnituresManager::getInstance()->getItemByID(value);
-        if (!piece) return {};
-        return {piece->Name, furnitureIconFile(kind == Furniture ? value : piece->ImgNum), piece->ImgNum};
-    }
-    case Material: return lookOf(MtrlManager::getInstance()->getItemByID(value));
-    case CatMaterial: return lookOf(CatMtrlManager::getInstance()->getItemByID(value));
-    case Gold: return {format("獲得 %d金幣。", value), "CH_UI_Resources/Image_Common/icon_gold_normal-hd.png"};
-    case Exp: return {format("獲得 %d經驗值。", value), "CH_UI_Resources/Image_Common/icon_exp_normal-hd.png"};
-    case Clerk: {
-        const NpcData* clerk = NpcManager::getInstance()->getItemByNpcID(value);
-        return clerk ? PrizeLook{clerk->npc_nm, IntToStr(value)} : PrizeLook{"스페셜 NPC", ""};
-    }
-    case WholeBox: return {fieldOr(BoxListDataManager::getInstance()->getItemByBoxNum(value), &BoxListData::name, ""), ""};
-    default: return {};
+        case Furniture:
+        case FurnitureByImage: {
+            const FurnitureData* piece = FurnituresManager::getInstance()->getItemByID(value);
+            if (!piece) return {};
+            return {piece->Name, furnitureIconFile(kind == Furniture ? value : piece->ImgNum), piece->ImgNum};
+        }
+        case Material: return lookOf(MtrlManager::getInstance()->getItemByID(value));
+        case CatMaterial: return lookOf(CatMtrlManager::getInstance()->getItemByID(value));
+        case Gold: return {format("獲得 %d金幣。", value), "CH_UI_Resources/Image_Common/icon_gold_normal-hd.png"};
+        case Exp: return {format("獲得 %d經驗值。", value), "CH_UI_Resources/Image_Common/icon_exp_normal-hd.png"};
+        case Clerk: {
+            const NpcData* clerk = NpcManager::getInstance()->getItemByNpcID(value);
+            return clerk ? PrizeLook{clerk->npc_nm, IntToStr(value)} : PrizeLook{"스페셜 NPC", ""};
+        }
+        case WholeBox:
+            return {fieldOr(BoxListDataManager::getInstance()->getItemByBoxNum(value), &BoxListData::name, ""), ""};
+        default: return {};
     }
 }
 
@@ -78,7 +79,8 @@ GameSceneMysteryBoxItem::GameSceneMysteryBoxItem(const BoxListData* box) : m_box
     build("UI_Resources/Xml/shop_mbox3.xml");
     addLabel(this, box->name, standing(10), kNamePosition);
 
-    m_frames = SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/Image_Mbox/furniturebox_ani.png"), kBoxColumns, kBoxRows);
+    m_frames = SpriteFrame::grid(ZamUtility::initTexture("UI_Resources/Image_Mbox/furniturebox_ani.png"), kBoxColumns,
+                                 kBoxRows);
     m_picture = m_frames.empty() ? make<Sprite>() : make<Sprite>(m_frames.front().get());
     m_picture->setPosition(kBoxPosition);
     addChild(m_picture, kBoxZ);
@@ -93,8 +95,10 @@ void GameSceneMysteryBoxItem::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "btn_back") m_back = addButton(*resource, &GameSceneMysteryBoxItem::onBtnBack);
     if (id == "btn_open") m_open = addPlainButton(*resource, &GameSceneMysteryBoxItem::onBtnAniBox);
-    if (id == "cost_cash" && (m_gemMark = addSprite(*resource))) m_gemMark->setPosition(resource->position + kGemMarkShift);
-    if (id == "text_box" || (isSet() ? id == "text_setbox" || id == "50sale" : id == "text_random")) addSprite(*resource);
+    if (id == "cost_cash" && (m_gemMark = addSprite(*resource)))
+        m_gemMark->setPosition(resource->position + kGemMarkShift);
+    if (id == "text_box" || (isSet() ? id == "text_setbox" || id == "50sale" : id == "text_random"))
+        addSprite(*resource);
 }
 
 void GameSceneMysteryBoxItem::setMysteryDPList() {
@@ -120,7 +124,8 @@ void GameSceneMysteryBoxItem::showPrice() {
         return;
     }
     m_currency = addLabel(m_open, isSet() ? "全部獲得" : "寶石", standing(10, kButtonColor), kCurrencyPosition);
-    if (m_box->price2 > 0) m_price = addLabel(m_open, IntToStr(m_box->price2), standing(11, kButtonColor), kPricePosition);
+    if (m_box->price2 > 0)
+        m_price = addLabel(m_open, IntToStr(m_box->price2), standing(11, kButtonColor), kPricePosition);
 }
 
 bool GameSceneMysteryBoxItem::isAlreadyBoughtFurniture(int furnitureId) {

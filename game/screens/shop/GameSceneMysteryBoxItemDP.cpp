@@ -31,10 +31,10 @@ constexpr std::pair<const char*, const char*> kCommonIcons[]{
 
 int priceOf(const FurnitureData& piece) {
     switch (piece.Price_type) {
-    case eBUY_TYPE::Gold: return piece.Price;
-    case eBUY_TYPE::Cash: return piece.Price_cash;
-    case eBUY_TYPE::Heart: return piece.Price_heart;
-    default: return 0;
+        case eBUY_TYPE::Gold: return piece.Price;
+        case eBUY_TYPE::Cash: return piece.Price_cash;
+        case eBUY_TYPE::Heart: return piece.Price_heart;
+        default: return 0;
     }
 }
 
@@ -71,7 +71,8 @@ void GameSceneMysteryBoxItemDP::createControl(UIResource* resource) {
     if (id == (rarity == kNormal ? "bk_nor" : "bk_unq")) m_frame = addSprite(*resource);
     if (id == "btn_mark") m_info = addSprite(*resource);
     if (id == (isClerk() ? "sp_bubble_npc" : "sp_bubble_fur")) m_bubble = addSprite(*resource, zorder::kLabel);
-    if ((id == "sp_back" && rarity != kNormal) || (id == "sp_rare" && rarity == kRare) || (id == "sp_unique" && rarity == kUnique))
+    if ((id == "sp_back" && rarity != kNormal) || (id == "sp_rare" && rarity == kRare) ||
+        (id == "sp_unique" && rarity == kUnique))
         addSprite(*resource);
 }
 
@@ -101,13 +102,15 @@ void GameSceneMysteryBoxItemDP::fillFurnitureBubble() {
     addLabel(m_bubble, IntToStr(m_content->reward), kFurnitureValueText, {86, 16});
     addLabel(m_bubble, IntToStr(piece ? priceOf(*piece) : 0), kFurnitureValueText, {73, 4});
     if (piece && (piece->Price_type == eBUY_TYPE::Gold || piece->Price_type == eBUY_TYPE::Cash))
-        addImage(m_bubble, piece->Price_type == eBUY_TYPE::Gold ? kSmallGoldIcon : kSmallGemIcon, {58, 4}, kAnchorBottomLeft);
+        addImage(m_bubble, piece->Price_type == eBUY_TYPE::Gold ? kSmallGoldIcon : kSmallGemIcon, {58, 4},
+                 kAnchorBottomLeft);
 }
 
 void GameSceneMysteryBoxItemDP::setMarkOwn() {
     m_owned = true;
     if (m_base && !m_stamp)
-        m_stamp = addImage(this, "UI_Resources/Image_Mbox/mshop_stamp.png", getContentSize().center(), kAnchorCenter, zorder::kTopmost);
+        m_stamp = addImage(this, "UI_Resources/Image_Mbox/mshop_stamp.png", getContentSize().center(), kAnchorCenter,
+                           zorder::kTopmost);
 }
 
 bool GameSceneMysteryBoxItemDP::touchEndedWithLocation(Point point) {

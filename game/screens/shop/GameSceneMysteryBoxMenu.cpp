@@ -37,8 +37,10 @@ void GameSceneMysteryBoxMenu::createControl(UIResource* resource) {
         m_back->setMinTouchSize(kCloseTouchSize);
     }
     if (id == "sp_textbox")
-        addLabel(addSprite(*resource), "請選擇要購買的箱子", kMysteryPromptText, random ? kRandomPromptPosition : kSetPromptPosition);
-    if (random ? id == "random_text" || id == "random_line" : id == "set_text" || id == "set_line") addSprite(*resource);
+        addLabel(addSprite(*resource), "請選擇要購買的箱子", kMysteryPromptText,
+                 random ? kRandomPromptPosition : kSetPromptPosition);
+    if (random ? id == "random_text" || id == "random_line" : id == "set_text" || id == "set_line")
+        addSprite(*resource);
 }
 
 void GameSceneMysteryBoxMenu::setMysteryDPList() {

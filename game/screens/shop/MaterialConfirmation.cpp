@@ -13,8 +13,10 @@ void MaterialConfirmation::onEnter() {
 }
 
 void MaterialConfirmation::createControl(UIResource* resource) {
-    if (resource->id == "btn_yes") m_yes = addButton(*resource, "購買", kShopButtonText, &MaterialConfirmation::onSelectYes);
-    if (resource->id == "btn_no") m_no = addButton(*resource, "取消", kShopButtonText, &MaterialConfirmation::onSelectNo);
+    if (resource->id == "btn_yes")
+        m_yes = addButton(*resource, "購買", kShopButtonText, &MaterialConfirmation::onSelectYes);
+    if (resource->id == "btn_no")
+        m_no = addButton(*resource, "取消", kShopButtonText, &MaterialConfirmation::onSelectNo);
 }
 
 void MaterialConfirmation::onSelectNo() {

@@ -57,6 +57,7 @@ void PopupBuyMtrl::onSelectYes() {
 }
 
 void PopupBuyMtrl::onSelectYesCashPopup() {
-    if (auto* shop = ZamUtility::findScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop)) shop->UIDecoShopBackToGamePlay(false);
+    if (auto* shop = ZamUtility::findScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop))
+        shop->UIDecoShopBackToGamePlay(false);
     openCashShop(tCashShop::Gems);
 }

@@ -27,7 +27,8 @@ PopupBuyTrash::PopupBuyTrash(const AllCleanData* ticket, tPopupTrashType stage) 
     build(ticket->name, ticket->cost);
 }
 
-PopupBuyTrash::PopupBuyTrash(const PakageItemData* package, tPopupTrashType stage) : m_stage(stage), m_package(package) {
+PopupBuyTrash::PopupBuyTrash(const PakageItemData* package, tPopupTrashType stage)
+    : m_stage(stage), m_package(package) {
     build(package->name, package->cost_value);
 }
 
@@ -36,7 +37,8 @@ void PopupBuyTrash::build(const std::string& name, int price) {
     m_price = price;
     takePanelTouches();
     loadCentered("UI_Resources/Xml/popup_trash.xml");
-    m_message = addLabel(this, format("是否要購買%s？\n※清掃券為清掃朋友家時使用", name), standing(11), kMessagePosition);
+    m_message =
+        addLabel(this, format("是否要購買%s？\n※清掃券為清掃朋友家時使用", name), standing(11), kMessagePosition);
     m_gemIcon = addImage(this, kSmallGemIcon, kGemIconPosition, kAnchorBottomLeft);
     m_priceLabel = addLabel(this, format("    %d 寶石", price), standing(10, kHighlight), kPricePosition);
 }
@@ -57,7 +59,8 @@ void PopupBuyTrash::onSelectYes() {
         PopupClever::askToChargeGems([] { onBtnCashPopup_Yes(); });
     } else if (m_stage == AskTicket) {
         m_stage = TicketSent;
-        ZamSendDataUser::callBuyAutoTrash(m_ticket->number, static_cast<int>(m_ticket->costType), m_price, m_ticket->time);
+        ZamSendDataUser::callBuyAutoTrash(m_ticket->number, static_cast<int>(m_ticket->costType), m_price,
+                                          m_ticket->time);
     } else if (m_stage == AskPackage) {
         m_stage = PackageSent;
         ZamSendDataUser::callBuyPakageItem(m_package->index);
@@ -79,7 +82,8 @@ void PopupBuyTrash::onBuyOk() {
     m_stage = TicketBought;
     showBought("請到朋友家確認");
     m_message->setPosition(kMessagePosition + kOneLineUp);
-    addLabel(this, format("到期日：%d日後", m_ticket->time / kMinutesPerDay), standing(11, kHighlight), kMessagePosition);
+    addLabel(this, format("到期日：%d日後", m_ticket->time / kMinutesPerDay), standing(11, kHighlight),
+             kMessagePosition);
 }
 
 void PopupBuyTrash::afterProcessCallbackBuyPakage() {

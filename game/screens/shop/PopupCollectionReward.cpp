@@ -9,7 +9,8 @@ constexpr Point kNamePosition{90, 1};
 static std::string titleOf(const NpcData& clerk) {
     constexpr std::array kGrades{"RARE", "UNIQUE", "EPIC", "LEGEND"};
     if (clerk.grade <= 0) return "NEW CHARACTER";
-    return format("%s BONUS +%d%%", clerk.grade <= std::ssize(kGrades) ? kGrades[clerk.grade - 1] : "", clerk.reward_rate);
+    return format("%s BONUS +%d%%", clerk.grade <= std::ssize(kGrades) ? kGrades[clerk.grade - 1] : "",
+                  clerk.reward_rate);
 }
 
 void PopupCollectionReward::initData(int npcId, bool receive) {

@@ -21,7 +21,8 @@ void PopupGetGoldKey::createControl(UIResource* resource) {
         Sprite* background = addSprite(*resource);
         addLabel(background, "ゴールドキー", {kTextSize, kKeyColor, {1, 0}}, kHeadlineJoint);
         addLabel(background, "を獲得しました！", {kTextSize, kTextColor, kAnchorBottomLeft}, kHeadlineJoint);
-        addLabel(background, "１日１回しかゲットできない特別なアイテムです！", standing(kTextSize, kTextColor), kRemarkPosition);
+        addLabel(background, "１日１回しかゲットできない特別なアイテムです！", standing(kTextSize, kTextColor),
+                 kRemarkPosition);
     }
     if (resource->id == "btn_yes") {
         m_yes = addButton(*resource, "查看神秘商店", {12, {117, 52, 4}}, &PopupGetGoldKey::onSelectYes);

@@ -79,7 +79,8 @@ void PopupGiftBox::createControl(UIResource* resource) {
     }
     if (resource->id == "btn_receiveall_1") {
         m_receiveAll = addPlainButton(*resource, &PopupGiftBox::onBtnReceiveAll);
-        m_count = addLabel(m_background, format("%u/%d", inbox().getGiftCount(), kCapacity), kCountText, kCountPosition);
+        m_count =
+            addLabel(m_background, format("%u/%d", inbox().getGiftCount(), kCapacity), kCountText, kCountPosition);
     }
     if (resource->id == "btn_x") {
         m_close = addButton(*resource, &PopupGiftBox::onBtnX);
@@ -93,7 +94,8 @@ void PopupGiftBox::updateUIAll() {
     m_hasGifts = inbox().getGiftCount() != 0;
     setText(m_count, format("%u/%d", inbox().getGiftCount(), kCapacity));
     if (m_receiveAll) {
-        m_receiveAll->setBtnSprite(format("UI_Resources/Image_pbox/btn_pbox_0%d.png", m_hasGifts ? kActiveImage : kGreyImage));
+        m_receiveAll->setBtnSprite(
+            format("UI_Resources/Image_pbox/btn_pbox_0%d.png", m_hasGifts ? kActiveImage : kGreyImage));
         m_receiveAll->setAnchorPoint(kAnchorBottomLeft);
     }
     setShown(m_emptyMark, !m_hasGifts);

@@ -8,7 +8,8 @@
 constexpr float kIconHeightShare = 0.53f;
 constexpr float kTextHeightShare = 0.43f;
 
-PopupGiftBoxReward::PopupGiftBoxReward(eGIFT_KIND kind, int value, bool all) : m_kind(kind), m_value(value), m_all(all) {
+PopupGiftBoxReward::PopupGiftBoxReward(eGIFT_KIND kind, int value, bool all)
+    : m_kind(kind), m_value(value), m_all(all) {
     playEffect(Sound::Open);
     takePanelTouches();
     loadCentered("UI_Resources/Xml/pop_pbox.xml");

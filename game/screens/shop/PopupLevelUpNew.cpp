@@ -14,12 +14,13 @@ namespace {
 constexpr int kAppsFlyerLevelUp = 4;
 constexpr int kFacebookLevelUp = 1;
 constexpr float kUntilRemovable = 1.5f;
-constexpr float kRaysTurn = 2; // seconds
+constexpr float kRaysTurn = 2;  // seconds
 constexpr int kTen = 10;
 
 constexpr TextStyle kHint{9};
 constexpr TextStyle kCaption{12, {91, 84, 75}};
-constexpr std::pair<const char*, Point> kCaptions[] = {{"道具", {130, 120}}, {"角色", {214, 120}}, {"地圖", {299, 120}}};
+constexpr std::pair<const char*, Point> kCaptions[] = {
+    {"道具", {130, 120}}, {"角色", {214, 120}}, {"地圖", {299, 120}}};
 
 constexpr TextStyle kFurnitureHint{.size = 9, .box = {70, 40}};
 constexpr Point kFurnitureHintPosition{128, 210};
@@ -36,10 +37,11 @@ constexpr float kClerkSpacing = 50;
 constexpr float kClerkScale = 1.5f;
 constexpr Point kClerkHintPosition{209, 220};
 constexpr Point kRoomHintPosition{296, 205};
-} // namespace
+}  // namespace
 
 PopupLevelUpNew::PopupLevelUpNew()
-    : m_level(ZamGameData::sharedData()->getM_level()), m_stateBelow(stateBelow(GAME_POPUP_STATE::LevelUp)),
+    : m_level(ZamGameData::sharedData()->getM_level()),
+      m_stateBelow(stateBelow(GAME_POPUP_STATE::LevelUp)),
       m_furniture(FurnituresManager::getInstance()->getSortListByLimitLevel(m_level)),
       m_clerks(NpcManager::getInstance()->getOpenNpcData(m_level)) {
     ZMPManagerAndroid& platform = *ZMPManagerAndroid::getInstance();
@@ -110,7 +112,8 @@ void PopupLevelUpNew::FurnitureRepeatAction() {
 
 void PopupLevelUpNew::fillClerkSection() {
     const int next = NpcManager::getInstance()->getNextNpcOpenLevel(m_level);
-    if (m_clerks.empty() && next >= 0) addLabel(this, format("等到%d級時\n可獲得新的NPC", next), kHint, kClerkHintPosition);
+    if (m_clerks.empty() && next >= 0)
+        addLabel(this, format("等到%d級時\n可獲得新的NPC", next), kHint, kClerkHintPosition);
 
     Point shift{-kClerkSpacing * (std::ssize(m_clerks) - 1) / 2, 0};
     for (const NpcData* clerk : m_clerks) {
@@ -140,7 +143,8 @@ void PopupLevelUpNew::setRemovable(float) {
 void PopupLevelUpNew::loopCheckTouched(float) { pollButtonsIn(GAME_POPUP_STATE::LevelUp, {m_ok}); }
 
 bool PopupLevelUpNew::ccTouchBegan(const Touch& touch) {
-    return ZamUtility::getGamePopupState() == GAME_POPUP_STATE::LevelUp && !(m_ok && m_ok->containsTouchLocation(touch));
+    return ZamUtility::getGamePopupState() == GAME_POPUP_STATE::LevelUp &&
+           !(m_ok && m_ok->containsTouchLocation(touch));
 }
 
 void PopupLevelUpNew::ccTouchEnded(const Touch&) {
@@ -148,7 +152,7 @@ void PopupLevelUpNew::ccTouchEnded(const Touch&) {
 }
 
 void PopupLevelUpNew::onBtnOk() {
-    setRemovable(); // a quick OK must still wake the new level's quests
+    setRemovable();  // a quick OK must still wake the new level's quests
     closeTo(m_stateBelow);
     QuestBook& quests = *QuestBook::getInstance();
     if (quests.IsTutorialQuest()) {

@@ -32,7 +32,7 @@ private:
     int m_level;
     GAME_POPUP_STATE m_stateBelow;
     std::vector<const FurnitureData*> m_furniture;
-    std::vector<const NpcData*> m_clerks; // none when more arrive than there is room for
+    std::vector<const NpcData*> m_clerks;  // none when more arrive than there is room for
     const RoomData* m_room = nullptr;
     std::vector<Ref<Sprite>> m_icons;
     std::size_t m_nextIcon = 0;

@@ -22,7 +22,9 @@ bool PurchaseOffer::isDueToday(const DailyKeys& keys) {
     return true;
 }
 
-bool PurchaseOffer::isHidden(const DailyKeys& keys) { return settings().getInt(keys.view) > static_cast<int>(View::Shown); }
+bool PurchaseOffer::isHidden(const DailyKeys& keys) {
+    return settings().getInt(keys.view) > static_cast<int>(View::Shown);
+}
 
 void PurchaseOffer::storeView(const DailyKeys& keys, View view) {
     settings().setInt(keys.view, static_cast<int>(view));

@@ -10,7 +10,9 @@
 
 std::string materialIcon(const CatMtrlData& material) { return "CH_UI_Resources/Image_Mtrl_Icon/" + material.image; }
 
-std::string materialShopIcon(const CatMtrlData& material) { return format("UI_Resources/Icon_Lmtrl/%s", material.image); }
+std::string materialShopIcon(const CatMtrlData& material) {
+    return format("UI_Resources/Icon_Lmtrl/%s", material.image);
+}
 
 std::string furnitureIconFile(int number) { return format("FurnitureIcon%d.png", number); }
 

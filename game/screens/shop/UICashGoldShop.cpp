@@ -76,7 +76,11 @@ void UICashGoldShop::initDPBox(Record record, Point position) {
 
 void UICashGoldShop::loadSprite() {
     if (!beginLoading() || !load(format("UI_Resources/Xml/%s.xml", kScripts[static_cast<int>(m_kind)]))) return;
-    std::visit([this](const auto* record) { if (record) fill(*record); }, m_record);
+    std::visit(
+        [this](const auto* record) {
+            if (record) fill(*record);
+        },
+        m_record);
 }
 
 void UICashGoldShop::createControl(UIResource* resource) {
@@ -117,7 +121,8 @@ void UICashGoldShop::fill(const GoldData_Qm& pack) {
 void UICashGoldShop::fill(const AllCleanData& ticket) {
     addLabel(this, ticket.name, kNameText, kNamePosition);
     addLabel(this, IntToStr(ticket.cost), priceText(kGemPriceColor), Point(boxCentre().x, 0) + kTicketPriceOffset);
-    addImage(this, iconPath("clean", std::min(ticket.rowIndex, kTicketIcons - 1)), kTicketIconPosition, kAnchorBottomLeft);
+    addImage(this, iconPath("clean", std::min(ticket.rowIndex, kTicketIcons - 1)), kTicketIconPosition,
+             kAnchorBottomLeft);
 }
 
 void UICashGoldShop::fill(const PakageItemData& package) {
@@ -129,14 +134,16 @@ void UICashGoldShop::fill(const PakageItemData& package) {
 
 void UICashGoldShop::initIcon(const char* family, int index, const char* rate) {
     addImage(this, iconPath(family, index), boxCentre() + kIconOffset);
-    if (index > 0) m_bonusBadge = addImage(this, imagePath(format("icon_%s_bonus", family)), boxCentre() + kBadgeOffset);
+    if (index > 0)
+        m_bonusBadge = addImage(this, imagePath(format("icon_%s_bonus", family)), boxCentre() + kBadgeOffset);
     addLabel(this, rate, standing(12), kRatePosition);
 }
 
 void UICashGoldShop::setSpriteInfo() {
     constexpr float kCondensed = 0.85f;
     addLabel(this, "毎日 15cash×28日", standing(9), {63.5f, 97.5f});
-    if (Label* total = addLabel(m_rateCaption, "可獲得420cash", standing(11), {52.5f, 4.5f})) total->setScaleX(kCondensed);
+    if (Label* total = addLabel(m_rateCaption, "可獲得420cash", standing(11), {52.5f, 4.5f}))
+        total->setScaleX(kCondensed);
     addLabel(this, "購入後馬上獲得", standing(10, {77, 76, 94}), {64, 61});
     addLabel(this, "50cash", standing(11, {110, 52, 119}), {79, 47});
 }

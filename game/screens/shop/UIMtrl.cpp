@@ -21,8 +21,8 @@ struct Category {
 };
 
 // The store has them all; what is owned has no sale.
-constexpr std::array<Category, 7> kCategories{{
-    {"今天的材料", kAnyValue}, {"全部", kAnyValue}, {"剪髮", 0}, {"染髮", 1}, {"燙髮", 2}, {"化妝", 3}, {"美甲", 4}}};
+constexpr std::array<Category, 7> kCategories{
+    {{"今天的材料", kAnyValue}, {"全部", kAnyValue}, {"剪髮", 0}, {"染髮", 1}, {"燙髮", 2}, {"化妝", 3}, {"美甲", 4}}};
 constexpr std::array desc_lmtrl_tab{"商店", "我的道具"};
 
 constexpr Rect kListArea{95, -5, 371, 249};
@@ -145,12 +145,14 @@ void UIMtrl::onMenu(CStorePicker* entry) {
 void UIMtrl::setDPList() {
     const bool sale = m_tab == Mtrl_TAB::Store && pickerIndex() == 0;
     showSaleView(sale);
-    const MtrlManager::List materials = sale ? MtrlManager::List() : materialsOf(m_tab, categoriesOf(m_tab)[pickerIndex()].kind);
+    const MtrlManager::List materials =
+        sale ? MtrlManager::List() : materialsOf(m_tab, categoriesOf(m_tab)[pickerIndex()].kind);
     m_list->resizeScroll(static_cast<int>(materials.size()));
     for (const MtrlData* material : materials) {
         const int index = m_list->getItemCount();
         auto* cell = make<UIMtrlDP>(m_tab);
-        cell->initDPBox(material, {static_cast<float>(index / kCellsPerColumn * kCellWidth), kCellHeights[index % kCellsPerColumn]});
+        cell->initDPBox(material, {static_cast<float>(index / kCellsPerColumn * kCellWidth),
+                                   kCellHeights[index % kCellsPerColumn]});
         cell->setCommand(this, &UIMtrl::onSelectDPBox);
         m_list->addItem(cell);
     }
@@ -248,7 +250,8 @@ void UIMtrlDP::loadSprite() {
 
     const eBUY_TYPE cost = m_material->costType;
     if (m_tab == Mtrl_TAB::Owned)
-        createDefaultTTF(format("%d個", MtrlInven::getInstance()->amountOf(m_material->id)), {114, 27}, 10, color::kDarkBrown);
+        createDefaultTTF(format("%d個", MtrlInven::getInstance()->amountOf(m_material->id)), {114, 27}, 10,
+                         color::kDarkBrown);
     else if (cost == eBUY_TYPE::Gold || cost == eBUY_TYPE::Cash)
         createDefaultTTF(IntToStr(cost == eBUY_TYPE::Gold ? m_material->goldPrice : m_material->gemPrice), {20, 10},
                          Align::Left, {129, 27}, 10, color::kDarkBrown);

@@ -68,7 +68,7 @@ private:
     void onBtnX() { BackToGamePlay(); }
 
     Mtrl_TAB m_tab = Mtrl_TAB::Store;
-    std::array<int, 2> m_pickerIndex{};  // by tab
+    std::array<int, 2> m_pickerIndex{};     // by tab
     const MtrlData* m_buyBucket = nullptr;  // what the open confirmation is about
     std::array<const MtrlData*, kSaleBoxes> m_sale{};
 

@@ -85,7 +85,8 @@ void CCareBalloon::setResult(int result, int gold) {
 // An answer that has not come one tick after the gauge is full counts as a refusal.
 void CCareBalloon::progress() {
     const tFriendInfo* host = ZamSendData::visitedFriend();
-    if (m_percent == 0 && host) ZamSendDataCare::callFriendCareCall(IntToStr(host->nUserID), m_furnitureKey, m_objectNum);
+    if (m_percent == 0 && host)
+        ZamSendDataCare::callFriendCareCall(IntToStr(host->nUserID), m_furnitureKey, m_objectNum);
     if (m_percent > kFull && m_result <= 0) return finish();
     if (m_popup) m_popup->setGaugeShare(static_cast<float>(std::min(m_percent, kFull)) / kFull);
     m_percent += kPercentPerTick;

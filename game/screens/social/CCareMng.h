@@ -20,7 +20,7 @@ public:
     void init();
     void ClearBalloonList() { clear(m_careBalloons); }
     void ClearProfileList() { clear(m_profileBalloons); }
-    void ClearCareHomeList() {} // no care records are kept
+    void ClearCareHomeList() {}  // no care records are kept
 
     /// Over a friend's piece that nobody has cared for.
     void addBalloonWithKind(Furniture* piece);

@@ -42,6 +42,7 @@ void KakaoLink::dialogReward(int count, bool forInviter) {
     showSystemPopup(SystemPopup::InvitationReward);
     PopupOneButton* popup = PopupManager::sharedManager()->getOneButtonType(SystemPopup::InvitationReward);
     if (!popup) return;
-    popup->setMainText(forInviter ? format("%d人の友達が招待を承諾し、\n%dボタンゲットしました！", m_acceptedFriends, m_rewardCount)
-                                  : format("招待を承諾し、\n%dボタンをゲットしました！", count));
+    popup->setMainText(
+        forInviter ? format("%d人の友達が招待を承諾し、\n%dボタンゲットしました！", m_acceptedFriends, m_rewardCount)
+                   : format("招待を承諾し、\n%dボタンをゲットしました！", count));
 }

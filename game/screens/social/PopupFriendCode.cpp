@@ -5,9 +5,10 @@
 
 namespace {
 
-constexpr const char* kRules = "1. 獎勵兌換將會送至您的禮物信箱。\n2. 兌換獎勵前，請留意您的禮物信箱空間是否已滿。\n"
-                               "3. 輸入邀請碼可獲得10寶石，被輸入方可獲得2寶石。\n4. 每位玩家只能輸入一次邀請碼。\n"
-                               "5. 您的邀請碼至多將可被30位不同玩家輸入。";
+constexpr const char* kRules =
+    "1. 獎勵兌換將會送至您的禮物信箱。\n2. 兌換獎勵前，請留意您的禮物信箱空間是否已滿。\n"
+    "3. 輸入邀請碼可獲得10寶石，被輸入方可獲得2寶石。\n4. 每位玩家只能輸入一次邀請碼。\n"
+    "5. 您的邀請碼至多將可被30位不同玩家輸入。";
 constexpr TextStyle kLineText{12, kWhite, kAnchorLeft};
 constexpr TextStyle kRulesText{10, kWhite, kAnchorLeft, {260, 0}, Align::Left};
 constexpr Point kPromptPosition{194.5, 241.75}, kRulesPosition{194.5, 172};

@@ -13,25 +13,27 @@ constexpr Point kMessagePosition{16, 12.5};
 int templateKindOf(PopupKakaoMsg::Kind kind, FriendRelation relation) {
     enum TemplateKind { kInvitation = 1, kOther = 2, kItemRequest = 4, kCatHelp = 8 };
     switch (kind) {
-    case PopupKakaoMsg::Kind::Invitation: return kInvitation;
-    case PopupKakaoMsg::Kind::ItemRequest: return relation == FriendRelation::MessengerOnly ? kInvitation : kItemRequest;
-    case PopupKakaoMsg::Kind::CatHelp: return kCatHelp;
-    case PopupKakaoMsg::Kind::Other: break;
+        case PopupKakaoMsg::Kind::Invitation: return kInvitation;
+        case PopupKakaoMsg::Kind::ItemRequest:
+            return relation == FriendRelation::MessengerOnly ? kInvitation : kItemRequest;
+        case PopupKakaoMsg::Kind::CatHelp: return kCatHelp;
+        case PopupKakaoMsg::Kind::Other: break;
     }
     return kOther;
 }
 
 std::string filledIn(std::string text, const std::string& friendName) {
-    text = replaceAll(std::move(text), "${user_name}", socialRecord().getSocialNickName().empty()
-                                                           ? socialRecord().getServerNickName()
-                                                           : socialRecord().getSocialNickName());
+    text = replaceAll(std::move(text), "${user_name}",
+                      socialRecord().getSocialNickName().empty() ? socialRecord().getServerNickName()
+                                                                 : socialRecord().getSocialNickName());
     return replaceAll(replaceAll(std::move(text), "${friend_name}", friendName), "*", "☆");
 }
 
 }  // namespace
 
 PopupKakaoMsg::PopupKakaoMsg(Kind kind, tFriendInfo receiver) : m_kind(kind), m_receiver(std::move(receiver)) {
-    for (const kakaoMessageData* wording : kakaoMessageManager::getInstance()->getListByKind(templateKindOf(kind, m_receiver.nRelation)))
+    for (const kakaoMessageData* wording :
+         kakaoMessageManager::getInstance()->getListByKind(templateKindOf(kind, m_receiver.nRelation)))
         m_messages.push_back(filledIn(wording->message, m_receiver.strSocialNickName));
     if (m_messages.empty()) m_messages.emplace_back();
     takePanelTouches();

@@ -41,8 +41,10 @@ LinkNotice* LinkNotice::addTo(Node* host, Language language, const std::string& 
         addLabel(background, language == Language::Chinese ? line.chinese : line.japanese, kLineText, {kLineX, line.y});
     addLabel(background, format("Game Nickname: %s", nickname), kLineText, kNicknamePosition);
     addLabel(background, format("Level: %d", level), {12, kWhite, kAnchorRight}, kLevelPosition);
-    notice->addAnswer(background, "btn_link", "UI_Resources/Image_Baby/btn_ok.png", kConfirmCorner, {host, std::move(confirm)});
-    notice->addAnswer(background, "btn_no_link", "UI_Resources/Image_PopUp/btn_review1.png", kCancelCorner, {host, std::move(cancel)});
+    notice->addAnswer(background, "btn_link", "UI_Resources/Image_Baby/btn_ok.png", kConfirmCorner,
+                      {host, std::move(confirm)});
+    notice->addAnswer(background, "btn_no_link", "UI_Resources/Image_PopUp/btn_review1.png", kCancelCorner,
+                      {host, std::move(cancel)});
     host->addChild(notice, zorder::kWindowPart, kNoticeTag);
     return notice;
 }
@@ -70,15 +72,16 @@ void LinkNotice::switchToEarlierAccount() {
 
 PopupLinkPlatformAlert::PopupLinkPlatformAlert(const std::string& nickname, const std::string&, int level) {
     takePanelTouches(PanelTouches::Swallow);
-    m_notice = LinkNotice::addTo(this, LinkNotice::Language::Chinese, nickname, level, &PopupLinkPlatformAlert::onBtnLink,
-                                 &PopupLinkPlatformAlert::onBtnCancel);
+    m_notice = LinkNotice::addTo(this, LinkNotice::Language::Chinese, nickname, level,
+                                 &PopupLinkPlatformAlert::onBtnLink, &PopupLinkPlatformAlert::onBtnCancel);
     startPolling();
 }
 
 void PopupLinkPlatformAlert::onBtnLink() {
     BackToGamePlay();
     if (ZamUtility::getGameScenePtr()) return LinkNotice::switchToEarlierAccount();
-    if (socialRecord().getTempSocialID().empty() || LinkNotice::hasPlatformId()) platform().setLoginStep(eLOGIN_STEP_KAKAO_USER);
+    if (socialRecord().getTempSocialID().empty() || LinkNotice::hasPlatformId())
+        platform().setLoginStep(eLOGIN_STEP_KAKAO_USER);
 }
 
 void PopupLinkPlatformAlert::onBtnCancel() {
@@ -87,4 +90,6 @@ void PopupLinkPlatformAlert::onBtnCancel() {
     if (MenuScene* title = ZamUtility::getMenuScene()) title->showUiforVSP(eMENU_KAKAO_LOGIN_READY);
 }
 
-void PopupLinkPlatformAlert::BackToGamePlay() { closeTo(friendAddWindow() ? GAME_POPUP_STATE::FriendAdd : m_stateBelow); }
+void PopupLinkPlatformAlert::BackToGamePlay() {
+    closeTo(friendAddWindow() ? GAME_POPUP_STATE::FriendAdd : m_stateBelow);
+}

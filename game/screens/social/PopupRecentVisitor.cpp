@@ -33,7 +33,8 @@ void PopupRecentVisitor::setVisitorList() {
         cUIButton* button = addPlainButton(*card, &PopupRecentVisitor::onSelectProfile);
         button->setTag(index);
         addLevelDigits(button, visitor.nLevel);
-        shrinkToWidth(addLabel(button, visitor.strNickName, {10, kWhite, kAnchorBottom}, kNicknamePosition), kNicknameWidth);
+        shrinkToWidth(addLabel(button, visitor.strNickName, {10, kWhite, kAnchorBottom}, kNicknamePosition),
+                      kNicknameWidth);
         m_buttons.push_back(button);
         if (frame) addSprite(*frame);
     }

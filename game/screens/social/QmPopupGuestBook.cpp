@@ -108,7 +108,8 @@ void QmPopupGuestBookDP::createControl(UIResource* resource) {
         addLabel(bubble, m_entry.message, kMessageText, kMessagePosition);
         addLabel(bubble, m_entry.date, {9, kSteelBlue}, kDatePosition);
     }
-    if (id == "secret_icon" && m_entry.secret != 0) addLabel(addSprite(*resource), "ヒミツのメッセージ", kSecretText, kSecretPosition);
+    if (id == "secret_icon" && m_entry.secret != 0)
+        addLabel(addSprite(*resource), "ヒミツのメッセージ", kSecretText, kSecretPosition);
     if (id == "img_stroke") addFramedPhoto(*this, *resource, m_entry.writerMemberNo, kThumbPhotoWidth);
     if (id == "btn_delete" && m_mayDelete) m_delete = addButton(*resource, &QmPopupGuestBookDP::onBtnDelete);
 }

@@ -8,7 +8,9 @@ public:
     explicit QmPopupGuestBookEdit(int ownerUserId);
 
     void createControl(UIResource* resource) override;
-    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::GuestBookEdit, {m_send, m_cancel, m_secretToggle}); }
+    void loopCheckTouched(float) override {
+        pollButtonsIn(GAME_POPUP_STATE::GuestBookEdit, {m_send, m_cancel, m_secretToggle});
+    }
 
 private:
     bool mayBeSecret() const;

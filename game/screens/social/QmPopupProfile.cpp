@@ -21,7 +21,8 @@ constexpr int kDiaryLength = 58;
 constexpr struct Confirmation {
     const char* id;
     const char* caption;
-} kConfirmations[] = {{"btn_edit", "修改資訊"}, {"btn_move", "前往好友家"}, {"btn_fadd", "登錄好友"}, {"btn_done", "完成修改"}};
+} kConfirmations[] = {
+    {"btn_edit", "修改資訊"}, {"btn_move", "前往好友家"}, {"btn_fadd", "登錄好友"}, {"btn_done", "完成修改"}};
 
 constexpr struct Counter {
     const char* name;
@@ -62,7 +63,8 @@ void QmPopupProfile::reflashProfile(PROFILE_TYPE mode) {
     removeAllChildren();
     loadCentered("UI_Resources/Xml/pop_friend_profile.xml");
     const bool isEditing = mode == PROFILE_TYPE::Editing;
-    m_diary = addLabel(this, cutStr(m_profile.diary, kDiaryLength), kDiaryText, isEditing ? kEditedDiaryPosition : kDiaryPosition);
+    m_diary = addLabel(this, cutStr(m_profile.diary, kDiaryLength), kDiaryText,
+                       isEditing ? kEditedDiaryPosition : kDiaryPosition);
     isEditing ? showEditedValues() : addLastVisit();
 }
 
@@ -94,7 +96,8 @@ void QmPopupProfile::createCommonControl(const UIResource& resource) {
     if (id == "sp_profile_thumb")
         shrinkToWidth(addLabel(addSprite(resource), m_profile.nickname, {}, kNicknamePosition), kNicknameWidth);
     if (const int place = resource.indexIn("sp_level_%d_digit"); place > 0)
-        addImage(this, levelDigitImage(place == 1 ? m_profile.level / 10 : m_profile.level), resource.position, kAnchorBottomLeft);
+        addImage(this, levelDigitImage(place == 1 ? m_profile.level / 10 : m_profile.level), resource.position,
+                 kAnchorBottomLeft);
     if (id == (m_mode == PROFILE_TYPE::GameFriend ? "sp_f_bubble" : "sp_m_bubble")) addSprite(resource);
 }
 
@@ -104,14 +107,17 @@ void QmPopupProfile::createViewControl(const UIResource& resource) {
     if (id == "bg_final" || id == "icon_arrow_l" || id == (m_profile.gender == kMale ? "sp_f_male" : "sp_f_female"))
         addSprite(resource);
     if (id == "new_mark" && m_mode == PROFILE_TYPE::Own && socialRecord().getNewGuestBook()) addSprite(resource);
-    if (id == "tap_bbs") addCardButton(resource, &QmPopupProfile::onBtnGuestBook, "訪問記録", kTabText)->setLabelPosition(kGuestBookCaption);
+    if (id == "tap_bbs")
+        addCardButton(resource, &QmPopupProfile::onBtnGuestBook, "訪問記録", kTabText)
+            ->setLabelPosition(kGuestBookCaption);
 }
 
 void QmPopupProfile::createFriendControl(const UIResource& resource) {
     const std::string& id = resource.id;
     if (id == "sp_f_favorite") addCardButton(resource, &QmPopupProfile::onBtnAddFavoriteFriend);
     if (id == "sp_f_del")
-        addCardButton(resource, &QmPopupProfile::onBtnDelFriend, "刪除好友", {10, kInkColor})->setLabelPosition(kDeleteCaption);
+        addCardButton(resource, &QmPopupProfile::onBtnDelFriend, "刪除好友", {10, kInkColor})
+            ->setLabelPosition(kDeleteCaption);
     if (id == "icon_del") addSprite(resource);
 }
 
@@ -122,7 +128,8 @@ void QmPopupProfile::createEditControl(const UIResource& resource) {
         addLabel(panel, "性別選擇", {}, kGenderTitle);
         addLabel(panel, "年齡修改", {}, kAgeTitle);
     }
-    if (id == "sp_m_age_text") m_age = addLabel(addSprite(resource), {}, {11, kWhite, kAnchorBottom}, kEditedAgePosition);
+    if (id == "sp_m_age_text")
+        m_age = addLabel(addSprite(resource), {}, {11, kWhite, kAnchorBottom}, kEditedAgePosition);
     if (id == "btn_m_rig_male") addCardButton(resource, [this] { onCheckTouch(kMale); });
     if (id == "btn_m_rig_female") addCardButton(resource, [this] { onCheckTouch(kFemale); });
     if (id == "btn_icon_male" || id == "btn_icon_female") addSprite(resource);
@@ -150,7 +157,8 @@ void QmPopupProfile::addLastVisit() {
     const std::string& date = m_profile.lastVisit;
     addLabel(this, "最近拜訪", {}, kLastVisitTitlePosition);
     if (date.size() < kDateLength) return;
-    addLabel(this, format("20%c%c.%c%c.%c%c", date[0], date[1], date[2], date[3], date[4], date[5]), {}, kLastVisitPosition);
+    addLabel(this, format("20%c%c.%c%c.%c%c", date[0], date[1], date[2], date[3], date[4], date[5]), {},
+             kLastVisitPosition);
 }
 
 void QmPopupProfile::showEditedValues() {
@@ -165,10 +173,10 @@ void QmPopupProfile::loopCheckTouched(float) { pollButtonsIn(State::Profile, std
 void QmPopupProfile::onBtnConfirm() {
     playEffect(Sound::Tap);
     switch (m_mode) {
-    case PROFILE_TYPE::Own: return reflashProfile(PROFILE_TYPE::Editing);
-    case PROFILE_TYPE::Editing: return saveUserProfile();
-    case PROFILE_TYPE::GameFriend: return goToFriend();
-    case PROFILE_TYPE::Stranger: ZamSendDataSocial::callAddFriend(m_profile.memberNo); return BackToGamePlay();
+        case PROFILE_TYPE::Own: return reflashProfile(PROFILE_TYPE::Editing);
+        case PROFILE_TYPE::Editing: return saveUserProfile();
+        case PROFILE_TYPE::GameFriend: return goToFriend();
+        case PROFILE_TYPE::Stranger: ZamSendDataSocial::callAddFriend(m_profile.memberNo); return BackToGamePlay();
     }
 }
 
@@ -215,7 +223,8 @@ void QmPopupProfile::onBtnGuestBook() {
 
 void QmPopupProfile::onBtnAddFavoriteFriend() {
     const tFriendInfo* other = friends().GetFaFriendInfoBySocialID(m_profile.memberNo);
-    if (other && !other->bFavorite && UIFriendShop::sInstance) UIFriendShop::sInstance->setAddFavoriteFriend(other->nUserID);
+    if (other && !other->bFavorite && UIFriendShop::sInstance)
+        UIFriendShop::sInstance->setAddFavoriteFriend(other->nUserID);
     BackToGamePlay();
 }
 

@@ -31,7 +31,9 @@ void replacePhoto(cZamSprite* photo, Texture* texture) {
     photo->setAnchorPoint(kAnchorBottomLeft);
 }
 
-std::string levelDigitImage(int digit) { return format("UI_Resources/Image_Main/text_main_%d.png", std::abs(digit) % 10); }
+std::string levelDigitImage(int digit) {
+    return format("UI_Resources/Image_Main/text_main_%d.png", std::abs(digit) % 10);
+}
 
 void addLevelDigits(Node* card, int level) {
     constexpr Point kOnlyDigit{56, 30}, kTens{54, 30}, kUnits{61, 30};

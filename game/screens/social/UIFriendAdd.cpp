@@ -47,7 +47,8 @@ std::optional<FriendAddBoxKind> boxKindOf(const tFriendInfo& info, tTabItem kind
     const bool isRequest = kind == tTabItem::CollectRequest;
     if (kind == tTabItem::CatSearchHelp) return FriendAddBoxKind::Add;
     if (info.nRelation == FriendRelation::MessengerOnly) return FriendAddBoxKind::Invite;
-    if (info.nRelation == FriendRelation::MessengerPlayer) return isRequest ? FriendAddBoxKind::Request : FriendAddBoxKind::Add;
+    if (info.nRelation == FriendRelation::MessengerPlayer)
+        return isRequest ? FriendAddBoxKind::Request : FriendAddBoxKind::Add;
     if (info.nRelation == FriendRelation::GameFriend && isRequest) return FriendAddBoxKind::Request;
     return std::nullopt;
 }
@@ -105,7 +106,8 @@ void UIFriendAdd::addLabels() {
 }
 
 void UIFriendAdd::addPlatformLogin() {
-    m_loginPicture = addImage(this, std::string(kFriendImages) + "facebook", kLoginPicturePosition, kAnchorBottomLeft, zorder::kIcon);
+    m_loginPicture = addImage(this, std::string(kFriendImages) + "facebook", kLoginPicturePosition, kAnchorBottomLeft,
+                              zorder::kIcon);
     m_login = cUIButton::createButton(std::string(kFriendImages) + "facebook_btn");
     m_login->setAnchorPoint(kAnchorBottomLeft);
     m_login->setPosition(kLoginButtonPosition);
@@ -124,7 +126,8 @@ void UIFriendAdd::resetDPList() {
     const bool isSearch = m_kind == tTabItem::Search;
     for (Node* node : std::initializer_list<Node*>{m_inviteLabels, m_bonus}) setShown(node, m_kind == tTabItem::Invite);
     for (Node* node : std::initializer_list<Node*>{m_find, m_keyboard, m_textBox}) setShown(node, isSearch);
-    for (Node* node : std::initializer_list<Node*>{m_loginPicture, m_login}) setShown(node, !isSearch && socialRecord().getGuestMode());
+    for (Node* node : std::initializer_list<Node*>{m_loginPicture, m_login})
+        setShown(node, !isSearch && socialRecord().getGuestMode());
     setShown(m_description, m_kind > tTabItem::Search);
     m_list->setPosition(isSearch ? kSearchListPosition : kListPosition);
     setDPList();
@@ -158,7 +161,8 @@ void UIFriendAdd::addMessengerRow(tFriendInfo* info) {
 void UIFriendAdd::addRow(cUIScrollitem* row) {
     const int index = m_list->getItemCount();
     const RowSpacing rows = m_kind == tTabItem::Invite ? kInviteRows : kOtherRows;
-    row->setPosition({kColumnStep * static_cast<float>(index % kColumns), rows.top - rows.step * static_cast<float>(index / kColumns)});
+    row->setPosition({kColumnStep * static_cast<float>(index % kColumns),
+                      rows.top - rows.step * static_cast<float>(index / kColumns)});
     if (index < kRowsBuiltAtOnce) row->loadSprite();
     m_list->addItem(row);
 }
@@ -225,8 +229,10 @@ void UIFriendAdd::onBtnFind(bool isFound) {
 
 void UIFriendAdd::ClearMessage(int kind) {
     constexpr const char* kPrompt = "ニックネームを入力して友達を見つけよう！";
-    static const std::map<int, const char*> kHints{
-        {0, kPrompt}, {1, "２文字以上の入力で友達を検索できます。"}, {kAlertNobodyFound, "該暱稱不存在，請重新輸入。"}, {4, kPrompt}};
+    static const std::map<int, const char*> kHints{{0, kPrompt},
+                                                   {1, "２文字以上の入力で友達を検索できます。"},
+                                                   {kAlertNobodyFound, "該暱稱不存在，請重新輸入。"},
+                                                   {4, kPrompt}};
     if (kHints.contains(kind)) setText(m_hint, kHints.at(kind));
     setShown(m_hint, true);
 }
@@ -234,7 +240,8 @@ void UIFriendAdd::ClearMessage(int kind) {
 void UIFriendAdd::resetAddFriendCount() { setText(m_invitationsLeft, format("%d個", invitationsLeft())); }
 
 void UIFriendAdd::setViewAddRewardPopup(int kind, int id, int amount) {
-    openScreen<PopupInviteReward>(State::CatSearchReward, zorder::kPopup, Entrance::None, TYPE_INVITE_REWARD{kind}, id, amount);
+    openScreen<PopupInviteReward>(State::CatSearchReward, zorder::kPopup, Entrance::None, TYPE_INVITE_REWARD{kind}, id,
+                                  amount);
 }
 
 void UIFriendAdd::onBtnBonus() {

@@ -47,8 +47,9 @@ bool UIFriendAddDP::startsActive() const {
 void UIFriendAddDP::loadSprite() {
     if (!beginLoading()) return;
     load("UI_Resources/Xml/friend_add_list.xml");
-    shrinkToWidth(addLabel(this, replaceAll(m_info->strSocialNickName, "\u0e38", "?"), kNicknameText, kNicknamePosition),
-                  kNicknameWidth);
+    shrinkToWidth(
+        addLabel(this, replaceAll(m_info->strSocialNickName, "\u0e38", "?"), kNicknameText, kNicknamePosition),
+        kNicknameWidth);
     showLook();
 }
 
@@ -72,10 +73,11 @@ void UIFriendAddDP::dressRequestButton(cUIButton& button, Color color) const {
     const CollectData* event = CollectDataManager::getInstance()->getItemByID(playerRecord().m_collectId);
     if (!event) return;
     addLabel(&button, event->listButton, {14, color, kAnchorBottom}, kRequestTitlePosition);
-    addLabel(&button, m_box == FriendAddBoxKind::Invite ? "10つ進呈" : "1つ進呈", {12, color, kAnchorBottom}, kPresentPosition);
+    addLabel(&button, m_box == FriendAddBoxKind::Invite ? "10つ進呈" : "1つ進呈", {12, color, kAnchorBottom},
+             kPresentPosition);
     constexpr float kIconWidth = 18;
-    button.addChild(make<DownloadedIcon>("/Icon_Resources/Image_Collection", format("icon_%d.png", event->id), kRequestIconPosition,
-                                         [](Sprite& icon) { shrinkToWidth(&icon, kIconWidth); }));
+    button.addChild(make<DownloadedIcon>("/Icon_Resources/Image_Collection", format("icon_%d.png", event->id),
+                                         kRequestIconPosition, [](Sprite& icon) { shrinkToWidth(&icon, kIconWidth); }));
 }
 
 void UIFriendAddDP::showLook() {
@@ -107,8 +109,8 @@ void UIFriendAddDP::onBtnAddFriend() {
 void UIFriendAddDP::askToSendMessage() {
     const std::string& name = m_info->strSocialNickName;
     const bool refuses = m_info->bBlock || m_info->bMessageBlocked;
-    const std::string text = refuses                              ? "友達がメッセージ受信を拒否しています。"
-                             : m_kind == tTabItem::Invite         ? format("%s様にFBから\n招待メッセージを送りますか？", name)
+    const std::string text = refuses                      ? "友達がメッセージ受信を拒否しています。"
+                             : m_kind == tTabItem::Invite ? format("%s様にFBから\n招待メッセージを送りますか？", name)
                              : m_kind == tTabItem::CollectRequest ? format("是否要透過Facebook向%s索取？", name)
                                                                   : "是否要透過Facebook請大家幫忙尋找貓咪？";
     auto* popup = make<PopupClever>(text, refuses ? POPUP_BTN_CNT::One : POPUP_BTN_CNT::Two);
@@ -119,7 +121,9 @@ void UIFriendAddDP::askToSendMessage() {
 
 void UIFriendAddDP::openMessage() {
     using enum PopupKakaoMsg::Kind;
-    const PopupKakaoMsg::Kind kind = m_kind == tTabItem::Invite ? Invitation : m_kind == tTabItem::CollectRequest ? ItemRequest : CatHelp;
+    const PopupKakaoMsg::Kind kind = m_kind == tTabItem::Invite           ? Invitation
+                                     : m_kind == tTabItem::CollectRequest ? ItemRequest
+                                                                          : CatHelp;
     openScreen<PopupKakaoMsg>(State::MessengerMessage, zorder::kPanel, Entrance::PopIn, kind, *m_info);
 }
 
@@ -130,7 +134,8 @@ void UIFriendAddDP::OnNoInvitePopup() {
 void UIFriendFindDp::loadSprite() {
     if (!beginLoading()) return;
     load("UI_Resources/Xml/friend_find_list.xml");
-    shrinkToWidth(addLabel(this, m_info.strNickName, {12, kRowNameColor, kAnchorLeft}, kFoundNamePosition), kNicknameWidth);
+    shrinkToWidth(addLabel(this, m_info.strNickName, {12, kRowNameColor, kAnchorLeft}, kFoundNamePosition),
+                  kNicknameWidth);
 }
 
 void UIFriendFindDp::createControl(UIResource* resource) {
@@ -138,7 +143,8 @@ void UIFriendFindDp::createControl(UIResource* resource) {
     const std::string& memberNo = m_info.strMemberNo;
     if (id == "img_mainbox") addSprite(*resource);
     if (id == "pic_profile") addFramedPhoto(*this, *resource, memberNo);
-    if (id == "addFriend_btn" && m_active && memberNo != socialRecord().getSocialID() && !friends().GetFaFriendInfoBySocialID(memberNo))
+    if (id == "addFriend_btn" && m_active && memberNo != socialRecord().getSocialID() &&
+        !friends().GetFaFriendInfoBySocialID(memberNo))
         m_add = addButton(*resource, &UIFriendFindDp::onBtnAddFriend);
 }
 

@@ -20,7 +20,9 @@ constexpr float kTierTextStep = 17.5f;
 constexpr int kTierButtonStep = 18;
 
 enum class TierLook { Claimed = 1, Claimable, Locked };
-std::string imageOf(TierLook look) { return format("%sbtn_friend_reward%d.png", kFriendImages, static_cast<int>(look)); }
+std::string imageOf(TierLook look) {
+    return format("%sbtn_friend_reward%d.png", kFriendImages, static_cast<int>(look));
+}
 
 struct Line {
     std::string text;
@@ -49,7 +51,8 @@ void UIFriendAddReward::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "btn_close") m_buttons.push_back(addButton(*resource, &UIFriendAddReward::onBtnClose));
     if (id == "main_bg")
-        addLines(addSprite(*resource), {{"新增好友獎勵", kTitleText, {83, 129.5}}, {"推薦碼招待獎勵", kTitleText, {225, 129.5}}});
+        addLines(addSprite(*resource),
+                 {{"新增好友獎勵", kTitleText, {83, 129.5}}, {"推薦碼招待獎勵", kTitleText, {225, 129.5}}});
     if (id == "sub1") addTiers(addSprite(*resource));
     if (id == "sub2") addCodeReward(addSprite(*resource));
 }
@@ -69,7 +72,7 @@ void UIFriendAddReward::addTiers(Node* panel) {
 }
 
 void UIFriendAddReward::addTierButton(Node* panel, int tier) {
-    const TierLook look = friends().isFriendRewardTaken(tier)                   ? TierLook::Claimed
+    const TierLook look = friends().isFriendRewardTaken(tier)                    ? TierLook::Claimed
                           : friends().m_nFaFriendCount >= tier * kFriendsPerTier ? TierLook::Claimable
                                                                                  : TierLook::Locked;
     cUIButton* button = cUIButtonAction::createButton(imageOf(look));

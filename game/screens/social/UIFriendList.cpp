@@ -84,8 +84,9 @@ void UIFriendList::addOwnPhoto(const UIResource& frame) {
 
 void UIFriendList::addProfileButton(const UIResource& resource) {
     m_profile = addButton(resource, &UIFriendList::onBtnProfile);
-    shrinkToWidth(addLabel(m_profile, socialRecord().getServerNickName(), {10, kWhite, kAnchorBottom}, kNicknamePosition),
-                  kNicknameWidth);
+    shrinkToWidth(
+        addLabel(m_profile, socialRecord().getServerNickName(), {10, kWhite, kAnchorBottom}, kNicknamePosition),
+        kNicknameWidth);
     addLevelDigits(m_profile, playerRecord().getM_level());
 }
 
@@ -227,7 +228,8 @@ void UIFriendList::onFriendEdit_Delete() { setFriendEdit(true); }
 void UIFriendList::setFriendEdit(bool deleting) {
     playEffect(Sound::Tap);
     m_deleting = deleting;
-    if (m_sort) m_sort->setBtnSprite(std::string(kFriendImages) + (deleting ? "btn_friend_list_1.png" : "btn_friend_list.png"));
+    if (m_sort)
+        m_sort->setBtnSprite(std::string(kFriendImages) + (deleting ? "btn_friend_list_1.png" : "btn_friend_list.png"));
     for (const auto& card : m_list->getItems<UIFriendListDP>()) card->setFriendDpEdit(deleting);
 }
 

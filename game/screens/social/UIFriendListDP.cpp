@@ -21,7 +21,8 @@ void UIFriendListDP::loadSprite() {
 
 bool UIFriendListDP::hasMark(const std::string& id) const {
     const bool isRecommended = m_kind == FriendBox_TYPE::Recommended;
-    if (id == "mark_new") return !isRecommended && (m_info.strLastVisit.empty() || m_info.strLastVisit.starts_with('0'));
+    if (id == "mark_new")
+        return !isRecommended && (m_info.strLastVisit.empty() || m_info.strLastVisit.starts_with('0'));
     if (id == "mark_recommend") return isRecommended;
     if (id == "mark_fb") return m_info.nSocialRelation == SocialRelation::MessengerPlayer;
     if (id == "mark_friend") return m_info.nBycrossFriend == 1;
@@ -36,10 +37,13 @@ void UIFriendListDP::createControl(UIResource* resource) {
     if (id == kFaces.at(static_cast<std::size_t>(m_kind))) m_face = addSprite(*resource);
     if (id == "pic_profile") addFramedPhoto(*this, *resource, m_info.strMemberNo);
     if (hasMark(id)) addSprite(*resource);
-    if (id == "img_level10" && hasTens) addImage(this, levelDigitImage(level / 10), resource->position, kAnchorBottomLeft);
+    if (id == "img_level10" && hasTens)
+        addImage(this, levelDigitImage(level / 10), resource->position, kAnchorBottomLeft);
     if (id == "img_level1")
-        addImage(this, levelDigitImage(level), resource->position + (hasTens ? Point() : kLoneDigitShift), kAnchorBottomLeft);
-    if (id == "mark_delete" && m_kind != FriendBox_TYPE::Recommended && !cFriendManager::isMemberNoForNPC(m_info.strMemberNo))
+        addImage(this, levelDigitImage(level), resource->position + (hasTens ? Point() : kLoneDigitShift),
+                 kAnchorBottomLeft);
+    if (id == "mark_delete" && m_kind != FriendBox_TYPE::Recommended &&
+        !cFriendManager::isMemberNoForNPC(m_info.strMemberNo))
         setShown(m_deleteMark = addSprite(*resource), false);
 }
 

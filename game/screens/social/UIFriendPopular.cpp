@@ -16,7 +16,8 @@ constexpr struct Tier {
     const char* name;
     Size box;
     float x;
-} kTiers[] = {{"鄰居", {50, 10}, 150}, {"一般朋友", {50, 10}, 230}, {"好友", {50, 10}, 330}, {"知己好友", {60, 10}, 420}};
+} kTiers[] = {
+    {"鄰居", {50, 10}, 150}, {"一般朋友", {50, 10}, 230}, {"好友", {50, 10}, 330}, {"知己好友", {60, 10}, 420}};
 constexpr Point kFirstFactor{175, 31};
 constexpr float kFactorStep = 104;
 constexpr Size kFactorBox{20, 10};
@@ -30,7 +31,8 @@ UIFriendPopular::UIFriendPopular(tFriendInfo* host, int) : m_host(host) {
     runAction(act::sequence({act::delay(kLifeSeconds), act::call(this, &UIFriendPopular::BackToGamePlay)}));
     if (!host) return;
     createDefaultTTF(host->strSocialNickName, kNameBox, Align::Center, kNamePosition, kFontSize, kWhite);
-    m_score = createDefaultTTF(IntToStr(host->nViral), kScoreBox, Align::Center, kScorePosition, kFontSize, kScoreColor);
+    m_score =
+        createDefaultTTF(IntToStr(host->nViral), kScoreBox, Align::Center, kScorePosition, kFontSize, kScoreColor);
     for (int factor = 0; const Tier& tier : kTiers) {
         createDefaultTTF(tier.name, tier.box, Align::Center, {tier.x, kScorePosition.y}, kFontSize, kWhite);
         createDefaultTTF(format("X %d", factor), kFactorBox, Align::Left, kFirstFactor + Point(kFactorStep * factor, 0),

@@ -84,7 +84,8 @@ void UIFriendQuickDP::addThumb(const UIResource& place) {
     cZamSprite* photo = addPhoto(this, m_info.strMemberNo, kThumbWidth, place.position);
     if (!dummy || !photo) return;
     dummy->setVisible(false);
-    if (photo->getTexture()) photo->setScaleByWidth(std::min(dummy->getContentSize().width, dummy->getContentSize().height));
+    if (photo->getTexture())
+        photo->setScaleByWidth(std::min(dummy->getContentSize().width, dummy->getContentSize().height));
 }
 
 void UIFriendQuickDP::loopCheckTouched(float) {

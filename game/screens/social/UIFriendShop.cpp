@@ -2,8 +2,8 @@
 
 #include "game/data/shop/AllCleanDataManager.h"
 #include "game/net/requests/ZamSendDataUser.h"
-#include "game/scene/UIMain.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/UIMain.h"
 #include "game/screens/social/CCareMng.h"
 #include "game/screens/social/QmPopupGuestBook.h"
 #include "game/screens/social/QmPopupProfile.h"
@@ -89,7 +89,8 @@ void UIFriendShop::addCareCounter(const UIResource& resource) {
     cZamSprite* plate = addSprite(resource);
     if (!plate) return;
     const Size size = plate->getContentSize();
-    m_careLabel = addLabel(plate, careCountText(), {10, kWhite, kAnchorBottom}, {size.center().x, size.height * kCareLabelLift});
+    m_careLabel =
+        addLabel(plate, careCountText(), {10, kWhite, kAnchorBottom}, {size.center().x, size.height * kCareLabelLift});
 }
 
 bool UIFriendShop::hasGuestBook() const {
@@ -144,7 +145,8 @@ void UIFriendShop::updateAutoTrashInfo(const std::string& days, const std::strin
 void UIFriendShop::dropVisitReward(int hearts) {
     if (hearts < 1) return;
     ZamUtility::setGamePopupState(State::VisitReward);
-    showScreen(make<PopupXmlOneButton>(tPopXmlOneBtn::VisitReward), State::SystemMessage, zorder::kPopup, Entrance::PopIn);
+    showScreen(make<PopupXmlOneButton>(tPopXmlOneBtn::VisitReward), State::SystemMessage, zorder::kPopup,
+               Entrance::PopIn);
 }
 
 void UIFriendShop::onBtnHome() {
@@ -177,7 +179,8 @@ void UIFriendShop::showProfileBalloons(bool shown) {
 void UIFriendShop::onBtnBuyAutoTrash() {
     using Service = AllCleanDataManager;
     Service& service = *Service::getInstance();
-    if (service.m_state == Service::State::Ended) ZamUtility::getGameScenePtr()->onStartAddCashGold(tCashShop::CleaningTickets);
+    if (service.m_state == Service::State::Ended)
+        ZamUtility::getGameScenePtr()->onStartAddCashGold(tCashShop::CleaningTickets);
     if (service.m_state == Service::State::Counting && service.m_autoClean == Service::AutoClean::Off)
         service.m_autoClean = Service::AutoClean::Cleaning;
 }

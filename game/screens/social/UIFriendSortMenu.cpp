@@ -34,8 +34,8 @@ void UIFriendSortMenu::createControl(UIResource* resource) {
     for (const Choice& choice : kChoices) {
         // Of the two level buttons only the one that turns the order round is offered.
         if (resource->id != choice.id || choice.order == friends().m_nLevelSort) continue;
-        cUIButton* button =
-            addButton(*resource, choice.text, {choice.fontSize, kSteelBlue}, [this, &choice] { onBtnSelect(choice.order); });
+        cUIButton* button = addButton(*resource, choice.text, {choice.fontSize, kSteelBlue},
+                                      [this, &choice] { onBtnSelect(choice.order); });
         button->setLabelPosition(button->getContentSize().center() + kRoomForIcon);
         m_buttons.push_back(button);
     }

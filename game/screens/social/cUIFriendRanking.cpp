@@ -24,7 +24,9 @@ constexpr float kNameWidth = 104;
 constexpr TextStyle kPlaceText{18, {61, 69, 79}};
 constexpr TextStyle kRowText{15, kRowNameColor};
 
-bool isPlayers(const PlistRow& entry) { return ZamUtility::valueForKey("social_id", entry) == socialRecord().getSocialID(); }
+bool isPlayers(const PlistRow& entry) {
+    return ZamUtility::valueForKey("social_id", entry) == socialRecord().getSocialID();
+}
 
 bool isRanked(const tFriendInfo* info) {
     return !cFriendManager::isMemberNoForNPC(info->strMemberNo) && info->nRelation >= FriendRelation::MessengerPlayer &&
@@ -124,7 +126,8 @@ void cUIFriendRanking::onBtnClose() {
 cUIFriendRankingDP::cUIFriendRankingDP(PlistRow entry)
     : m_entry(std::move(entry)), m_place(ZamUtility::valueForKeyInt("ranking", m_entry)) {
     const int index = m_place - 1;
-    setPosition({kColumnStep * static_cast<float>(index % kColumns), kTopRowY - static_cast<float>(index / kColumns * kRowStep)});
+    setPosition({kColumnStep * static_cast<float>(index % kColumns),
+                 kTopRowY - static_cast<float>(index / kColumns * kRowStep)});
     cUIFriendRankingDP::loadSprite();
 }
 

@@ -28,7 +28,8 @@ constexpr Point kToTheMiddle{30, 0};
 PopupAlbaRequest::PopupAlbaRequest(eALABA_POPUP_STATE state, GCharacter* character)
     : PopupAlbaRequest(state, character ? character->getCatKey() : kNoId, character) {}
 
-PopupAlbaRequest::PopupAlbaRequest(int clerkKey, GCharacter* character) : PopupAlbaRequest(Answer, clerkKey, character) {}
+PopupAlbaRequest::PopupAlbaRequest(int clerkKey, GCharacter* character)
+    : PopupAlbaRequest(Answer, clerkKey, character) {}
 
 PopupAlbaRequest::PopupAlbaRequest(eALABA_POPUP_STATE state, int clerkKey, const GCharacter* character)
     : m_state(state),
@@ -72,12 +73,14 @@ void PopupAlbaRequest::addAddressee(const std::string& name, Point position, flo
 void PopupAlbaRequest::initLabel() {
     constexpr TextStyle kApology{kLargeSize, kWhite, kAnchorBottomLeft};
     switch (m_state) {
-    case Request: return initOrderLabel();
-    case Answer: return initRequestLabel();
-    case Notice: return initResultLabel();
-    case Visit: return initVisitLabel();
-    case Exception: addLabel(this, "從其他的玩家開始申請\n已經完成了，所以無法再次幫助。", kApology, {60, 135}); return;
-    case TooLate: addLabel(this, "剩下的時間不多、\n無法申請。", kApology, {75, 135}); return;
+        case Request: return initOrderLabel();
+        case Answer: return initRequestLabel();
+        case Notice: return initResultLabel();
+        case Visit: return initVisitLabel();
+        case Exception:
+            addLabel(this, "從其他的玩家開始申請\n已經完成了，所以無法再次幫助。", kApology, {60, 135});
+            return;
+        case TooLate: addLabel(this, "剩下的時間不多、\n無法申請。", kApology, {75, 135}); return;
     }
 }
 
@@ -147,7 +150,8 @@ void PopupAlbaRequest::visitSender() {
 }
 
 int PopupAlbaRequest::wage(int reward, int rate, int bonus) {
-    return static_cast<int>(std::int64_t{reward} * (kHundredPercent + bonus) * rate / kHundredPercent / kHundredPercent);
+    return static_cast<int>(std::int64_t{reward} * (kHundredPercent + bonus) * rate / kHundredPercent /
+                            kHundredPercent);
 }
 
 void PopupAlbaRequest::SendOrder() {

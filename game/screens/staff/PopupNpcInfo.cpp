@@ -11,7 +11,7 @@ constexpr Point kFirstLine{150, 100};
 constexpr float kLineStep = 13;
 constexpr Point kPortraitPosition{147.5, 231};
 constexpr float kPortraitScale = 0.45f;
-} // namespace
+}  // namespace
 
 PopupNpcInfo::PopupNpcInfo(int npcId, GAME_POPUP_STATE opener)
     : m_pNpcRecord(NpcManager::getInstance()->getItemByNpcID(npcId)), m_opener(opener) {

@@ -16,8 +16,8 @@ PopupTrainingStart::PopupTrainingStart(const InvenTrainingInfo& friendsJob) {
     takePanelTouches();
     if (!loadCentered("UI_Resources/popup_L9.xml")) return;
     const TrainingData& job = *friendsJob.data;
-    const std::string message =
-        format("%s님이 알바 요청을 수락하면\n\n%d시간 뒤 내 샵에서 보상을 받을 수 있어요!", visitedFriendName(), job.Time);
+    const std::string message = format("%s님이 알바 요청을 수락하면\n\n%d시간 뒤 내 샵에서 보상을 받을 수 있어요!",
+                                       visitedFriendName(), job.Time);
     createDefaultTTF(message, {480, 80}, Align::Center, {-200, 150}, 11, color::kWalnut);
     addJobPicture(this, job, {85, 135});
     if (m_gauge) m_gauge->setPosition(m_gauge->getPosition() + kGaugeShift);

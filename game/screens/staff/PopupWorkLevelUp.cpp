@@ -11,8 +11,8 @@ constexpr Point kOldGradePosition{171.5, 123.5};
 constexpr Point kNewGradePosition{258.5, 123.5};
 constexpr Point kPraisePosition{213.5, 105};
 constexpr Point kClosingPosition{213.5, 89};
-constexpr int kPraisedBonuses[] = {3, 5, 7, 10}; // percent
-} // namespace
+constexpr int kPraisedBonuses[] = {3, 5, 7, 10};  // percent
+}  // namespace
 
 PopupWorkLevelUp::PopupWorkLevelUp() : m_stateBelow(stateBelow(GAME_POPUP_STATE::WorkLevelUp)) {
     playEffect(Sound::Tap);

@@ -107,7 +107,8 @@ void UIClerkDressShop::createControl(UIResource* resource) {
         if (id == decoration) addSprite(*resource);
     }
     if (id == "all_buy") {
-        auto* button = addButton(*resource, m_creating ? "儲存" : "全部購買", kButtonText, &UIClerkDressShop::onBtnAllBuy);
+        auto* button =
+            addButton(*resource, m_creating ? "儲存" : "全部購買", kButtonText, &UIClerkDressShop::onBtnAllBuy);
         m_buttons.push_back(button);
         if (m_creating) {
             button->setPosition({300, 260});
@@ -125,7 +126,8 @@ void UIClerkDressShop::addCommand(const UIResource& resource) {
     if (id == "sub_money" || id == "gold_m" || id == "cash_m") addSprite(resource);
     if (id == "arrow_name_left") m_buttons.push_back(addButton(resource, [this] { stepClerk(-1); }));
     if (id == "arrow_name_right") m_buttons.push_back(addButton(resource, [this] { stepClerk(1); }));
-    if (id == "return") m_buttons.push_back(addButton(resource, "恢復原狀", kButtonText, &UIClerkDressShop::onBtnReturn));
+    if (id == "return")
+        m_buttons.push_back(addButton(resource, "恢復原狀", kButtonText, &UIClerkDressShop::onBtnReturn));
     if (id == "btn_action") {
         m_modeButton = addButton(resource, kMyItemsCaption, kButtonText, &UIClerkDressShop::onBtnAction);
         m_buttons.push_back(m_modeButton);
@@ -147,8 +149,8 @@ void UIClerkDressShop::addCategory(const UIResource& resource) {
 }
 
 void UIClerkDressShop::addLabels() {
-    m_npcNotice =
-        createDefaultTTF("NPCスタッフは、顔とヘアの\n変更はできません。", {480, 50}, Align::Center, {-90, 230}, 12, kWhite);
+    m_npcNotice = createDefaultTTF("NPCスタッフは、顔とヘアの\n変更はできません。", {480, 50}, Align::Center,
+                                   {-90, 230}, 12, kWhite);
     m_name = addLabel(this, {}, {12, kWhite}, {418, 217});
     m_goldTotal = addLabel(this, {}, kTotalText, {384, 66});
     m_gemTotal = addLabel(this, {}, kTotalText, {448, 66});
@@ -258,9 +260,9 @@ void UIClerkDressShop::onBtnReturn() {
 void UIClerkDressShop::onBtnAllBuy() {
     if (!isStore()) return;
     const auto [gold, gems, popularity] = m_totals;
-    const bool asking = m_creating ? tryOpenPopup<PopupCreateCharacter>(State::Confirm) != nullptr
-                                   : tryOpenPopup<PopupDressShop>(State::Confirm, kEverythingWorn, gold, gems,
-                                                                  popularity) != nullptr;
+    const bool asking =
+        m_creating ? tryOpenPopup<PopupCreateCharacter>(State::Confirm) != nullptr
+                   : tryOpenPopup<PopupDressShop>(State::Confirm, kEverythingWorn, gold, gems, popularity) != nullptr;
     setControlEnable(!asking);
 }
 

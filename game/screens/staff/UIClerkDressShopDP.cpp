@@ -9,7 +9,8 @@ void UIClerkDressShopDP::loadSprite() {
     constexpr float kIconScale = 1.8f;
     const char* script = m_owned || m_free ? "UI_Resources/character_box01.xml" : "UI_Resources/character_box02.xml";
     if (!beginLoading() || !load(script)) return;
-    addChild(make<DownloadedIcon>("/UI_Resources/CharacItem", format("%s.png", m_item.ItemName), kIconPosition, kIconScale));
+    addChild(
+        make<DownloadedIcon>("/UI_Resources/CharacItem", format("%s.png", m_item.ItemName), kIconPosition, kIconScale));
     addTerms();
 }
 
@@ -32,7 +33,8 @@ void UIClerkDressShopDP::addTerms() {
     } else if (m_free) {
         addLabel(this, "free", {kFontSize, kPaleText}, kMiddleOfTerms);
     } else {
-        createDefaultTTF(IntToStr(costsGold() ? m_item.price : std::max(m_item.cash, 0)), {90, 60}, kFontSize, kPaleText);
+        createDefaultTTF(IntToStr(costsGold() ? m_item.price : std::max(m_item.cash, 0)), {90, 60}, kFontSize,
+                         kPaleText);
         createDefaultTTF(popularity, {105, 22}, kFontSize, kPaleText);
     }
 }

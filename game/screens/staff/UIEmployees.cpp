@@ -43,8 +43,10 @@ constexpr int kChoiceZOrder = 500;
 
 constexpr int kLegacyHireCloseArrow = 2;
 
-bool tutorialPointsAtClose() { return quests().isEqualTutorialArrowStep(tutorial::kHomeTaskQuest, tutorial::arrow::kHomeTask); }
-} // namespace
+bool tutorialPointsAtClose() {
+    return quests().isEqualTutorialArrowStep(tutorial::kHomeTaskQuest, tutorial::arrow::kHomeTask);
+}
+}  // namespace
 
 UIEmployees::UIEmployees(UIEmployees_TYPE type) : m_type(type) {
     ZamGameData::sharedData()->tryServerAccumSync();
@@ -98,8 +100,10 @@ void UIEmployees::createFilterControl(const UIResource& resource) {
 }
 
 eNPC_LIST_KIND UIEmployees::getNpcListKind() const {
-    const auto text = m_pBtnFilter ? std::ranges::find(kFilterTexts, m_pBtnFilter->getLabel()->getString()) : std::end(kFilterTexts);
-    return text == std::end(kFilterTexts) ? eNPC_LIST_KIND::Catalogue : static_cast<eNPC_LIST_KIND>(text - kFilterTexts);
+    const auto text =
+        m_pBtnFilter ? std::ranges::find(kFilterTexts, m_pBtnFilter->getLabel()->getString()) : std::end(kFilterTexts);
+    return text == std::end(kFilterTexts) ? eNPC_LIST_KIND::Catalogue
+                                          : static_cast<eNPC_LIST_KIND>(text - kFilterTexts);
 }
 
 void UIEmployees::toggleFilter() {
@@ -121,7 +125,8 @@ void UIEmployees::chooseFilter(cUIButton* choice) {
 void UIEmployees::setDPList() {
     std::vector<UIEmployeesDP*> cells;
     if (m_type == UIEmployees_TYPE::Own) {
-        for (const InvenNpcInfo* clerk : NpcInven::getInstance()->getListForInven()) cells.push_back(make<UIEmployeesOwnDP>(*clerk));
+        for (const InvenNpcInfo* clerk : NpcInven::getInstance()->getListForInven())
+            cells.push_back(make<UIEmployeesOwnDP>(*clerk));
     } else {
         const Place place = ZamGameData::sharedData()->m_place;
         for (const NpcData* clerk : NpcManager::getInstance()->getNpcList(getNpcListKind(), place, true)) {
@@ -144,7 +149,8 @@ void UIEmployees::setDPStartedByItem(int clerkId, bool) {
     const int index = static_cast<int>(found - cells.begin());
     // Far enough that the clerk shows, and no further than the list is long.
     const int column = std::clamp<int>(std::ssize(cells) - kCellsInView, 0, index);
-    for (int near = std::max(column - 1, 0); near < std::min<int>(column + kCellsBuiltAtOnce, std::ssize(cells)); ++near) {
+    for (int near = std::max(column - 1, 0); near < std::min<int>(column + kCellsBuiltAtOnce, std::ssize(cells));
+         ++near) {
         cells[near]->loadSprite();
     }
     m_pScroll->setMoveCurrentIndex(column);
@@ -174,7 +180,8 @@ void UIEmployees::setControlEnable(bool enabled) {
 void UIEmployees::loopCheckTouched(float) {
     const bool onTop = ZamUtility::getGamePopupState() == GAME_POPUP_STATE::Employees;
     m_pScroll->setEnable(onTop);
-    if (pollButtonsIn(GAME_POPUP_STATE::Employees, {m_pBtnFilter, m_filterChoices[0], m_filterChoices[1], m_pBtnClose})) return;
+    if (pollButtonsIn(GAME_POPUP_STATE::Employees, {m_pBtnFilter, m_filterChoices[0], m_filterChoices[1], m_pBtnClose}))
+        return;
 
     for (UIEmployeesOwnDP* cell : m_pScroll->getItems<UIEmployeesOwnDP>()) {
         const bool tapped = pollButtonsIn(GAME_POPUP_STATE::Employees, {cell->getBtnUpgrade()});
@@ -225,7 +232,8 @@ void UIEmployees::onSelectDP(UIEmployeesAlbumDP* cell) {
         offerTopUp(tCashShop::Gems);
     } else if (currency == eBUY_TYPE::Gold || currency == eBUY_TYPE::Cash) {
         m_hiring = &clerk;
-        PopupClever::showQuestion(format("是否要購買 %s ？", clerk.npc_nm), {this, &UIEmployees::onBtnBuyCat_Yes}, {}, zorder::kPopup);
+        PopupClever::showQuestion(format("是否要購買 %s ？", clerk.npc_nm), {this, &UIEmployees::onBtnBuyCat_Yes}, {},
+                                  zorder::kPopup);
     }
 }
 

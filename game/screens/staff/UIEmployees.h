@@ -62,7 +62,7 @@ private:
     void onBtnGoldCashPopup_No();
 
     UIEmployees_TYPE m_type;
-    bool m_isTouchEnable = true; // false while a purchase or a level-up waits for its reply
+    bool m_isTouchEnable = true;  // false while a purchase or a level-up waits for its reply
     const NpcData* m_hiring = nullptr;
     cUICustomScroll* m_pScroll = nullptr;
     GameSceneTopAccumUI* m_pTopAccumUI = nullptr;

@@ -28,17 +28,17 @@ constexpr TextStyle kLockText = standing(13);
 constexpr Point kLockTextPosition{60, 18};
 
 bool isBelowItsLevel(const NpcData& clerk) { return ZamGameData::sharedData()->getM_level() < clerk.limit_level; }
-} // namespace
+}  // namespace
 
 UIEmployeesAlbumDP::UIEmployeesAlbumDP(const NpcData& clerk) : UIEmployeesDP(clerk), m_offer(offerOf(clerk)) {}
 
 UIEmployeesAlbumDP::Offer UIEmployeesAlbumDP::offerOf(const NpcData& clerk) {
     if (NpcInven::getInstance()->getInvenNpcID(clerk.npc_id)) return Offer::Owned;
     switch (static_cast<Gain>(clerk.gain_tp)) {
-    case Gain::ByLevel: return Offer::Locked;
-    case Gain::Hired: return isBelowItsLevel(clerk) ? Offer::Locked : Offer::ForHire;
-    case Gain::FurnitureSet:
-    case Gain::ClerkSet: return Offer::FromCollection;
+        case Gain::ByLevel: return Offer::Locked;
+        case Gain::Hired: return isBelowItsLevel(clerk) ? Offer::Locked : Offer::ForHire;
+        case Gain::FurnitureSet:
+        case Gain::ClerkSet: return Offer::FromCollection;
     }
     return Offer::None;
 }
@@ -64,8 +64,10 @@ void UIEmployeesAlbumDP::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "base_bg") m_base = addSprite(*resource);
     if (showsPicture(id)) addSprite(*resource);
-    if (m_offer == Offer::ForHire && id == (m_clerk.buy_gold > 0 ? "icon_gold" : "icon_cash")) setCost(addSprite(*resource));
-    if (m_offer == Offer::FromCollection && id == "btn_open") m_open = addButton(*resource, &UIEmployeesAlbumDP::onBtnOpen);
+    if (m_offer == Offer::ForHire && id == (m_clerk.buy_gold > 0 ? "icon_gold" : "icon_cash"))
+        setCost(addSprite(*resource));
+    if (m_offer == Offer::FromCollection && id == "btn_open")
+        m_open = addButton(*resource, &UIEmployeesAlbumDP::onBtnOpen);
 }
 
 void UIEmployeesAlbumDP::setDPBox() {
@@ -75,11 +77,15 @@ void UIEmployeesAlbumDP::setDPBox() {
     if (m_offer == Offer::Locked) setLockDP();
 }
 
-void UIEmployeesAlbumDP::setLockDP() { addLabel(this, format(" Lv%d解鎖", m_clerk.limit_level), kLockText, kLockTextPosition); }
+void UIEmployeesAlbumDP::setLockDP() {
+    addLabel(this, format(" Lv%d解鎖", m_clerk.limit_level), kLockText, kLockTextPosition);
+}
 
 void UIEmployeesAlbumDP::setTaskGoldExp() {
     const bool both = rewardKind() == RewardKind::Both;
-    const auto add = [this](int amount, Point position) { addLabel(this, format("+%d", amount), kRewardText, position); };
+    const auto add = [this](int amount, Point position) {
+        addLabel(this, format("+%d", amount), kRewardText, position);
+    };
     if (both || rewardKind() == RewardKind::Gold) add(m_clerk.task_gold, both ? kFirstReward : kOnlyReward);
     if (both || rewardKind() == RewardKind::Exp) add(m_clerk.task_xp, both ? kSecondReward : kOnlyReward);
 }
@@ -101,5 +107,6 @@ void UIEmployeesAlbumDP::onBtnOpen() {
 
 void UIEmployeesAlbumDP::onBtnGradeYes() {
     if (auto* screen = ZamUtility::findScreen<UIEmployees>(GAME_POPUP_STATE::Employees)) screen->BackToGamePlay();
-    ZamUtility::getGameScenePtr()->onStartCollectionSet(m_clerk.npc_id, static_cast<int>(eConditionType::Furniture), true);
+    ZamUtility::getGameScenePtr()->onStartCollectionSet(m_clerk.npc_id, static_cast<int>(eConditionType::Furniture),
+                                                        true);
 }

@@ -7,7 +7,7 @@ namespace {
 constexpr int kWidth = 121;
 constexpr float kNameSize = 13;
 constexpr Point kNamePosition{61, 225};
-} // namespace
+}  // namespace
 
 int UIEmployeesDP::getItemWidth() { return kWidth; }
 
@@ -29,7 +29,8 @@ void UIEmployeesDP::labelSetName(const std::string& name) {
 }
 
 void UIEmployeesDP::showCharacter(Point position, float scale) {
-    CzamCharacter* figure = CzamCharacter::figure(m_clerk.sex, m_clerk.cloth, Random::below(2) ? anim::kStretch : anim::kIdle);
+    CzamCharacter* figure =
+        CzamCharacter::figure(m_clerk.sex, m_clerk.cloth, Random::below(2) ? anim::kStretch : anim::kIdle);
     figure->setTanning(m_clerk.npc_id == kTannedClerk);
     figure->setScale(scale);
     figure->setPosition(position);

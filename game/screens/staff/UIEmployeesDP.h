@@ -13,7 +13,7 @@ public:
 
     int getItemWidth() override;
     void loadSprite() override;
-    void removeSprites() override {} // a cell is built once
+    void removeSprites() override {}  // a cell is built once
 
 protected:
     enum class RewardKind { None, Gold, Exp, Both };

@@ -47,7 +47,7 @@ Node* addAmount(Node* button, int amount) {
     button->addChild(number);
     return number;
 }
-} // namespace
+}  // namespace
 
 UIEmployeesOwnDP::UIEmployeesOwnDP(const InvenNpcInfo& owned) : UIEmployeesDP(*owned.data), m_owned(owned) {}
 
@@ -70,7 +70,7 @@ void UIEmployeesOwnDP::createControl(UIResource* resource) {
 }
 
 void UIEmployeesOwnDP::createMaterialControl(const UIResource& resource) {
-    for (int number = 1; MaterialSlot& slot : m_materials) {
+    for (int number = 1; MaterialSlot & slot : m_materials) {
         if (resource.indexIn("mtrl_%d") == number) slot.button = addPlainButton(resource, &UIEmployeesOwnDP::onBtnMtrl);
         if (resource.indexIn("mtrl_bubble%d") == number) slot.bubble = addSprite(resource, zorder::kLabel);
         ++number;
@@ -91,20 +91,24 @@ void UIEmployeesOwnDP::setRewardGoldCash() {
         return addLabel(this, {}, kRewardText, position);
     };
     const bool both = rewardKind() == RewardKind::Both;
-    if (both || rewardKind() == RewardKind::Gold) m_gold = addReward("icon_bonus_gold", both ? kFirstReward : kOnlyReward);
-    if (both || rewardKind() == RewardKind::Exp) m_exp = addReward("icon_bonus_exp", both ? kSecondReward : kOnlyReward);
+    if (both || rewardKind() == RewardKind::Gold)
+        m_gold = addReward("icon_bonus_gold", both ? kFirstReward : kOnlyReward);
+    if (both || rewardKind() == RewardKind::Exp)
+        m_exp = addReward("icon_bonus_exp", both ? kSecondReward : kOnlyReward);
     m_bonus = addLabel(this, {}, kBonusText, kBonusPosition);
     m_upgradeText = addLabel(m_upgrade, format("+%d%%", m_clerk.upgrade_bonus), kUpgradeText, kNextBonusPosition);
 }
 
 void UIEmployeesOwnDP::setCatMtrl() {
-    for (int index = 0; MaterialSlot& slot : m_materials) {
+    for (int index = 0; MaterialSlot & slot : m_materials) {
         if (const CatMtrlData* material = CatMtrlManager::getInstance()->getItemByID(m_clerk.mtrl[index++])) {
             slot.icon = addImage(slot.button, materialIcon(*material), kMaterialIconPosition);
         }
         setShown(slot.button, slot.icon);
         if (slot.icon) slot.icon->setScale(kMaterialIconScale);
-        if (slot.bubble) slot.bubbleText = addLabel(slot.bubble, {}, kBubbleText, {slot.bubble->getContentSize().width / 2, kBubbleTextY});
+        if (slot.bubble)
+            slot.bubbleText =
+                addLabel(slot.bubble, {}, kBubbleText, {slot.bubble->getContentSize().width / 2, kBubbleTextY});
     }
 }
 
@@ -129,7 +133,7 @@ void UIEmployeesOwnDP::resetRewardGoldExpForInven() {
 }
 
 void UIEmployeesOwnDP::setStateCatMtrl() {
-    for (int index = 0; MaterialSlot& slot : m_materials) {
+    for (int index = 0; MaterialSlot & slot : m_materials) {
         const int id = m_clerk.mtrl[index++];
         if (!slot.icon) continue;
         const int amount = CatMtrlInven::getInstance()->amountOf(id);
@@ -150,7 +154,8 @@ void UIEmployeesOwnDP::setBtnUpgrade() {
 
 void UIEmployeesOwnDP::loopCheckTouched(float) {
     const auto& [first, second, third] = m_materials;
-    if (pollButtonsIn(GAME_POPUP_STATE::Employees, {m_question, first.button, second.button, third.button})) playEffect(Sound::Tap);
+    if (pollButtonsIn(GAME_POPUP_STATE::Employees, {m_question, first.button, second.button, third.button}))
+        playEffect(Sound::Tap);
 }
 
 void UIEmployeesOwnDP::onBtnMtrl(Node* button) {

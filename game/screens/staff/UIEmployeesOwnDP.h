@@ -11,9 +11,9 @@ class UIEmployeesOwnDP : public UIEmployeesDP {
 public:
     explicit UIEmployeesOwnDP(const InvenNpcInfo& owned);
 
-    ZamSpriteTouch* getBtnUpgrade() const { return m_upgrade; } // the screen polls it
+    ZamSpriteTouch* getBtnUpgrade() const { return m_upgrade; }  // the screen polls it
     bool isMaxLevel() const;
-    void refresh(); // after a change of level or of the materials held
+    void refresh();  // after a change of level or of the materials held
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;

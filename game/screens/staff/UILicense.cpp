@@ -147,7 +147,8 @@ void UILicense::setDPStartedByItem(const LicenseData* licence) {
 }
 
 void UILicense::onMenuItem(cUIButtonTab* tab) {
-    if (!quests().IsQuestOK(quest_slot::kTutorial) && quests().HoldTabForQuest(kHoldingQuest)) return m_tabs->initTab(0);
+    if (!quests().IsQuestOK(quest_slot::kTutorial) && quests().HoldTabForQuest(kHoldingQuest))
+        return m_tabs->initTab(0);
     logLine("라이선스창 메뉴 선택");
     removeLineSprite();
     m_menu = tab->getTag();

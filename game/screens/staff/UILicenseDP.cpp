@@ -72,11 +72,11 @@ void UILicenseDP::setDPBox() {
     createDefaultTTF(format("%d회", m_licence->amount), {100, 12}, Align::Center, {-48, 213}, 9, color::kWalnut);
     addLicenseIcon(this, *m_licence, {21, 117}, 1.25f);
     switch (m_state) {
-    case LICESNE_DP_STATE::Locked: return setLockDP();
-    case LICESNE_DP_STATE::Learnable: return setLearnDP();
-    case LICESNE_DP_STATE::Raisable: return setLevelupDP();
-    case LICESNE_DP_STATE::Finished: return setAcquiredDP();
-    case LICESNE_DP_STATE::None: return;
+        case LICESNE_DP_STATE::Locked: return setLockDP();
+        case LICESNE_DP_STATE::Learnable: return setLearnDP();
+        case LICESNE_DP_STATE::Raisable: return setLevelupDP();
+        case LICESNE_DP_STATE::Finished: return setAcquiredDP();
+        case LICESNE_DP_STATE::None: return;
     }
 }
 

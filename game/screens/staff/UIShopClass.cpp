@@ -33,7 +33,7 @@ constexpr const char* kMarkFrame = "UI_Resources/Image_Friend/img_photo_line1";
 constexpr float kMarkScale = 0.781f;
 constexpr int kMarkZOrder = 10;
 constexpr float kPauseBeforeMove = 0.3f;
-constexpr float kMoveStep = 25; // points that take
+constexpr float kMoveStep = 25;  // points that take
 constexpr float kMoveStepSeconds = 0.2f;
 constexpr int kSparkleFrames = 7;
 constexpr int kMessageZOrder = 7;
@@ -65,7 +65,7 @@ void redeemCouponOrAskForPhoto() {
         ZamSendData::callCheckSerial(coupon);
     }
 }
-} // namespace
+}  // namespace
 
 UIShopClass::UIShopClass(bool afterLevelUp) : m_isLevelUp(afterLevelUp), m_level(playerLevel()) {
     playEffect(Sound::Open);
@@ -75,7 +75,8 @@ UIShopClass::UIShopClass(bool afterLevelUp) : m_isLevelUp(afterLevelUp), m_level
     takePanelTouches();
     startPolling();
 
-    const ShopClassData* oldStep = afterLevelUp ? ShopClassManager::getInstance()->getItemByLevel(m_level - 1) : nullptr;
+    const ShopClassData* oldStep =
+        afterLevelUp ? ShopClassManager::getInstance()->getItemByLevel(m_level - 1) : nullptr;
     if (oldStep) {
         m_isUpgraded = upgradeShopClass(*oldStep);
         animateLevelMarkMove(*oldStep);
@@ -109,7 +110,7 @@ void UIShopClass::setDPList() {
         if (step->skillAllowed) cells.push_back(make<UIShopClassDP>(*step, UIShopClassDP::Shows::Picture));
     }
     m_list->resizeScroll(std::ssize(cells));
-    for (float x = 0; UIShopClassDP* cell : cells) {
+    for (float x = 0; UIShopClassDP * cell : cells) {
         cell->setPosition({std::exchange(x, x + cell->getItemWidth()), 0});
         m_list->addItem(cell);
     }
@@ -127,7 +128,8 @@ std::optional<Point> UIShopClass::markPosition(int level) const {
 
 Node* UIShopClass::setLevelMark(int level) {
     const std::optional<Point> position = markPosition(level);
-    Node* mark = position ? addImage(m_list->getContentLayer(), kMarkFrame, *position, kAnchorCenter, kMarkZOrder) : nullptr;
+    Node* mark =
+        position ? addImage(m_list->getContentLayer(), kMarkFrame, *position, kAnchorCenter, kMarkZOrder) : nullptr;
     if (!mark) return nullptr;
     mark->setScale(kMarkScale);
     const Point middle = mark->getContentSize().center();
@@ -175,7 +177,8 @@ void UIShopClass::animateLevelMarkEffect(Node* mark) {
         m_list->getContentLayer()->addChild(sparkle, kMarkZOrder);
     }
     if (m_level == ZamRuleData::sharedData()->max_level) {
-        openScreen<PopupXmlOneButton>(GAME_POPUP_STATE::SystemMessage, kMessageZOrder, Entrance::PopIn, tPopXmlOneBtn::HighestClass);
+        openScreen<PopupXmlOneButton>(GAME_POPUP_STATE::SystemMessage, kMessageZOrder, Entrance::PopIn,
+                                      tPopXmlOneBtn::HighestClass);
     }
 }
 

@@ -21,7 +21,7 @@ private:
     void InitScrollView();
     void setDPList();
     void moveListBy(int cells);
-    std::optional<Point> markPosition(int level) const; // on the list's moving layer
+    std::optional<Point> markPosition(int level) const;  // on the list's moving layer
     Node* setLevelMark(int level);
 
     bool upgradeShopClass(const ShopClassData& oldStep);
@@ -32,7 +32,7 @@ private:
 
     bool m_isLevelUp;
     int m_level;
-    bool m_isUpgraded = false; // the level-up has passed a picture of a finer salon
+    bool m_isUpgraded = false;  // the level-up has passed a picture of a finer salon
     bool m_markIsMoving = false;
     UICustomAlterScroll* m_list = nullptr;
     ZamSpriteTouch* m_close = nullptr;

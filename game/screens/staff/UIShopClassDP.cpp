@@ -28,7 +28,7 @@ constexpr Point kFirstMark{34, 195};
 constexpr TextStyle kLevelText = standing(15, {127, 45, 0});
 constexpr Point kLevelTextPosition{20, 9.5};
 constexpr Point kPhotoPosition{5.5, 5.5};
-constexpr float kFrameScale = 0.72f; // three frames fit under the star
+constexpr float kFrameScale = 0.72f;  // three frames fit under the star
 constexpr TextStyle kBubbleText{8, color::kDarkBrown};
 constexpr Point kBubbleTextPosition{34, 13};
 constexpr float kBubbleWidth = 62;
@@ -37,11 +37,13 @@ constexpr float kBubbleWidth = 62;
 constexpr float kLongestPause = 6;
 constexpr float kSpeaking = 2;
 constexpr float kSilent = 1;
-} // namespace
+}  // namespace
 
 UIShopClassDP::UIShopClassDP(const ShopClassData& step, Shows shows)
     : m_step(step),
-      m_layout(shows == Shows::Picture ? kPictureLayout : std::clamp<int>(step.endLevel - step.startLevel, 1, std::ssize(kLayouts) - 1)) {}
+      m_layout(shows == Shows::Picture
+                   ? kPictureLayout
+                   : std::clamp<int>(step.endLevel - step.startLevel, 1, std::ssize(kLayouts) - 1)) {}
 
 int UIShopClassDP::getItemWidth() { return kLayouts[m_layout].width; }
 
@@ -67,7 +69,8 @@ void UIShopClassDP::createControl(UIResource* resource) {
 
 int UIShopClassDP::countDP_cntFriendView() const {
     int friends = 0;
-    for (int index = 0; index <= m_layout; ++index) friends += std::ssize(UIShopClassDPInside::friendsAt(m_step.startLevel + index));
+    for (int index = 0; index <= m_layout; ++index)
+        friends += std::ssize(UIShopClassDPInside::friendsAt(m_step.startLevel + index));
     return friends;
 }
 
@@ -138,9 +141,10 @@ void UIShopClassDPInside::addBubble(int z) {
 void UIShopClassDPInside::showBubble() {
     for (const Bubble& bubble : m_bubbles) {
         if (!bubble.text) return;
-        runAction(act::forever(act::sequence({act::delay(Random::unit() * kLongestPause),
-                                              act::call([this, &bubble] { speak(bubble); }), act::delay(kSpeaking),
-                                              act::call([&bubble] { bubble.picture->setVisible(false); }), act::delay(kSilent)})));
+        runAction(act::forever(
+            act::sequence({act::delay(Random::unit() * kLongestPause), act::call([this, &bubble] { speak(bubble); }),
+                           act::delay(kSpeaking), act::call([&bubble] { bubble.picture->setVisible(false); }),
+                           act::delay(kSilent)})));
     }
 }
 

@@ -19,8 +19,8 @@ public:
     // The more friends the whole step shows, the more often each keeps quiet.
     UIShopClassDPInside(int level, int friendViewCount);
 
-    static std::vector<const tFriendInfo*> friendsAt(int level); // at most kSlots
-    void addBubble(int z); // moves the bubbles into the cell, so that the next level does not cover them
+    static std::vector<const tFriendInfo*> friendsAt(int level);  // at most kSlots
+    void addBubble(int z);  // moves the bubbles into the cell, so that the next level does not cover them
     void showBubble();
 
     void createControl(UIResource* resource) override;
@@ -46,7 +46,7 @@ public:
 
     UIShopClassDP(const ShopClassData& step, Shows shows);
 
-    std::optional<Point> markPosition(int level) const; // none for a level of another step
+    std::optional<Point> markPosition(int level) const;  // none for a level of another step
     void showInsideBubble();
 
     void createControl(UIResource* resource) override;
@@ -59,6 +59,6 @@ private:
     void addLevels();
 
     const ShopClassData& m_step;
-    int m_layout; // 0 for the picture, else the number of levels less one
+    int m_layout;  // 0 for the picture, else the number of levels less one
     std::vector<UIShopClassDPInside*> m_vecInside;
 };

@@ -14,7 +14,7 @@ constexpr Point kHintPosition{90, 12};
 constexpr float kBubbleSeconds = 2;
 
 bool hasLicensesInService() { return !ZGameData::getServiceStyleList().empty(); }
-} // namespace
+}  // namespace
 
 void UIStyleGuideDP::initDPBox(const LicenseSetData* set, Point position, int index) {
     m_license = LicenseManager::getInstance()->getItemByID(set->License.at(index));
@@ -73,5 +73,6 @@ bool UIStyleGuideDP::ccTouchBegan(const Touch& touch) {
 
 void UIStyleGuideDP::onSelectYes() {
     if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->removeChildByTag(GAME_POPUP_STATE::SystemMessage);
-    if (ZamUtility::getGameOldPopupState() == GAME_POPUP_STATE::StyleGuide) ZamUtility::setGamePopupState(GAME_POPUP_STATE::StyleGuide);
+    if (ZamUtility::getGameOldPopupState() == GAME_POPUP_STATE::StyleGuide)
+        ZamUtility::setGamePopupState(GAME_POPUP_STATE::StyleGuide);
 }

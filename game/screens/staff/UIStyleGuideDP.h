@@ -11,7 +11,7 @@ public:
     void initDPBox(const LicenseSetData* set, Point position, int index);
     void touchState(bool blocked) { m_touchBlocked = blocked; }
 
-    void showBubble(); // for two seconds
+    void showBubble();  // for two seconds
     void hideBubble(float = 0);
     void onSelectBox() { showBubble(); }
     void onSelectGetLicense() { onCallFn(); }

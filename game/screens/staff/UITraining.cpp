@@ -84,7 +84,8 @@ void UITraining::setLabelNotice() {
 
 std::vector<ZamSpriteTouch*> UITraining::buttons() const {
     std::vector<ZamSpriteTouch*> all;
-    for (const auto& cell : m_jobs->getItems<UITrainingDP>()) std::ranges::copy(cell->buttons(), std::back_inserter(all));
+    for (const auto& cell : m_jobs->getItems<UITrainingDP>())
+        std::ranges::copy(cell->buttons(), std::back_inserter(all));
     return all;
 }
 
@@ -119,8 +120,8 @@ void UITraining::setInvenDPList() {
     m_sentRequests->resizeScroll(static_cast<int>(requests.size()));
     for (int index = 0; index < std::ssize(requests); ++index) {
         auto* cell = make<UITrainingInvenDP>();
-        cell->initDPBox(*requests[index], {index / kSentRows * UITrainingInvenDP::kWidth + 3,
-                                           175 - index % kSentRows * kSentRowHeight});
+        cell->initDPBox(*requests[index],
+                        {index / kSentRows * UITrainingInvenDP::kWidth + 3, 175 - index % kSentRows * kSentRowHeight});
         m_sentRequests->addItem(cell);
     }
 }

@@ -48,11 +48,11 @@ UITrainingDP::Kind UITrainingDP::ownKind() const {
 
 const char* UITrainingDP::script() const {
     switch (m_kind) {
-    case Kind::Locked: return "UI_Resources/training_box1.xml";
-    case Kind::Unregistered:
-    case Kind::Offered: return "UI_Resources/training_box3.xml";
-    case Kind::Asked: return "UI_Resources/training_box4.xml";
-    default: return "UI_Resources/training_box2.xml";
+        case Kind::Locked: return "UI_Resources/training_box1.xml";
+        case Kind::Unregistered:
+        case Kind::Offered: return "UI_Resources/training_box3.xml";
+        case Kind::Asked: return "UI_Resources/training_box4.xml";
+        default: return "UI_Resources/training_box2.xml";
     }
 }
 
@@ -100,9 +100,11 @@ void UITrainingDP::setDPBox() {
     addFacts();
     if (m_job->Pricetype == kPaidInGems) trainDpAni();
 
-    if (m_kind == Kind::Asked || m_kind == Kind::Working) addMemberPhoto(this, m_request->memberNo, kPhotoWidth, {79.5, 99});
+    if (m_kind == Kind::Asked || m_kind == Kind::Working)
+        addMemberPhoto(this, m_request->memberNo, kPhotoWidth, {79.5, 99});
     if (m_kind == Kind::Unregistered) addPrice();
-    if (m_kind == Kind::Idle) createDefaultTTF("バイト要請なし", kLineBox, Align::Center, {0, 35}, kFactSize, kPaleText);
+    if (m_kind == Kind::Idle)
+        createDefaultTTF("バイト要請なし", kLineBox, Align::Center, {0, 35}, kFactSize, kPaleText);
     if (m_kind == Kind::Working) {
         JobCountdown::start(addLabel(this, {}, {kFactSize, kWhite}, {60, 25}, zorder::kIcon), m_request->replyText);
     }
@@ -136,6 +138,10 @@ void UITrainingDP::trainDpAni() {
     addChild(glitter);
 }
 
-void UITrainingDP::onAccept() { ZamSendDataTraining::callDataTrainingAccept(m_request->senderId, m_request->requestId); }
+void UITrainingDP::onAccept() {
+    ZamSendDataTraining::callDataTrainingAccept(m_request->senderId, m_request->requestId);
+}
 
-void UITrainingDP::onRefuse() { ZamSendDataTraining::callDataTrainingRefuse(m_request->senderId, m_request->requestId); }
+void UITrainingDP::onRefuse() {
+    ZamSendDataTraining::callDataTrainingRefuse(m_request->senderId, m_request->requestId);
+}

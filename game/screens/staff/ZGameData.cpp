@@ -28,12 +28,13 @@ LicensesBySet keepBest(LicensesBySet sets, const char* step, Score score) {
 
     logLine("----------------< %s >-------------", step);
     for (const auto& [number, licenses] : sets) {
-        for (const LicenseData* license : licenses) logLine("ID: %d / SET: %d / NAME: %s", license->LicenseNum, number, license->Name);
+        for (const LicenseData* license : licenses)
+            logLine("ID: %d / SET: %d / NAME: %s", license->LicenseNum, number, license->Name);
         logText("------------------------------");
     }
     return sets;
 }
-} // namespace
+}  // namespace
 
 void ZGameData::removeAllData() {
     m_saleMaterials.clear();
@@ -65,15 +66,18 @@ LicensesBySet ZGameData::resultFirstCondition(LicensesBySet sets) {
 }
 
 LicensesBySet ZGameData::resultFirstOneCondition(LicensesBySet sets) {
-    return keepBest(std::move(sets), "1-1", [](const auto& set) { return isMostly(set.second, eLICENSE_GRADE::Highest); });
+    return keepBest(std::move(sets), "1-1",
+                    [](const auto& set) { return isMostly(set.second, eLICENSE_GRADE::Highest); });
 }
 
 LicensesBySet ZGameData::resultFirstTwoCondition(LicensesBySet sets) {
-    return keepBest(std::move(sets), "1-2", [](const auto& set) { return isMostly(set.second, eLICENSE_GRADE::Higher); });
+    return keepBest(std::move(sets), "1-2",
+                    [](const auto& set) { return isMostly(set.second, eLICENSE_GRADE::Higher); });
 }
 
 LicensesBySet ZGameData::resultSecondCondition(LicensesBySet sets) {
-    return keepBest(std::move(sets), "2", [](const auto& set) { return std::ranges::max(set.second, {}, &LicenseData::Level)->Level; });
+    return keepBest(std::move(sets), "2",
+                    [](const auto& set) { return std::ranges::max(set.second, {}, &LicenseData::Level)->Level; });
 }
 
 LicensesBySet ZGameData::resultLastCondition(LicensesBySet sets) {
@@ -91,5 +95,6 @@ ZGameData::StyleSet ZGameData::getShopStyleSet(const Licenses& inService) {
     if (sets.size() > 1) sets = resultSecondCondition(sets);
     if (sets.size() > 1) sets = resultLastCondition(sets);
     if (sets.empty()) return {};
-    return {LicenseSetManager::getInstance()->getItemByID(sets.begin()->first), getShopStyleState(sets.begin()->second)};
+    return {LicenseSetManager::getInstance()->getItemByID(sets.begin()->first),
+            getShopStyleState(sets.begin()->second)};
 }

@@ -85,4 +85,4 @@ void stroke(cairo_t* cr, Colour colour, double width) {
     cairo_stroke_preserve(cr);
 }
 
-} // namespace bake
+}  // namespace bake

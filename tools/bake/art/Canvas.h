@@ -26,7 +26,9 @@ struct Size {
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
 
-    static Box around(Point centre, Size size) { return {centre.x - size.w / 2, centre.y - size.h / 2, size.w, size.h}; }
+    static Box around(Point centre, Size size) {
+        return {centre.x - size.w / 2, centre.y - size.h / 2, size.w, size.h};
+    }
     Point at(double across, double down) const { return {x + w * across, y + h * down}; }
     Point centre() const { return at(0.5, 0.5); }
     double side() const { return w < h ? w : h; }
@@ -75,4 +77,4 @@ void setColour(cairo_t* cr, Colour colour);
 // Sets the source to a gradient, and releases the gradient.
 void setGradient(cairo_t* cr, cairo_pattern_t* gradient, Colour from, Colour to);
 
-} // namespace bake
+}  // namespace bake

@@ -11,11 +11,11 @@ namespace {
 using namespace palette;
 
 constexpr std::pair<std::string_view, Colour> kNames[] = {
-    {"white", white}, {"cream", cream},   {"sand", sand},   {"tan", tan},       {"wood", wood},   {"cocoa", cocoa},
-    {"ink", ink},     {"black", black},   {"grey", grey},   {"silver", silver}, {"pink", pink},   {"rose", rose},
-    {"red", red},     {"coral", coral},   {"peach", peach}, {"orange", orange}, {"gold", gold},   {"yellow", yellow},
-    {"lime", lime},   {"green", green},   {"mint", mint},   {"teal", teal},     {"sky", sky},     {"blue", blue},
-    {"navy", navy},   {"lilac", lilac},   {"purple", purple}, {"clear", clear},
+    {"white", white}, {"cream", cream}, {"sand", sand},     {"tan", tan},       {"wood", wood}, {"cocoa", cocoa},
+    {"ink", ink},     {"black", black}, {"grey", grey},     {"silver", silver}, {"pink", pink}, {"rose", rose},
+    {"red", red},     {"coral", coral}, {"peach", peach},   {"orange", orange}, {"gold", gold}, {"yellow", yellow},
+    {"lime", lime},   {"green", green}, {"mint", mint},     {"teal", teal},     {"sky", sky},   {"blue", blue},
+    {"navy", navy},   {"lilac", lilac}, {"purple", purple}, {"clear", clear},
 };
 constexpr Colour kShade = Colour::hex(0x4a1c1c);
 constexpr double kLighterStep = 0.3;
@@ -30,7 +30,7 @@ std::optional<Colour> parseHex(std::string_view digits) {
     return digits.size() == kOpaque ? std::optional(Colour::hex(value)) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Colour> Colour::parse(std::string_view text) {
     if (const size_t slash = text.find('/'); slash != text.npos) {
@@ -57,4 +57,4 @@ Colour Colour::lighter(double share) const { return mixed(white, share); }
 Colour Colour::darker(double share) const { return mixed(kShade, share); }
 Colour Colour::edge() const { return darker(kEdgeShare); }
 
-} // namespace bake
+}  // namespace bake

@@ -17,8 +17,8 @@ struct Colour {
 
     Colour mixed(Colour other, double share) const;
     Colour lighter(double share) const;
-    Colour darker(double share) const; // towards a warm brown, so that shadows never turn muddy
-    Colour edge() const;               // the outline that goes with this fill
+    Colour darker(double share) const;  // towards a warm brown, so that shadows never turn muddy
+    Colour edge() const;                // the outline that goes with this fill
     Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
 };
 
@@ -33,6 +33,6 @@ constexpr Colour white = Colour::hex(0xffffff), cream = Colour::hex(0xfff6e5), s
                  teal = Colour::hex(0x45bfb3), sky = Colour::hex(0x74c4f0), blue = Colour::hex(0x5890e6),
                  navy = Colour::hex(0x46528c), lilac = Colour::hex(0xcdb0f0), purple = Colour::hex(0x9d72d8),
                  clear = {1, 1, 1, 0};
-} // namespace palette
+}  // namespace palette
 
-} // namespace bake
+}  // namespace bake

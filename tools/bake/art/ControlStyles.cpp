@@ -14,7 +14,7 @@ constexpr double kGaugeInset = 1.75;
 
 struct Symbol {
     std::string_view name;
-    std::vector<std::vector<Point>> strokes; // in a unit square
+    std::vector<std::vector<Point>> strokes;  // in a unit square
 };
 
 const Symbol kSymbols[] = {
@@ -75,7 +75,7 @@ void drawRoundKey(const Brush& brush, Colour fallback, std::string_view symbol) 
                 colour.edge());
 }
 
-} // namespace
+}  // namespace
 
 void paintButton(const Brush& brush) {
     const auto& [cr, box, layer, phase] = brush;
@@ -139,4 +139,4 @@ void paintBadge(const Brush& brush) {
     drawCaption(cr, layer.text(), body.inset(body.side() * 0.17), layer.option("size", body.h * 0.7), white, clear);
 }
 
-} // namespace bake
+}  // namespace bake

@@ -27,7 +27,7 @@ void startRadiance(const Brush& brush, double solidCore) {
     setGradient(brush.cr, cairo_pattern_create_radial(0, 0, solidCore, 0, 0, 1), colour, colour.withAlpha(0));
 }
 
-} // namespace
+}  // namespace
 
 void paintDots(const Brush& brush) {
     const double step = startPattern(brush);
@@ -67,7 +67,8 @@ void paintSparkles(const Brush& brush) {
     struct Sparkle {
         double across, down, size;
     };
-    constexpr Sparkle kSparkles[] = {{0.22, 0.26, 0.2}, {0.8, 0.18, 0.13}, {0.76, 0.72, 0.18}, {0.16, 0.8, 0.11}, {0.5, 0.1, 0.08}};
+    constexpr Sparkle kSparkles[] = {
+        {0.22, 0.26, 0.2}, {0.8, 0.18, 0.13}, {0.76, 0.72, 0.18}, {0.16, 0.8, 0.11}, {0.5, 0.1, 0.08}};
     constexpr Point kTips[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (const Sparkle& sparkle : kSparkles) {
         const Point centre = brush.box.at(sparkle.across, sparkle.down);
@@ -89,10 +90,11 @@ void paintSpinner(const Brush& brush) {
     for (int bead = 0; bead < kBeads; ++bead) {
         const double age = double(bead) / kBeads, angle = (brush.phase - age) * kTurn;
         const double size = ring.w * std::lerp(0.24, 0.12, age);
-        ovalPath(brush.cr, Box::around(ring.at(0.5 + 0.35 * std::sin(angle), 0.5 - 0.35 * std::cos(angle)), {size, size}));
+        ovalPath(brush.cr,
+                 Box::around(ring.at(0.5 + 0.35 * std::sin(angle), 0.5 - 0.35 * std::cos(angle)), {size, size}));
         stroke(brush.cr, white.withAlpha(1 - age), size / 4);
         fill(brush.cr, brush.layer.colour(0, pink).withAlpha(1 - 0.8 * age));
     }
 }
 
-} // namespace bake
+}  // namespace bake

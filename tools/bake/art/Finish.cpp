@@ -21,8 +21,8 @@ void move(const Brush& brush) {
     if (layer.has("pulse")) scale *= 1 - kPulseShare * (1 - std::cos(phase * kTurn));
     if (layer.has("grow")) scale *= std::lerp(kGrowFrom, 1.0, phase);
     // The edge and the shadow are drawn outside the layer's own paint, which makes room for them.
-    const double margin = std::max(layer.options.contains("outline") ? kOutlineWidth : 0,
-                                   layer.has("shadow") ? kShadowOffset.y : 0);
+    const double margin =
+        std::max(layer.options.contains("outline") ? kOutlineWidth : 0, layer.has("shadow") ? kShadowOffset.y : 0);
     if (box.side() > 4 * margin && margin > 0) scale *= 1 - 2 * margin / box.side();
 
     cairo_translate(cr, box.centre().x, box.centre().y + (layer.has("bob") ? wave * kBobShare * box.h : 0));
@@ -93,7 +93,7 @@ void fitToBox(const Brush& brush, const std::function<void(const Brush&)>& paint
     cairo_translate(brush.cr, -ink.centre().x, -ink.centre().y);
 }
 
-} // namespace
+}  // namespace
 
 void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& paint) {
     constexpr double kPressedWash = 0.16, kDisabledWash = 0.3;
@@ -127,4 +127,4 @@ void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& 
     cairo_paint_with_alpha(cr, alphaOf(brush));
 }
 
-} // namespace bake
+}  // namespace bake

@@ -9,4 +9,4 @@ namespace bake {
 
 void paintFinished(const Brush& brush, const std::function<void(const Brush&)>& paint);
 
-} // namespace bake
+}  // namespace bake

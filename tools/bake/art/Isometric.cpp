@@ -13,7 +13,7 @@ constexpr double kRightShade = 0.2;
 Colour sideOf(const Layer& layer) { return layer.colour(0, palette::wood); }
 Colour topOf(const Layer& layer) { return layer.colour(1, sideOf(layer).lighter(kTopLight)); }
 
-} // namespace
+}  // namespace
 
 Isometric spaceOf(const Brush& brush, size_t numbers, const char* usage) {
     if (brush.layer.numbers.size() != numbers) throw Error(usage);
@@ -81,4 +81,4 @@ void paintDrum(const Brush& brush) {
     space.drum({n[0], n[1], n[2]}, n[3], n[4], sideOf(brush.layer), topOf(brush.layer));
 }
 
-} // namespace bake
+}  // namespace bake

@@ -5,7 +5,7 @@
 
 namespace bake {
 
-constexpr double kTileWidth = 44; // points
+constexpr double kTileWidth = 44;  // points
 
 // x runs up-right and y up-left, in tiles; z runs up, in points.
 struct Spot {
@@ -14,7 +14,7 @@ struct Spot {
 
 struct Isometric {
     cairo_t* cr;
-    Point origin; // the footprint's front corner
+    Point origin;  // the footprint's front corner
     double tileWidth = kTileWidth;
 
     Point project(Spot spot) const;
@@ -28,4 +28,4 @@ struct Brush;
 // The space whose origin is the layer's bottom centre. Fails with `usage` unless the layer has that many numbers.
 Isometric spaceOf(const Brush& brush, size_t numbers, const char* usage);
 
-} // namespace bake
+}  // namespace bake

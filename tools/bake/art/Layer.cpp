@@ -5,9 +5,9 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kFlags[] = {"pressed", "disabled", "flip", "shadow", "spin",  "bob",  "sway",
-                                       "pulse",   "blink",    "grow", "fade",   "left",  "right", "up",
-                                       "down",    "plus",     "minus", "check", "cross", "fit"};
+constexpr std::string_view kFlags[] = {"pressed", "disabled", "flip",  "shadow", "spin",  "bob",   "sway",
+                                       "pulse",   "blink",    "grow",  "fade",   "left",  "right", "up",
+                                       "down",    "plus",     "minus", "check",  "cross", "fit"};
 
 std::optional<double> parseLength(std::string_view text, double whole) {
     const bool percent = text.ends_with('%');
@@ -17,7 +17,8 @@ std::optional<double> parseLength(std::string_view text, double whole) {
     return text.starts_with('-') ? whole + length : length;
 }
 
-template <class Pair> std::optional<Pair> parsePair(std::string_view text, char separator, Size whole) {
+template <class Pair>
+std::optional<Pair> parsePair(std::string_view text, char separator, Size whole) {
     const auto halves = split(text, separator);
     if (halves.size() != 2) return std::nullopt;
     const auto first = parseLength(halves[0], whole.w), second = parseLength(halves[1], whole.h);
@@ -31,7 +32,7 @@ std::string forFrame(const std::string& word, int frame) {
     return word.substr(0, open) + choices[frame % choices.size()] + forFrame(word.substr(close + 1), frame);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Size> parseSize(std::string_view text, Size whole) { return parsePair<Size>(text, 'x', whole); }
 std::optional<Point> parsePoint(std::string_view text, Size whole) { return parsePair<Point>(text, ',', whole); }
@@ -87,4 +88,4 @@ Box Layer::boxIn(Size picture) const {
     return Box::around({middle->x, picture.h - middle->y}, parseSize(size, picture).value_or(picture));
 }
 
-} // namespace bake
+}  // namespace bake

@@ -16,26 +16,26 @@ struct Layer {
     bool has(const std::string& flag) const { return flags.contains(flag); }
     double option(const std::string& key, double fallback) const;
     std::optional<Colour> colourOption(const std::string& key) const;
-    std::string text() const; // the text, or else the first number as it was written
+    std::string text() const;  // the text, or else the first number as it was written
     Box boxIn(Size picture) const;
 
     std::vector<Colour> colours;
     std::vector<double> numbers;
-    std::vector<std::string> values; // colours, numbers, flags and texts in their order: what "&1" stands for
+    std::vector<std::string> values;  // colours, numbers, flags and texts in their order: what "&1" stands for
     std::string caption, firstNumber, size, centre;
     std::set<std::string> flags;
     std::map<std::string, std::string> options;
 };
 
 struct Brush {
-    cairo_t* cr; // its origin is the layer's top left corner
-    Box box;     // the layer, at that origin
+    cairo_t* cr;  // its origin is the layer's top left corner
+    Box box;      // the layer, at that origin
     const Layer& layer;
-    double phase; // how far through its strip this frame is, from 0 to just under 1
+    double phase;  // how far through its strip this frame is, from 0 to just under 1
 };
 
 // "WxH" and "X,Y" (y up): points, percentages of `whole`, or negative to count from its far edge.
 std::optional<Size> parseSize(std::string_view text, Size whole);
 std::optional<Point> parsePoint(std::string_view text, Size whole);
 
-} // namespace bake
+}  // namespace bake

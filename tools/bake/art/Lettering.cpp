@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kTextFont = "Noto Sans CJK TC Bold";
 constexpr const char* kLatinFont = "NanumSquareRound Ultra-Bold";
 constexpr const char* kEmojiFont = "Noto Color Emoji";
-constexpr double kLayoutSize = 109; // the one size that the emoji font has
-constexpr double kEdgeShare = 0.24; // of the text's size
+constexpr double kLayoutSize = 109;  // the one size that the emoji font has
+constexpr double kEdgeShare = 0.24;  // of the text's size
 
 // A text laid out at kLayoutSize. Pango is not thread-safe, so only one exists at a time.
 class Layout {
@@ -52,7 +52,7 @@ double fit(cairo_t* cr, Box ink, Box box, double limit, Align align) {
     return scale;
 }
 
-} // namespace
+}  // namespace
 
 bool isEmoji(const std::string& text) {
     constexpr std::pair<gunichar, gunichar> kRanges[] = {{0x2190, 0x2bff}, {0x1f000, 0x1faff}};
@@ -104,4 +104,4 @@ void drawCaption(cairo_t* cr, const std::string& text, Box box, double size, Col
     fill(cr, colour);
 }
 
-} // namespace bake
+}  // namespace bake

@@ -17,4 +17,4 @@ double textPath(cairo_t* cr, const std::string& text, Box box, double size, Alig
 void drawCaption(cairo_t* cr, const std::string& text, Box box, double size, Colour colour, Colour edge,
                  Align align = Align::Centre);
 
-} // namespace bake
+}  // namespace bake

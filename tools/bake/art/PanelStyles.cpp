@@ -11,7 +11,7 @@ using namespace palette;
 
 constexpr double kPanelEdge = 2.5;
 constexpr double kThinEdge = 1.25;
-constexpr double kDrop = 2; // how far a raised surface's shadow falls
+constexpr double kDrop = 2;  // how far a raised surface's shadow falls
 constexpr Colour kDropShadow{0.3, 0.1, 0.05, 0.22};
 
 // What is left of the layer for a surface once its edge and its shadow have room.
@@ -44,7 +44,7 @@ void stitch(cairo_t* cr, Colour colour) {
     stroke(cr, colour, 0.9);
 }
 
-} // namespace
+}  // namespace
 
 void paintPanel(const Brush& brush) {
     constexpr double kSeamInset = 6, kLeastSeamedSide = 80;
@@ -95,7 +95,10 @@ void paintRibbon(const Brush& brush) {
     for (const double side : {0.0, 1.0}) {
         const double outer = all.at(side, 0).x, inwards = side == 0 ? tail : -tail;
         const double top = all.y + fold, bottom = all.y + all.h;
-        polygonPath(cr, {{outer, top}, {outer + inwards * 1.6, top}, {outer + inwards * 1.6, bottom}, {outer, bottom},
+        polygonPath(cr, {{outer, top},
+                         {outer + inwards * 1.6, top},
+                         {outer + inwards * 1.6, bottom},
+                         {outer, bottom},
                          {outer + inwards * 0.45, (top + bottom) / 2}});
         fill(cr, colour.darker(0.14));
         stroke(cr, colour.edge(), kThinEdge);
@@ -159,7 +162,8 @@ void paintBalloon(const Brush& brush) {
     // Both edges first and both fills over them, so that no line runs between the body and its tail.
     for (const bool edge : {true, false}) {
         const auto draw = [&] {
-            edge ? stroke(cr, layer.colour(1, cocoa), 2 * kThinEdge) : fillDown(cr, box, colour, colour.mixed(sand, 0.3));
+            edge ? stroke(cr, layer.colour(1, cocoa), 2 * kThinEdge)
+                 : fillDown(cr, box, colour, colour.mixed(sand, 0.3));
         };
         roundedPath(cr, body, layer.option("r", std::min(12.0, body.side() * 0.4)));
         draw();
@@ -169,4 +173,4 @@ void paintBalloon(const Brush& brush) {
     drawCaption(cr, layer.text(), body.inset(body.side() * 0.12), layer.option("size", 12), ink, clear);
 }
 
-} // namespace bake
+}  // namespace bake

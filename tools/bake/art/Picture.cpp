@@ -13,7 +13,8 @@ constexpr size_t kMostStyleValues = 9;
 
 std::string withValues(std::string layers, const Layer& call) {
     for (size_t index = 0; index < kMostStyleValues; ++index)
-        layers = replaceAll(layers, "&" + std::to_string(index + 1), index < call.values.size() ? call.values[index] : "");
+        layers =
+            replaceAll(layers, "&" + std::to_string(index + 1), index < call.values.size() ? call.values[index] : "");
     return layers;
 }
 
@@ -24,7 +25,7 @@ void collectOwnStyles(const std::string& layers, const OwnStyles& all, OwnStyles
                 collectOwnStyles(style->second, all, used);
 }
 
-} // namespace
+}  // namespace
 
 Picture::Picture(const std::string& description, std::shared_ptr<const OwnStyles> ownStyles)
     : m_description(description), m_ownStyles(std::move(ownStyles)), m_layers(partsOf(description)) {
@@ -92,4 +93,4 @@ Bytes Picture::png() const {
     return canvas.png();
 }
 
-} // namespace bake
+}  // namespace bake

@@ -14,7 +14,7 @@ public:
     Picture(const std::string& description, std::shared_ptr<const OwnStyles> ownStyles);
 
     Size size() const { return {m_frameSize.w * m_columns, m_frameSize.h * m_rows}; }
-    std::string recipe() const; // the description, with the own styles that it draws on
+    std::string recipe() const;  // the description, with the own styles that it draws on
     void paint(cairo_t* cr) const;
     Bytes png() const;
 
@@ -24,10 +24,10 @@ private:
 
     std::string m_description;
     std::shared_ptr<const OwnStyles> m_ownStyles;
-    Words m_whole; // what applies to the whole picture
+    Words m_whole;  // what applies to the whole picture
     std::vector<Words> m_layers;
     Size m_frameSize;
     int m_frames = 1, m_rows = 1, m_columns = 1;
 };
 
-} // namespace bake
+}  // namespace bake

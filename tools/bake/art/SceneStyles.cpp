@@ -25,7 +25,8 @@ bool isNear(cairo_t* cr, Point point, double reach) {
 void ball(cairo_t* cr, Point centre, double radius, Colour colour) {
     ovalPath(cr, Box::around(centre, {2 * radius, 2 * radius}));
     setGradient(cr,
-                cairo_pattern_create_radial(centre.x - radius / 3, centre.y - radius / 2, radius / 6, centre.x, centre.y, radius),
+                cairo_pattern_create_radial(centre.x - radius / 3, centre.y - radius / 2, radius / 6, centre.x,
+                                            centre.y, radius),
                 colour.lighter(0.3), colour.darker(0.06));
     cairo_fill_preserve(cr);
     stroke(cr, colour.edge().withAlpha(0.7), kEdge);
@@ -47,9 +48,11 @@ struct Pane {
     void paint(const Isometric& space) const {
         const bool isLevel = extent.z == 0;
         const bool facesLeft = isLevel || extent.x == 0;
-        const Point topLeft = space.project({corner.x + (isLevel ? extent.x : 0), corner.y + extent.y, corner.z + extent.z});
+        const Point topLeft =
+            space.project({corner.x + (isLevel ? extent.x : 0), corner.y + extent.y, corner.z + extent.z});
         const Box box{0, 0, (facesLeft ? extent.y : extent.x) * kHalfTile, isLevel ? extent.x * kHalfTile : extent.z};
-        const cairo_matrix_t plane{1, facesLeft ? 0.5 : -0.5, isLevel ? -1.0 : 0.0, isLevel ? 0.5 : 1.0, topLeft.x, topLeft.y};
+        const cairo_matrix_t plane{
+            1, facesLeft ? 0.5 : -0.5, isLevel ? -1.0 : 0.0, isLevel ? 0.5 : 1.0, topLeft.x, topLeft.y};
         const Saved saved(space.cr);
         cairo_transform(space.cr, &plane);
         roundedPath(space.cr, box, std::min(radius, box.side() / 2));
@@ -67,13 +70,17 @@ void gableRoof(const Isometric& space, Spot corner, Spot extent, Colour roof, Co
     const double near = corner.y - kOverhang, far = corner.y + extent.y + kOverhang;
     const double drop = extent.z * kOverhang / (extent.x / 2);
     const auto slope = [&](double eaveX, double from, double to, Colour colour) {
-        const auto at = [&](double share, double y) { return Spot{std::lerp(eaveX, middle, share), y, std::lerp(corner.z - drop, ridge, share)}; };
+        const auto at = [&](double share, double y) {
+            return Spot{std::lerp(eaveX, middle, share), y, std::lerp(corner.z - drop, ridge, share)};
+        };
         space.face({at(from, near), at(from, far), at(to, far), at(to, near)}, colour, roof.edge());
     };
     slope(corner.x + extent.x + kOverhang, 0, 1, roof.darker(kShade));
-    space.face({corner, {middle, corner.y, ridge}, {corner.x + extent.x, corner.y, corner.z}}, gable.darker(kShade), gable.edge());
+    space.face({corner, {middle, corner.y, ridge}, {corner.x + extent.x, corner.y, corner.z}}, gable.darker(kShade),
+               gable.edge());
     for (int course = 0; course < kCourses; ++course)
-        slope(corner.x - kOverhang, double(course) / kCourses, double(course + 1) / kCourses, roof.lighter(0.05 * course));
+        slope(corner.x - kOverhang, double(course) / kCourses, double(course + 1) / kCourses,
+              roof.lighter(0.05 * course));
 }
 
 // Windows along one face of a building, and in the middle of its street side a door under an awning with a sign.
@@ -90,8 +97,14 @@ struct Facade {
         return facesLeft ? Spot{corner.x - out, corner.y + along, z} : Spot{corner.x + along, corner.y - out, z};
     }
 
-    void pane(double centre, double width, double z, double height, Colour colour, double radius, const std::string& caption = {}) const {
-        Pane{at(centre - width / 2, z), {facesLeft ? 0 : width, facesLeft ? width : 0, height}, colour, colour.edge(), radius, caption}
+    void pane(double centre, double width, double z, double height, Colour colour, double radius,
+              const std::string& caption = {}) const {
+        Pane{at(centre - width / 2, z),
+             {facesLeft ? 0 : width, facesLeft ? width : 0, height},
+             colour,
+             colour.edge(),
+             radius,
+             caption}
             .paint(space);
     }
 
@@ -103,7 +116,8 @@ struct Facade {
                 if (hasDoor && floor == 0 && std::abs(centre - length / 2) < kDoorWidth) continue;
                 pane(centre, kWindowWidth, floor + kSill, kWindowHeight, palette::white, 2);
                 for (const double side : {-1, 1})
-                    pane(centre + side * kWindowWidth * 0.21, kWindowWidth * 0.34, floor + kSill + 2, kWindowHeight - 4, kGlass, 1);
+                    pane(centre + side * kWindowWidth * 0.21, kWindowWidth * 0.34, floor + kSill + 2, kWindowHeight - 4,
+                         kGlass, 1);
             }
         }
     }
@@ -113,8 +127,10 @@ struct Facade {
         constexpr double kAwningWidth = 1.6, kAwningDepth = 0.45;
         pane(length / 2, kDoorWidth, 0, kDoorHeight, sign.empty() ? palette::wood : kGlass, 2);
         for (int stripe = 0; stripe < kStripes; ++stripe) {
-            const double from = (length - kAwningWidth) / 2 + kAwningWidth * stripe / kStripes, to = from + kAwningWidth / kStripes;
-            space.face({at(from, kDoorHeight + 6), at(to, kDoorHeight + 6), at(to, kDoorHeight, kAwningDepth), at(from, kDoorHeight, kAwningDepth)},
+            const double from = (length - kAwningWidth) / 2 + kAwningWidth * stripe / kStripes,
+                         to = from + kAwningWidth / kStripes;
+            space.face({at(from, kDoorHeight + 6), at(to, kDoorHeight + 6), at(to, kDoorHeight, kAwningDepth),
+                        at(from, kDoorHeight, kAwningDepth)},
                        stripe % 2 == 0 ? accent : palette::white, accent.edge());
         }
         if (!sign.empty()) pane(length / 2, 0.95, kDoorHeight + 7, 21, palette::white, 6, sign);
@@ -129,7 +145,8 @@ void paintCell(const Isometric& space, double x, double y, Colour colour, const 
     fill(space.cr, colour);
     // Wide enough that neighbouring tiles never leave a hairline between them.
     stroke(space.cr, colour, 1);
-    if (const auto joint = layer.colourOption("joint")) Pane{{x + 0.07, y + 0.07}, {0.86, 0.86, 0}, palette::clear, *joint, 3}.paint(space);
+    if (const auto joint = layer.colourOption("joint"))
+        Pane{{x + 0.07, y + 0.07}, {0.86, 0.86, 0}, palette::clear, *joint, 3}.paint(space);
     if (const auto tuft = layer.colourOption("tuft")) {
         for (const Spot spot : {Spot{x + 0.3, y + 0.62}, Spot{x + 0.66, y + 0.25}}) {
             const Point root = space.project(spot);
@@ -139,14 +156,15 @@ void paintCell(const Isometric& space, double x, double y, Colour colour, const 
     }
 }
 
-} // namespace
+}  // namespace
 
 void paintPane(const Brush& brush) {
     const Isometric space = spaceOf(brush, 6, "pane takes X Y Z W D H, with one of the last three 0");
     const Layer& layer = brush.layer;
     const auto& n = layer.numbers;
     const Colour colour = layer.colour(0, palette::clear);
-    Pane{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, colour, layer.colour(1, colour.edge().withAlpha(colour.a)), layer.option("r", 0), layer.caption}
+    Pane{{n[0], n[1], n[2]},   {n[3], n[4], n[5]}, colour, layer.colour(1, colour.edge().withAlpha(colour.a)),
+         layer.option("r", 0), layer.caption}
         .paint(space);
 }
 
@@ -155,7 +173,8 @@ void paintProp(const Brush& brush) {
     const auto& n = brush.layer.numbers;
     const Point foot = space.project({n[0], n[1], n[2]});
     const double size = n[3];
-    if (isNear(brush.cr, foot, size)) drawEmoji(brush.cr, brush.layer.caption, {foot.x - size / 2, foot.y - size, size, size});
+    if (isNear(brush.cr, foot, size))
+        drawEmoji(brush.cr, brush.layer.caption, {foot.x - size / 2, foot.y - size, size, size});
 }
 
 void paintBall(const Brush& brush) {
@@ -167,7 +186,8 @@ void paintBall(const Brush& brush) {
 void paintRoof(const Brush& brush) {
     const Isometric space = spaceOf(brush, 6, "roof takes X Y Z W D H");
     const auto& n = brush.layer.numbers;
-    gableRoof(space, {n[0], n[1], n[2]}, {n[3], n[4], n[5]}, brush.layer.colour(0, palette::coral), brush.layer.colour(1, palette::cream));
+    gableRoof(space, {n[0], n[1], n[2]}, {n[3], n[4], n[5]}, brush.layer.colour(0, palette::coral),
+              brush.layer.colour(1, palette::cream));
 }
 
 void paintTree(const Brush& brush) {
@@ -185,9 +205,11 @@ void paintTree(const Brush& brush) {
         if (!isNear(brush.cr, foot, 60)) continue;
         groundShadow(brush.cr, foot, 34);
         space.drum(spot, 0.1, 20, palette::wood, palette::wood);
-        for (const Puff puff : kCrown) ball(brush.cr, {foot.x + puff.x, foot.y - puff.height}, puff.radius, brush.layer.colour(0, palette::green));
+        for (const Puff puff : kCrown)
+            ball(brush.cr, {foot.x + puff.x, foot.y - puff.height}, puff.radius, brush.layer.colour(0, palette::green));
         if (brush.layer.colours.size() > 1)
-            for (const Point fruit : kFruit) ball(brush.cr, {foot.x + fruit.x, foot.y - fruit.y}, 2.2, brush.layer.colours[1]);
+            for (const Point fruit : kFruit)
+                ball(brush.cr, {foot.x + fruit.x, foot.y - fruit.y}, 2.2, brush.layer.colours[1]);
     }
 }
 
@@ -196,17 +218,26 @@ void paintHouse(const Brush& brush) {
     const Layer& layer = brush.layer;
     const auto& n = layer.numbers;
     const Spot corner{n[0], n[1]}, extent{n[2], n[3], n[4]};
-    if (!isNear(brush.cr, space.project({n[0] + n[2] / 2, n[1] + n[3] / 2, n[4] / 2}), (n[2] + n[3]) * kHalfTile / 2 + n[4])) return;
+    if (!isNear(brush.cr, space.project({n[0] + n[2] / 2, n[1] + n[3] / 2, n[4] / 2}),
+                (n[2] + n[3]) * kHalfTile / 2 + n[4]))
+        return;
     const Colour wall = layer.colour(0, palette::cream), accent = layer.colour(1, palette::coral);
 
-    Pane{{corner.x - 0.3, corner.y - 0.3}, {extent.x + 0.6, extent.y + 0.6, 0}, kGroundShadow, palette::clear, 6}.paint(space);
+    Pane{{corner.x - 0.3, corner.y - 0.3}, {extent.x + 0.6, extent.y + 0.6, 0}, kGroundShadow, palette::clear, 6}.paint(
+        space);
     space.box(corner, extent, wall, wall);
     const Spot eaves{corner.x, corner.y, extent.z};
     if (layer.caption.empty()) {
         gableRoof(space, eaves, {extent.x, extent.y, extent.x * 8}, accent, wall);
     } else {
-        space.box({eaves.x - 0.1, eaves.y - 0.1, eaves.z}, {extent.x + 0.2, extent.y + 0.2, 5}, accent, accent.lighter(0.3));
-        Pane{{eaves.x + 0.2, eaves.y + 0.2, eaves.z + 5}, {extent.x - 0.4, extent.y - 0.4, 0}, accent.lighter(0.6), accent.edge(), 3}.paint(space);
+        space.box({eaves.x - 0.1, eaves.y - 0.1, eaves.z}, {extent.x + 0.2, extent.y + 0.2, 5}, accent,
+                  accent.lighter(0.3));
+        Pane{{eaves.x + 0.2, eaves.y + 0.2, eaves.z + 5},
+             {extent.x - 0.4, extent.y - 0.4, 0},
+             accent.lighter(0.6),
+             accent.edge(),
+             3}
+            .paint(space);
     }
     for (const bool facesLeft : {true, false}) {
         const Facade facade{space, corner, facesLeft ? extent.y : extent.x, facesLeft};
@@ -223,7 +254,8 @@ void paintGround(const Brush& brush) {
     const Colour even = layer.colour(0, palette::lime), odd = layer.colour(1, even);
     for (int x = int(n[0]); x < n[0] + n[2]; ++x)
         for (int y = int(n[1]); y < n[1] + n[3]; ++y)
-            if (isNear(brush.cr, space.project({x + 0.5, y + 0.5}), kHalfTile + 1)) paintCell(space, x, y, (x + y) % 2 == 0 ? even : odd, layer);
+            if (isNear(brush.cr, space.project({x + 0.5, y + 0.5}), kHalfTile + 1))
+                paintCell(space, x, y, (x + y) % 2 == 0 ? even : odd, layer);
 }
 
 void paintClearing(const Brush& brush) {
@@ -233,4 +265,4 @@ void paintClearing(const Brush& brush) {
     Pane{{n[0], n[1]}, {n[2], n[3], 0}, palette::white, palette::clear}.paint(space);
 }
 
-} // namespace bake
+}  // namespace bake

@@ -13,7 +13,9 @@ using namespace palette;
 double edgeWidth(const Layer& layer) { return layer.option("width", 1.25); }
 
 // The layer's box, less the room that its edge needs.
-Box shapeBox(const Brush& brush) { return brush.box.inset(brush.layer.colours.size() > 1 ? edgeWidth(brush.layer) / 2 : 0); }
+Box shapeBox(const Brush& brush) {
+    return brush.box.inset(brush.layer.colours.size() > 1 ? edgeWidth(brush.layer) / 2 : 0);
+}
 
 void fillShape(const Brush& brush, Colour fallback) {
     fill(brush.cr, brush.layer.colour(0, fallback));
@@ -39,7 +41,7 @@ void drawDisplayPath(const Brush& brush, Colour colour, double outline, double h
     fillDown(brush.cr, brush.box, colour.lighter(0.6), colour);
 }
 
-} // namespace
+}  // namespace
 
 void paintIcon(const Brush& brush) {
     if (brush.layer.text().empty()) throw Error("icon takes an emoji");
@@ -129,4 +131,4 @@ void paintFill(const Brush& brush) {
 
 void paintBlank(const Brush&) {}
 
-} // namespace bake
+}  // namespace bake

@@ -8,7 +8,7 @@ namespace bake {
 using Painter = void (*)(const Brush&);
 using Paint = void(const Brush&);
 
-Painter findStyle(std::string_view name); // null when there is none
+Painter findStyle(std::string_view name);  // null when there is none
 
 // PanelStyles.cpp
 Paint paintPanel, paintWindow, paintRibbon, paintCard, paintWell, paintPill, paintBalloon;
@@ -24,4 +24,4 @@ Paint paintTile, paintBox, paintDrum;
 // SceneStyles.cpp
 Paint paintPane, paintProp, paintBall, paintRoof, paintTree, paintHouse, paintGround, paintClearing;
 
-} // namespace bake
+}  // namespace bake

@@ -54,7 +54,7 @@ public:
     // Definitions come in the first pass, so that the order of the files does not matter.
     void define(const Statement& statement);
     void build(const Statement& statement, const std::string& origin);
-    void portray(const Statement& statement, const std::string& origin); // once every item is built
+    void portray(const Statement& statement, const std::string& origin);  // once every item is built
     void write(const std::string& origin);
 
 private:
@@ -67,12 +67,12 @@ private:
     Plan& m_plan;
     PartKinds m_parts;
     Macros m_macros;
-    std::map<int, _ANIMATION_DATA> m_motions; // by record index
+    std::map<int, _ANIMATION_DATA> m_motions;  // by record index
     std::vector<_FRAMEDATA> m_frames;
     std::vector<_ANIDATA_LAYER> m_layers;
     std::vector<_TEXTUREINFO> m_infos;
     std::string m_names;
-    std::vector<Drawing> m_drawings; // one for each name
+    std::vector<Drawing> m_drawings;  // one for each name
 };
 
 void Rig::define(const Statement& statement) {
@@ -116,7 +116,8 @@ void Rig::addItem(const Statement& statement, const std::string& origin) {
     }
     std::vector<int> pictures;
     for (const Texts& clause : statement.clauses) pictures.push_back(addPicture(clause, int(number(type)), origin));
-    if (pictures.empty() || pictures.size() > _TEXTUREINFO{}.subParts.size() + 1) throw Error("an item has 1 to 6 pictures");
+    if (pictures.empty() || pictures.size() > _TEXTUREINFO{}.subParts.size() + 1)
+        throw Error("an item has 1 to 6 pictures");
     std::copy(pictures.begin() + 1, pictures.end(), m_infos[pictures.front()].subParts.begin());
 }
 
@@ -204,18 +205,19 @@ void Rig::write(const std::string& origin) {
     const auto idle = m_motions.find(anim::kRecordOfNumber[anim::kIdle]);
     if (idle == m_motions.end()) throw Error("motion 0 is missing");
     std::vector<_ANIMATION_DATA> animations(2 * anim::kRecordsPerSex, idle->second);
-    for (const auto& [record, motion] : m_motions) animations[record] = animations[record + anim::kRecordsPerSex] = motion;
+    for (const auto& [record, motion] : m_motions)
+        animations[record] = animations[record + anim::kRecordsPerSex] = motion;
 
     const std::string served = "/";
     m_plan.addBytes(served + zamfile::kAnimations, origin, bytesOf(animations));
     m_plan.addBytes(served + zamfile::kFrames, origin, bytesOf(m_frames));
-    m_plan.addBytes(served + zamfile::kOffsets, origin, bytesOf(std::vector<_OFFSET>(1))); // no part is shifted
+    m_plan.addBytes(served + zamfile::kOffsets, origin, bytesOf(std::vector<_OFFSET>(1)));  // no part is shifted
     m_plan.addBytes(served + zamfile::kTextureInfos, origin, bytesOf(m_infos));
     m_plan.addBytes(served + zamfile::kTextureNames, origin, m_names);
     m_plan.addBytes(zamfile::kLayers, origin, bytesOf(m_layers));
 }
 
-} // namespace
+}  // namespace
 
 void readCharacters(const std::vector<Source>& sources, Plan& plan) {
     if (sources.empty()) return;
@@ -229,4 +231,4 @@ void readCharacters(const std::vector<Source>& sources, Plan& plan) {
     plan.attempt(sources.front().name, [&] { rig.write(sources.front().name); });
 }
 
-} // namespace bake
+}  // namespace bake

@@ -8,4 +8,4 @@ namespace bake {
 
 void readCharacters(const std::vector<Source>& sources, Plan& plan);
 
-} // namespace bake
+}  // namespace bake

@@ -16,7 +16,7 @@ std::vector<Texts> withArguments(std::vector<Texts> body, const Texts& use) {
     return body;
 }
 
-} // namespace
+}  // namespace
 
 Statement::Statement(const Line& line) {
     for (const Words& part : partsOf(line.text)) {
@@ -35,7 +35,8 @@ std::vector<Texts> Macros::expand(const std::vector<Texts>& clauses, int depth) 
         }
         const auto body = m_bodies.find(wordAt(clause, 1));
         if (body == m_bodies.end()) throw Error("nothing is called " + clause[1]);
-        for (Texts& inner : expand(withArguments(body->second, clause), depth + 1)) expanded.push_back(std::move(inner));
+        for (Texts& inner : expand(withArguments(body->second, clause), depth + 1))
+            expanded.push_back(std::move(inner));
     }
     return expanded;
 }
@@ -51,4 +52,4 @@ double number(std::string_view word) {
     return *value;
 }
 
-} // namespace bake::rig
+}  // namespace bake::rig

@@ -33,4 +33,4 @@ private:
 const std::string& wordAt(const Texts& words, size_t index);
 double number(std::string_view word);
 
-} // namespace bake::rig
+}  // namespace bake::rig

@@ -11,11 +11,12 @@ constexpr double kBlinkEnd = 0.77;
 const Tags kChannels{"x", "y", "r", "z", "grow", "squash"};
 
 double optionOf(const Texts& clause, const std::string& key, double fallback) {
-    const auto word = std::ranges::find_if(clause, [&](const std::string& text) { return text.starts_with(key + "="); });
+    const auto word =
+        std::ranges::find_if(clause, [&](const std::string& text) { return text.starts_with(key + "="); });
     return word == clause.end() ? fallback : number(word->substr(key.size() + 1));
 }
 
-} // namespace
+}  // namespace
 
 Skeleton::Skeleton(const std::vector<Texts>& clauses, const PartKinds& parts) {
     for (const Texts& clause : clauses) {
@@ -40,7 +41,8 @@ void Skeleton::apply(const Texts& clause, const PartKinds& parts) {
             const Texts terms = split(value, '~');
             joint.rest[key] += number(terms.front());
             if (terms.size() > 1)
-                joint.waves.push_back({key, number(terms[1]), optionOf(clause, "beats", 1), optionOf(clause, "phase", 0)});
+                joint.waves.push_back(
+                    {key, number(terms[1]), optionOf(clause, "beats", 1), optionOf(clause, "phase", 0)});
         } else if (key == "of" && find(value) && known == m_joints.end()) {
             joint.parent = value;
         } else if (key == "part" && parts.contains(value)) {
@@ -88,19 +90,20 @@ std::vector<_ANIDATA_LAYER> Skeleton::layersAt(double time) const {
         if (!frame) continue;
 
         const Placement at = place(joint, time);
-        const double scale = at.scale / kPixelsPerPoint; // strips are painted finer, so that they bear the zoom
-        byDepth.emplace(at.depth, _ANIDATA_LAYER{.kind = joint.part->kind,
-                                                 .stripFrame = *frame,
-                                                 .rotation = float(m_mirrored ? -at.rotation : at.rotation),
-                                                 .x = float(m_mirrored ? part::kBoxWidth - at.position.x : at.position.x),
-                                                 .y = float(at.position.y),
-                                                 .scaleX = float(scale),
-                                                 .scaleY = float(scale * (1 - joint.valueAt("squash", time))),
-                                                 .flip = joint.flipped != m_mirrored ? -1.f : 1.f});
+        const double scale = at.scale / kPixelsPerPoint;  // strips are painted finer, so that they bear the zoom
+        byDepth.emplace(at.depth,
+                        _ANIDATA_LAYER{.kind = joint.part->kind,
+                                       .stripFrame = *frame,
+                                       .rotation = float(m_mirrored ? -at.rotation : at.rotation),
+                                       .x = float(m_mirrored ? part::kBoxWidth - at.position.x : at.position.x),
+                                       .y = float(at.position.y),
+                                       .scaleX = float(scale),
+                                       .scaleY = float(scale * (1 - joint.valueAt("squash", time))),
+                                       .flip = joint.flipped != m_mirrored ? -1.f : 1.f});
     }
     std::vector<_ANIDATA_LAYER> layers;
     for (const auto& [depth, layer] : byDepth) layers.push_back(layer);
     return layers;
 }
 
-} // namespace bake::rig
+}  // namespace bake::rig

@@ -10,7 +10,8 @@ using PartKinds = std::map<std::string, PartKind>;
 
 class Skeleton {
 public:
-    // Each clause is `view VIEW`, `mirror`, or `JOINT KEY=VALUE...`, which adds to what earlier clauses said of the joint.
+    // Each clause is `view VIEW`, `mirror`, or `JOINT KEY=VALUE...`, which adds to what earlier clauses said of the
+    // joint.
     Skeleton(const std::vector<Texts>& clauses, const PartKinds& parts);
 
     // Bottom first. `time` runs from 0 to 1 over the motion.
@@ -26,7 +27,7 @@ private:
         std::string name;
         std::string parent;
         const PartKind* part = nullptr;
-        std::map<std::string, double> rest; // by channel: x, y, r, z, grow, squash
+        std::map<std::string, double> rest;  // by channel: x, y, r, z, grow, squash
         std::vector<Wave> waves;
         std::string expression;
         bool blinks = false;
@@ -48,7 +49,7 @@ private:
 
     std::string m_view;
     bool m_mirrored = false;
-    std::vector<Joint> m_joints; // a parent comes before its children
+    std::vector<Joint> m_joints;  // a parent comes before its children
 };
 
-} // namespace bake::rig
+}  // namespace bake::rig

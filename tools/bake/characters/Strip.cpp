@@ -35,7 +35,8 @@ Stroke::Stroke(const Texts& words, const Tags& frame) {
         if (word.ends_with(':')) {
             applies &= std::ranges::any_of(split(word.substr(0, word.size() - 1), ','), inFrame);
         } else if (word.starts_with("turn=")) {
-            for (const auto& [view, turn] : kTurnOfView) shift += inFrame(view) * turn * number(split(word, '=').back());
+            for (const auto& [view, turn] : kTurnOfView)
+                shift += inFrame(view) * turn * number(split(word, '=').back());
         } else if (word == "mirror") {
             mirror = true;
         } else if (word == "flat") {
@@ -129,10 +130,11 @@ void paintStroke(cairo_t* cr, const Stroke& what) {
     paintShape(cr, what);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> PartKind::frameFor(const Tags& tags) const {
-    const auto frame = std::ranges::find_if(frames, [&](const Tags& asked) { return std::ranges::includes(tags, asked); });
+    const auto frame =
+        std::ranges::find_if(frames, [&](const Tags& asked) { return std::ranges::includes(tags, asked); });
     return frame == frames.end() ? std::nullopt : std::optional<int>(frame - frames.begin() + 1);
 }
 
@@ -150,4 +152,4 @@ Bytes paintStrip(const PartKind& part, const std::vector<Texts>& strokes) {
     return canvas.png();
 }
 
-} // namespace bake::rig
+}  // namespace bake::rig

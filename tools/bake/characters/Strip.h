@@ -9,8 +9,8 @@ namespace bake::rig {
 // What all the pictures of one part kind share.
 struct PartKind {
     int kind = 0;
-    Size size;                // of a frame, in the pixels of the character's box
-    std::vector<Tags> frames; // a view, an expression, or both
+    Size size;                 // of a frame, in the pixels of the character's box
+    std::vector<Tags> frames;  // a view, an expression, or both
 
     // The first frame that asks for no tag but these, counted from 1.
     std::optional<int> frameFor(const Tags& tags) const;
@@ -20,4 +20,4 @@ struct PartKind {
 void paintFrame(cairo_t* cr, const Tags& frame, const std::vector<Texts>& strokes);
 Bytes paintStrip(const PartKind& part, const std::vector<Texts>& strokes);
 
-} // namespace bake::rig
+}  // namespace bake::rig

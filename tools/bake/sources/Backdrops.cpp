@@ -43,13 +43,15 @@ bool bordersOnGap(TilePos tile, const std::set<TilePos>& painted) {
 }
 
 // In a manifest a negative length counts from the far edge.
-std::string length(double value, double whole) { return std::to_string(std::lround(value < 0 ? value - whole : value)); }
+std::string length(double value, double whole) {
+    return std::to_string(std::lround(value < 0 ? value - whole : value));
+}
 
 // The style's origin is the bottom centre of its layer, which is put where the shop origin lies.
 std::string cutting(const std::string& style, TilePos tile, Size size) {
     const Point place = placeOf(tile);
-    return length(size.w, 0) + "x" + length(size.h, 0) + " " + style + " 2x2 @" + length(size.w / 2 - place.x, size.w) + "," +
-           length(1 - place.y, size.h);
+    return length(size.w, 0) + "x" + length(size.h, 0) + " " + style + " 2x2 @" + length(size.w / 2 - place.x, size.w) +
+           "," + length(1 - place.y, size.h);
 }
 
 void cut(Gallery& gallery, const Scenery& scenery, const std::string& map) {
@@ -62,18 +64,18 @@ void cut(Gallery& gallery, const Scenery& scenery, const std::string& map) {
 
     for (const SceneryPiece& piece : pieces) {
         const bool isBack = piece.depth == SceneryDepth::Back;
-        const std::string path = "Background/" + map + "/" + map + (isBack ? "_back:" : "_front:") + scenery.picturePrefix +
-                                 std::to_string(piece.picture);
+        const std::string path = "Background/" + map + "/" + map + (isBack ? "_back:" : "_front:") +
+                                 scenery.picturePrefix + std::to_string(piece.picture);
         const Size size = isBack && bordersOnGap(piece.tile, painted) ? kWidePiece : kPiece;
         gallery.add(path, painted.contains(piece.tile) ? cutting(style, piece.tile, size) : "2x2 blank", style);
     }
 }
 
-} // namespace
+}  // namespace
 
 void cutBackdrops(Gallery& gallery) {
     cut(gallery, kHomeScenery, "home");
     cut(gallery, kWorkScenery, "work");
 }
 
-} // namespace bake
+}  // namespace bake

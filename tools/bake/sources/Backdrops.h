@@ -8,4 +8,4 @@ namespace bake {
 // The pictures are the styles "home_backdrop" and "work_backdrop"; content without them gets no pieces.
 void cutBackdrops(Gallery& gallery);
 
-} // namespace bake
+}  // namespace bake

@@ -66,7 +66,7 @@ void addSheet(Plan& plan, const std::string& path, const std::string& origin, st
     plan.add(path + ".png", {origin, recipe, draw});
 }
 
-} // namespace
+}  // namespace
 
 bool isPictureName(std::string_view name) { return name.ends_with(".png") || name.ends_with(".jpg"); }
 
@@ -140,4 +140,4 @@ const Picture* Gallery::find(const std::string& name) const {
     return nullptr;
 }
 
-} // namespace bake
+}  // namespace bake

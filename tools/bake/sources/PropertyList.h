@@ -36,4 +36,4 @@ inline void addText(pugi::xml_node dict, const std::string& key, const std::stri
     addKeyed(dict, key, "string").text() = text.c_str();
 }
 
-} // namespace bake
+}  // namespace bake

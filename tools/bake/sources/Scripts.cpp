@@ -40,7 +40,8 @@ public:
         for (const pugi::xml_node element : scene().children())
             plan.attempt(originOf(element), [&] { place(element, gallery, layout); });
         const std::string folder = take(scene(), "folder");
-        const std::string path = folder.empty() ? kScriptFolder + m_path.string() : folder + "/" + m_path.filename().string();
+        const std::string path =
+            folder.empty() ? kScriptFolder + m_path.string() : folder + "/" + m_path.filename().string();
         plan.addBytes(path, name(), bytesOf(m_document));
         return layout;
     }
@@ -49,7 +50,9 @@ private:
     pugi::xml_node scene() const { return m_document.child("scene"); }
     int lineAt(ptrdiff_t offset) const { return 1 + int(std::ranges::count(m_source.text.substr(0, offset), '\n')); }
     std::string originOf(pugi::xml_node element) const { return m_source.origin(lineAt(element.offset_debug())); }
-    static std::string imageOf(pugi::xml_node element) { return replaceAll(element.attribute("img").value(), "\\", "/"); }
+    static std::string imageOf(pugi::xml_node element) {
+        return replaceAll(element.attribute("img").value(), "\\", "/");
+    }
 
     static std::string take(pugi::xml_node element, const char* shorthand) {
         std::string value = element.attribute(shorthand).value();
@@ -95,7 +98,7 @@ private:
     pugi::xml_document m_document;
 };
 
-} // namespace
+}  // namespace
 
 std::map<std::string, ScriptLayout> readScripts(const std::vector<Source>& sources, Gallery& gallery, Plan& plan) {
     // A script may show a picture that another one draws, so all are drawn before any is laid out.
@@ -108,4 +111,4 @@ std::map<std::string, ScriptLayout> readScripts(const std::vector<Source>& sourc
     return layouts;
 }
 
-} // namespace bake
+}  // namespace bake

@@ -8,7 +8,7 @@ namespace bake {
 struct ScriptLayout {
     struct Placed {
         const Picture* picture;
-        Point corner; // lower left, y up
+        Point corner;  // lower left, y up
     };
 
     Size size;
@@ -18,4 +18,4 @@ struct ScriptLayout {
 // Gives each script's layout under its source name.
 std::map<std::string, ScriptLayout> readScripts(const std::vector<Source>& scripts, Gallery& gallery, Plan& plan);
 
-} // namespace bake
+}  // namespace bake

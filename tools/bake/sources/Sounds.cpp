@@ -13,23 +13,26 @@ namespace {
 constexpr int kSampleRate = 22050;
 constexpr int kKilobitsPerSecond = 48;
 constexpr double kLoudness = 0.3;
-constexpr double kRelease = 0.04; // seconds over which every note dies away, so that none clicks
+constexpr double kRelease = 0.04;  // seconds over which every note dies away, so that none clicks
 
 using Samples = std::vector<float>;
 
 struct Voice {
     std::string_view name;
-    std::vector<double> harmonics; // none: noise, which a higher note makes brighter
-    double attack;                 // seconds
-    double decay;                  // per second
-    double ring;                   // seconds that it sounds beyond its beats
-    double vibrato;                // share of the pitch
+    std::vector<double> harmonics;  // none: noise, which a higher note makes brighter
+    double attack;                  // seconds
+    double decay;                   // per second
+    double ring;                    // seconds that it sounds beyond its beats
+    double vibrato;                 // share of the pitch
 };
 
 const Voice kVoices[] = {
-    {"bell", {1, 0, 0.12, 0.2}, 0.002, 6, 0.35, 0},       {"pluck", {1, 0.45, 0.2, 0.08}, 0.003, 9, 0.1, 0},
-    {"flute", {1, 0.18, 0.06}, 0.03, 0.9, 0.03, 0.004},   {"chip", {0.8, 0, 0.27, 0, 0.16}, 0.002, 4, 0.02, 0},
-    {"bass", {1, 0.4, 0.1}, 0.008, 3, 0.03, 0},           {"voice", {0.5, 0.6, 0.4, 0.15}, 0.03, 1.5, 0.03, 0.02},
+    {"bell", {1, 0, 0.12, 0.2}, 0.002, 6, 0.35, 0},
+    {"pluck", {1, 0.45, 0.2, 0.08}, 0.003, 9, 0.1, 0},
+    {"flute", {1, 0.18, 0.06}, 0.03, 0.9, 0.03, 0.004},
+    {"chip", {0.8, 0, 0.27, 0, 0.16}, 0.002, 4, 0.02, 0},
+    {"bass", {1, 0.4, 0.1}, 0.008, 3, 0.03, 0},
+    {"voice", {0.5, 0.6, 0.4, 0.15}, 0.03, 1.5, 0.03, 0.02},
     {"noise", {}, 0.002, 14, 0.05, 0},
 };
 
@@ -109,8 +112,8 @@ Bytes mp3Of(Samples mix) {
     lame_set_bWriteVbrTag(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) throw Error("the MP3 encoder does not start");
     std::vector<unsigned char> out(2 * mix.size() + 2 * kEncoderSlack);
-    const int body = lame_encode_buffer_ieee_float(lame.get(), mix.data(), mix.data(), int(mix.size()), out.data(),
-                                                   int(out.size()));
+    const int body =
+        lame_encode_buffer_ieee_float(lame.get(), mix.data(), mix.data(), int(mix.size()), out.data(), int(out.size()));
     const int tail = body < 0 ? body : lame_encode_flush(lame.get(), out.data() + body, int(out.size()) - body);
     if (tail < 0) throw Error("the MP3 encoder failed");
     return {out.begin(), out.begin() + body + tail};
@@ -122,7 +125,7 @@ Bytes play(const std::string& score) {
     return mp3Of(std::move(mix));
 }
 
-} // namespace
+}  // namespace
 
 void readSounds(const std::vector<Source>& lists, Plan& plan) {
     for (const Source& list : lists) {
@@ -137,4 +140,4 @@ void readSounds(const std::vector<Source>& lists, Plan& plan) {
     }
 }
 
-} // namespace bake
+}  // namespace bake

@@ -8,4 +8,4 @@ namespace bake {
 
 void readSounds(const std::vector<Source>& lists, Plan& plan);
 
-} // namespace bake
+}  // namespace bake

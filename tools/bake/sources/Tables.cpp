@@ -53,13 +53,20 @@ std::optional<std::string> fillIn(std::string pattern, const Row& row) {
 
 void readDirection(const Line& line, Directions& directions) {
     const auto [word, rest] = splitFirstWord(line.text);
-    if (word == "art") directions.art.push_back({line.origin, rest});
-    else if (word == "needs") directions.needs.push_back({line.origin, rest});
-    else if (word == "file") directions.file = rest;
-    else if (word == "folder") directions.folder = rest;
-    else if (word == "zip") directions.zipped = true;
-    else if (word == "empty") std::ranges::copy(expandFamily(rest), std::back_inserter(directions.empty));
-    else throw Error("there is no direction " + word);
+    if (word == "art")
+        directions.art.push_back({line.origin, rest});
+    else if (word == "needs")
+        directions.needs.push_back({line.origin, rest});
+    else if (word == "file")
+        directions.file = rest;
+    else if (word == "folder")
+        directions.folder = rest;
+    else if (word == "zip")
+        directions.zipped = true;
+    else if (word == "empty")
+        std::ranges::copy(expandFamily(rest), std::back_inserter(directions.empty));
+    else
+        throw Error("there is no direction " + word);
 }
 
 Bytes listOf(const std::vector<Row>& rows) {
@@ -100,8 +107,9 @@ public:
         for (const auto& [name, table] : m_tables) {
             const std::string file = name + ".plist", path = table.folder + "/" + (table.zipped ? name + ".zip" : file);
             const Bytes list = listOf(table.rows);
-            m_plan.attempt(table.origin,
-                           [&] { m_plan.addBytes(path, table.origin, table.zipped ? zipOf({{file, list}}) : list); });
+            m_plan.attempt(table.origin, [&] {
+                m_plan.addBytes(path, table.origin, table.zipped ? zipOf({{file, list}}) : list);
+            });
         }
         return m_needed;
     }
@@ -140,7 +148,7 @@ private:
     std::vector<Line> m_needed;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Line> readTables(const std::vector<Source>& tables, Gallery& gallery, Plan& plan) {
     TableReader reader(gallery, plan);
@@ -156,4 +164,4 @@ void checkNeededPictures(const std::vector<Line>& needed, Plan& plan) {
     }
 }
 
-} // namespace bake
+}  // namespace bake

@@ -11,4 +11,4 @@ std::vector<Line> readTables(const std::vector<Source>& tables, Gallery& gallery
 // A name without a leading slash may be the end of any picture's path.
 void checkNeededPictures(const std::vector<Line>& needed, Plan& plan);
 
-} // namespace bake
+}  // namespace bake

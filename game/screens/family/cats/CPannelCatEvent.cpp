@@ -35,10 +35,11 @@ CatEventDataManager& event() { return *CatEventDataManager::getInstance(); }
 // Of a time text, YYMMDDhhmmss.
 std::string monthAndDay(const std::string& time) {
     constexpr std::size_t kMonth = 2, kDay = 4, kDigits = 2;
-    return format("%d月 %d日", leadingInt(spliteStr(time, kMonth, kDigits)), leadingInt(spliteStr(time, kDay, kDigits)));
+    return format("%d月 %d日", leadingInt(spliteStr(time, kMonth, kDigits)),
+                  leadingInt(spliteStr(time, kDay, kDigits)));
 }
 
-} // namespace
+}  // namespace
 
 CPannelCatEvent::CPannelCatEvent() {
     playEffect(Sound::Tap);
@@ -61,9 +62,11 @@ void CPannelCatEvent::createControl(UIResource* resource) {
     if (id == "btn_close") m_buttons.push_back(addButton(*resource, &CPannelCatEvent::BackToGamePlay));
     if (id == "btn_help") m_buttons.push_back(addButton(*resource, &CPannelCatEvent::onBtnHelp));
     if (id == "main_box") setPeriodLabel(addSprite(*resource));
-    if (id == "box_point") addLabel(addSprite(*resource), IntToStr(event().get_iEventPoint()), kPointsText, kPointsPosition);
+    if (id == "box_point")
+        addLabel(addSprite(*resource), IntToStr(event().get_iEventPoint()), kPointsText, kPointsPosition);
     if (const int kind = resource->indexIn("btn_buff%d"); kind >= 1 && kind <= std::ssize(kBuffs))
-        m_buttons.push_back(addButton(*resource, kBuffs[kind - 1].caption, kBuffButtonText, [this, kind] { onBtnButTimeBuff(kind); }));
+        m_buttons.push_back(
+            addButton(*resource, kBuffs[kind - 1].caption, kBuffButtonText, [this, kind] { onBtnButTimeBuff(kind); }));
     for (int index = 0; index < kShownSteps; ++index) createStepControl(*resource, index);
 }
 
@@ -128,7 +131,8 @@ void CPannelCatEvent::onBtnGetReward(int index) {
 void CPannelCatEvent::onBtnHelp() {
     auto* help = make<UIAuxHelp>();
     ZamUtility::setPopupAnimation(help);
-    getParent()->addChild(help, zorder::kIcon + getParent()->getZOrder() + std::ssize(getParent()->getChildren()) + getZOrder());
+    getParent()->addChild(
+        help, zorder::kIcon + getParent()->getZOrder() + std::ssize(getParent()->getChildren()) + getZOrder());
 }
 
 void CPannelCatEvent::BackToGamePlay() {

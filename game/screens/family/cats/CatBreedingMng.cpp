@@ -18,7 +18,7 @@ constexpr float kPulseScale = 0.9f;
 constexpr Point kIconShift{29, 28};
 constexpr Point kLabelPosition{33, 10};
 constexpr Point kAsidePosition{500, 0};
-} // namespace
+}  // namespace
 
 std::string breedingTimeText(int seconds) {
     constexpr int kMinute = 60;
@@ -105,7 +105,9 @@ void CatBreedingMng::btnCatBreeding() {
     m_breedingTime != 0 ? catBreedingErrPopup() : catBreedingOpen();
 }
 
-void CatBreedingMng::catBreedingOpen() { openScreen<UICatBreeding>(State::CatBreeding, zorder::kPanel, Entrance::None); }
+void CatBreedingMng::catBreedingOpen() {
+    openScreen<UICatBreeding>(State::CatBreeding, zorder::kPanel, Entrance::None);
+}
 
 void CatBreedingMng::catBreedingErrPopup() {
     openScreen<UICatBreedingTimePopup>(State::CatBreeding, zorder::kPanel, Entrance::PopIn);

@@ -38,7 +38,7 @@ constexpr Point kTimePosition{110, 12};
 constexpr Point kInstantCaptionPosition{65, 12};
 constexpr Point kPricePosition{128, 12};
 
-} // namespace
+}  // namespace
 
 void CatBreedingScreen::dimTheGame() {
     Node* layer = ZamUtility::getGameLayer();
@@ -101,7 +101,8 @@ UICatBreedingSuccPopup::UICatBreedingSuccPopup(Breeding_Popup_Type kind, int id,
     : m_succeeded(kind == Breeding_Popup_Type::Success), m_value(value) {
     takePanelTouches(PanelTouches::Swallow);
     dimTheGame();
-    loadCentered(m_succeeded ? "CH_UI_Resources/Xml/breeding_popup_complete.xml" : "CH_UI_Resources/Xml/breeding_popup_fail.xml");
+    loadCentered(m_succeeded ? "CH_UI_Resources/Xml/breeding_popup_complete.xml"
+                             : "CH_UI_Resources/Xml/breeding_popup_fail.xml");
     m_succeeded ? showPopupSucc(id) : showPopupFail(id);
 }
 
@@ -111,7 +112,8 @@ void UICatBreedingSuccPopup::createControl(UIResource* resource) {
     if (id == "box" || id == "box_white") m_box = addSprite(*resource);
     if (id == "box_title") m_boxTitle = addSprite(*resource);
     if (id == "btn_ok")
-        m_ok = addButton(*resource, m_succeeded ? "ネコを見に行く" : "確　認", kButtonText, &UICatBreedingSuccPopup::closePopup);
+        m_ok = addButton(*resource, m_succeeded ? "ネコを見に行く" : "確　認", kButtonText,
+                         &UICatBreedingSuccPopup::closePopup);
 }
 
 void UICatBreedingSuccPopup::showPopupSucc(int kitten) {
@@ -135,7 +137,7 @@ void UICatBreedingSuccPopup::closePopup() {
     CatBreedingScreen::closePopup();
     if (!m_succeeded) return;
     GameScene& scene = *ZamUtility::getGameScenePtr();
-    scene.allUserCreate(); // the kitten moves in
+    scene.allUserCreate();  // the kitten moves in
     scene.onStartEmployee(m_value, UIEmployees_TYPE::Own, false);
 }
 
@@ -155,7 +157,8 @@ int UICatBreedingTimePopup::priceOf(int seconds) {
 void UICatBreedingTimePopup::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "bg_effect_light" || id == "icon_cash") addSprite(*resource);
-    if (id == "btn_cancel") m_cancel = addButton(*resource, "取 消 し", kButtonText, &UICatBreedingTimePopup::closePopup);
+    if (id == "btn_cancel")
+        m_cancel = addButton(*resource, "取 消 し", kButtonText, &UICatBreedingTimePopup::closePopup);
     if (id == "box") {
         Sprite* box = addSprite(*resource);
         addLabel(box, "今は飼育できません。", kMessageText, kWaitPosition);

@@ -16,7 +16,7 @@ constexpr Point kPhotoPosition{23.5, 202};
 constexpr int kPhotoWidth = 25;
 constexpr Point kCatPosition{44, 117.5};
 constexpr float kCatScale = 1.5f;
-} // namespace
+}  // namespace
 
 void CatSearchCard::build(const CatSearchRewardData& search, const Wording& wording) {
     m_wording = wording;
@@ -31,7 +31,8 @@ void CatSearchCard::build(const CatSearchRewardData& search, const Wording& word
 void CatSearchCard::createControl(UIResource* resource) {
     if (resource->id == m_wording.pictureId) addSprite(*resource);
     if (resource->id == "bg_profile") addSprite(*resource, 1);
-    if (resource->id == "btn_search") m_button = addButton(*resource, m_wording.button, kButtonText, &CatSearchCard::onNotify);
+    if (resource->id == "btn_search")
+        m_button = addButton(*resource, m_wording.button, kButtonText, &CatSearchCard::onNotify);
 }
 
 void CatSearchCard::initText_UserInfo(const std::string& nickname) {

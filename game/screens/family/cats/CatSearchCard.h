@@ -20,7 +20,7 @@ protected:
     struct Wording {
         const char* afterNickname;
         const char* secondLine;
-        const char* pictureId; // the script has a picture for each of the two popups
+        const char* pictureId;  // the script has a picture for each of the two popups
         const char* button;
     };
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Point kFirstLine{78, 69.5};
 constexpr Point kSecondLine{78, 54.5};
 constexpr Point kDropOnScreen{250, 150};
-} // namespace
+}  // namespace
 
 PopupCSEndReward::PopupCSEndReward(const CatSearchRewardData& search, TYPE_CS_END_REWARD kind, int amount)
     : m_kind(kind), m_amount(amount) {
@@ -19,7 +19,8 @@ PopupCSEndReward::PopupCSEndReward(const CatSearchRewardData& search, TYPE_CS_EN
 }
 
 void PopupCSEndReward::onNotify() {
-    const auto drop = m_kind == TYPE_CS_END_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;
+    const auto drop =
+        m_kind == TYPE_CS_END_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;
     const Point point = CIsometricMap::sharedMap()->getMapPosFromScrPos(kDropOnScreen);
     (EffectManager::sharedMng()->*drop)(ZamUtility::getGameLayer(), m_amount, point, {}, true);
     closePopup();

@@ -10,7 +10,7 @@ constexpr Point kMessagePosition{137, 122};
 constexpr Point kAmountPosition{137, 61.5};
 constexpr Point kOkCaptionPosition{28, 12};
 constexpr TextStyle kOkText{10, color::kYesCaption};
-} // namespace
+}  // namespace
 
 PopupCSReward::PopupCSReward(TYPE_CS_R_REWARD kind, int amount) : m_kind(kind), m_amount(amount) {
     playEffect(Sound::Tap);
@@ -30,7 +30,8 @@ void PopupCSReward::createControl(UIResource* resource) {
 }
 
 void PopupCSReward::BackToGamePlay() {
-    const auto drop = m_kind == TYPE_CS_R_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;
+    const auto drop =
+        m_kind == TYPE_CS_R_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;
     (EffectManager::sharedMng()->*drop)(ZamUtility::getGameLayer(), m_amount, rewardOrigin(), {}, true);
     closeTo(m_stateBelow);
     playEffect(Sound::Close);

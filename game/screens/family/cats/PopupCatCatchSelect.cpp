@@ -13,7 +13,7 @@ constexpr Point kHandCaptionPosition{212, 66};
 constexpr Point kBaitCaptionPosition{300, 66};
 constexpr Point kFirstQuestionLine{92, 75};
 constexpr float kLineHeight = 15;
-} // namespace
+}  // namespace
 
 PopupCatCatchSelect::PopupCatCatchSelect() {
     playEffect(Sound::Open);
@@ -39,7 +39,8 @@ void PopupCatCatchSelect::createControl(UIResource* resource) {
 }
 
 void PopupCatCatchSelect::loopCheckTouched(float) {
-    if (!ZamUtility::isNetworkLocked()) pollButtonsIn(GAME_POPUP_STATE::CatCatchSelect, {m_hand, m_bait, m_buy, m_decline});
+    if (!ZamUtility::isNetworkLocked())
+        pollButtonsIn(GAME_POPUP_STATE::CatCatchSelect, {m_hand, m_bait, m_buy, m_decline});
 }
 
 void PopupCatCatchSelect::onBtnCatBin() {

@@ -29,15 +29,17 @@ Quarry quarry() {
     return kind >= 0 && kind < std::ssize(kQuarries) ? kQuarries[kind] : Quarry{};
 }
 
-} // namespace
+}  // namespace
 
 PopupCatFight::PopupCatFight(bool withBait) : m_withBait(withBait) {
     playEffect(Sound::Open);
     takePanelTouches();
     loadCentered("UI_Resources/Xml/cat_fight.xml");
     const bool isMonkey = CatEventDataManager::getInstance()->get_iEventNumber() == cat_event::kMonkeys;
-    addFigure(this, isMonkey ? petFigure(quarry().monkeyCoat, anim::kMonkeyIdle) : petFigure(quarry().catCoat, anim::kCatIdle),
-              kFigurePosition, kFigureScale);
+    addFigure(
+        this,
+        isMonkey ? petFigure(quarry().monkeyCoat, anim::kMonkeyIdle) : petFigure(quarry().catCoat, anim::kCatIdle),
+        kFigurePosition, kFigureScale);
     runAction(after(kSeconds, this, &PopupCatFight::BackToGamePlay));
 }
 

@@ -10,7 +10,7 @@ constexpr const char* kStageNames[] = {"嬰兒", "小孩", "青少年", "青年"
 struct Side {
     int animation;
     Point figure;
-    Point name; // on the design canvas
+    Point name;  // on the design canvas
 };
 constexpr Side kBefore{115, {23, 80}, {17, 125}};
 constexpr Side kAfter{120, {158, 80}, {288, 125}};
@@ -18,7 +18,7 @@ constexpr Size kNameBox{120, 15};
 constexpr float kNameSize = 12;
 constexpr TextStyle kOkText{10, color::kYesCaption};
 
-} // namespace
+}  // namespace
 
 PopupCatLevelup::PopupCatLevelup(int, int, int oldStage, int newStage, int, int key) : m_key(key) {
     takePanelTouches();

@@ -9,7 +9,7 @@ constexpr float kCaptionX = 0;
 constexpr float kValueX = 100;
 constexpr float kTimeY = 70;
 constexpr float kHelpersY = 55;
-} // namespace
+}  // namespace
 
 PopupCatSearch::PopupCatSearch(const CatSearchData* search) : m_search(search ? *search : CatSearchData{}) {
     build(m_search, {"が", "首を長くして待っています。", "t1", "通知好友"});

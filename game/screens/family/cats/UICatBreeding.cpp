@@ -31,7 +31,7 @@ constexpr Point kCellNamePosition{90, 20};
 constexpr Point kCellFigurePosition{4, -4};
 constexpr float kCellFigureScale = 1;
 
-} // namespace
+}  // namespace
 
 int UICatBreedingDP::getItemHeight() { return kRowHeight; }
 
@@ -52,7 +52,8 @@ void UICatBreedingDP::createControl(UIResource* resource) {
 void UICatBreedingDP::showSelectImg(bool chosen) { setShown(m_mark, m_isChosen = chosen); }
 
 bool UICatBreedingDP::touchEndedWithLocation(Point point) {
-    return m_canBreed && ZamUtility::getGamePopupState() == GAME_POPUP_STATE::CatBreeding && fireIfInside(m_card, point);
+    return m_canBreed && ZamUtility::getGamePopupState() == GAME_POPUP_STATE::CatBreeding &&
+           fireIfInside(m_card, point);
 }
 
 UICatBreeding::UICatBreeding() {
@@ -70,7 +71,8 @@ void UICatBreeding::createControl(UIResource* resource) {
     if (id == "box_02") m_sides[Partner].box = addSprite(*resource);
     if (id == "bg_back") m_listBack = addSprite(*resource);
     if (id == "no_breeding") m_emptyMark = hidden(addSprite(*resource));
-    if (id == "btn_close" && (m_close = addButton(*resource, &UICatBreeding::closePopup))) m_close->setMinTouchSize(kCloseTouchSize);
+    if (id == "btn_close" && (m_close = addButton(*resource, &UICatBreeding::closePopup)))
+        m_close->setMinTouchSize(kCloseTouchSize);
     if (id == "breeding_btn" && (m_breed = hidden(addButton(*resource, &UICatBreeding::sendServerBreeding))))
         m_breed->runAction(pulse(kBreedButtonPulse, 1));
 }
@@ -101,7 +103,8 @@ std::vector<UICatBreedingDP*> UICatBreeding::partnerCells() const {
     for (const int id : pairs.breedingSubCatList(m_sides[First].chosenId)) {
         const InvenNpcInfo* owned = NpcInven::getInstance()->getInvenCatId(id);
         const bool canBreed = first && owned && pairs.breedingSubCatChk(first->key, first->level, id, owned->level);
-        if (const NpcData* cat = NpcManager::getInstance()->getItemByNpcID(id)) cells.push_back(make<UICatBreedingDP>(*cat, canBreed));
+        if (const NpcData* cat = NpcManager::getInstance()->getItemByNpcID(id))
+            cells.push_back(make<UICatBreedingDP>(*cat, canBreed));
     }
     return cells;
 }
@@ -126,7 +129,8 @@ void UICatBreeding::setBoxDP(SideIndex index) {
 bool UICatBreeding::choose(SideIndex index, UICatBreedingDP* cell) {
     if (cell->isChosen()) return false;
     Side& side = m_sides[index];
-    for (const Ref<UICatBreedingDP>& other : side.list->getItems<UICatBreedingDP>()) other->showSelectImg(other == cell);
+    for (const Ref<UICatBreedingDP>& other : side.list->getItems<UICatBreedingDP>())
+        other->showSelectImg(other == cell);
     side.chosenId = cell->cat().npc_id;
     discard(side.figure);
     side.figure = addCat(side.box, side.chosenId, index == First);

@@ -30,7 +30,7 @@ struct Drop {
     Point from;
     float height;
 };
-constexpr int kFirstHandObject = 9; // lower numbers are presents, which land beside the cat
+constexpr int kFirstHandObject = 9;  // lower numbers are presents, which land beside the cat
 constexpr Drop kPresentDrop{{315, 230}, 110};
 constexpr Drop kHandDrop{{195, 180}, 50};
 constexpr float kDropEase = 1.8f;
@@ -68,7 +68,7 @@ const CommData* drawOffer(Gesture gesture) {
     return rows.empty() ? nullptr : rows[Random::below(std::ssize(rows))];
 }
 
-} // namespace
+}  // namespace
 
 UIInteraction::UIInteraction(int catId) : m_catId(catId) {
     if (auto* task = ZamUtility::findScreen<PopupTask>(GAME_POPUP_STATE::TaskPopup)) task->onClose();
@@ -109,8 +109,10 @@ void UIInteraction::createControl(UIResource* resource) {
     if (id == "btn_close" && m_buttons.emplace_back(addButton(*resource, [this] { close(Sound::Close); })))
         m_buttons.back()->setMinTouchSize(kCloseTouchSize);
     for (int offer = 0; offer < kOffers; ++offer) {
-        if (resource->indexIn("btn_unselected_%d") == offer + 1) m_offers[offer].unselected = addChoice(*resource, offer);
-        if (resource->indexIn("btn_selected_%d") == offer + 1) m_offers[offer].selected = hidden(addChoice(*resource, offer));
+        if (resource->indexIn("btn_unselected_%d") == offer + 1)
+            m_offers[offer].unselected = addChoice(*resource, offer);
+        if (resource->indexIn("btn_selected_%d") == offer + 1)
+            m_offers[offer].selected = hidden(addChoice(*resource, offer));
     }
     m_gauge.createControl(*this, *resource);
 }
@@ -220,7 +222,8 @@ void UIInteraction::showResult() {
     discard(m_object);
     setShown(m_failure, false);
     stopActionByTag(kNextStepTag);
-    runAction(after(wantedGesture() == Gesture::Give ? kEatingSeconds : 0, this, &UIInteraction::getReward), kNextStepTag);
+    runAction(after(wantedGesture() == Gesture::Give ? kEatingSeconds : 0, this, &UIInteraction::getReward),
+              kNextStepTag);
 }
 
 void UIInteraction::getReward() { ZamSendDataCommunion::callCommReward(m_catId); }
@@ -238,7 +241,9 @@ void UIInteraction::setInteractionLevel(int level, bool animated) {
     constexpr float kSwollen = 1.4f, kSettled = 1.2f;
     Sprite* icon = m_gauge.show(level);
     if (!animated) return;
-    if (icon) icon->runAction(act::sequence({act::scaleTo(kSlow, kSwollen), act::scaleTo(kSlow, 1), act::scaleTo(kSlow, kSettled)}));
+    if (icon)
+        icon->runAction(
+            act::sequence({act::scaleTo(kSlow, kSwollen), act::scaleTo(kSlow, 1), act::scaleTo(kSlow, kSettled)}));
     if (level < BondGauge::kFullBond) {
         stamp(m_completion, 1);
         return runAction(after(kSecondsAfterSuccess, this, &UIInteraction::backToWait), kNextStepTag);

@@ -13,7 +13,7 @@ constexpr TextStyle kNameText = standing(12, {78, 30, 0});
 constexpr Point kNamePosition{96.5, 32.5};
 constexpr Point kFigurePosition{-4, -6};
 constexpr float kFigureScale = 1.2f;
-} // namespace
+}  // namespace
 
 UIInteractionTrigger::UIInteractionTrigger(int catId) : m_catId(catId) {
     if (!loadCentered("CH_UI_Resources/Xml/catinfo_ui.xml")) return;
