@@ -98,6 +98,13 @@ SDL_Renderer* openOffScreenWindow() {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
 
+// Nothing shows an off-screen window, so its frames would queue up undrawn; reading a pixel has them drawn.
+void finishFrame(SDL_Renderer* device) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 double residentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -181,16 +188,19 @@ std::string drawing() {
         return residentMegabytes();
     });
     const auto [whole, inDevice, resident] = inOwnProcess([&] {
-        renderer().attach(openOffScreenWindow());
+        SDL_Renderer* device = openOffScreenWindow();
+        renderer().attach(device);
+        double finishing = 0;
         Program& program = standInBusySalon(home, 30);
         const double before = renderer().deviceSeconds();
         const double seconds = secondsFor([&] {
             for (int i = 0; i < kDrawnFrames; ++i) {
                 program.frame();
                 renderer().paintWindow(visitStage);
+                finishing += secondsFor([device] { finishFrame(device); });
             }
         });
-        return std::array{seconds, renderer().deviceSeconds() - before, residentMegabytes()};
+        return std::array{seconds, renderer().deviceSeconds() - before + finishing, residentMegabytes()};
     });
     return format("%.1f ms a frame, %.2f times SDL's share (reach 1.25); %.0f MB resident above an empty window (150)",
                   whole / kDrawnFrames / kMillisecond, whole / inDevice, resident - emptyWindow);

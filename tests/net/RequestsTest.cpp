@@ -37,6 +37,7 @@ protected:
     void SetUp() override {
         ZamGameData* record = ZamGameData::sharedData();
         record->setM_userID("1001");
+        record->m_originalUserID = "1001";
         record->setSesskey("SESSION");
         record->m_visitMemberNo = "777";
         cFriendManager::GetInstance()->AddFriend("Mimi", "777")->nUserID = 2002;
