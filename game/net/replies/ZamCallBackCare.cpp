@@ -5,7 +5,6 @@
 #include "game/data/staff/AlbaManager.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
-#include "game/furniture/deco/GameSceneDeco.h"
 #include "game/map/FurnitureDbRow.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ReplyActions.h"
@@ -65,7 +64,7 @@ void ZamCallBackCare::callBackFriendCareList(const Reply& reply) {
     if (pieces.isList()) {
         ZamCallBackItem::setInfoFurnitureFunc(pieces, false);
         for (FurnitureDbRow& row : rows) {
-            if (row.map() == placeOnShow()) scene->getM_gameDeco()->processForRenewDBInfo(row);
+            if (row.map() == placeOnShow()) CFurnitureMng::sharedMng()->renewDbRow(row);
         }
         CFurnitureMng::sharedMng()->setBoxNotInstall();
     }
