@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "engine/Audio.h"
 #include "engine/Credentials.h"
@@ -33,18 +32,21 @@ TEST(Files, LooksInDataThenThePackageThenTheFilesDirectory) {
 }
 
 TEST(Settings, ReachTheDiskUnaskedAndAKillLeavesAWholeFile) {
-    const std::string path = sandbox::home() + "killed.xml";
+    // The victim is a new process, since a bare fork can inherit a lock that another thread holds.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("KILLED_SETTINGS", (sandbox::home() + "killed.xml").c_str(), 0);
+    const std::string path = std::getenv("KILLED_SETTINGS");
     const std::string awkward = " <a b=\"&\">\n貓 ";
-    const pid_t child = fork();
-    if (child == 0) {
-        Settings& busy = *new Settings;
+    const auto writeUntilKilled = [&] {
+        fs::remove_all(sandbox::home());
+        Settings busy;
         busy.open(path);
+        busy.setInt("count", 1);
         busy.setString("text", awkward);
-        for (int i = 1;; ++i) busy.setInt("count", i);
-    }
-    while (!fs::exists(path)) std::this_thread::yield();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+        for (int i = 2; !fs::exists(path); ++i) busy.setInt("count", i);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
 
     Settings reopened;
     reopened.open(path);
