@@ -94,9 +94,12 @@ Command parseSkip(Words& words) {
 }
 
 Command parseUntil(Words& words) {
+    // The server may hear a request before the frame that applies its reply, so that frame is always played first.
+    const bool awaitsRequest = Words(words).accept("sent");
     const Condition condition = parseCondition(words);
     const double seconds = words.accept("within") ? words.number("the time") : kUntilSeconds;
     return [=](Player& player) {
+        if (awaitsRequest) player.frame();
         require(player.waitUntil([&] { return condition(player); }, seconds),
                 format("not so after %.0f game seconds", seconds));
     };
