@@ -2,6 +2,7 @@
 
 #include "desktop/script/EarlierScreens.h"
 #include "desktop/script/Player.h"
+#include "desktop/script/ShopScreens.h"
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/items/CollectDataManager.h"
@@ -102,6 +103,11 @@ constexpr struct {
     {"combo15", showAdvancedComboCard},
     {"minigame", [](GameScene& scene) { scene.onStartMiniGame(MiniGameOffer(shorthand::player().m_place).kind()); }},
     {"sets", [](GameScene& scene) { scene.onStartSpecialFC(kNoSelection); }},
+    {"screenshot", shop::openScreenshot},
+    {"termsofuse", shop::openTermsOfUse},
+    {"privacypolicy", shop::openPrivacyPolicy},
+    {"statutorynotice", shop::openStatutoryNotice},
+    {"currencyterms", shop::openCurrencyTerms},
 };
 
 }  // namespace

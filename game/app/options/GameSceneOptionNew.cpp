@@ -6,6 +6,8 @@
 #include "game/data/player/ZamRuleData.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/requests/ZamSendDataPush.h"
+#include "game/screens/shop/CPannelScreenShot.h"
+#include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
 
@@ -139,6 +141,12 @@ void GameSceneOptionNew::returnKakaoUserMessageChkQm() {
 
 void GameSceneOptionNew::onBtnAccount() { openPopup(SystemPopup::Account, GAME_POPUP_STATE::Account); }
 void GameSceneOptionNew::onBtnCoupon() { openPopup(SystemPopup::Coupon, GAME_POPUP_STATE::Coupon); }
+
+void GameSceneOptionNew::onBtnScreenShot() { CPannelScreenShot::open(); }
+
+void GameSceneOptionNew::onBtnInof1() { PopupCashAccessTerms::open(PopupCashAccessTerms::kTermsOfUse, this); }
+
+void GameSceneOptionNew::onBtnInof2() { PopupCashAccessTerms::open(PopupCashAccessTerms::kPrivacyPolicy, this); }
 
 void GameSceneOptionNew::onBtnX() {
     BackToGamePlay();

@@ -12,6 +12,11 @@ public:
     // The answer to whether KakaoTalk blocks the game's messages.
     void returnKakaoUserMessageChk(bool blocked);
 
+    // Offered by no control of the screen's script: the screenshot panel and two legal pages.
+    void onBtnScreenShot();
+    void onBtnInof1();
+    void onBtnInof2();
+
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
     void BackToGamePlay() override;  // also tells the server which notifications to send

@@ -1,0 +1,42 @@
+#include "desktop/script/ShopScreens.h"
+
+#include <stdexcept>
+
+#include "game/app/options/GameSceneOptionNew.h"
+#include "game/scene/GameScene.h"
+#include "game/screens/shop/CPannelAddCashGoldNew.h"
+#include "game/screens/shop/PopupCashAccessTerms.h"
+
+namespace desktop::shop {
+namespace {
+
+template <class Screen>
+Screen& openScreen(GameScene& scene, GAME_POPUP_STATE state, const char* what) {
+    auto* screen = scene.childByTag<Screen>(tagOf(state));
+    if (!screen) throw std::runtime_error(std::string("the ") + what + " is not open");
+    return *screen;
+}
+
+GameSceneOptionNew& options(GameScene& scene) {
+    return openScreen<GameSceneOptionNew>(scene, GAME_POPUP_STATE::Options, "options screen");
+}
+
+CPannelAddCashGoldNew& cashShop(GameScene& scene) {
+    return openScreen<CPannelAddCashGoldNew>(scene, GAME_POPUP_STATE::CashShop, "cash shop");
+}
+
+}  // namespace
+
+void openScreenshot(GameScene& scene) { options(scene).onBtnScreenShot(); }
+void openTermsOfUse(GameScene& scene) { options(scene).onBtnInof1(); }
+void openPrivacyPolicy(GameScene& scene) { options(scene).onBtnInof2(); }
+
+void openStatutoryNotice(GameScene& scene) {
+    PopupCashAccessTerms::open(PopupCashAccessTerms::kStatutoryNotice, &cashShop(scene));
+}
+
+void openCurrencyTerms(GameScene& scene) {
+    PopupCashAccessTerms::open(PopupCashAccessTerms::kCurrencyTerms, &cashShop(scene));
+}
+
+}  // namespace desktop::shop

@@ -1,0 +1,15 @@
+// The `open` words of the shop, gift and reward screens that no control leads to. Each calls the screen's own
+// opener, from the screen on which the game would open it.
+#pragma once
+
+class GameScene;
+
+namespace desktop::shop {
+
+void openScreenshot(GameScene& scene);
+void openTermsOfUse(GameScene& scene);
+void openPrivacyPolicy(GameScene& scene);
+void openStatutoryNotice(GameScene& scene);
+void openCurrencyTerms(GameScene& scene);
+
+}  // namespace desktop::shop
