@@ -1,6 +1,7 @@
 // The `open` word, for the screens that no control leads to. It calls their own openers.
 
 #include "desktop/script/EarlierScreens.h"
+#include "desktop/script/OlderPanels.h"
 #include "desktop/script/Player.h"
 #include "desktop/script/ShopScreens.h"
 #include "game/app/kakao/QmKakaoMain.h"
@@ -79,6 +80,8 @@ constexpr struct {
     {"creation", earlier::openCreation},
     {"customizing", earlier::openCustomizing},
     {"olddecoshop", earlier::openDecoShop},
+    {"npchiring", older::openNpcHiring},
+    {"invitation", older::openInvitation},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
     {"itemrequest",
      [](GameScene&) {

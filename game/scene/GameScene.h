@@ -176,6 +176,7 @@ public:
     void onStartAddAngel();
     void onStartStyleAdvice(int characterIndex, int gender);
     void onStartStyleBookPopup(int clerkPosition);
+    void onStartNPCPromotion();
     void onStartReviewPromotion() {}
     void openAddPhoto();
     void openRewardPhoto();

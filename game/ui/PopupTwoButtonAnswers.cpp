@@ -6,8 +6,8 @@
 #include "game/furniture/deco/GameSceneDecoProcess.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/family/CPannelAddAngel.h"
-#include "game/screens/legacy/CPannelNPCPromotion.h"
 #include "game/screens/legacy/GameSceneMTRL.h"
+#include "game/screens/legacy/panels/CPannelNPCPromotion.h"
 
 #include <algorithm>
 
@@ -115,6 +115,8 @@ void PopupTwoButton::acceptCharge() {
                 panel->RemoveSpriteUI();
                 panel->removeFromParent();
             }
+            // The employees stood below the hiring panel, and would be left behind the shop with no way out.
+            if (auto* employees = ZamUtility::findScreen<ZamBaseLayer>(State::Employees)) employees->BackToGamePlay();
             scene().setGamePopupState(State::Play);
             restoreMainMenuTouches();
             break;

@@ -2,7 +2,7 @@
 
 #include "game/data/player/QmSocialUserData.h"
 #include "game/net/ZamSendData.h"
-#include "game/screens/legacy/CPannelCacao.h"
+#include "game/screens/legacy/panels/CPannelCacao.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupOneButton.h"
 

@@ -1,0 +1,12 @@
+// The `open` words of the older panels of hiring, invitations, deliveries, quests, letters, sales and visits, which
+// have no opener in the game.
+#pragma once
+
+class GameScene;
+
+namespace desktop::older {
+
+void openNpcHiring(GameScene& scene);
+void openInvitation(GameScene& scene);
+
+}  // namespace desktop::older

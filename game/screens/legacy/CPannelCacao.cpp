@@ -1,3 +1,0 @@
-#include "game/screens/legacy/CPannelCacao.h"
-
-void CPannelCacao::completeReward() { NOT_BUILT(); }
