@@ -8,5 +8,8 @@ namespace desktop::older {
 
 void openNpcHiring(GameScene& scene);
 void openInvitation(GameScene& scene);
+void openDelivery(GameScene& scene);
+void openQuestWindow(GameScene& scene);
+void openSales(GameScene& scene);
 
 }  // namespace desktop::older

@@ -82,6 +82,9 @@ constexpr struct {
     {"olddecoshop", earlier::openDecoShop},
     {"npchiring", older::openNpcHiring},
     {"invitation", older::openInvitation},
+    {"delivery", older::openDelivery},
+    {"oldquest", older::openQuestWindow},
+    {"sales", older::openSales},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
     {"itemrequest",
      [](GameScene&) {

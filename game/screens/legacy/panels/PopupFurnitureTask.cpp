@@ -49,7 +49,7 @@ PopupFurnitureTask::PopupFurnitureTask(int, int furnitureId) : m_furnitureId(fur
         m_secondsLeft = ZamUtility::calcTotalSec(complete.value_or("0")) - ZamUtility::getCurrentTimeSecond();
         m_gaugeFlag = static_cast<long long>(furnitureId) * 60;
     }
-    takePanelTouches(PanelTouches::Swallow);
+    takePanelTouches();
     loadCentered("CH_UI_Resources/Xml/FurnitureTask.xml");
     SprietTime();
 }
@@ -95,8 +95,8 @@ void PopupFurnitureTask::initIcon() {
         furniture ? FurnituresManager::getInstance()->getItemByID(furniture->getType()) : nullptr;
     if (!data) return;
     const Size back = m_subPop ? m_subPop->getContentSize() : getContentSize();
-    m_icon = addFurnitureIcon(nullptr, data->ImgNum, {back.width / 2, back.height / 2 + kIconRise}, kIconScale);
-    if (m_icon) addChild(m_icon, zorder::kIcon);
+    m_icon = addFurnitureIcon(this, data->ImgNum, {back.width / 2, back.height / 2 + kIconRise}, kIconScale);
+    if (m_icon) reorderChild(m_icon, zorder::kIcon);
 }
 
 void PopupFurnitureTask::loopCheckTouched(float) { pollButtonsIn(State::Confirm, {m_buyYes, m_close}); }
