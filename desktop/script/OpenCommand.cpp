@@ -109,6 +109,7 @@ constexpr struct {
     {"combo15", showAdvancedComboCard},
     {"minigame", [](GameScene& scene) { scene.onStartMiniGame(MiniGameOffer(shorthand::player().m_place).kind()); }},
     {"sets", [](GameScene& scene) { scene.onStartSpecialFC(kNoSelection); }},
+    {"clerkgifts", shop::openClerkGifts},
     {"screenshot", shop::openScreenshot},
     {"termsofuse", shop::openTermsOfUse},
     {"privacypolicy", shop::openPrivacyPolicy},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/app/options/GameSceneOptionNew.h"
+#include "game/net/requests/ZamSendDataCollection.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
@@ -26,6 +27,8 @@ CPannelAddCashGoldNew& cashShop(GameScene& scene) {
 }
 
 }  // namespace
+
+void openClerkGifts(GameScene&) { ZamSendDataCollection::callZamSendDataCollitemMy(); }
 
 void openScreenshot(GameScene& scene) { options(scene).onBtnScreenShot(); }
 void openTermsOfUse(GameScene& scene) { options(scene).onBtnInof1(); }

@@ -6,6 +6,8 @@ class GameScene;
 
 namespace desktop::shop {
 
+// Asks for the player's gifts to clerks; the answer opens the gift screen.
+void openClerkGifts(GameScene& scene);
 void openScreenshot(GameScene& scene);
 void openTermsOfUse(GameScene& scene);
 void openPrivacyPolicy(GameScene& scene);

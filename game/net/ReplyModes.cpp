@@ -9,6 +9,7 @@
 #include "game/net/replies/ZamCallBackCatSearch.h"
 #include "game/net/replies/ZamCallBackClerk.h"
 #include "game/net/replies/ZamCallBackClerkDressShop.h"
+#include "game/net/replies/ZamCallBackCollection.h"
 #include "game/net/replies/ZamCallBackCommunion.h"
 #include "game/net/replies/ZamCallBackEmployees.h"
 #include "game/net/replies/ZamCallBackEvent.h"
@@ -164,6 +165,9 @@ ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
         {"npcsale", &ZamCallBackClerk::callBackCatSale},
         {"npcplace", &ZamCallBackClerk::callBackNpcPlace},
         {"npcchnm", &ZamCallBackClerk::callBackCatRename},
+        {"myclerkgift", &ZamCallBackClerk::callBackMyClerkGift},
+        {"myclerkrewardlike", &ZamCallBackClerk::callBackMyClerkRewardlike},
+        {"collitemmy", &ZamCallBackCollection::callBackCollitemMy},
 
         {"mytlicense", &ZamCallBackTraining::callBackMyTrainingList},
         {"tlicenselearn", &ZamCallBackTraining::callBackTrainingBuy},

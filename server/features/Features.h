@@ -17,6 +17,7 @@ Feature catEventFeature();
 Feature catFeature();
 Feature challengeFeature();
 Feature clerkFeature();
+Feature clerkGiftFeature();
 Feature dailyRewardFeature();
 Feature decorationFeature();
 Feature eventFeature();

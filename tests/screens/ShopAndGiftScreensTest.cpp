@@ -3,6 +3,8 @@
 
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
+#include "game/screens/social/GameSceneGiveGift.h"
+#include "tests/support/BakedTables.h"
 
 namespace {
 
@@ -19,6 +21,44 @@ TEST(CashTerms, EachKindHasItsTitleAndAnUnknownOneNone) {
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(PopupCashAccessTerms::kPrivacyPolicy), "プライバシ-ポリシ-");
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(PopupCashAccessTerms::kKinds), "");
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(-1), "");
+}
+
+TEST(ClerkGifts, StepsGoRoundTheClerksFromTheSecondRow) {
+    constexpr int kLast = 4;
+    const std::tuple<int, int, int> cases[] = {{0, 1, 4}, {1, 2, 4}, {3, 4, 2}, {4, 1, 3}};
+    for (const auto& [row, right, left] : cases) {
+        EXPECT_EQ(GameSceneGiveGift::nextRow(row, kLast), right) << row;
+        EXPECT_EQ(GameSceneGiveGift::previousRow(row, kLast), left) << row;
+    }
+    EXPECT_EQ(GameSceneGiveGift::nextRow(1, 1), 1);
+    EXPECT_EQ(GameSceneGiveGift::previousRow(1, 1), 1);
+}
+
+TEST(ClerkGifts, TheRestShowsHoursAndTwoDigitMinutesAndNothingUnderAMinute) {
+    const std::pair<long long, const char*> cases[] = {{61, "0:01 후 선물주기 가능"},
+                                                       {3600, "1:00 후 선물주기 가능"},
+                                                       {86'400, "24:00 후 선물주기 가능"},
+                                                       {4'259, "1:10 후 선물주기 가능"},
+                                                       {59, ""},
+                                                       {0, ""}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(GameSceneGiveGift::coolDownText(seconds), text) << seconds;
+}
+
+TEST(ClerkGifts, TheGaugeGrowsWithThePointsUpToItsWidth) {
+    const std::tuple<int, int, float> cases[] = {{0, 50, 0}, {25, 50, 43}, {50, 50, 86}, {51, 50, -1}, {10, 0, -1}};
+    for (const auto& [points, maximum, width] : cases)
+        EXPECT_FLOAT_EQ(GameSceneGiveGift::gaugeWidth(points, maximum), width) << points << "/" << maximum;
+}
+
+TEST(ClerkGifts, EachMoodHasItsOwnLinesAndAnUnknownClerkNone) {
+    sandbox::loadTables();
+    const auto usual = GameSceneGiveGift::talkLines(21, 0, 0);
+    ASSERT_EQ(usual.size(), 3u);
+    EXPECT_EQ(usual[0], "謝謝你。");
+    EXPECT_EQ(GameSceneGiveGift::talkLines(21, 1, 1)[2], "心意我收下了。");
+    EXPECT_EQ(GameSceneGiveGift::talkLines(21, 2, 0)[0], "哇！");
+    EXPECT_EQ(GameSceneGiveGift::talkLines(21, 7, 1)[0], "太開心了！");
+    EXPECT_TRUE(GameSceneGiveGift::talkLines(9999, 0, 0).empty());
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ const Columns<Rules> kColumns{
     {"wait_baby_accident_ready", &Rules::wait_baby_accident_ready},
     {"waiting_level", &Rules::waiting_level},
     {"interior_quiz_rate", &Rules::interior_quiz_rate},
+    {"npc_gift_point", &Rules::npc_gift_point},
+    {"npc_gift_max", &Rules::npc_gift_max},
     {"cloth_girl", &Rules::cloth_girl},
     {"cloth_boy", &Rules::cloth_boy},
     {"out_npc_min_delay", &Rules::out_npc_min_delay},

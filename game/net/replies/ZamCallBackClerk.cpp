@@ -220,11 +220,15 @@ void ZamCallBackClerk::callBackNpcBreedingIns(const Reply& reply) {
 void ZamCallBackClerk::callBackMyClerkGift(const Reply& reply) {
     if (!reply.succeeded()) return;
     NpcGiftInven::getInstance()->decAmount(reply.data()[GiftField::Gift].asInt());
+    GameSceneGiveGift::acceptGift(reply.data()[GiftField::Clerk].asInt());
     if (auto* screen = ZamUtility::findScreen<GameSceneGiveGift>(GAME_POPUP_STATE::GiveGift)) screen->setDPList();
 }
 
 void ZamCallBackClerk::callBackMyClerkRewardlike(const Reply& reply) {
     if (!reply.succeeded()) return;
+    takeBalances(reply);
+    redraw(&GameSceneUI::updateTopInfo);
+    if (auto* screen = ZamUtility::findScreen<GameSceneGiveGift>(GAME_POPUP_STATE::GiveGift)) screen->setGoldLabel();
     const auto type = static_cast<PopupXmlOneButton::GiftType>(reply.data()[LikeRewardField::Type].asInt());
     openPopup<PopupXmlOneButton>(GAME_POPUP_STATE::SystemMessage, Entrance::PopIn, type,
                                  reply.data()[LikeRewardField::Value].asInt());
