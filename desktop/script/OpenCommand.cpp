@@ -22,6 +22,9 @@
 #include "game/screens/family/cats/UIInteractionTrigger.h"
 #include "game/screens/quest/PopupDailyQuestCount.h"
 #include "game/screens/shop/PopupLCBuyMtrl.h"
+#include "game/screens/social/CPannelOrderCheck.h"
+#include "game/screens/social/CPannelOrderCompleteO.h"
+#include "game/screens/social/CPannelOrderCompleteR.h"
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/staff/PartTime.h"
 #include "game/screens/staff/UIClerkDressShop.h"
@@ -115,6 +118,9 @@ constexpr struct {
     {"privacypolicy", shop::openPrivacyPolicy},
     {"statutorynotice", shop::openStatutoryNotice},
     {"currencyterms", shop::openCurrencyTerms},
+    {"ordercheck", [](GameScene&) { CPannelOrderCheck::open(false); }},
+    {"arrivals", [](GameScene&) { CPannelOrderCompleteO::open(); }},
+    {"sending", [](GameScene&) { CPannelOrderCompleteR::open(); }},
 };
 
 }  // namespace

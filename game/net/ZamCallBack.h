@@ -107,9 +107,9 @@ public:
     // Those that call for nothing, whatever they say.
     static void callBackMyLicense(const Reply&) {}
     static void callBackHangerStackLoad(const Reply&) {}
-    static void callBackOrderable(const Reply&) {}
-    static void callBackAcceptOrder(const Reply&) {}
-    static void callBackRefuseOrder(const Reply&) {}
+    static void callBackOrderable(const Reply& reply);
+    static void callBackAcceptOrder(const Reply& reply);
+    static void callBackRefuseOrder(const Reply& reply);
     static void callBackAddLicense(const Reply&) {}
     static void callBackSaveExt(const Reply&) {}
     static void callBackMyClothesList(const Reply&) {}

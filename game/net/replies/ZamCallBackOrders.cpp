@@ -3,10 +3,13 @@
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/effect/EffectManager.h"
+#include "game/core/ClicenseData.h"
 #include "game/net/ZamSendData.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/social/CPannelOrder.h"
+#include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderMessage.h"
 
 namespace {
@@ -46,6 +49,20 @@ void appendOrders(PlistTable& list, const PlistTable& orders) {
     }
 }
 
+// An orderable licence comes as its number and the member number of whoever holds an order on it; the rest of its
+// row is the licence table's.
+PlistRow readOrderableLicence(const ReplyValue& entry) {
+    const int number = entry[0].toInt();
+    PlistRow licence{{"LicenseNum", std::to_string(number)}, {"UserID", entry[1].toText()}};
+    const PlistTable* table = ClicenseData::getLicensePtr();
+    if (!table || number < 0 || number >= std::ssize(*table)) return licence;
+    const PlistRow& row = (*table)[number];
+    for (const char* key : {"Name", "Kind", "Level", "Price", "EXP", "lcType"})
+        licence[key] = ZamUtility::valueForKey(key, row);
+    licence["buyType"] = ZamUtility::valueForKey("LicenseCostType", row);
+    return licence;
+}
+
 void flushActivity(int exp = 0) { ZamSendData::saveActivity(0, exp, ZamSendData::kNoLicence, true, 0, 0, 1); }
 
 void payForSentOrders(GameScene& scene, int gold, int exp) {
@@ -83,6 +100,31 @@ void ZamCallBack::callBackSaveOrder(const Reply& reply) {
     scene->setGamePopupState(OrderMessage);
     if (!panel->getParent()) scene->addChild(panel, zorder::kPanel, tagOf(OrderMessage));
     refusal->explain(*panel);
+}
+
+void ZamCallBack::callBackOrderable(const Reply& reply) {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!scene || !reply.returnedOk()) return;
+    CPannelOrder* catalogue = scene->orderPanels().catalogue.get();
+    if (!catalogue->getParent()) return;
+    catalogue->setOrderList(readAll(reply.data(), readOrderableLicence));
+    catalogue->showOrder();
+}
+
+// A refused answer frees the order, so that the player can try again.
+void ZamCallBack::callBackAcceptOrder(const Reply& reply) {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!scene) return;
+    CPannelOrderCheck* check = scene->orderPanels().check.get();
+    reply.returnedOk() ? check->AcceptOrder() : check->UnLockOrder();
+}
+
+void ZamCallBack::callBackRefuseOrder(const Reply& reply) {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!scene) return;
+    CPannelOrderCheck* check = scene->orderPanels().check.get();
+    reply.returnedOk() ? check->RejectOrder() : check->UnLockOrder();
+    logLine("ZamCallBack::callBackRefuseOrder end");
 }
 
 void ZamCallBack::callBackConfirmCompleteOrder(const Reply& reply) {

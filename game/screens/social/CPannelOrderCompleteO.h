@@ -1,13 +1,16 @@
-// The orders that have arrived.
+// The orders that have arrived, which the orderer collects for the salon's clothes hanger.
 #pragma once
 
-#include "game/core/Engine.h"
-#include "game/net/RequestValue.h"
+#include "game/screens/social/CompletedOrdersPanel.h"
 
-class GameScene;
-
-class CPannelOrderCompleteO : public Layer {
+class CPannelOrderCompleteO : public CompletedOrdersPanel {
 public:
-    void initWithScene(GameScene* scene);
-    RequestList getOrderIDs() const;
+    CPannelOrderCompleteO() : CompletedOrdersPanel(OrderSide::Arrival) {}
+    /// At home, over the player's placed orders.
+    static void open();
+    void showOrderReach() { showPanel(); }
+
+private:
+    void actOnAll() override;
+    bool lists(const PlistRow& order) const override { return orders::hasArrived(order); }
 };

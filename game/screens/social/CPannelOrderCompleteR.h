@@ -1,13 +1,21 @@
-// The finished orders that wait to be sent.
+// The finished orders that wait for the maker to send them.
 #pragma once
 
-#include "game/core/Engine.h"
-#include "game/net/RequestValue.h"
+#include "game/screens/social/CompletedOrdersPanel.h"
 
-class GameScene;
-
-class CPannelOrderCompleteR : public Layer {
+class CPannelOrderCompleteR : public CompletedOrdersPanel {
 public:
-    void initWithScene(GameScene* scene);
-    RequestList getOrderIDs() const;
+    CPannelOrderCompleteR() : CompletedOrdersPanel(OrderSide::Sending) {}
+    /// At home, over the player's received orders.
+    static void open();
+    void showOrderComplete() { showPanel(); }
+    /// The tutorial's marks over the panel; nothing shows them yet.
+    void showTutorialBox(Point position, bool locked);
+    void removeTutorialBox();
+
+private:
+    void actOnAll() override;
+    bool lists(const PlistRow& order) const override { return orders::waitsToBeSent(order); }
+
+    Weak<Sprite> m_tutorialBox;
 };

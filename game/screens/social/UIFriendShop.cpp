@@ -5,6 +5,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/social/CCareMng.h"
+#include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/QmPopupGuestBook.h"
 #include "game/screens/social/QmPopupProfile.h"
 #include "game/screens/social/SocialWidgets.h"
@@ -66,6 +67,7 @@ void UIFriendShop::createControl(UIResource* resource) {
     if (id == "btn_home") button(&UIFriendShop::onBtnHome);
     if (id == "btn_friend") button(&UIFriendShop::onBtnFriend);
     if (id == "btn_wall") button(&UIFriendShop::onBtnWall);
+    if (id == "btn_order") button(&UIFriendShop::onBtnOrder);
     if (id == (showsHome() ? "btn_f_office" : "btn_f_home")) button(&UIFriendShop::onBtnBuilding);
     if (id == "btn_profile_on") m_profileOn = button(&UIFriendShop::onBtnProfileOn);
     if (id == "btn_profile_off") m_profileOff = button(&UIFriendShop::onBtnProfileOff);
@@ -163,6 +165,11 @@ void UIFriendShop::onBtnBuilding() {
 void UIFriendShop::onBtnFriend() {
     playEffect(Sound::Tap);
     friendListWindow() ? gameHud()->BackToGameFromFriendList(true) : gameHud()->showFriendList();
+}
+
+void UIFriendShop::onBtnOrder() {
+    playEffect(Sound::Tap);
+    CPannelOrder::open(false);
 }
 
 void UIFriendShop::onBtnWall() {

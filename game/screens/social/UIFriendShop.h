@@ -46,6 +46,7 @@ private:
     void onBtnBuilding();
     void onBtnFriend();
     void onBtnWall();
+    void onBtnOrder();
     void onBtnProfileOn() { showProfileBalloons(true); }
     void onBtnProfileOff() { showProfileBalloons(false); }
     void onBtnBuyAutoTrash();
