@@ -76,7 +76,11 @@ int CFurnitureMng::add(Furniture* furniture, FurnitureSetup setup) {
 
 int CFurnitureMng::furnitureCreateByFurnitureType(int type, int imgNum, TilePos tile, Facing direction, Footprint size,
                                                   FurnitureKind kind) {
-    const Ref<Furniture> object = newObject(kind);
+    return furnitureCreateAs(newObject(kind), type, imgNum, tile, direction, size, kind);
+}
+
+int CFurnitureMng::furnitureCreateAs(const Ref<Furniture>& object, int type, int imgNum, TilePos tile, Facing direction,
+                                     Footprint size, FurnitureKind kind) {
     object->setDirection(direction);
     return add(object, {.name = CFurnitureUtil::pictureName(imgNum),
                         .kind = kind,

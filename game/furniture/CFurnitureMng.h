@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class cZamSprite;
+
 enum class TaskFurnitureState : int;
 
 // What the value given to getLocationForAI() stands for.
@@ -28,6 +30,9 @@ public:
 
     int furnitureCreateByFurnitureType(int type, int imgNum, TilePos tile, Facing direction, Footprint size,
                                        FurnitureKind kind);
+    // The same with an object of a class that the kind does not choose, such as a salon station.
+    int furnitureCreateAs(const Ref<Furniture>& object, int type, int imgNum, TilePos tile, Facing direction,
+                          Footprint size, FurnitureKind kind);
     // Scenery and lock signs, shown from a frame of the background sheets.
     int furnitureCreate(int type, const std::string& name, FurnitureKind kind, bool flipX);
     void furnitureBind2(int mainId, int secondId);
@@ -69,6 +74,40 @@ public:
     void ClearFuncFuniCnt() { m_funcCount.fill(0); }
     void MakeFuncFuniCnt() {}
     int GetFuncFuniCount(int index) const;
+    void AddFuncFuniCount(int index);
+
+    // ---- Spare lookups, which the salon's stations and older screens ask
+
+    // The signs over an object, each made afresh and without a parent; null for an unknown id.
+    cZamSprite* getFurnitureBubble(int id);
+    cZamSprite* getFurnitureMtrlBox(int id);
+    cZamSprite* getMaterialBubble(int id, int type);
+    void getFurnitureBubbleRemove(int id);
+    void getFurnitureMtrlBoxRemove(int id);
+    void getFurnitureMaterialRemove(int id);
+    float getCFurnitureScale(int id) const;  // 0 for an unknown id
+    // The piece that occupies this one, when the main piece says it is occupied.
+    Furniture* getOccupiedFurniture(int id) const;
+    // Drops the last object of the list, and one more when n is above 1.
+    void removeLastFurnitureObject(unsigned n);
+    // Takes the balloon of that piece off, and with it any ownerless balloon met on the way.
+    void removeBalloon(int id);
+    bool isShowBalloonKind(int kind) const;
+    // The first main piece of the kind (or the second piece of its pair) whose assignment matches.
+    Furniture* getLocationForFurniture(FurnitureKind kind, bool assigned, unsigned id) const;
+    // Puts a care balloon on a randomly drawn main piece of the kind; false when no draw hits one.
+    bool litterBoxBalloonSet(unsigned kind);
+    // The kind of a randomly drawn piece that cats act at (kind 5), or -1.
+    int getCatsActionFurKind() const;
+    int getLitterboxKind() const { return -1; }
+    bool getLocationFree(FurnitureKind kind) const;
+    bool getLocationShop(FurnitureKind kind) const { return !mainPieces(kind).empty(); }
+    void setUnusedForAI_One(FurnitureKind kind, int charIndex);
+    Facing GetDirCareFurniture(int kind) const;
+    std::optional<TilePos> GetPosFirstFurniture(FurnitureKind kind) const;
+    // Main pieces apart from baby boxes and pets; and the pets.
+    int getFurnitureCount() const;
+    int getPetCount() const;
 
     // ---- The server's rows
 

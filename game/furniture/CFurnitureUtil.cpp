@@ -149,6 +149,25 @@ bool CFurnitureUtil::isLimitForFuncFuniture() {
     return std::ranges::count_if(manager().getM_furnitureObjectIDList(), counts) >= cap->furniture;
 }
 
+bool CFurnitureUtil::isLimitForFuncFuniture(FurnitureKind kind) {
+    constexpr int kFirstSingleCategory = furnitureCategory::kFirstFunctional, kLastSingleCategory = 8;
+    const FurnituresManager* catalogue = FurnituresManager::getInstance();
+    const int category = catalogue->getKindByCategory(kind);
+    if (category < kFirstSingleCategory || category > kLastSingleCategory) return false;
+    return std::ranges::count_if(manager().getM_furnitureObjectIDList(), [&](const Furniture* object) {
+               return catalogue->getKindByCategory(object->getKind()) == category;
+           }) > 1;
+}
+
+std::optional<TileDirection> CFurnitureUtil::getDirectionBetweenObjects(TilePos from, TilePos to) {
+    constexpr TileDirection kAll[] = {TileDirection::UpLeft,   TileDirection::UpRight, TileDirection::DownRight,
+                                      TileDirection::DownLeft, TileDirection::Up,      TileDirection::Down,
+                                      TileDirection::Left,     TileDirection::Right};
+    for (const TileDirection direction : kAll)
+        if (from.neighbour(direction) == to) return direction;
+    return std::nullopt;
+}
+
 std::string CFurnitureUtil::pictureName(int imgNum, const char* suffix) {
     return format("Furniture%d%s", imgNum, suffix);
 }

@@ -36,6 +36,10 @@ public:
     // Its bottom corner, where furniture stands.
     static Point getScreenPosForFurniture(TilePos tile);
     static TilePos getTargetPoint(TilePos tile, TileDirection direction) { return tile.neighbour(direction); }
+    // The direction in which `to` neighbours `from`; none when it is no neighbour.
+    static std::optional<TileDirection> getDirectionBetweenObjects(TilePos from, TilePos to);
+    static TileDirection getDirectionFromOccupiedToMain(int, FurnitureKind) { return TileDirection::DownRight; }
+    static bool isHasOccupiedArea(unsigned kind) { return isHasDbKey(static_cast<FurnitureKind>(kind)); }
     // Where the other piece of a pair goes when its main piece moves.
     static TilePos getLinkedFurniturePointByBaseMove(TilePos linked, TilePos base, TilePos newBase);
 
@@ -44,6 +48,8 @@ public:
     // Whether a screen point hits a visible pixel of the object.
     static bool isTouchFurnitureByAlpha(const Furniture* furniture, Point point);
     static bool isLimitForFuncFuniture();
+    // For the four first functional categories: whether the map holds more than one object of the kind's category.
+    static bool isLimitForFuncFuniture(FurnitureKind kind);
 
     // "Furniture<number><suffix>", and the file of such a picture in the downloaded furniture folder.
     static std::string pictureName(int imgNum, const char* suffix = "");

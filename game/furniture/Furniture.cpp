@@ -3,6 +3,7 @@
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/core/ZamUtility.h"
+#include "game/core/cZamSprite.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/CFurnitureUtil.h"
@@ -44,11 +45,32 @@ void setWallPieceOpacity(TilePos tile, const Furniture* except, int opacity) {
     if (piece && piece != except && piece->getKind() == FurnitureKind::Wall) piece->setOpacity(opacity);
 }
 
+constexpr int kSignAnimationTag = 1;
+
+}  // namespace
+
+// A sign over the object that plays its picture strip for ever.
+struct StripSign {
+    const char* file;
+    int frames;
+    float secondsPerFrame;
+    Point position;
+};
+
+namespace {
+
+constexpr StripSign kTalkSign{"CH_UI_Resources/Image_Care/talk_none", 3, 0.8f, {20, 87}};
+constexpr StripSign kBoxSign{"CH_UI_Resources/Image_Care/box_hd", 6, 0.12f, {18.5f, 83}};
+constexpr int kFailedMaterial = 3;
+constexpr Point kMaterialSignPosition{22, 95};
+
 }  // namespace
 
 Furniture::Furniture() { m_subFurnitures.fill(kNoObject); }
 
 Furniture::~Furniture() {
+    remove_bSprite();
+    remove_bMtrlBoxSprite();
     for (Sprite* sign : m_signSprite)
         if (sign) sign->removeFromParent();
     if (m_balloon) manager().removeBalloonByInstance(m_balloon);
@@ -74,6 +96,8 @@ bool Furniture::init(const FurnitureSetup& setup) {
     m_tile = setup.tile;
     m_size = setup.size;
     m_flipX = setup.flipX;
+    m_scale = setup.scale;
+    m_isAssigned = false;
     if (CFurnitureUtil::isScenery(m_kind)) {
         bitmapBackgroundBuildingLoader();
         return true;
@@ -326,3 +350,44 @@ void Furniture::addBalloon(CStateBalloon* balloon) {
 }
 
 CStateBalloon* Furniture::getBalloon() const { return m_balloon; }
+
+cZamSprite* Furniture::makeStripSign(Ref<cZamSprite>& sprite, const StripSign& sign) {
+    removeStripSign(sprite);
+    Texture* strip = ZamUtility::initTexture(sign.file);
+    if (!strip) return nullptr;
+    const auto frames = SpriteFrame::grid(strip, sign.frames);
+    sprite = makeRef<cZamSprite>();
+    sprite->setDisplayFrame(frames.front());
+    sprite->setPosition(sign.position);
+    sprite->runAction(act::forever(act::animate(frames, sign.secondsPerFrame)), kSignAnimationTag);
+    return sprite;
+}
+
+void Furniture::removeStripSign(Ref<cZamSprite>& sprite) {
+    if (!sprite) return;
+    sprite->stopActionByTag(kSignAnimationTag);
+    sprite->removeFromParent();
+    sprite = nullptr;
+}
+
+cZamSprite* Furniture::getM_bSprite() { return makeStripSign(m_bSprite, kTalkSign); }
+
+cZamSprite* Furniture::getM_bMtrlBoxSprite() { return makeStripSign(m_bMtrlBoxSprite, kBoxSign); }
+
+void Furniture::remove_bSprite() { removeStripSign(m_bSprite); }
+
+void Furniture::remove_bMtrlBoxSprite() { removeStripSign(m_bMtrlBoxSprite); }
+
+cZamSprite* Furniture::getM_MaterialSprite(int type) {
+    remove_spSprite();
+    m_MaterialSprite =
+        ZamUtility::initZamSprite(type == kFailedMaterial ? "material_fail" : "material_get", "UI_Resources/");
+    if (m_MaterialSprite) m_MaterialSprite->setPosition(kMaterialSignPosition);
+    return m_MaterialSprite;
+}
+
+void Furniture::remove_spSprite() {
+    if (!m_MaterialSprite) return;
+    m_MaterialSprite->removeFromParent();
+    m_MaterialSprite = nullptr;
+}

@@ -12,6 +12,8 @@
 
 class CStateBalloon;
 class ZamSpriteMap;
+class cZamSprite;
+struct StripSign;
 
 // The sign shown under an object in decoration mode.
 enum class TileColor { Blocked, Free };
@@ -26,6 +28,7 @@ struct FurnitureSetup {
     bool flipX = false;
     bool noBitmap = false;
     bool loadDbRow = false;
+    float scale = 1;
 };
 
 class Furniture : public GameObject {
@@ -117,6 +120,20 @@ public:
     void addBalloon(CStateBalloon* balloon);
     CStateBalloon* getBalloon() const;
 
+    // ---- Signs over the object. Each is made afresh and without a parent: the caller puts it where it shows.
+
+    // A talk bubble and a box, each playing its strip for ever.
+    cZamSprite* getM_bSprite();
+    cZamSprite* getM_bMtrlBoxSprite();
+    // The material sign: failed for type 3, received for any other.
+    cZamSprite* getM_MaterialSprite(int type);
+    void remove_bSprite();
+    void remove_bMtrlBoxSprite();
+    void remove_spSprite();
+
+    float getM_scale() const { return m_scale; }
+    bool isAssigned() const { return m_isAssigned; }
+
     // The layer of its tile's stack that holds the object, recorded by the map.
     StackLayer m_stackLayer = StackLayer::Backdrop;
     // Usable where it stands, as the last sign pass found.
@@ -130,6 +147,8 @@ private:
     void bitmapBackgroundBuildingLoader();
     void loadStrip();
     void showSigns(bool blocked, bool free);
+    cZamSprite* makeStripSign(Ref<cZamSprite>& sprite, const StripSign& sign);
+    void removeStripSign(Ref<cZamSprite>& sprite);
 
     Ref<ZamSpriteMap> m_sprite;
     int m_objectID = kNoObject;
@@ -141,10 +160,13 @@ private:
     bool m_flipX = false;
     Facing m_direction = Facing::DownRight;
     bool m_isFourDir = false;
+    float m_scale = 1;
     int m_subFurniture = kNoObject;
     int m_mainFurniture = kNoObject;
     std::array<int, Footprint::kMaxParts> m_subFurnitures;
     bool m_isMain = true;
+    // Nothing assigns a piece yet; the lookup of assigned pieces reads it.
+    bool m_isAssigned = false;
     std::array<Ref<Sprite>, 2> m_signSprite;
     int m_aniFrameCnt = 0;
     Ref<SpriteFrame> m_firstFrame;
@@ -152,6 +174,9 @@ private:
     Action m_aniRepeat;
     Weak<CStateBalloon> m_balloon;
     bool m_isFixed = false;
+    Ref<cZamSprite> m_bSprite;
+    Ref<cZamSprite> m_bMtrlBoxSprite;
+    Ref<cZamSprite> m_MaterialSprite;
     bool m_isBoxSprite = false;
     bool m_isBig = false;
 };

@@ -10,6 +10,7 @@
 
 bool FurnitureFunc::init(const FurnitureSetup& setup) {
     Furniture::init(setup);
+    m_occupiedFurnitureId = kNoObject;
     m_timeForDB = CFurnitureData::getRewardValueForDeliverTime(setup.type);
     if (mapcontext::isInteriorMode()) {
         m_dbRow.setTile(setup.tile);
@@ -43,6 +44,17 @@ std::optional<TilePos> FurnitureFunc::getOccupiedTilePointByDirection() const {
 bool FurnitureFunc::getIsHasOccupied() const {
     const auto* main = dynamic_cast<const FurnitureFunc*>(&mainPiece());
     return main && main->m_isHasOccupied;
+}
+
+void FurnitureFunc::setIsHasOccupied(bool occupied, bool alsoLinked) {
+    m_isHasOccupied = occupied;
+    if (!alsoLinked || !getSize().isPair()) return;
+    if (auto* linked = dynamic_cast<FurnitureFunc*>(getLinkedFurniture())) linked->m_isHasOccupied = occupied;
+}
+
+int FurnitureFunc::getOccupiedFurnitureId() const {
+    const auto* main = dynamic_cast<const FurnitureFunc*>(&mainPiece());
+    return main ? main->m_occupiedFurnitureId : kNoObject;
 }
 
 void CFurnitureBaby::setBabySprite() {

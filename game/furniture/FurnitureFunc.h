@@ -4,6 +4,7 @@
 #include "game/furniture/Furniture.h"
 #include "game/map/FurnitureDbRow.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class FurnitureFunc : public Furniture {
@@ -14,25 +15,32 @@ public:
     bool init(const FurnitureSetup& setup) override;
     void moveByTile(TilePos tile, bool moveLinked, bool selected) override;
 
-    virtual TilePos generatePointOccupied() const { return {}; }
+    // The tile where the user of the piece stands, as the piece itself would have it; none by default.
+    virtual std::optional<TilePos> generatePointOccupied() const { return std::nullopt; }
     virtual TilePos getPointOccupied() const;
     virtual std::optional<TilePos> getOccupiedTilePointByDirection() const;
     bool getIsHasOccupied() const;
+    // For a pair, also on its other piece when alsoLinked.
+    void setIsHasOccupied(bool occupied, bool alsoLinked);
+    // Of the main piece; nothing records one yet.
+    int getOccupiedFurnitureId() const;
+    // Where a guest of the piece is sent: the main piece's tile.
+    TilePos GetPointforGuest() const { return mainPiece().getTilePos(); }
 
-    int getKeyForDB() const { return m_dbRow.key(); }
+    virtual int getKeyForDB() const { return m_dbRow.key(); }
     int getFurNumForDB() const { return m_dbRow.objectNum(); }
-    int getPosXForDB() const { return m_dbRow.tile().x; }
-    int getPosYForDB() const { return m_dbRow.tile().y; }
+    virtual int getPosXForDB() const { return m_dbRow.tile().x; }
+    virtual int getPosYForDB() const { return m_dbRow.tile().y; }
     int getInstallTimeDB() const { return m_dbRow.number(FurnitureField::CompleteTime); }
     const std::string& getDataForDB(FurnitureField field) const { return m_dbRow.text(field); }
     const FurnitureDbRow& getDataForDBlist() const { return m_dbRow; }
-    void setKeyForDB(int key) { m_dbRow.set(FurnitureField::Key, key); }
-    void setPosXForDB(int x) { m_dbRow.set(FurnitureField::TileX, x); }
-    void setPosYForDB(int y) { m_dbRow.set(FurnitureField::TileY, y); }
+    virtual void setKeyForDB(int key) { m_dbRow.set(FurnitureField::Key, key); }
+    virtual void setPosXForDB(int x) { m_dbRow.set(FurnitureField::TileX, x); }
+    virtual void setPosYForDB(int y) { m_dbRow.set(FurnitureField::TileY, y); }
     void setDataForDB(FurnitureField field, std::string text) { m_dbRow.set(field, std::move(text)); }
     void setDataForDBlist(const FurnitureDbRow& row) { m_dbRow = row; }
-    std::int64_t getTimeForDB() const { return m_timeForDB; }
-    void setTimeForDB(std::int64_t time) { m_timeForDB = time; }
+    virtual std::int64_t getTimeForDB() const { return m_timeForDB; }
+    virtual void setTimeForDB(std::int64_t time) { m_timeForDB = time; }
 
     bool m_isUsing = false;
     int m_usingCharIndex = kNoCharacter;
@@ -45,6 +53,7 @@ protected:
 
 private:
     bool m_isHasOccupied = false;
+    int m_occupiedFurnitureId = kNoObject;
     FurnitureDbRow m_dbRow;
     std::int64_t m_timeForDB = 0;
 };
