@@ -299,6 +299,8 @@ public:
     Facing m_firstFurnitureDirection = Facing::DownRight;
     // The room decoration mode is working on, and what it wore before a floor or a wall was tried on it.
     int m_decoRoom = kNoRoom;
+    // The numbers of the mannequins that dressing has aimed at, in decimal; nothing aims at one yet.
+    std::vector<std::string> m_mannequinTargets;
     int m_decoRoomTileKind = tilekind::kNone;
     int m_decoRoomWallType = kNoObject;
     // Door places that the last repair found without a door.

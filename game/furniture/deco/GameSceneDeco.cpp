@@ -53,7 +53,7 @@ FurnitureShop decideFurnitureUI(std::optional<FurnitureKind> kind) {
     return std::ranges::count(kLifeShopZones, item->zone.front()) > 0 ? FurnitureShop::Life : FurnitureShop::Decoration;
 }
 
-GameSceneDeco::GameSceneDeco() = default;
+GameSceneDeco::GameSceneDeco() : m_map(CIsometricMap::sharedMap()) {}
 
 GameSceneDeco::~GameSceneDeco() {
     removeBottomMenuIcons();

@@ -26,6 +26,10 @@ enum class FurnitureShop { BabyBox = -1, Decoration, Life };
 // The shop a kind belongs to; without a kind, that of the selected furniture.
 FurnitureShop decideFurnitureUI(std::optional<FurnitureKind> kind = std::nullopt);
 
+// Menu callbacks that no menu binds.
+void onSelectBackToDecoList(Object* sender);
+void onSelectExitDecoMode(Object* sender);
+
 // The shop's data of the item being bought or sold.
 struct DecoItem {
     int price = 0;
@@ -126,6 +130,24 @@ public:
     std::vector<StorageChange> getAddedFuncItemList();
     std::vector<StorageChange> getMovedFuncItemList();
     std::vector<StorageChange> getRemovedFuncItemList() const;
+
+    // ---- Spare operations, which no button reaches at present
+
+    // 0 or 1: the list of the player's furniture; 2: the shop. Other looks leave the button alone.
+    void changeDecoBtnImage(int look);
+    // The tile is one of the selected furniture's own.
+    bool isCanFurnitureSetOccupied(TilePos tile, int floor = kGroundFloor) const;
+    // Totals of the structure items bought so far, for one furniture kind or every kind (-1). The gem and heart
+    // totals are also handed back to the player.
+    int getAllPurchaseGold(int kind) const;
+    int getAllPurchaseCash(int kind) const;
+    int getAllPurchaseHeart(int kind) const;
+    void removeItemAtFurnitureFuncFromDBList(int key);
+    void mtrlMinusFurnitureFuncByPos(int, int, int, const std::string&) {}
+    // Some row, as the tile layout writes it, is a door.
+    static bool isDoorExist(const std::vector<std::vector<std::string>>& rows);
+    std::vector<TilePos> getSaveXY() const;
+    bool isMannequinTargeted(unsigned number) const;
 
     // Written by the shops.
     DecoItem m_item;

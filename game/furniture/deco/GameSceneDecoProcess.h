@@ -5,6 +5,7 @@
 #include "game/furniture/deco/GameSceneDeco.h"
 
 class PopupClever;
+class PopupTwoButton;
 
 enum class TradeMode { Buy, Sell };
 
@@ -24,6 +25,11 @@ public:
     void processPopupSelectYes();
 
     bool isMovedSelectedFurniture() const;
+
+    void processAfterSellButton() { showYesNoPopup(TradeMode::Sell); }
+    // Puts the selected furniture back down and refunds a tenth of its price.
+    void processItemSale();
+    void onBtnLimitPopup_Yes(Object*) {}
 
 private:
     void processItemToInven();
@@ -52,6 +58,18 @@ public:
     void onBtnNo() { processTouchPopupBuySell(TradeAnswer::No); }
     PopupClever* getPopup() const;
 
+    // For a caller that asks with a two-button popup of its own instead.
+    void setTwoButtonPopup(PopupTwoButton* popup);
+    void touchBeganPopupWithLocation(Point) {}
+    // 1 the first button, 0 the second: the question closes. -1 for neither.
+    int touchEndedPopupWithLocation(Point point);
+    // True for the first button; either button closes the question.
+    bool touchEndedButtonWithLocation(Point point);
+    void BackToGamePlay() {}
+
 private:
+    void closeQuestion();
+
     Weak<PopupClever> m_popup;
+    Weak<PopupTwoButton> m_twoButtonPopup;
 };
