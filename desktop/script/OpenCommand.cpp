@@ -83,6 +83,7 @@ constexpr struct {
     {"creation", earlier::openCreation},
     {"customizing", earlier::openCustomizing},
     {"olddecoshop", earlier::openDecoShop},
+    {"catfurniture", [](GameScene& scene) { scene.onStartDecoShopCategory(); }},
     {"npchiring", older::openNpcHiring},
     {"invitation", older::openInvitation},
     {"delivery", older::openDelivery},

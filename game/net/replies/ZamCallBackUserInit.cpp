@@ -5,6 +5,7 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/shop/GiftBoxManager.h"
+#include "game/furniture/shop/UIDecoShopCategory.h"
 #include "game/map/CIsometricMap.h"
 #include "game/net/ActivityLedger.h"
 #include "game/net/SettingKeys.h"
@@ -345,6 +346,7 @@ void ZamCallBackUser::callBackGameExistUserData(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
     using enum GAME_POPUP_STATE;
     if (isOneOf(ZamUtility::getGamePopupState(), {DecoShop, DecoShopCategory, Employees})) scene->accumUiReset();
+    if (auto* categories = ZamUtility::findScreen<UIDecoShopCategory>(DecoShopCategory)) categories->resetTopUI();
 }
 
 void ZamCallBackUser::callBackServerTime(const Reply& reply) {
