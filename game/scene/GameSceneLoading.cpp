@@ -175,6 +175,8 @@ void GameScene::scheduleMakeMap() { schedule(&GameScene::makeMapByInitMapData, k
 void GameScene::makeMapByInitMapData(float) {
     unschedule(&GameScene::makeMapByInitMapData);
     m_map->setCheckTile();
+    // Each way onto a map passes here, also the way back from a visit: rooms opened later take this map's floor.
+    m_map->setBasicTileAndWallByWhere();
     m_map->MapDataLoad(player().m_place);
     if (isShowingOwnPlace()) {
         setGamePopupState(State::Play);
