@@ -33,7 +33,9 @@ constexpr int kEventsUntilFrozen = 1500;
 
 class Monkey {
 public:
-    explicit Monkey(Player& player) : m_player(player), m_chance(player.program().options().seed.value_or(0)) {}
+    // A monkey that goes on after a restart takes other turns than the one before it.
+    Monkey(Player& player, int done)
+        : m_player(player), m_chance(player.program().options().seed.value_or(0) + static_cast<unsigned>(done)) {}
 
     void act() {
         android::type("小貓");
@@ -102,12 +104,26 @@ private:
 
 }  // namespace
 
+// Kept over the restarts of one monkey.
+constexpr char kEventsDone[] = "monkey-events";
+constexpr char kStarts[] = "monkey-starts";
+
 Command parseMonkey(Words& words) {
     return [events = words.integer("the number of events")](Player& player) {
-        Monkey monkey(player);
-        int done = 0;
+        long long& done = player.remembered()[kEventsDone];
+        long long& starts = player.remembered()[kStarts];
+        Monkey monkey(player, static_cast<int>(done));
         for (; done < events && !director().hasEnded(); ++done) monkey.act();
-        std::puts(format("monkey: %d events, through the popup states%s", done, monkey.statesSeen()).c_str());
+        std::puts(format("monkey: %lld events, through the popup states%s", done, monkey.statesSeen()).c_str());
+        // Some buttons close the game, as on a phone; a player then starts it again.
+        if (done < events) {
+            ++starts;
+            player.program().close();
+            player.restart({}, true);
+        }
+        std::puts(format("monkey: all %d events, in %lld starts after the first", events, starts).c_str());
+        player.remembered().erase(kEventsDone);
+        player.remembered().erase(kStarts);
     };
 }
 

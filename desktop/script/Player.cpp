@@ -118,9 +118,9 @@ std::vector<std::string> Player::modesSent() const {
     return {modes.begin() + static_cast<std::ptrdiff_t>(m_forgotten), modes.end()};
 }
 
-void Player::restart(const std::vector<std::string>& extraOptions) {
+void Player::restart(const std::vector<std::string>& extraOptions, bool again) {
     checkContent();
-    std::string state = std::to_string(m_line + 1);
+    std::string state = std::to_string(again ? m_line : m_line + 1);
     for (const auto& [name, value] : m_remembered) state += format(" %s %lld", name, value);
     ::setenv(kResumeVariable, state.c_str(), 1);
     m_program.relaunch(extraOptions);

@@ -45,8 +45,8 @@ public:
     void forgiveMissingContent() { m_checksContent = false; }
     // Figures put aside by `remember`; they outlive a restart.
     std::map<std::string, long long>& remembered() { return m_remembered; }
-    // Goes on with the next line in a new process.
-    [[noreturn]] void restart(const std::vector<std::string>& extraOptions);
+    // Goes on with the next line in a new process, or with this line again.
+    [[noreturn]] void restart(const std::vector<std::string>& extraOptions, bool again = false);
 
 private:
     void resume();
