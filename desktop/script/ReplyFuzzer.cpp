@@ -117,13 +117,16 @@ private:
 
 }  // namespace
 
+// "request [bare] MODE [ARGUMENTS [ECHO]]": the user id goes first unless the request is bare, as the first start's
+// are.
 Command parseRequest(Words& words) {
+    const bool bare = words.accept("bare");
     const std::string mode = words.text("the mode");
     const RequestValue arguments = parseValue("[" + (words.nextIsQuoted() ? words.text("") : "") + "]");
     const RequestValue echo = words.nextIsQuoted() ? parseValue(words.text("")) : RequestValue();
     return [=](Player&) {
         RequestList data = std::get<RequestList>(arguments.content());
-        data.emplace(data.begin(), ZamGameData::sharedData()->m_userID);
+        if (!bare) data.emplace(data.begin(), ZamGameData::sharedData()->m_userID);
         ZamSendData::send(Endpoint::User, mode.c_str(), data, echo);
     };
 }
@@ -133,7 +136,12 @@ Command parseFuzz(Words& words) {
         std::vector<Json::Value> replies;
         for (const std::string& reply : player.server().lastReplies()) replies.push_back(server::parseJson(reply));
         if (replies.empty()) throw std::runtime_error("the server has answered nothing yet");
-        logLine("fuzz: %d replies of %zu modes", count, replies.size());
+        std::string answered, refused;
+        for (const Json::Value& reply : replies) {
+            (reply.isMember("data") ? answered : refused) += " " + reply["rdata"].asString();
+        }
+        logLine("fuzz: %d replies of %zu modes;%s; refused only:%s", count, replies.size(), answered.c_str(),
+                refused.c_str());
 
         // Damaged replies name pictures that were never meant to exist.
         player.forgiveMissingContent();
