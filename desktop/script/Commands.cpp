@@ -207,6 +207,7 @@ constexpr struct {
     {"fuzz", parseFuzz},
     {"server", parseServerCommand},
     {"open", parseOpenCommand},
+    {"orders", parseOrders},
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ inline constexpr const char* kSpoiledBytes = "spoiled";
 // Words with a file of their own.
 Command parseServerCommand(Words& words);
 Command parseOpenCommand(Words& words);
+Command parseOrders(Words& words);
 Command parseMonkey(Words& words);
 Command parseRequest(Words& words);
 Command parseFuzz(Words& words);

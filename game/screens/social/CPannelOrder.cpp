@@ -1,5 +1,6 @@
 #include "game/screens/social/CPannelOrder.h"
 
+#include "game/core/ClicenseData.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/FixedTables.h"
 #include "game/net/ZamSendData.h"
@@ -18,6 +19,7 @@ using State = GAME_POPUP_STATE;
 
 constexpr int kBoxZ = 415;
 constexpr int kTalkZ = 416;
+constexpr int kTabZ = 414;
 
 // The frame, on the canvas.
 constexpr Point kLinePosition{0, 252};
@@ -70,6 +72,8 @@ constexpr Point kExpIcon{99, 44};
 constexpr Point kGoldEarned{64, 43};
 constexpr Point kExpEarned{112, 43};
 constexpr Point kPhotoFramePosition{102, 158};
+constexpr Point kPicturePosition{56, 126};
+constexpr float kPictureScale = 1.1f;
 constexpr Point kPhotoPosition{111, 167};
 constexpr int kPhotoWidth = 32;
 constexpr int kTakenOpacity = 128;
@@ -111,6 +115,7 @@ void CPannelOrderDP::loadSprite() {
     m_box = box;
     const int licence = ZamUtility::valueForKeyInt("LicenseNum", m_licence);
     addLabel(box, licenceName(licence), kNameText, kNamePosition, kBoxZ);
+    addPicture(licence);
     addLevel();
     addOptions();
     addEarnings();
@@ -123,9 +128,17 @@ void CPannelOrderDP::loadSprite() {
     if (m_taken && button) button->setOpacity(kTakenOpacity);
 }
 
+// The clothes themselves, in the room the card leaves between its level and its options.
+void CPannelOrderDP::addPicture(int licence) {
+    const PlistTable* licences = ClicenseData::getLicensePtr();
+    if (!licences || licence < 0 || licence >= std::ssize(*licences)) return;
+    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licence]) + ".png";
+    m_box->addChild(make<DownloadedIcon>("/Icon/MannequinItem", file, kPicturePosition, kPictureScale), kBoxZ);
+}
+
 void CPannelOrderDP::addLevel() {
     Sprite* box = m_box.get();
-    addOrderImage(box, Folder::Phone, "lv_back", kLevelBackPosition, kAnchorCenter, kBoxZ);
+    addOrderImage(box, Folder::Phone, "lv_back", kLevelBackPosition, kAnchorBottomLeft, kBoxZ);
     const std::string digits = std::to_string(m_level);
     for (std::size_t k = 0; k < digits.size(); ++k) {
         const Point position = digits.size() == 1
@@ -168,7 +181,7 @@ void CPannelOrderDP::addOptions() {
 void CPannelOrderDP::addEarnings() {
     Sprite* box = m_box.get();
     addOrderImage(box, Folder::Phone, m_grade == 1 ? "category/earns_bonus" : "category/earns_bonus3", kBonusPosition,
-                  kAnchorCenter, kBoxZ);
+                  kAnchorBottomLeft, kBoxZ);
     addOrderImage(box, Folder::Phone, "category/earns", kEarnsIcon, kAnchorCenter, kBoxZ);
     addOrderImage(box, Folder::Phone, "gold_s", kGoldIcon, kAnchorCenter, kBoxZ);
     addOrderImage(box, Folder::Phone, "xp_s", kExpIcon, kAnchorCenter, kBoxZ);
@@ -311,6 +324,7 @@ void CPannelOrder::OrderSpritesUI() {
         cUIButtonAction* tab = addFrameButton(background, Folder::Phone, "btn_tab", position);
         tab->setName(format("btn_tab_%d", category));
         tab->setForceTouch();
+        background->reorderChild(tab, kTabZ);
         tab->setCallback(this, [this, category] { selectCategory(category); });
         m_tabs[category] = tab;
         m_tabLabels[category] = addLabel(background, gOrderCategory[category], kCategoryText, position, kBoxZ);

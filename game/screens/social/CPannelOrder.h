@@ -44,6 +44,7 @@ public:
     int touchResult(Point point);
 
 private:
+    void addPicture(int licence);
     void addLevel();
     void addOptions();
     void addEarnings();

@@ -43,7 +43,7 @@ constexpr TextStyle kButtonText{11, kWhite};
 constexpr Point kFramePosition{5, 5};
 constexpr Point kPhotoPosition{14, 14};
 constexpr int kPhotoWidth = 32;
-constexpr Point kTextPosition{116, 36};
+constexpr Point kTextPosition{126, 36};
 constexpr Point kStatusPosition{116, 16};
 constexpr Point kMovedStatusPosition{139, 16};
 constexpr Point kDeliveryIconPosition{125, 20};
@@ -120,9 +120,13 @@ void CPannelOrderManageDP::setLicense(const PlistRow& order, bool received) {
     addLabel(box, "配送狀況", kTitleText, kDeliveryTitlePosition, kFrameZ);
 
     const tFriendInfo* other = friends().GetFriendInfoByUserID(received ? m_orderUser : m_receiveUser);
-    const std::string text = other ? format("%s(%s) / %s", other->strSocialNickName,
-                                            FixedTables::getViralFriendLevelName(other->nViral), licenceName(m_licence))
-                                   : m_nickName;
+    // The built-in friends have no name on the messenger.
+    const std::string name = other && other->strSocialNickName.empty() ? other->strNickName
+                             : other                                   ? other->strSocialNickName
+                                                                       : std::string();
+    const std::string text =
+        other ? format("%s(%s) / %s", name, FixedTables::getViralFriendLevelName(other->nViral), licenceName(m_licence))
+              : m_nickName;
     if (button) {
         m_buttonLabel =
             addLabel(button, other ? "拜訪好友商店" : "加為好友", kButtonText, button->getContentSize().center());
@@ -168,7 +172,8 @@ void CPannelOrderManageDP::addPhoto() {
 
 void CPannelOrderManageDP::SprietTime() {
     m_remaining = ZamUtility::calcRemainTime(m_makeStartTime);
-    if (m_remaining < 0) {
+    // Arrived at the moment itself, as the status and the arrival panel have it.
+    if (m_remaining <= 0) {
         m_expired = true;
         return showArrived();
     }
