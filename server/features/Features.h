@@ -25,6 +25,7 @@ Feature friendFeature();
 Feature furnitureFeature();
 Feature giftFeature();
 Feature guestBookFeature();
+Feature interiorQuizFeature();
 Feature licenceFeature();
 Feature miniGameFeature();
 Feature mysteryBoxFeature();

@@ -4,6 +4,8 @@
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/screens/social/GameSceneGiveGift.h"
+#include "game/screens/social/PopupInteriorQuizResult.h"
+#include "game/screens/social/UIFriendShop.h"
 #include "tests/support/BakedTables.h"
 
 namespace {
@@ -59,6 +61,40 @@ TEST(ClerkGifts, EachMoodHasItsOwnLinesAndAnUnknownClerkNone) {
     EXPECT_EQ(GameSceneGiveGift::talkLines(21, 2, 0)[0], "哇！");
     EXPECT_EQ(GameSceneGiveGift::talkLines(21, 7, 1)[0], "太開心了！");
     EXPECT_TRUE(GameSceneGiveGift::talkLines(9999, 0, 0).empty());
+}
+
+TEST(InteriorQuiz, TheTierIsTheShareOfTheLevelsCap) {
+    const std::tuple<int, int, int> cases[] = {{76, 100, 3},  {75, 100, 2},  {26, 100, 1}, {25, 100, 0}, {51, 100, 2},
+                                               {100, 100, 4}, {250, 100, 4}, {0, 100, 0},  {5, 0, 4},    {0, 0, 0}};
+    for (const auto& [points, cap, tier] : cases)
+        EXPECT_EQ(UIFriendShop::decorationTier(points, cap), tier) << points << "/" << cap;
+}
+
+TEST(InteriorQuiz, OfferedByChanceButNeverByTheQuizlessFriendNorPastTwentyQuizzes) {
+    struct Case {
+        int roll, host;
+        Place place;
+        int homeQuizzes, salonQuizzes;
+        bool offered;
+    };
+    const Case cases[] = {{9, 102, Place::Home, 0, 0, true},    {10, 102, Place::Home, 0, 0, false},
+                          {0, 101, Place::Home, 0, 0, false},   {0, 102, Place::Home, 19, 30, true},
+                          {0, 102, Place::Home, 20, 0, false},  {0, 102, Place::Salon, 30, 19, true},
+                          {0, 102, Place::Salon, 0, 20, false}, {0, 102, Place::Any, 99, 99, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIFriendShop::offersQuiz(c.roll, 10, c.host, c.place, c.homeQuizzes, c.salonQuizzes), c.offered)
+            << c.roll << " " << c.host << " " << c.homeQuizzes << " " << c.salonQuizzes;
+    }
+}
+
+TEST(InteriorQuiz, AWrongAnswerNamesTheRightOneAndEarnsTheLesserReward) {
+    sandbox::loadTables();
+    EXPECT_EQ(PopupInteriorQuizResult::rightAnswerText(3), "正確的答案是 '還不錯喔！'。");
+    EXPECT_EQ(PopupInteriorQuizResult::rightAnswerText(0), "正確的答案是 '這是蝦米'。");
+    EXPECT_EQ(PopupInteriorQuizResult::rightAnswerText(5), "答錯了！");
+    EXPECT_EQ(PopupInteriorQuizResult::rewardOf(true, 1), std::pair(3, 60));
+    EXPECT_EQ(PopupInteriorQuizResult::rewardOf(false, 1), std::pair(1, 12));
+    EXPECT_EQ(PopupInteriorQuizResult::rewardOf(true, 9999), std::pair(0, 0));
 }
 
 }  // namespace

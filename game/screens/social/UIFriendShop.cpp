@@ -1,11 +1,17 @@
 #include "game/screens/social/UIFriendShop.h"
 
+#include "game/data/level/LevelCapManager.h"
+#include "game/data/player/QmSocialUserData.h"
+#include "game/data/player/ZamRuleData.h"
 #include "game/data/shop/AllCleanDataManager.h"
+#include "game/furniture/CFurnitureData.h"
+#include "game/map/CIsometricMap.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/social/CCareMng.h"
 #include "game/screens/social/CPannelOrder.h"
+#include "game/screens/social/PopupInteriorQuizResult.h"
 #include "game/screens/social/QmPopupGuestBook.h"
 #include "game/screens/social/QmPopupProfile.h"
 #include "game/screens/social/SocialWidgets.h"
@@ -25,6 +31,24 @@ constexpr Point kAutoTrashNotePosition{23, 6};
 constexpr TextStyle kAutoTrashNoteText{8, {255, 255, 142}};
 constexpr float kAutoTrashNoteScale = 0.75f;
 constexpr float kCareLabelLift = 0.03f;
+
+constexpr int kQuizAnswers = 5;
+constexpr int kQuizlessHost = 101;
+constexpr int kMostQuizzes = 19;
+constexpr TextStyle kQuizButtonText{10, kWhite};
+// The lowest share of the cap that reaches each tier above the first.
+constexpr std::array<float, 4> kTierThresholds{0.26f, 0.51f, 0.76f, 1.0f};
+// The answers, from the lowest tier up.
+constexpr std::array<const char*, kQuizAnswers> kQuizCaptions{"這是蝦米", "差強人意", "勉強可以", "還不錯喔！",
+                                                              "太棒了！"};
+
+// What the furniture on the loaded map is worth in decoration points.
+int mapDecorationPoints() {
+    int points = 0;
+    for (const int type : CIsometricMap::sharedMap()->searchAllShopDecoFurnitureObjectNum())
+        points += CFurnitureData::getDecoPopPoint(type);
+    return points;
+}
 
 bool showsHome() { return playerRecord().m_place == Place::Home; }
 
@@ -46,6 +70,13 @@ UIFriendShop::UIFriendShop() : m_host(findHost()) {
     sInstance = this;
     redraw(&GameSceneUI::hideTopUI);
     takePanelTouches();
+    const QmSocialUserData& social = *QmSocialUserData::sharedQmSocialUserData();
+    const int roll = Random::below(100);
+    m_quizActive = m_host &&
+                   offersQuiz(roll, ZamRuleData::sharedData()->interior_quiz_rate, m_host->nUserID,
+                              playerRecord().m_place, social.m_homeQuizCount, social.m_officeQuizCount) &&
+                   friends().getQuizInfo(m_host->nUserID, playerRecord().m_place);
+    m_decoPoints = mapDecorationPoints();
     load("UI_Resources/Xml/friend_home.xml");
     showButtons();
     updateAlbaState();
@@ -76,6 +107,17 @@ void UIFriendShop::createControl(UIResource* resource) {
     if (id == "img_carecount") addCareCounter(*resource);
     if (id == "numone") m_albaUnits = addSprite(*resource);
     if (id == "numten") m_albaTens = addSprite(*resource);
+    if (m_quizActive) addQuizControl(*resource);
+}
+
+void UIFriendShop::addQuizControl(const UIResource& resource) {
+    if (resource.id == "quiz_bg" || resource.indexIn("qzicon_%d") >= 1) m_quizParts.push_back(addSprite(resource));
+    const int answer = resource.indexIn("qzbtn_%d");
+    if (answer < 1 || answer > kQuizAnswers) return;
+    cUIButton* button = addButton(resource, kQuizCaptions[answer - 1], kQuizButtonText, &UIFriendShop::onBtnQuiz);
+    button->setTag(answer - 1);
+    m_quizButtons.push_back(button);
+    m_quizParts.push_back(button);
 }
 
 void UIFriendShop::addAutoTrashButton(const UIResource& resource) {
@@ -122,7 +164,45 @@ void UIFriendShop::showUI() {
 void UIFriendShop::loopCheckTouched(float) {
     showButtons();
     const bool inPlay = ZamUtility::getGamePopupState() == State::Play;
-    pollButtonsIn(inPlay ? State::Play : State::Visiting, m_buttons);
+    if (pollButtonsIn(inPlay ? State::Play : State::Visiting, m_buttons)) return;
+    if (m_quizActive) pollButtonsIn(State::Visiting, m_quizButtons);
+}
+
+// ---- The interior quiz
+
+bool UIFriendShop::offersQuiz(int roll, int rate, int hostUserId, Place place, int homeQuizzes, int salonQuizzes) {
+    if (roll >= rate || hostUserId == kQuizlessHost) return false;
+    if (place == Place::Home) return homeQuizzes <= kMostQuizzes;
+    if (place == Place::Salon) return salonQuizzes <= kMostQuizzes;
+    return true;
+}
+
+// With no cap for the level, any points at all are the top tier.
+int UIFriendShop::decorationTier(int points, int cap) {
+    if (cap <= 0) return points > 0 ? kQuizAnswers - 1 : 0;
+    const float share = static_cast<float>(points) / static_cast<float>(cap);
+    return static_cast<int>(std::ranges::count_if(kTierThresholds, [share](float least) { return share >= least; }));
+}
+
+int UIFriendShop::getFriendshopDecoLevel() {
+    m_decoPoints = mapDecorationPoints();
+    const int level = m_host ? m_host->nLevel : 0;
+    return decorationTier(m_decoPoints, LevelCapManager::getInstance()->getLevelCapPop(level));
+}
+
+void UIFriendShop::onBtnQuiz(cUIButton* button) {
+    if (!m_quizActive || !m_host) return;
+    const int answer = button->getTag();
+    const int tier = getFriendshopDecoLevel();
+    ZamUtility::setGamePopupState(State::SystemMessage);
+    addChild(make<PopupInteriorQuizResult>(answer == tier, tier, answer, m_host), zorder::kPopup);
+    hideQuizPannel();
+}
+
+// For the rest of this map the quiz is over.
+void UIFriendShop::hideQuizPannel() {
+    for (Node* part : m_quizParts) setShown(part, false);
+    m_quizActive = false;
 }
 
 void UIFriendShop::setCareCount() {

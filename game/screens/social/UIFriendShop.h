@@ -1,6 +1,7 @@
 // The HUD of a visit to a friend's home or salon. Every map of a visit gets a new one.
 #pragma once
 
+#include "game/data/player/Place.h"
 #include "game/screens/social/ProfileType.h"
 #include "game/ui/UIBase.h"
 
@@ -31,6 +32,13 @@ public:
     void onBtnGuestBookCallBack();
     void onBtnProfile_Callback(PROFILE_TYPE whose);
 
+    // The interior quiz: how well the host has decorated the map, from 0 to 4 by its points against the cap of the
+    // host's level, and whether the quiz is offered on this map.
+    static int decorationTier(int points, int cap);
+    static bool offersQuiz(int roll, int rate, int hostUserId, Place place, int homeQuizzes, int salonQuizzes);
+    int getFriendshopDecoLevel();
+    void hideQuizPannel();
+
     void onEnter() override;
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
@@ -51,6 +59,8 @@ private:
     void onBtnProfileOff() { showProfileBalloons(false); }
     void onBtnBuyAutoTrash();
     void onBtnGuestBook();
+    void onBtnQuiz(cUIButton* button);
+    void addQuizControl(const UIResource& resource);
 
     tFriendInfo* m_host;
     std::vector<ZamSpriteTouch*> m_buttons;
@@ -64,4 +74,8 @@ private:
     Label* m_autoTrashNote = nullptr;
     bool m_hidden = false;
     bool m_profilesShown = true;
+    bool m_quizActive = false;
+    int m_decoPoints = 0;
+    std::vector<ZamSpriteTouch*> m_quizButtons;
+    std::vector<Node*> m_quizParts;
 };
