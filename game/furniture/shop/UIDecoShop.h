@@ -40,6 +40,10 @@ public:
     void setControlEnable(bool enabled) override;
     void loopCheckTouched(float elapsed) override;
 
+    /// A press on a tab, found by its button.
+    void onBtnToggle(cUIButton* sender);
+    void onBtnDecoSubTab(cUIButton*) {}
+
 private:
     static constexpr int kSortOptions = 4;
 

@@ -2,6 +2,7 @@
 
 #include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TaskManager.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
 #include "game/furniture/deco/GameSceneDecoProcess.h"
@@ -298,5 +299,40 @@ void UIDecoShopDP::onBtnUpgrade() {
     } else {
         openScreen<PopupBuyMtrl>(GAME_POPUP_STATE::BuyMaterial, zorder::kOverPopup, Entrance::None,
                                  furniture_upgrade::missingMaterials(m_item));
+    }
+}
+
+void UIDecoShopDP::setPosCenterByLayer(Sprite* sprite, Label* label, Point point) {
+    if (!sprite || !label) return;
+    auto* group = make<Layer>();
+    group->setRelativeAnchorPoint(true);
+    group->setPosition(point);
+    group->setAnchorPoint(kAnchorCenter);
+    const Size picture = sprite->getContentSize(), text = label->getContentSize();
+    group->setContentSize({picture.width + text.width, std::max(picture.height, text.height)});
+    sprite->setPosition({});
+    for (Node* part : {static_cast<Node*>(sprite), static_cast<Node*>(label)}) {
+        const Ref<Node> keep = part;
+        part->removeFromParent();
+        group->addChild(part);
+    }
+    if (m_parts.background) m_parts.background->addChild(group);
+}
+
+void UIDecoShopDP::onBtnQuestion(Object*) {
+    if (m_taskBubble) m_taskBubble->setVisible(!m_taskBubble->isVisible());
+}
+
+void UIDecoShopDP::setTaskInfoBubbleText() {
+    constexpr int kValues[] = {10, 100, 1000};
+    constexpr float kColumnX[] = {25.5f, 59, 101};
+    constexpr TextStyle kTaskText{8, kWhite, {1, 0}};
+    if (!m_taskBubble || TaskManager::getInstance()->getTaskDataForDecoshopDP(m_item.NPC, m_item.Kind).empty()) return;
+    for (int row = 0; row < std::ssize(m_taskLabels); ++row) {
+        const float y = static_cast<float>(57 - 25 * row) / 2;
+        for (int column = 0; column < std::ssize(kValues); ++column) {
+            Label*& label = m_taskLabels[row][column];
+            if (!label) label = addLabel(m_taskBubble, format("%d", kValues[column]), kTaskText, {kColumnX[column], y});
+        }
     }
 }

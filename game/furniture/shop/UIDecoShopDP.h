@@ -18,6 +18,14 @@ public:
     /// Redraws what changes with the player's level and materials.
     void resetDp();
 
+    /// Groups a sprite and a label in a layer centred on the point, on the card when it has one.
+    void setPosCenterByLayer(Sprite* sprite, Label* label, Point point);
+    /// The bubble that lists the tasks of the piece; no card makes one of its own.
+    void setTaskInfoBubble(Sprite* bubble) { m_taskBubble = bubble; }
+    void onBtnQuestion(Object* sender = nullptr);
+    /// Writes the task rows into the bubble, once, when the piece serves a task.
+    void setTaskInfoBubbleText();
+
     void createControl(UIResource* resource) override;
     void loadSprite() override;
     void removeSprites() override;
@@ -70,4 +78,6 @@ private:
     std::optional<InvenFurnitureInfo> m_owned;
     bool m_outlined = false;
     Parts m_parts;
+    Weak<Sprite> m_taskBubble;
+    std::array<std::array<Label*, 3>, 3> m_taskLabels{};
 };

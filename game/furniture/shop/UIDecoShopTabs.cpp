@@ -117,6 +117,15 @@ void UIDecoShop::tabSet(Group group, int index) {
     if (m_pickerPage != Page{m_site, getSelectedNpcTabKey()}) initScrollCategory();
 }
 
+void UIDecoShop::onBtnToggle(cUIButton* sender) {
+    for (int group = 0; group < GroupCount; ++group) {
+        for (int index = 0; index < std::ssize(m_tabs[group]); ++index) {
+            const Tab& tab = m_tabs[group][index];
+            if (sender && (tab.on == sender || tab.off == sender)) return tabSet(static_cast<Group>(group), index);
+        }
+    }
+}
+
 void UIDecoShop::turnPage(int page) {
     m_clerkPage = page;
     m_clerkTab = 0;

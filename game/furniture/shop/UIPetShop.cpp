@@ -1,6 +1,7 @@
 #include "game/furniture/shop/UIPetShop.h"
 
 #include "game/character/CzamCharacter.h"
+#include "game/core/cZamIcon.h"
 #include "game/data/family/BabyManager.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/data/player/ZamRuleData.h"
@@ -48,6 +49,18 @@ void UIPetShopDP::loadSprite() {
         addFigure();
     }
     startPolling();
+}
+
+void UIPetShopDP::initIcon() {
+    constexpr Point kIconPosition{64, 142.5};
+    m_icon = addFurnitureIcon(this, m_item.ImgNum, kIconPosition);
+}
+
+void UIPetShopDP::endDownFurnIcon() {
+    if (!m_icon) return;
+    m_icon->removeFromParent();
+    m_icon = nullptr;
+    initIcon();
 }
 
 Sprite* UIPetShopDP::addPricePlate(const UIResource& resource) {

@@ -4,6 +4,7 @@
 #include "game/furniture/shop/SupplyShop.h"
 
 struct PetData;
+class cZamIcon;
 
 enum class tPetShop { Dog = 0, Cat = 1, Baby = 2 };
 
@@ -15,6 +16,10 @@ public:
     /// Takes the piece; for a baby box without a free slot, offers a slot instead.
     void onCallFn() override;
     void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::PetShop, {m_priceButton}); }
+    /// The item's picture, as the life goods cards show it; the cards draw their animal instead.
+    void initIcon();
+    /// Builds the picture again once its download has arrived.
+    void endDownFurnIcon();
 
 private:
     Sprite* addPricePlate(const UIResource& resource) override;
@@ -25,6 +30,7 @@ private:
 
     const PetData* m_pet;
     Weak<cUIButton> m_priceButton;
+    Weak<cZamIcon> m_icon;
 };
 
 class UIPetShop : public SupplyShop {

@@ -2,6 +2,7 @@
 // The details are in UIDecoShopNewDetail.cpp, what its buttons buy and sell in UIDecoShopNewPurchase.cpp.
 #pragma once
 
+#include "game/core/TilePos.h"
 #include "game/furniture/shop/FurnitureShopPanel.h"
 #include "game/scene/ScreenArguments.h"
 #include "game/screens/legacy/deco/UIDecoShopNewDP.h"
@@ -34,6 +35,12 @@ public:
     /// 0 for a size that the table lacks.
     static int getShopLevelWithShopSize(int size);
     static int getHeartCategory(int category);
+    /// The left, right and bottom corners of a salon floor of that side.
+    static TilePos getPointLeftShopTile(int size);
+    static TilePos getPointRightShopTile(int size);
+    static TilePos getPointBottomShopTile(int size);
+    /// The tiles along the two front edges, from the left corner down to the bottom one and up to the right one.
+    static std::vector<TilePos> getListExtendAreaTilePoint(int size);
 
     /// Category 0 is the one left last; `wantedObject` is chosen at once, unless it is kNoId.
     UIDecoShopNew(int category, int wantedObject, bool flicker);
