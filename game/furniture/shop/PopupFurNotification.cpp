@@ -1,5 +1,7 @@
 #include "game/furniture/shop/PopupFurNotification.h"
 
+#include "game/data/furniture/FurnitureInven.h"
+#include "game/data/furniture/FurnitureOwnInven.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/shop/PopupFurnUpgrade.h"
 
@@ -20,6 +22,30 @@ constexpr Point kOkTextPosition{28, 12};
 constexpr Point kLastDigitPosition{167, 74};
 constexpr float kDigitStep = 10.5f;
 
+// Where the other two kinds put their parts.
+struct Layout {
+    Point title, cheer, icon, name;
+};
+constexpr Layout kLevelLayout{{117, 230}, {121, 230}, {136, 172}, {135, 100.5}};
+constexpr Layout kNewLayout{{88.5, 225.5}, {91.5, 225.5}, {136, 167.5}, {135, 95.5}};
+constexpr TextStyle kSubText{12, {120, 70, 68}, kAnchorBottom};
+constexpr Point kSubPosition{135.5, 73};
+// The bonus digits, in pixels of the design canvas from the right.
+constexpr int kBonusRight = 386;
+constexpr int kBonusStep = 21;
+constexpr float kBonusY = 74;
+
+const char* gradeName(int grade) {
+    if (grade == 1) return "中級";
+    return grade == 2 ? "上級" : "一般";
+}
+
+int ownedLevel(int furnitureId) {
+    const InvenFurnitureOwnInfo* owned = FurnitureOwnInven::getInstance()->get(furnitureId);
+    // A piece that the player has never had counts as one at its first level.
+    return owned ? owned->level : 1;
+}
+
 }  // namespace
 
 void PopupFurNotification::announceSetReward(int furnitureId) {
@@ -27,22 +53,67 @@ void PopupFurNotification::announceSetReward(int furnitureId) {
                                      furnitureId);
 }
 
-PopupFurNotification::PopupFurNotification(int furnitureId, POPUP_FUR_NOTI_STATE)
-    : m_stateBelow(stateBelow(GAME_POPUP_STATE::FurnitureNotice)) {
+PopupFurNotification::PopupFurNotification(int furnitureId, POPUP_FUR_NOTI_STATE kind)
+    : m_kind(kind), m_furnitureId(furnitureId), m_stateBelow(stateBelow(GAME_POPUP_STATE::FurnitureNotice)) {
     playEffect(Sound::Tap);
+    const FurnitureData* piece = FurnituresManager::getInstance()->getItemByID(furnitureId);
+    if (kind == POPUP_FUR_NOTI_STATE::LevelReached && piece) {
+        setUpLevelReached(*piece);
+    } else if (kind == POPUP_FUR_NOTI_STATE::NewFurniture && piece) {
+        setUpNewFurniture(*piece);
+    } else {
+        setUpCollectionComplete();
+    }
+}
+
+void PopupFurNotification::setUpCollectionComplete() {
     loadCentered("CH_UI_Resources/Xml/upgrade_complete.xml");
     shrinkToWidth(addLabel(this, "スペシャル家具コレクション完成！", kTitleText, kTitlePosition), kTitleWidth);
     addLabel(this, "達成おめでとう！", kCheerText, kCheerPosition);
-    if (const FurnitureData* reward = FurnituresManager::getInstance()->getItemByID(furnitureId)) {
+    if (const FurnitureData* reward = FurnituresManager::getInstance()->getItemByID(m_furnitureId)) {
         initPopNum(reward->POP);
         addFurnitureIcon(this, reward->ImgNum, kIconPosition, kIconScale);
         addLabel(this, reward->Name, kNameText, kNamePosition);
     }
 }
 
+void PopupFurNotification::setUpLevelReached(const FurnitureData& piece) {
+    loadCentered("CH_UI_Resources/Xml/upgrade_levelup.xml");
+    initBonusNum(piece.LearnXP);
+    shrinkToWidth(addLabel(this, format("家具 レベル%d", ownedLevel(piece.ObjectNum)), kTitleText, kLevelLayout.title),
+                  kTitleWidth);
+    addLabel(this, "達成おめでとう！", kCheerText, kLevelLayout.cheer);
+    addFurnitureIcon(this, piece.ImgNum, kLevelLayout.icon, kIconScale);
+    addLabel(this, piece.Name, kNameText, kLevelLayout.name);
+}
+
+void PopupFurNotification::setUpNewFurniture(const FurnitureData& piece) {
+    loadCentered("CH_UI_Resources/Xml/upgrade_new.xml");
+    shrinkToWidth(addLabel(this, gradeName(piece.Grade), kTitleText, kNewLayout.title), kTitleWidth);
+    addLabel(this, "家具の獲得おめでとう！", kCheerText, kNewLayout.cheer);
+    addFurnitureIcon(this, piece.ImgNum, kNewLayout.icon, kIconScale);
+    addLabel(this, piece.Name, kNameText, kNewLayout.name);
+    initSubMent();
+}
+
+void PopupFurNotification::initSubMent() {
+    m_subLabel = addLabel(this, "今からストアで購入できます！", kSubText, kSubPosition);
+}
+
+void PopupFurNotification::initBonusNum(int value) {
+    if (value < 1) return;
+    const std::string digits = IntToStr(value);
+    const int count = static_cast<int>(digits.size());
+    for (int index = 0; index < count; ++index) {
+        const float x = static_cast<float>((kBonusRight - kBonusStep * (count - 1) + kBonusStep * index) / 2);
+        addImage(this, format("CH_UI_Resources/Image_Common/bonus_num_%d-hd", digits[index] - '0'), {x, kBonusY},
+                 kAnchorBottomLeft);
+    }
+}
+
 void PopupFurNotification::createControl(UIResource* resource) {
     if (resource->id == "btn_ok") {
-        m_ok = addButton(*resource, "確　認", {10, color::kYesCaption}, &PopupFurNotification::BackToGamePlay);
+        m_ok = addButton(*resource, "確　認", {10, color::kYesCaption}, &PopupFurNotification::onBtnOK);
         m_ok->setLabelPosition(kOkTextPosition);
     }
     if (Sprite* icon = resource->id == "sp_ok_icon" && m_ok ? uiutil::SpriteZamWithResource(resource) : nullptr) {
@@ -62,9 +133,25 @@ void PopupFurNotification::initPopNum(int points) {
     }
 }
 
+void PopupFurNotification::onBtnOK() {
+    if (m_kind != POPUP_FUR_NOTI_STATE::LevelReached) return BackToGamePlay();
+    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet))
+        window->recvMsg_BuyMtrl();
+    const FurnitureData* piece = FurnituresManager::getInstance()->getItemByID(m_furnitureId);
+    const int successor = piece ? piece->NewFurniture : 0;
+    if (!piece || successor <= 0 || ownedLevel(m_furnitureId) < piece->IcMaxFurnitureNum) return BackToGamePlay();
+    // Kept on the device only: the server grants the successor with the upgrade itself.
+    FurnitureOwnInven::getInstance()->add(successor);
+    FurnitureInven::getInstance()->add(0, successor, 0, 1);
+    BackToGamePlay();
+    openScreen<PopupFurNotification>(GAME_POPUP_STATE::FurnitureNotice, zorder::kOverPopup, Entrance::PopIn, successor,
+                                     POPUP_FUR_NOTI_STATE::NewFurniture);
+}
+
 void PopupFurNotification::BackToGamePlay() {
     UIBase::BackToGamePlay();
     closeTo(m_stateBelow);
-    if (auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet)) window->callComplete();
+    auto* window = ZamUtility::findScreen<PopupFurnUpgrade>(GAME_POPUP_STATE::FurnitureSet);
+    if (window && m_kind == POPUP_FUR_NOTI_STATE::CollectionComplete) window->callComplete();
     playEffect(Sound::Close);
 }

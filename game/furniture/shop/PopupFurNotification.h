@@ -1,9 +1,11 @@
-// Announces that a furniture set is complete, and shows the piece that it has earned.
+// Announces a piece of furniture: one that has reached a level, the reward of a completed set, or a new piece.
 #pragma once
 
 #include "game/ui/UIBase.h"
 
-enum class POPUP_FUR_NOTI_STATE { CollectionComplete = 2 };
+struct FurnitureData;
+
+enum class POPUP_FUR_NOTI_STATE { LevelReached = 1, CollectionComplete = 2, NewFurniture = 3 };
 
 class PopupFurNotification : public UIBase {
 public:
@@ -12,13 +14,24 @@ public:
 
     explicit PopupFurNotification(int furnitureId, POPUP_FUR_NOTI_STATE = POPUP_FUR_NOTI_STATE::CollectionComplete);
 
+    /// A level notice that finds the piece at its highest level hands over its successor, and announces it.
+    void onBtnOK();
+
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::FurnitureNotice, {m_ok}); }
     void BackToGamePlay() override;
 
 private:
     void initPopNum(int points);
+    void initBonusNum(int value);
+    void initSubMent();
+    void setUpLevelReached(const FurnitureData& piece);
+    void setUpNewFurniture(const FurnitureData& piece);
+    void setUpCollectionComplete();
 
+    POPUP_FUR_NOTI_STATE m_kind;
+    int m_furnitureId;
     GAME_POPUP_STATE m_stateBelow;
+    Label* m_subLabel = nullptr;
     cUIButton* m_ok = nullptr;
 };

@@ -154,6 +154,15 @@ void PopupFurnUpgrade::sendMsg_BuyMtrl(const std::vector<const MtrlData*>& mater
     if (!lines.empty()) ZamSendDataMtrl::callMtrlBuy(lines);
 }
 
+void PopupFurnUpgrade::Create_BG_Shadow() {
+    constexpr Color kShade{0, 0, 0, 128};
+    if (m_shade) return;
+    m_shade = make<ColorLayer>(kShade);
+    addChild(m_shade, zorder::kBackdrop);
+}
+
+void PopupFurnUpgrade::Delete_BG_Shadow() { discard(m_shade); }
+
 void PopupFurnUpgrade::recvMsg_BuyMtrl() {
     makeSetDP(kNoId);
     if (UISpecialFC* collection = collectionScreen()) collection->resetCashGold();

@@ -16,6 +16,9 @@ public:
     void recvMsg_BuyMtrl();
     /// The reward has been received.
     void callComplete();
+    /// The window's own shade over what lies below it.
+    void Create_BG_Shadow();
+    void Delete_BG_Shadow();
     void onBtnX();
 
     void createControl(UIResource* resource) override;
@@ -41,6 +44,7 @@ private:
     cUIButton* m_right = nullptr;
     cUIButton* m_reward = nullptr;
     Sprite* m_noReward = nullptr;
+    Node* m_shade = nullptr;
 };
 
 /// Asks whether to buy the materials that a piece of the set lacks.

@@ -11,6 +11,13 @@
 
 namespace {
 
+constexpr int kStickerColumns = 4;
+constexpr int kStickerRows = 3;
+constexpr float kStickerSecondsPerFrame = 0.1f;
+constexpr Point kStickerPosition{110, 175};
+constexpr int kStickerZ = 2;
+constexpr int kStickerTag = 1;
+
 constexpr Point kNamePosition{72, 0.5};
 constexpr TextStyle kPriceText{13, color::kYellow, kAnchorRight};
 constexpr Point kGoldPosition{65.5, 11.75};
@@ -139,4 +146,36 @@ void PopupRoomInfo::onSelectYes() {
 void PopupRoomInfo::BackToGamePlay() {
     playEffect(Sound::Close);
     closeTo(GAME_POPUP_STATE::Play);
+}
+
+void PopupRoomInfo::GenerateSpriteAnimation() {
+    removeStickerAnimation();
+    Texture* strip = ZamUtility::initTexture("sticker_sale.png", "CH_UI_Resources/Image_Room/");
+    if (!strip) return;
+    const Size size = strip->getContentSize();
+    const float width = std::floor(size.width / kStickerColumns), height = std::floor(size.height / kStickerRows);
+    std::vector<Ref<SpriteFrame>> frames;
+    for (int row = 0; row < kStickerRows; ++row)
+        for (int column = 0; column < kStickerColumns; ++column)
+            frames.push_back(makeRef<SpriteFrame>(strip, Rect{column * width, row * height, width, height}));
+    m_sticker = makeRef<Sprite>(frames.front().get());
+    m_sticker->setPosition(kStickerPosition);
+    addChild(m_sticker, kStickerZ);
+    m_stickerAction = act::animate(frames, kStickerSecondsPerFrame, true);
+}
+
+void PopupRoomInfo::setEnableStickerAni(bool on) {
+    if (!on) return removeStickerAnimation();
+    if (!m_stickerAction) GenerateSpriteAnimation();
+    if (m_sticker)
+        m_sticker->runAction(act::sequence({m_stickerAction, act::call(this, &PopupRoomInfo::changeToComplete)}),
+                             kStickerTag);
+}
+
+void PopupRoomInfo::removeStickerAnimation() {
+    if (!m_sticker || !m_stickerAction) return;
+    m_sticker->stopActionByTag(kStickerTag);
+    m_sticker->removeFromParent();
+    m_sticker = nullptr;
+    m_stickerAction = {};
 }

@@ -15,6 +15,12 @@ public:
     void endWaiting();
     void changeToComplete();
 
+    void setRoomInfo(int, int) {}
+    /// The sale sticker: twelve frames played once, after which the popup shows the room as bought.
+    void GenerateSpriteAnimation();
+    void setEnableStickerAni(bool on);
+    void removeStickerAnimation();
+
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
     void BackToGamePlay() override;
@@ -37,4 +43,6 @@ private:
     cUIButton* m_gemButton = nullptr;
     cUIButton* m_close = nullptr;
     Label* m_goldPrice = nullptr;
+    Ref<Sprite> m_sticker;
+    Action m_stickerAction;
 };

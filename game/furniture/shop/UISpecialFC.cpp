@@ -36,7 +36,7 @@ void UISpecialFC_DP::loadSprite() {
     if (!reward || !beginLoading()) return;
     load("CH_UI_Resources/Xml/upgrade_special_list.xml");
     addLabel(this, reward->Name, standing(12, color::kRosewood), kNamePosition);
-    addFurnitureIcon(this, reward->ObjectNum, kIconPosition, kIconScale);
+    m_icon = addFurnitureIcon(this, reward->ObjectNum, kIconPosition, kIconScale);
     if (m_state == SetCardState::Locked)
         addLabel(this, format("需要Lv%d", reward->Level), standing(12), kLevelPosition, kLevelZ);
     startPolling();
@@ -61,6 +61,11 @@ void UISpecialFC_DP::createControl(UIResource* resource) {
 
 void UISpecialFC_DP::onCallFn() {
     if (m_state != SetCardState::Locked && m_state != SetCardState::Rewarded) cUIScrollitem::onCallFn();
+}
+
+void UISpecialFC_DP::setVisible(bool shown) {
+    setShown(m_box, shown);
+    setShown(m_icon, shown);
 }
 
 void UISpecialFC_DP::goComplete() {

@@ -13,6 +13,8 @@ public:
 
     const FurnitureSetData& getSet() const { return m_set; }
     void goComplete();
+    /// Shows or hides the card's box and icon.
+    void setVisible(bool shown) override;
 
     void createControl(UIResource* resource) override;
     void loadSprite() override;
@@ -28,6 +30,7 @@ private:
     const FurnitureSetData& m_set;
     SetCardState m_state;
     Weak<Sprite> m_box;
+    Weak<Node> m_icon;
     Weak<cUIButton> m_rewardButton;
 };
 
