@@ -8,6 +8,7 @@
 #include "game/screens/legacy/panels/CPannelCacao.h"
 #include "game/screens/legacy/panels/CPannelSales.h"
 #include "game/screens/legacy/panels/PopupFurnitureTask.h"
+#include "game/screens/legacy/quest/CPannelQuestEpisode.h"
 #include "game/screens/legacy/quest/GameSceneQuest.h"
 
 namespace desktop::older {
@@ -52,6 +53,46 @@ void openQuestWindow(GameScene&) {
         return;
     }
     throw std::runtime_error("no quest is held");
+}
+
+// The first slot whose quest has a story number above the tutorial's, or the first that has a quest at all.
+int storySlot(int aboveStory) {
+    const QuestBook& book = *QuestBook::getInstance();
+    for (int slot = 1; slot <= quest_slot::kCount; ++slot) {
+        const QuestData* quest = book.get_cur_quest(slot);
+        if (quest && quest->condition(1).exists() && quest->storyNumber > aboveStory) return slot;
+    }
+    std::string held;
+    for (int slot = 1; slot <= quest_slot::kCount; ++slot) {
+        if (const QuestData* quest = book.get_cur_quest(slot)) held += format(" %d:%d", slot, quest->storyNumber);
+    }
+    throw std::runtime_error("no quest past story " + std::to_string(aboveStory) +
+                             " is held; slots and stories:" + held);
+}
+
+// No file fills the episode records any more; these stand in for the ninth episode's.
+void writeEpisode(int slot) {
+    QuestStateData& data = QuestBook::getInstance()->slotData(slot);
+    data.episode = {9, "小店的新朋友", "今天店裡來了一位新朋友，\n她想請你幫忙布置她的新家。\n一起完成三個任務吧！", 1};
+    data.episodeSet.sets = {{{"迎接客人", -1, -1}, {"準備點心", 3, 5008}, {"布置新家", 0, 100}}};
+    data.nextState = data.state;
+}
+
+void openEpisode(GameScene&) {
+    const int slot = storySlot(0);
+    writeEpisode(slot);
+    openScreen<CPannelQuestEpisode>(State::QuestTalk, zorder::kPanel, Entrance::None, tQuestEpisode::Story, slot);
+}
+
+void openShopUpgrade(GameScene& scene) {
+    constexpr int kPastTutorial = 5;
+    QuestBook& book = *QuestBook::getInstance();
+    const int slot = storySlot(kPastTutorial);
+    book.slotData(quest_slot::kTutorial).episode.episode = 4;
+    EpShopSet& set = book.episodeShopSet();
+    set.tabs = {"新手", "成長", "人氣", "名店", "夢想", "傳說"};
+    set.sets = {{{"小店開張", 4, -1}, {"常客來了", 5, 1}, {"人氣上升", 6, -1}}};
+    scene.onStartShopUpgrade(slot);
 }
 
 // Over the sales state, as for a licence that has made 250 shirts.

@@ -89,6 +89,8 @@ constexpr struct {
     {"delivery", older::openDelivery},
     {"oldquest", older::openQuestWindow},
     {"sales", older::openSales},
+    {"episode", older::openEpisode},
+    {"shopupgrade", older::openShopUpgrade},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
     {"itemrequest",
      [](GameScene&) {

@@ -177,6 +177,7 @@ public:
     void onStartStyleAdvice(int characterIndex, int gender);
     void onStartStyleBookPopup(int clerkPosition);
     void onStartNPCPromotion();
+    void onStartShopUpgrade(int slot);
     void onStartReviewPromotion() {}
     void openAddPhoto();
     void openRewardPhoto();

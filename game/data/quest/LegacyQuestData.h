@@ -8,14 +8,19 @@
 #include "game/data/RecordTypes.h"
 #include "game/data/quest/QuestData.h"
 
+// The story of a slot's episode.
 struct EpisodeData {
-    std::array<int, 8> numbers = slotsOf<8>(-1);
-    std::array<std::string, 3> texts;
+    int episode = -1;
+    std::string title;
+    std::string story;
+    int character = -1;
 };
 
+// One quest of an episode, with what it gives: reward type 3 is a piece of furniture, by its object number.
 struct EpDataSet {
-    std::array<int, 3> numbers = slotsOf<3>(-1);
-    std::array<std::string, 2> texts;
+    std::string title;
+    int rewardType = -1;
+    int rewardValue = -1;
 };
 
 struct EpisodeSetData {
@@ -23,14 +28,15 @@ struct EpisodeSetData {
 };
 
 struct EpShopDataSet {
-    std::string name;
-    std::array<int, 3> numbers = slotsOf<3>(-1);
+    std::string title;
+    int episode = -1;
+    int progress = -1;
 };
 
+// The episodes that the shop upgrade lists, three at a time, and its six tabs.
 struct EpShopSet {
     std::array<EpShopDataSet, 3> sets;
-    std::array<int, 6> numbers = slotsOf<6>(-1);
-    std::array<std::string, 6> texts;
+    std::array<std::string, 6> tabs;
 };
 
 struct QuestMentData {

@@ -90,6 +90,8 @@ struct QuestStateData {
     Ref<UIQuestState> dial;
     QuestDialState dialState = QuestDialState::NotSet;
     QuestMentData talk;
+    EpisodeData episode;
+    EpisodeSetData episodeSet;
 };
 
 class QuestBook : public Singleton<QuestBook> {
@@ -103,6 +105,9 @@ public:
     void reset();
     void ClearQuestState();
     void StartQuest() { m_started = true; }
+    bool isStarted() const { return m_started; }
+    // The episodes of the earlier shop upgrade.
+    EpShopSet& episodeShopSet() { return m_episodeShopSet; }
     // While set, each loading step asks for the next one at once.
     void setFastStart(bool fast) { m_fastStart = fast; }
     // Makes the next `quest_update` run the state machine.
@@ -334,6 +339,7 @@ private:
     int m_tickGap = 1;
     int m_ticksSinceLaunch = 0;
     bool m_started = false;
+    EpShopSet m_episodeShopSet;
     bool m_fastStart = false;
     bool m_activityResent = false;
     bool m_extraQuestsAllowed = true;

@@ -44,7 +44,8 @@ constexpr Point kGold{127, 78};
 constexpr Point kExp{190, 79};
 constexpr Point kSmallFigure{25, 5};
 constexpr Point kFigure{30, 5};
-constexpr Point kRadios[2] = {{123, 125}, {174, 125}};
+// The second stands a little further right than it once did, where the batch's figure left it no room.
+constexpr Point kRadios[2] = {{123, 125}, {186, 125}};
 constexpr Point kHangerShift{18, 1};
 constexpr float kRadioLabelGap = 20;
 constexpr Point kItemIcon{70, 150};
