@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/legacy/friends/CPannelInbox.h"
 #include "game/screens/legacy/panels/CPannelCacao.h"
 #include "game/screens/legacy/panels/CPannelSales.h"
 #include "game/screens/legacy/panels/PopupFurnitureTask.h"
@@ -93,6 +95,20 @@ void openShopUpgrade(GameScene& scene) {
     set.tabs = {"新手", "成長", "人氣", "名店", "夢想", "傳說"};
     set.sets = {{{"小店開張", 4, -1}, {"常客來了", 5, 1}, {"人氣上升", 6, -1}}};
     scene.onStartShopUpgrade(slot);
+}
+
+// Nothing fills the letters any more; these are what four visits would have left: gold from the built-in friend,
+// experience, a material, and a reward of a kind that is paid as gold.
+void openLetters(GameScene& scene) {
+    ZamGameData::sharedData()->m_inboxList = {
+        {{"idx", "11"}, {"wid", "1004"}, {"nickname", "小貓咪"}, {"msg", "gold,120"}},
+        {{"idx", "12"}, {"wid", "2001"}, {"nickname", "阿花"}, {"msg", "exp,30"}},
+        {{"idx", "13"}, {"wid", "2002"}, {"nickname", "小白"}, {"msg", "mtrl,2"}},
+        {{"idx", "14"}, {"wid", "2003"}, {"nickname", "大熊"}, {"msg", "hearts,7"}}};
+    auto* panel = make<CPannelInbox>();
+    scene.addChild(panel, zorder::kPanel, tagOf(State::Letters));
+    panel->initWithScene(&scene);
+    panel->showInbox();
 }
 
 // Over the sales state, as for a licence that has made 250 shirts.

@@ -11,6 +11,7 @@ void openInvitation(GameScene& scene);
 void openDelivery(GameScene& scene);
 void openQuestWindow(GameScene& scene);
 void openSales(GameScene& scene);
+void openLetters(GameScene& scene);
 void openEpisode(GameScene& scene);
 void openShopUpgrade(GameScene& scene);
 

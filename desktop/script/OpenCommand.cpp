@@ -89,6 +89,7 @@ constexpr struct {
     {"delivery", older::openDelivery},
     {"oldquest", older::openQuestWindow},
     {"sales", older::openSales},
+    {"letters", older::openLetters},
     {"episode", older::openEpisode},
     {"shopupgrade", older::openShopUpgrade},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},
