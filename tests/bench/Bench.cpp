@@ -39,6 +39,7 @@ constexpr int kSalonClerk = 21;
 constexpr int kFirstDecoration = 5001;
 constexpr int kDecorationKinds = 9;
 constexpr int kMapSide = 100;  // more than the map has
+constexpr int kAisleEveryRows = 3, kAisleEveryColumns = 6;
 constexpr double kMillisecond = 1e-3;
 
 std::string scratch(const std::string& name) { return desktop::programDirectory() + "bench/" + name; }
@@ -111,17 +112,20 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// A piece on every other tile of every other row, which leaves aisles between them all.
+// Aisles every third row and every sixth column, so that each piece stands beside one and every aisle meets the others.
+bool isAisle(TilePos tile) { return tile.y % kAisleEveryRows == 0 || tile.x % kAisleEveryColumns == 0; }
+
+// A piece on every free tile of the salon but the aisles.
 void furnish(CIsometricMap& map) {
     for (int i = 0; i < kMapSide * kMapSide; ++i) {
         const TilePos tile{i % kMapSide, i / kMapSide};
-        if (tile.y % 2 != 0 || !map.isRealShopTile2(tile) || map.getIsDoor(tile)) continue;
+        if (isAisle(tile) || !map.isRealShopTile2(tile) || map.getIsDoor(tile)) continue;
         const int type = kFirstDecoration + i % kDecorationKinds;
         map.drawFurniture(map.setNewFurnitureByType({tile, type, FurnitureKind::Decoration}, Placement::Loose), tile);
     }
 }
 
-// Idle clerks, who stand and wait for a task.
+// Clerks who walk from spot to spot across the salon and, after each walk, rest and ask for work.
 void crowd(GameScene& scene, int characters) {
     const NpcData& look = *NpcManager::getInstance()->getItemByNpcID(kSalonClerk);
     for (int count = 0; count < characters; ++count) {
@@ -131,8 +135,28 @@ void crowd(GameScene& scene, int characters) {
         GCharacter& clerk = *scene.getM_charManager()->getM_character(slot);
         clerk.getM_zamCharacter()->setSetClothes(look.cloth);
         clerk.setCatKey(kSalonClerk);
-        clerk.setM_AIState(AIStep::Rest);
+        clerk.setM_AIState(AIStep::Idle);
     }
+}
+
+bool isWalking(const GCharacter& character) { return character.getM_state() != MoveState::Standing; }
+
+bool isDoneResting(const GCharacter& character) {
+    const AIStep step = character.getM_AIState();
+    return character.isClerk() && !isWalking(character) && (step == AIStep::Idle || step == AIStep::NowhereToGo);
+}
+
+// Sends each clerk who has rested off to another spot; gives the share of all characters on the move.
+double keepWalking(GCharacterManager& characters) {
+    int walking = 0;
+    for (const Ref<GCharacter>& character : characters.getM_charInstance()) {
+        if (isDoneResting(*character)) {
+            character->setTarget(CIsometricMap::sharedMap()->getRandomShopTilePosForCharac());
+            character->walkThen(AIStep::Rest);
+        }
+        walking += isWalking(*character);
+    }
+    return static_cast<double>(walking) / std::max<std::size_t>(characters.getM_charInstance().size(), 1);
 }
 
 Program& standInBusySalon(const std::string& home, int characters) {
@@ -142,7 +166,10 @@ Program& standInBusySalon(const std::string& home, int characters) {
     furnish(*CIsometricMap::sharedMap());
     crowd(*GameScene::sInstance, characters);
     desktop::pinch(0.1f, [&] { program.frame(); });
-    for (int i = 0; i < kSettlingFrames; ++i) program.frame();
+    for (int i = 0; i < kSettlingFrames; ++i) {
+        keepWalking(*GameScene::sInstance->getM_charManager());
+        program.frame();
+    }
     desktop::screenshot().savePng(scratch(home + ".png"));
     return program;
 }
@@ -150,7 +177,7 @@ Program& standInBusySalon(const std::string& home, int characters) {
 void visitStage() { director().visit(); }
 
 struct FrameTimes {
-    double median, slow;
+    double median, slow, walking;
 };
 
 FrameTimes frameTimes(int characters) {
@@ -158,7 +185,9 @@ FrameTimes frameTimes(int characters) {
     return inOwnProcess([&] {
         standInBusySalon(home, characters);
         std::vector<double> times(kTimedFrames);
+        double walking = 0;
         for (double& time : times) {
+            walking += keepWalking(*GameScene::sInstance->getM_charManager());
             Clock::advance(kFrameSeconds);
             time = secondsFor([] {
                        director().step(kFrameSeconds);
@@ -167,7 +196,7 @@ FrameTimes frameTimes(int characters) {
                    kMillisecond;
         }
         std::ranges::sort(times);
-        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100]};
+        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100], walking / kTimedFrames};
     });
 }
 
@@ -175,8 +204,9 @@ std::string frame() {
     const FrameTimes few = frameTimes(30);
     const FrameTimes many = frameTimes(GCharacterManager::kMaxCharacters);
     return format(
-        "30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10)",
-        few.median, few.slow, many.median, many.median / few.median);
+        "30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10); "
+        "on the move: %.0f%% and %.0f%%",
+        few.median, few.slow, many.median, many.median / few.median, few.walking * 100, many.walking * 100);
 }
 
 std::string drawing() {

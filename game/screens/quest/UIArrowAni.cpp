@@ -1,5 +1,7 @@
 #include "game/screens/quest/UIArrowAni.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kFolder = "UI_Resources/Image_Tutorial/";
@@ -13,6 +15,16 @@ void attach(Node* parent, Node* part, Point position) {
     part->setAnchorPoint(kAnchorCenter);
     part->setPosition(position);
     parent->addChild(part);
+}
+
+// Where the caption goes on the circle so that, at its largest, it stays inside the window: over a control at the
+// window's edge it would be cut off.
+Point captionPlace(const Node& circle, const Node& caption) {
+    const Point centre = circle.getPosition() - circle.getAnchorInPoints() + kCaptionPosition;
+    const Size half = caption.getContentSize() * (kLargeCaption / 2);
+    const Point inside{std::clamp(centre.x, half.width, kWindowSize.width - half.width),
+                       std::clamp(centre.y, half.height, kWindowSize.height - half.height)};
+    return kCaptionPosition + (inside - centre);
 }
 
 }  // namespace
@@ -34,6 +46,7 @@ void UIArrowAni::setMoveAni(tUiMove direction, Point target, Point offset) {
     if (direction != tUiMove::TouchCircle) return;
     if (m_circle) m_circle->setPosition(target + offset);
     if (!m_caption) return;
+    if (m_circle) m_caption->setPosition(captionPlace(*m_circle, *m_caption));
     m_caption->runAction(act::forever(
         act::sequence({act::scaleTo(kPulseSeconds, kSmallCaption), act::scaleTo(kPulseSeconds, kLargeCaption)})));
 }
