@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Multimaps.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -69,9 +70,7 @@ void ActionRunner::sweep() {
     std::vector<std::shared_ptr<Running>> leaving;
     std::erase_if(m_running, [&](const std::shared_ptr<Running>& running) {
         if (!running->stopped) return false;
-        auto entry = m_byNode.equal_range(running->key).first;
-        while (entry->second != running.get()) ++entry;
-        m_byNode.erase(entry);
+        eraseEntry(m_byNode, running->key, running.get());
         leaving.push_back(running);
         return true;
     });

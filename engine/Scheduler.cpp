@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include "engine/Multimaps.h"
+
 namespace engine {
 namespace {
 
@@ -69,9 +71,7 @@ void Scheduler::tick(float elapsed) {
 void Scheduler::sweep() {
     std::erase_if(m_timers, [this](const std::shared_ptr<Timer>& timer) {
         if (timer->isLive()) return false;
-        auto entry = m_byTarget.equal_range(timer->key).first;
-        while (entry->second != timer.get()) ++entry;
-        m_byTarget.erase(entry);
+        eraseEntry(m_byTarget, timer->key, timer.get());
         return true;
     });
 }
