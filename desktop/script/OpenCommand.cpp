@@ -10,6 +10,9 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
+#include "game/furniture/deco/DecoPop.h"
+#include "game/furniture/deco/DecoPopBonus.h"
+#include "game/furniture/deco/DecoPopBonusUI.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataCommunion.h"
@@ -65,6 +68,22 @@ void showCatGrowth(GameScene&) {
                                 tutorial::kHomeClerk, tutorial::kHomeClerk);
 }
 
+// The popularity bonus at its full, with its box popping out, over the map.
+void showPopularityBonus(GameScene& scene) {
+    DecoPop* popularity = scene.getDecoPop();
+    auto* panel = make<DecoPopBonusUI>();
+    panel->initVariable(popularity);
+    auto* bonus = make<DecoPopBonus>();
+    bonus->init(popularity);
+    panel->addChild(bonus);
+    bonus->schedule(&DecoPopBonus::updateFrame);
+    scene.addChild(panel, zorder::kPanel);
+    bonus->addBonus(DecoPop::getPopBonusMax());
+    panel->setProgressBarGauge();
+    panel->showDecoBonusTalk();
+    panel->makeAndShowBonusBox();
+}
+
 constexpr struct {
     const char* word;
     void (*open)(GameScene&);
@@ -84,6 +103,7 @@ constexpr struct {
     {"customizing", earlier::openCustomizing},
     {"olddecoshop", earlier::openDecoShop},
     {"catfurniture", [](GameScene& scene) { scene.onStartDecoShopCategory(); }},
+    {"decobonus", showPopularityBonus},
     {"npchiring", older::openNpcHiring},
     {"invitation", older::openInvitation},
     {"delivery", older::openDelivery},

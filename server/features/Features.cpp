@@ -4,12 +4,12 @@ namespace server {
 
 const std::vector<Feature>& features() {
     static const std::vector<Feature> kFeatures{
-        accountFeature(),  progressFeature(),   furnitureFeature(),    decorationFeature(), babyFeature(),
-        catEventFeature(), catFeature(),        challengeFeature(),    clerkFeature(),      dailyRewardFeature(),
-        eventFeature(),    friendFeature(),     giftFeature(),         guestBookFeature(),  licenceFeature(),
-        miniGameFeature(), mysteryBoxFeature(), neighbourFeature(),    paymentFeature(),    pushFeature(),
-        questFeature(),    shopFeature(),       taskFeature(),         trainingFeature(),   visitFeature(),
-        wardrobeFeature(), clerkGiftFeature(),  interiorQuizFeature(),
+        accountFeature(),  progressFeature(),   furnitureFeature(),    decorationFeature(),      babyFeature(),
+        catEventFeature(), catFeature(),        challengeFeature(),    clerkFeature(),           dailyRewardFeature(),
+        eventFeature(),    friendFeature(),     giftFeature(),         guestBookFeature(),       licenceFeature(),
+        miniGameFeature(), mysteryBoxFeature(), neighbourFeature(),    paymentFeature(),         pushFeature(),
+        questFeature(),    shopFeature(),       taskFeature(),         trainingFeature(),        visitFeature(),
+        wardrobeFeature(), clerkGiftFeature(),  interiorQuizFeature(), popularityBonusFeature(),
     };
     return kFeatures;
 }

@@ -31,6 +31,7 @@ Feature miniGameFeature();
 Feature mysteryBoxFeature();
 Feature neighbourFeature();
 Feature paymentFeature();
+Feature popularityBonusFeature();
 Feature progressFeature();
 Feature pushFeature();
 Feature questFeature();

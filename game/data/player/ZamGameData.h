@@ -224,8 +224,10 @@ public:
     bool m_bDecoBuyBusy = false;
     bool m_bDecoItemSelected = false;
     PlistTable m_popPointRows;
-    int m_popBonusCount = 0;
-    bool m_bPopBonusReady = false;
+    int m_popBonusCount = 0;        // the gold of the last popularity bonus
+    bool m_bPopBonusReady = false;  // the bonus is full and may be claimed
+    // Each reading of the bonus table adds one: a list of the bonus maximum per level, and one of the reward.
+    std::vector<std::vector<std::vector<std::string>>> m_popBonusTables;
 
     // Clerks, babies and quests.
     std::vector<int> m_clerkList;  // the clerks created in the salon

@@ -166,6 +166,7 @@ void GameSceneDeco::offerNextCopy() {
     }
     if (!tile || m_selectedOBjectKind == FurnitureKind::BabyBox) return;
     m_isGeneratePending = true;
+    deco::points().setM_notInstalledSlctFurnId(m_map->getM_selectedFurnitureID());
     generateObject(*tile);
     deco::scene().reorderObjectInShop();
 }
