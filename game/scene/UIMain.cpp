@@ -29,6 +29,7 @@ constexpr ScriptButton kScriptButtons[] = {
     {"btn_menu", &Controls::btn_menu, &UIMain::onBtnMenu},
     {"btn_video", &Controls::btn_video, &UIMain::onBtnVideo},
     {"btn_achievement", &Controls::btn_achievement, &UIMain::onBtnAchievement},
+    {"btn_orders", &Controls::btn_order, &UIMain::onBtnOrder},
     {"btn_friend", &Controls::btn_friend, &UIMain::onBtnFriend},
     {"btn_baby", &Controls::btn_baby, &UIMain::onBtnBaby},
     {"btn_home", &Controls::btn_home, &UIMain::onBtnBuilding},
@@ -290,7 +291,7 @@ void UIMain::showMainUI() {
     const Controls& menu = m_controls;
     const bool everything = !inKnownTutorial();
     setAllShown({menu.btn_friend, menu.catEvent, menu.visitor_icon, menu.btn_shopclass, menu.giftBox, menu.btn_video,
-                 menu.btn_achievement},
+                 menu.btn_achievement, menu.btn_order},
                 everything);
     setShown(menu.work_back, everything && !atHome());
     setShown(menu.btn_baby, everything && atHome() && playerLevel() >= unlock_level::kBabies);
@@ -305,9 +306,9 @@ void UIMain::showMainUI() {
 
 void UIMain::hideMainUI() {
     const Controls& menu = m_controls;
-    setAllShown({menu.btn_menu, menu.btn_friend, menu.btn_baby, menu.btn_video, menu.btn_achievement, menu.work_back,
-                 menu.catEvent, menu.visitor_icon, menu.btn_home, menu.btn_wall, menu.btn_shopclass, menu.giftBox,
-                 menu.miniGame},
+    setAllShown({menu.btn_menu, menu.btn_friend, menu.btn_baby, menu.btn_video, menu.btn_achievement, menu.btn_order,
+                 menu.work_back, menu.catEvent, menu.visitor_icon, menu.btn_home, menu.btn_wall, menu.btn_shopclass,
+                 menu.giftBox, menu.miniGame},
                 false);
     if (!inKnownTutorial() || !quests().IsOnTutorial(tutorial::kHomeTaskGreeting)) setShown(menu.btn_office, false);
 }
@@ -335,8 +336,8 @@ void UIMain::hideSubUI() {
         m_subMenuBar->stopAllActions();
         m_subMenuBar->setPosition(kBarClosed);
     }
-    setAllShown({menu.btn_menu, menu.btn_friend, menu.miniGame, menu.btn_video, menu.btn_achievement, menu.btn_wall,
-                 menu.visitor_icon},
+    setAllShown({menu.btn_menu, menu.btn_friend, menu.miniGame, menu.btn_video, menu.btn_achievement, menu.btn_order,
+                 menu.btn_wall, menu.visitor_icon},
                 true);
     showTravelButton();
     setShown(menu.btn_baby, atHome() && playerLevel() >= unlock_level::kBabies);
@@ -382,8 +383,9 @@ void UIMain::slideIn() {
     arrangeTopCorner(player().m_place);
     slideTo(menu.topLayer, {}, kSlideDistance);
     if (m_scene->isVisiting()) return;
-    for (cUIButton* button : {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_friend, menu.btn_home,
-                              menu.btn_office, menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
+    for (cUIButton* button :
+         {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_order, menu.btn_friend, menu.btn_home,
+          menu.btn_office, menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
         if (button)
             slideTo(button, getPositionControl(button->getName()) + button->getAnchorInPoints(), -kSlideDistance);
     }

@@ -22,7 +22,7 @@ struct MainMenuControls {
 
     Button btn_menu, btn_video, btn_achievement, btn_friend, btn_baby, btn_home, btn_office;
     Button btn_upperfloor, btn_downerfloor, btn_wall, btn_shopclass, visitor_icon, giftBox;
-    Button mysteryBox, monthlyCard, firstBuy, catEvent, miniGame;
+    Button mysteryBox, monthlyCard, firstBuy, catEvent, miniGame, btn_order;
     Picture alarm_friend, alarm_bbs, new_quest_icon;
 
     Picture top_back, work_back, top_frame, icon_pic;
@@ -114,6 +114,7 @@ public:
     void onBtnVideoYes();
     void onBtnVideoNo();
     void onBtnAchievement();
+    void onBtnOrder();
     void onBtnFriend();
     void onBtnBaby();
     void onBtnBuilding();

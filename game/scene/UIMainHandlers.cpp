@@ -21,6 +21,7 @@
 #include "game/screens/quest/PopupAchievement.h"
 #include "game/screens/shop/PopupFirstBuyEvent.h"
 #include "game/screens/shop/PopupMonthlyCashBuy.h"
+#include "game/screens/social/CPannelOrderCheck.h"
 #include "game/ui/PopupClever.h"
 
 using namespace shorthand;
@@ -93,6 +94,12 @@ void UIMain::onBtnWall() {
     playEffect(Sound::SwitchWalls);
     player().m_wallMode = (player().m_wallMode + 1) % kWallModes;
     m_scene->getM_isometricManager()->showWallsOf(kNoRoom);
+}
+
+void UIMain::onBtnOrder() {
+    if (!inPlay()) return;
+    playEffect(Sound::Tap);
+    CPannelOrderCheck::openOwnOrders();
 }
 
 void UIMain::onBtnVideo() {

@@ -4,6 +4,8 @@
 #include "game/core/ZamUtility.h"
 #include "game/net/ZamSendData.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/social/CPannelOrderCompleteO.h"
+#include "game/screens/social/CPannelOrderCompleteR.h"
 #include "game/screens/social/CPannelOrderManage.h"
 #include "game/screens/social/SocialWidgets.h"
 #include "game/ui/cUIButton.h"
@@ -191,6 +193,15 @@ void CPannelOrderCheck::open(bool reopened) {
     scene->setGamePopupState(State::OrderCheck);
     panel->setOrderList(&playerRecord().getM_orderListR());
     panel->showOrderCheck();
+}
+
+void CPannelOrderCheck::openOwnOrders() {
+    const auto any = [](const PlistTable& orders, bool (*listed)(const PlistRow&)) {
+        return std::ranges::any_of(orders, listed);
+    };
+    if (any(playerRecord().getM_orderListO(), &orders::hasArrived)) return CPannelOrderCompleteO::open();
+    if (any(playerRecord().getM_orderListR(), &orders::waitsToBeSent)) return CPannelOrderCompleteR::open();
+    open(false);
 }
 
 void CPannelOrderCheck::showOrderCheck() {

@@ -57,6 +57,8 @@ public:
     void initWithScene(GameScene* scene);
     /// At home; `reopened` from the management panel's tab, in which case it does not slide in.
     static void open(bool reopened);
+    /// The home's way in: the clothes that have arrived, else those to send, else the orders to answer.
+    static void openOwnOrders();
 
     /// Keeps the list itself, which the answers change.
     void setOrderList(PlistTable* orders) { m_orders = orders; }
