@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "game/core/ClicenseData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
+#include "game/screens/social/CPannelOrder.h"
+#include "game/screens/social/CPannelOrderCheck.h"
 #include "tests/net/ScriptedServer.h"
+#include "tests/support/BakedTables.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -56,6 +61,47 @@ TEST(OlderReplies, ReadAnOrderByPosition) {
                                                        {"MakeStartTime", "260101120000"},
                                                        {"site_id", "777"}}));
     EXPECT_FALSE(record().getM_orderListR().at(0).contains("ReceiveUser"));
+}
+
+class OrderAnswers : public Stage {
+protected:
+    template <class Panel>
+    Panel* build(Ref<Panel>& panel) {
+        panel = makeRef<Panel>();
+        panel->initWithScene(game.get());
+        return panel.get();
+    }
+};
+
+TEST_F(OrderAnswers, ChangeTheLockedOrderOnlyWhenTheyAreOk) {
+    PlistTable received{{{"OrderID", "1"}, {"OrderState", "1"}}, {{"OrderID", "2"}, {"OrderState", "1"}}};
+    CPannelOrderCheck* check = build(game->orderPanels().check);
+    check->setOrderList(&received);
+    check->LockOrder(2);
+    dispatch("receiveorder", "ERROR");
+    EXPECT_EQ(check->lockedOrder(), CPannelOrderCheck::kNoOrder);
+    EXPECT_EQ(received[1].at("OrderState"), "1");
+    check->LockOrder(2);
+    dispatch("receiveorder", "OK");
+    EXPECT_EQ(received[1].at("OrderState"), "2");
+    check->LockOrder(1);
+    dispatch("refuseorder", "OK");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].at("OrderID"), "2");
+}
+
+TEST_F(OrderAnswers, OrderableLicencesFillTheOpenCatalogueFromTheLicenceTable) {
+    sandbox::loadTables();
+    ClicenseData::getDataOnce();
+    CPannelOrder* catalogue = build(game->orderPanels().catalogue);
+    dispatch("orderablelicenses", "OK", R"([[3,""],[1,"777"]])");
+    EXPECT_TRUE(catalogue->categories()[0].empty());
+    game->addChild(catalogue);
+    dispatch("orderablelicenses", "OK", R"([[3,""],[1,"777"]])");
+    const PlistTable& all = catalogue->categories()[0];
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_THAT(all[0], testing::IsSupersetOf(PlistRow{{"LicenseNum", "3"}, {"Name", "法式美甲"}, {"UserID", ""}}));
+    EXPECT_THAT(all[1], testing::IsSupersetOf(PlistRow{{"LicenseNum", "1"}, {"Name", "浪漫捲髮"}, {"UserID", "777"}}));
 }
 
 }  // namespace

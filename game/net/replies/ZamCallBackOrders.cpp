@@ -106,7 +106,7 @@ void ZamCallBack::callBackOrderable(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene || !reply.returnedOk()) return;
     CPannelOrder* catalogue = scene->orderPanels().catalogue.get();
-    if (!catalogue->getParent()) return;
+    if (!catalogue || !catalogue->getParent()) return;
     catalogue->setOrderList(readAll(reply.data(), readOrderableLicence));
     catalogue->showOrder();
 }
@@ -116,14 +116,14 @@ void ZamCallBack::callBackAcceptOrder(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;
     CPannelOrderCheck* check = scene->orderPanels().check.get();
-    reply.returnedOk() ? check->AcceptOrder() : check->UnLockOrder();
+    if (check) reply.returnedOk() ? check->AcceptOrder() : check->UnLockOrder();
 }
 
 void ZamCallBack::callBackRefuseOrder(const Reply& reply) {
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;
     CPannelOrderCheck* check = scene->orderPanels().check.get();
-    reply.returnedOk() ? check->RejectOrder() : check->UnLockOrder();
+    if (check) reply.returnedOk() ? check->RejectOrder() : check->UnLockOrder();
     logLine("ZamCallBack::callBackRefuseOrder end");
 }
 

@@ -1,6 +1,8 @@
 #include "game/screens/social/CPannelOrderManage.h"
 
 #include "engine/Renderer.h"
+#include "game/app/kakao/QmKakaoMain.h"
+#include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/FixedTables.h"
 #include "game/net/ZamSendData.h"
@@ -9,6 +11,7 @@
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/OrderRules.h"
 #include "game/screens/social/SocialWidgets.h"
+#include "game/screens/social/Visit.h"
 #include "game/ui/cUIButton.h"
 
 using namespace orders;
@@ -231,6 +234,8 @@ bool CPannelOrderManageDP::isOnItsWay() const {
     return m_state == static_cast<int>(OrderState::Made) && m_confirm == static_cast<int>(Delivery::Sent);
 }
 
+void CPannelOrderManageDP::setButtonText(const std::string& text) { setText(m_buttonLabel.get(), text); }
+
 int CPannelOrderManageDP::getOrderID() const { return ZamUtility::valueForKeyInt("OrderID", m_order); }
 
 void CPannelOrderManageDP::removeSprites() {
@@ -358,6 +363,22 @@ void CPannelOrderManage::ccTouchEnded(const Touch& touch) {
     }
 }
 
+void CPannelOrderManage::onRowResult(CPannelOrderManageDP& row, RowResult result) {
+    if (result == RowResult::VisitFriend) {
+        const std::string memberNo = row.memberNo();
+        const int userId = row.otherUserId();
+        closeFrame();
+        if (m_scene) m_scene->finishCleaning();
+        visitFriend(memberNo, userId);
+        return;
+    }
+    std::string memberNo = row.memberNo();
+    friends().AddFriend(row.get_NickName().c_str(), memberNo);
+    ZMPManagerAndroid::getInstance()->velora()->addUserListToRelations(tav::RelationsType{1}, 1, &memberNo);
+    m_friendAdded = true;
+    row.setButtonText("拜訪好友商店");
+}
+
 void CPannelOrderManage::onBtnOtherTab() {
     playEffect(Sound::Tap);
     const bool visiting = isVisiting();
@@ -410,6 +431,11 @@ void CPannelOrderManage::closeFrame() {
     m_placed.clear();
     m_received.clear();
     m_dragging = false;
+    // The friend list is read again, with the friends added here.
+    if (std::exchange(m_friendAdded, false)) {
+        friends().Init();
+        QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList();
+    }
     const Ref<CPannelOrderManage> alive(this);
     removeFromParent();
 }

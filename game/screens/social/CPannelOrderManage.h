@@ -34,6 +34,10 @@ public:
     void setButtonPressed(bool pressed);
     int getOrderID() const;
     const std::string& get_NickName() const { return m_nickName; }
+    const std::string& memberNo() const { return m_memberNo; }
+    /// The user id of the other player of the order.
+    int otherUserId() const { return m_received ? m_orderUser : m_receiveUser; }
+    void setButtonText(const std::string& text);
     void updateUI();
 
     bool isOnItsWay() const;
@@ -93,6 +97,11 @@ public:
     };
     static Assignment assignmentOf(int row, int received, int total);
 
+    /// What a row's button could lead to instead of the message that clothes are being made. No row asks for these.
+    enum class RowResult { VisitFriend = 1, AddFriend = 2 };
+    void onRowResult(CPannelOrderManageDP& row, RowResult result);
+    bool hasAddedFriend() const { return m_friendAdded; }
+
 private:
     void buildFrame();
     void buildRows();
@@ -110,5 +119,6 @@ private:
     cUIButtonAction* m_close = nullptr;
     cUIButtonAction* m_otherTab = nullptr;
     bool m_dragging = false;
+    bool m_friendAdded = false;
     Point m_lastTouch;
 };
