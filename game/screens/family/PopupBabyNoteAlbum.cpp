@@ -79,6 +79,11 @@ void PopupBabyNoteAlbum::setLockState() {
     setShown(m_next, false);
     setShown(m_previous, false);
     for (Node* arrow : m_arrows) setShown(arrow, false);
+    // With no child to name, the plates would stand empty around the notice that there is none.
+    for (Label* caption : {m_name, m_pageNumber, m_future}) {
+        if (caption) setShown(caption->getParent(), false);
+    }
+    setShown(m_rewardPlate, false);
 }
 
 void PopupBabyNoteAlbum::initCutScene(int babyType) {

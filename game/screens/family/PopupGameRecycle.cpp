@@ -31,6 +31,15 @@ constexpr Point kTray{95.5, 27};
 constexpr float kTrayStep = 20;
 // These are on the screen.
 constexpr Rect kBoardArea{105, 91, 216, 216};
+
+// The question before a game, in the two-button window's picture; its band takes the game's name.
+constexpr Point kQuestionCentre{320, 200};
+constexpr Point kQuestionWellCentre{125, 113};
+constexpr Point kQuestionTextCentre{120, 124};
+constexpr Point kQuestionTitleCentre{125, 172};
+constexpr Point kQuitPosition{90, 50}, kOkPosition{150, 50};
+constexpr TextStyle kQuestionText{12, kWhite};
+constexpr const char* kGameName = "資源回收";
 constexpr float kTrayReach = 27;  // past the last pack's place
 constexpr Point kBinCorner{300, 180};
 
@@ -76,13 +85,14 @@ PopupGameRecycle::PopupGameRecycle() {
 }
 
 void PopupGameRecycle::addQuestion() {
-    m_question = addImage(this, "UI_Resources/Image_PopUp/popup_2.png", {320, 200}, kAnchorCenter, kQuestionZ);
+    m_question = addImage(this, "UI_Resources/Image_PopUp/popup_2.png", kQuestionCentre, kAnchorCenter, kQuestionZ);
     if (!m_question) m_question = make<Node>();
-    addImage(m_question, "UI_Resources/Image_PopUp/popup_2_well.png", {125, 113});
-    m_questionText = addLabel(m_question, {}, {12, kWhite}, {120, 124});
-    m_quit = addQuestionButton("btn_close", "UI_Resources/Image_Common/btn_close.png", {90, 50},
+    addImage(m_question, "UI_Resources/Image_PopUp/popup_2_well.png", kQuestionWellCentre);
+    addLabel(m_question, kGameName, kQuestionText, kQuestionTitleCentre);
+    m_questionText = addLabel(m_question, {}, kQuestionText, kQuestionTextCentre);
+    m_quit = addQuestionButton("btn_close", "UI_Resources/Image_Common/btn_close.png", kQuitPosition,
                                &PopupGameRecycle::GameQuit);
-    m_ok = addQuestionButton("btn_ok", "UI_Resources/Image_Baby/btn_ok.png", {150, 50}, &PopupGameRecycle::initGame);
+    m_ok = addQuestionButton("btn_ok", "UI_Resources/Image_Baby/btn_ok.png", kOkPosition, &PopupGameRecycle::initGame);
 }
 
 cUIButton* PopupGameRecycle::addQuestionButton(const char* name, const char* image, Point position, Handler handler) {

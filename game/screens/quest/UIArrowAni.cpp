@@ -9,6 +9,7 @@ constexpr Point kFingerPosition{50, 15};
 constexpr Point kCaptionPosition{25, 62.5};
 constexpr float kSmallCaption = 1.8f, kLargeCaption = 2;
 constexpr float kPulseSeconds = 0.2f;
+constexpr float kCaptionMargin = 3;  // from the window's edge
 
 void attach(Node* parent, Node* part, Point position) {
     if (!parent || !part) return;
@@ -22,8 +23,9 @@ void attach(Node* parent, Node* part, Point position) {
 Point captionPlace(const Node& circle, const Node& caption) {
     const Point centre = circle.getPosition() - circle.getAnchorInPoints() + kCaptionPosition;
     const Size half = caption.getContentSize() * (kLargeCaption / 2);
-    const Point inside{std::clamp(centre.x, half.width, kWindowSize.width - half.width),
-                       std::clamp(centre.y, half.height, kWindowSize.height - half.height)};
+    const float reachX = half.width + kCaptionMargin, reachY = half.height + kCaptionMargin;
+    const Point inside{std::clamp(centre.x, reachX, kWindowSize.width - reachX),
+                       std::clamp(centre.y, reachY, kWindowSize.height - reachY)};
     return kCaptionPosition + (inside - centre);
 }
 
