@@ -5,7 +5,9 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/furniture/CFurnitureMng.h"
+#include "game/net/friends/cFriendManager.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/legacy/friends/CPannelFriendShop.h"
 #include "game/screens/legacy/friends/CPannelInbox.h"
 #include "game/screens/legacy/panels/CPannelCacao.h"
 #include "game/screens/legacy/panels/CPannelSales.h"
@@ -109,6 +111,22 @@ void openLetters(GameScene& scene) {
     scene.addChild(panel, zorder::kPanel, tagOf(State::Letters));
     panel->initWithScene(&scene);
     panel->showInbox();
+}
+
+// In place of the visit's own menu, with the player's friends in its strip and an add cell after them; nothing
+// fills that strip any more.
+void openFriendShop(GameScene& scene) {
+    if (scene.getGamePopupState() != State::Visiting) throw std::runtime_error("no visit is under way");
+    scene.removeChildByTag(State::Visiting);
+    PlistTable friends;
+    for (const tFriendInfo* known : cFriendManager::GetInstance()->gameFriends()) {
+        friends.push_back({{"siteID", known->strMemberNo}, {"Name", known->strNickName}, {"vdt", "0"}});
+    }
+    auto* panel = make<CPannelFriendShop>();
+    scene.addChild(panel, zorder::kPanel, tagOf(State::Visiting));
+    panel->initWithScene(&scene);
+    panel->setFriendLists(std::move(friends), {{{"siteID", ""}}});
+    panel->showFriendShop();
 }
 
 // Over the sales state, as for a licence that has made 250 shirts.

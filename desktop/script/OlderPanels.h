@@ -12,6 +12,7 @@ void openDelivery(GameScene& scene);
 void openQuestWindow(GameScene& scene);
 void openSales(GameScene& scene);
 void openLetters(GameScene& scene);
+void openFriendShop(GameScene& scene);
 void openEpisode(GameScene& scene);
 void openShopUpgrade(GameScene& scene);
 

@@ -110,6 +110,7 @@ constexpr struct {
     {"oldquest", older::openQuestWindow},
     {"sales", older::openSales},
     {"letters", older::openLetters},
+    {"friendshop", older::openFriendShop},
     {"episode", older::openEpisode},
     {"shopupgrade", older::openShopUpgrade},
     {"messengerfriends", [](GameScene&) { QmKakaoMain::sharedQmKakaoMain()->kakaoGetFrienList(); }},

@@ -1,3 +1,5 @@
+#include "game/screens/legacy/friends/CPannelFriendShop.h"
+#include "game/screens/legacy/friends/CPannelInboxDP.h"
 #include "game/screens/legacy/panels/CPannelSales.h"
 #include "game/screens/legacy/panels/PopupFurnitureTask.h"
 #include "game/screens/legacy/quest/EpisodeRules.h"
@@ -92,6 +94,39 @@ TEST(OlderPanelsRules, FollowsTheCurrentEpisodeOfTheShopUpgrade) {
         EXPECT_EQ(episode_rules::checkStep(story), checks) << story;
         EXPECT_EQ(episode_rules::currentRow(story), row) << story;
         EXPECT_EQ(episode_rules::progressInEpisode(story), progress) << story;
+    }
+}
+
+TEST(OlderPanelsRules, PagesFriendsByFivesWithArrowsOnlyWhereThereIsMore) {
+    const struct {
+        int friends;
+        int lastPage;
+    } pages[] = {{0, 0}, {1, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {51, 10}};
+    for (const auto& [friends, lastPage] : pages) {
+        EXPECT_EQ(CPannelFriendShop::lastPageFor(friends), lastPage) << friends;
+    }
+    const struct {
+        int page;
+        int lastPage;
+        bool left;
+        bool right;
+    } arrows[] = {{0, 0, false, false}, {0, 2, false, true}, {1, 2, true, true}, {2, 2, true, false}};
+    for (const auto& [page, lastPage, left, right] : arrows) {
+        EXPECT_EQ(CPannelFriendShop::arrowsFor(page, lastPage), std::make_pair(left, right)) << page << "/" << lastPage;
+    }
+}
+
+TEST(OlderPanelsRules, ReadsALettersRewardAndPaysAnUnknownKindAsGold) {
+    const struct {
+        const char* message;
+        LetterReward type;
+        int value;
+    } cases[] = {{"gold,120", LetterReward::Gold, 120}, {"exp,30", LetterReward::Exp, 30},
+                 {"mtrl,4", LetterReward::Material, 4}, {"hearts,7", LetterReward::Gold, 7},
+                 {"gold", LetterReward::Gold, 0},       {"", LetterReward::Gold, 0}};
+    for (const auto& [message, type, value] : cases) {
+        EXPECT_EQ(CPannelInboxDP::rewardTypeOf(message), type) << message;
+        EXPECT_EQ(CPannelInboxDP::rewardValueOf(message), value) << message;
     }
 }
 
