@@ -3,6 +3,7 @@
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/app/patch/cPatchManager.h"
 #include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/app/title/MenuSceneClause.h"
 #include "game/app/title/MenuSceneNotice.h"
 #include "game/app/title/MenuScenePopup.h"
 #include "game/app/title/TitleGauge.h"
@@ -32,6 +33,8 @@ constexpr int kLongestStallSeconds = 120;
 constexpr int kToleratedLoginFailures = 5;
 constexpr const char* kNoGuestId = "A";
 constexpr int kServerNoticeSlot = 1;
+constexpr int kTermsZ = 2000;
+constexpr int kWaitingComment = 0;
 
 const std::map<eMENU_UI, const char*> kStateNames = {
     {eMENU_UI_VERSION_CHECK, "eMENU_UI_VERSION_CHECK"},
@@ -42,6 +45,10 @@ const std::map<eMENU_UI, const char*> kStateNames = {
     {eMENU_POPUP_NEW_CLIENT_VERSION, "eMENU_POPUP_NEW_CLIENT_VERSION"},
     {eMENU_POPUP_AUTH_ERROR, "eMENU_POPUP_AUTH_ERROR"},
     {eMENU_POPUP_PATCH_FAILED, "eMENU_POPUP_PATCH_FAILED"},
+    {eMENU_POPUP_PATCH_SERVER_DISCONNECT, "eMENU_POPUP_PATCH_SERVER_DISCONNECT"},
+    {eMENU_POPUP_MEMBER_OUT, "eMENU_POPUP_MEMBER_OUT"},
+    {eMENU_POPUP_GET_GAMESVR_FAILED, "eMENU_POPUP_GET_GAMESVR_FAILED"},
+    {eMENU_KAKAO_GET_USER, "eMENU_KAKAO_GET_USER"},
     {eMENU_UI_GUEST_LOGIN, "eMENU_UI_GUEST_LOGIN"},
     {eMENU_KAKAO_LOGIN_START, "eMENU_KAKAO_LOGIN_START"},
     {eMENU_KAKAO_LOGIN_READY, "eMENU_KAKAO_LOGIN_READY"},
@@ -74,9 +81,9 @@ MenuScene::MenuScene() {
     m_comment = addPicture("loading_comment_7-hd", {253, 34});
     // The Java part offers the choice of login, so these stay hidden.
     m_kakaoButton = addPicture("login_btn_down-hd", {230, 58});
-    for (Sprite* hidden :
-         {m_kakaoButton, addPicture("login_btn_guest-hd", {230, 14}), addPicture("loading_bubble-hd", {293.5, 32.5})})
-        hidden->setVisible(false);
+    m_guestButton = addPicture("login_btn_guest-hd", {230, 14});
+    m_bubble = addPicture("loading_bubble-hd", {293.5, 32.5});
+    for (Sprite* hidden : {m_kakaoButton, m_guestButton, m_bubble}) hidden->setVisible(false);
     m_gauge = make<TitleGauge>([this] {
         logLine("AniLoadingGaugeForMenuScene :: repatchTimer reset!!");
         m_secondsWithoutProgress = 0;
@@ -145,6 +152,11 @@ void MenuScene::ShowUI(eMENU_UI state) {
             return m_uiLayer->addChild(make<QmPopupServerErr>(), zorder::kTopmost);
         case eMENU_POPUP_NEW_CLIENT_VERSION: return showNewVersionPopup();
         case eMENU_POPUP_PATCH_FAILED: return showPatchFailedPopup();
+        case eMENU_POPUP_PATCH_SERVER_DISCONNECT: return showMessage("與更新伺服器的連線已中斷。\n是否要再試一次？");
+        case eMENU_POPUP_MEMBER_OUT: return showMessage("您已在其他遊戲中終止帳號。\n將進行初始化。");
+        case eMENU_POPUP_GET_GAMESVR_FAILED: return showMessage("遊戲伺服器讀取失敗。\n請稍後重試。");
+        case eMENU_UI_TERMS: return showTerms();
+        case eMENU_KAKAO_GET_USER: return platform()->setLoginStep(eLOGIN_STEP_KAKAO_USER);
         default: return;
     }
 }
@@ -210,6 +222,18 @@ void MenuScene::showCommentSoon(const char* name) {
 
 void MenuScene::UpdateLoadingGauge(int percent) { m_gauge->UpdateLoadingGauge(percent); }
 
+void MenuScene::changeLoadingMentSprite(int kind) {
+    if (m_comment)
+        title::changePicture(m_comment, kind != kWaitingComment ? "loading_comment_8-hd" : "loading_comment_3-hd");
+}
+
+void MenuScene::startRepatch() {
+    m_gauge->stopAnimation();
+    cPatchManager::GetInstance()->stopDownloadPatchData();
+    cPatchManager::GetInstance()->removeAllPatchLocalData();
+    platform()->processKill();
+}
+
 void MenuScene::setDownloadFileCountInfo() {
     m_gauge->setFileCounts(cPatchManager::GetInstance()->totalCount(), cPatchManager::GetInstance()->remaining());
 }
@@ -225,7 +249,28 @@ void MenuScene::repatchTimer() {
     logLine("Patch Time Over");
     unschedule(&MenuScene::repatchTimer);
     if (m_uiLayer->childByTag(GAME_POPUP_STATE::Universal)) return;
-    showUniversal("目前網路環境不穩定，", "請稍候再嘗試登入。", &MenuScene::startRepatchWatch);
+    showUniversal("目前網路環境不穩定，", "請稍候再嘗試登入。", &MenuScene::popupRepatchNo);
+}
+
+void MenuScene::showPopupFaildDownlist() {
+    if (m_uiLayer->childByTag(GAME_POPUP_STATE::Universal)) return;
+    unschedule(&MenuScene::repatchTimer);
+    m_secondsWithoutProgress = 0;
+    m_gauge->stopAnimation();
+    m_gauge->UpdateLoadingGauge(0);
+    showUniversal("ネットワーク環境が不安定です。", "もうしばらくお待ちください。", &MenuScene::popupFailDownlistOk);
+}
+
+void MenuScene::popupFailDownlistOk() {
+    startRepatchWatch();
+    m_gauge->setAniLoadingGauge(0, kFull, kGaugeSeconds);
+    setDownloadFileCountInfo();
+}
+
+void MenuScene::showPopupRedownAniData() {
+    if (m_uiLayer->childByTag(GAME_POPUP_STATE::Universal)) return;
+    showUniversal("ネットワークが混み合っています。", "電波が良い所でプレイしてください。",
+                  &MenuScene::popupRedownAniDataOk);
 }
 
 // ---- Popups
@@ -246,6 +291,14 @@ void MenuScene::patchAfresh() {
     ShowUI(eMENU_UI_VERSION_CHECK);
 }
 
+void MenuScene::showTerms() {
+    logLine("------------------------11111111-------------------");
+    for (Node* part : std::initializer_list<Node*>{m_guestButton, m_kakaoButton, m_bubble, m_gauge, m_comment})
+        part->setVisible(false);
+    m_uiLayer->removeChildByTag(kTapTextTag);
+    m_uiLayer->addChild(make<MenuSceneClause>(), kTermsZ);
+}
+
 void MenuScene::showNewVersionPopup() {
     addChild(make<MenuScenePopup>(eMENU_POPUP_NEW_CLIENT_VERSION, 2, "下載新版本\n的話可以使用", "確 認", "取 消"),
              getZOrder() + m_uiLayer->getZOrder() + m_background->getZOrder() + 1);
@@ -254,6 +307,8 @@ void MenuScene::showNewVersionPopup() {
 void MenuScene::showMessage(const std::string& text) {
     const std::string folder = "CH_UI_Resources/Image_Common/";
     RemoveSpritePopup();
+    // The message takes the place of the tap text, which would peek out below it.
+    m_uiLayer->removeChildByTag(kTapTextTag);
     m_messagePopup = make<Layer>();
     addChild(m_messagePopup, kPartZ);
     Sprite* panel = addImage(m_messagePopup, folder + "popup_normal_bg-hd", kWindowSize.center());
@@ -280,12 +335,19 @@ bool MenuScene::ccTouchBegan(const Touch& touch) {
     if (m_state == eMENU_KAKAO_LOGIN_READY) ShowUI(eMENU_KAKAO_LOGIN_START);
     if (!m_okButton || !ZamUtility::PtInRectToSpace(m_okButton, touch.location)) return false;
     RemoveSpritePopup();
+    leaveMessage();
+    return true;
+}
+
+void MenuScene::leaveMessage() {
     if (m_state == eMENU_POPUP_SERVER_INSPECTION)
         platform()->openUrl(platform()->veloraRoamly()->getLaunchingServerInfo("maintenanceInfoUrl"));
+    if (m_state == eMENU_POPUP_GET_GAMESVR_FAILED) return ShowUI(eMENU_UI_IDLE);
+    if (m_state == eMENU_POPUP_PATCH_SERVER_DISCONNECT || m_state == eMENU_POPUP_MEMBER_OUT)
+        return ShowUI(eMENU_KAKAO_LOGIN_READY);
     ShowUI(eMENU_UI_IDLE);
     // Nothing else would lead on from here, so the player gets to try again.
     ShowUI(eMENU_KAKAO_LOGIN_READY);
-    return true;
 }
 
 // ---- Starting the game

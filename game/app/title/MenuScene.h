@@ -17,6 +17,11 @@ enum eMENU_UI : int {
     eMENU_POPUP_NEW_CLIENT_VERSION = 12,
     eMENU_POPUP_AUTH_ERROR = 13,
     eMENU_POPUP_PATCH_FAILED = 14,
+    eMENU_POPUP_PATCH_SERVER_DISCONNECT = 15,
+    eMENU_POPUP_MEMBER_OUT = 16,
+    eMENU_POPUP_GET_GAMESVR_FAILED = 17,
+    eMENU_UI_TERMS = 18,  // the terms window, until the player agrees
+    eMENU_KAKAO_GET_USER = 20,
     eMENU_UI_GUEST_LOGIN = 21,
     eMENU_KAKAO_LOGIN_START = 22,
     eMENU_KAKAO_LOGIN_READY = 23,
@@ -43,6 +48,25 @@ public:
 
     void UpdateLoadingGauge(int percent);
     void setDownloadFileCountInfo();
+    // 0: the comment of the patch run; any other kind: that of a wait.
+    void changeLoadingMentSprite(int kind);
+    Layer* getUILayer() const { return m_uiLayer; }
+
+    // Starts afresh: stops the patch, deletes what it brought, and ends the app.
+    void startRepatch();
+    void popupRepatchYes() { startRepatch(); }
+    void popupRepatchNo() { startRepatchWatch(); }
+    // The cached download list failed its check; the patch fetches it again meanwhile.
+    void showPopupFaildDownlist();
+    void popupFailDownlistOk();
+    void showPopupRedownAniData();
+    void popupRedownAniDataOk() {}
+    void mainThreadSetText(const std::string&) {}
+
+    virtual bool getm_agree_state_1() const { return m_agreeState1; }
+    virtual void setm_agree_state_1(bool agreed) { m_agreeState1 = agreed; }
+    virtual bool getm_agree_state_2() const { return m_agreeState2; }
+    virtual void setm_agree_state_2(bool agreed) { m_agreeState2 = agreed; }
 
     void setStartGameScene(bool start);
     void setStartGameScene();  // builds the game scene and, when the flag above is set, shows it
@@ -68,6 +92,9 @@ private:
     void showUniversal(const char* firstLine, const char* secondLine, void (MenuScene::*onOk)());
     void showNewVersionPopup();
     void showPatchFailedPopup();
+    void showTerms();
+    // After the OK of a message popup.
+    void leaveMessage();
     void onGameStart();
 
     static inline bool s_gameStarting = false;  // makes the start run once
@@ -76,6 +103,8 @@ private:
     Layer* m_uiLayer = nullptr;
     Sprite* m_background = nullptr;
     Sprite* m_kakaoButton = nullptr;
+    Sprite* m_guestButton = nullptr;
+    Sprite* m_bubble = nullptr;
     Sprite* m_comment = nullptr;
     TitleGauge* m_gauge = nullptr;
     Weak<Layer> m_messagePopup;
@@ -83,4 +112,6 @@ private:
     int m_secondsWithoutProgress = 0;
     int m_loginFailures = 0;
     bool m_startGame = false;
+    bool m_agreeState1 = false;
+    bool m_agreeState2 = false;
 };
