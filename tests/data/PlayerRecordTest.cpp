@@ -1,6 +1,8 @@
 // The player record: experience, the clock, action points and the tuning rules.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/Credentials.h"
 #include "game/core/ZamUtility.h"
 #include "game/core/cZamPlistManager.h"
@@ -180,6 +182,14 @@ TEST(FixedTables, LimitsStepAtTheirUnlockLevels) {
     EXPECT_EQ(FixedTables::getViralFriendLevel(99), 1);
     EXPECT_EQ(FixedTables::getViralFriendLevel(300), 4);
     EXPECT_EQ(FixedTables::getExpList(61), FixedTables::getExpList(60));
+}
+
+// A reply can give any level; these ran over the ends of int.
+TEST(FixedTables, LevelsAtTheEndsOfIntStayInTheTables) {
+    using Int = std::numeric_limits<int>;
+    EXPECT_EQ(FixedTables::getExpList(Int::min()), FixedTables::getExpList(1));
+    EXPECT_EQ(FixedTables::getPopularityMax(Int::max()), Int::max());
+    EXPECT_EQ(FurnitureInven::getBonusByLevel(Int::min()), 0);
 }
 
 TEST(Rules, LaterRowsOverrideKeyByKey) {

@@ -1,5 +1,6 @@
 #include "game/data/staff/NpcInven.h"
 
+#include "game/core/Saturating.h"
 #include "game/data/ClassLock.h"
 #include "game/data/items/CatMtrlInven.h"
 #include "game/data/staff/NpcManager.h"
@@ -100,7 +101,7 @@ bool NpcInven::isAllNpcMaxLevel() const {
 }
 
 int NpcInven::getBonusByLevel(int level) const {
-    return m_owned.empty() ? 0 : (level - 1) * m_owned.front()->data->upgrade_bonus;
+    return m_owned.empty() ? 0 : saturatingMultiply(saturatingSubtract(level, 1), m_owned.front()->data->upgrade_bonus);
 }
 
 int NpcInven::getRandomIdInInven() const {

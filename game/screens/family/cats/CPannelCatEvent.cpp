@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/core/Saturating.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/net/ZamSendData.h"
 #include "game/scene/UIAuxHelp.h"
@@ -89,7 +90,7 @@ void CPannelCatEvent::setPeriodLabel(Node* box) {
 
 int CPannelCatEvent::amountInStep(int points, std::span<const int> limits, int step) {
     const int before = std::accumulate(limits.begin(), limits.begin() + step, 0);
-    return std::max(std::min(points - before, limits[step]), 0);
+    return std::max(std::min(saturatingSubtract(points, before), limits[step]), 0);
 }
 
 void CPannelCatEvent::setAmountLabel(const Step& step, int amount, int limit) {
