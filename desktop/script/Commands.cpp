@@ -151,6 +151,24 @@ Command parseRemember(Words&) {
     };
 }
 
+// "print [TEXT] FIGURE...": the text and the figures on standard output, for long runs that are read afterwards.
+Command parsePrint(Words& words) {
+    const std::string label = words.nextIsQuoted() ? words.text("") + ":" : "";
+    std::vector<std::string> names;
+    while (!words.atEnd()) names.push_back(words.text("a figure"));
+    for (const std::string& name : names) {
+        const bool known =
+            std::ranges::any_of(probe::figures(), [&](const probe::Figure& figure) { return name == figure.name; });
+        if (!known) throw std::runtime_error("there is no figure " + name);
+    }
+    return [=](Player&) {
+        std::string line = label;
+        for (const std::string& name : names) line += format(" %s %lld", name, probe::figure(name));
+        std::puts(line.c_str());
+        std::fflush(stdout);
+    };
+}
+
 Command parseForget(Words&) {
     return [](Player& player) { player.forgetSent(); };
 }
@@ -199,6 +217,7 @@ constexpr struct {
     {"spoil", parseSpoil},
     {"remember", parseRemember},
     {"forget", parseForget},
+    {"print", parsePrint},
     {"restart", parseRestart},
     {"shot", parseShot},
     {"dump", parseDump},
