@@ -1,5 +1,6 @@
 #include "desktop/script/OlderPanels.h"
 
+#include <ctime>
 #include <stdexcept>
 
 #include "game/data/player/ZamGameData.h"
@@ -45,6 +46,24 @@ void openInvitation(GameScene& scene) {
 void openDelivery(GameScene&) {
     openScreen<PopupFurnitureTask>(State::Confirm, zorder::kPopup, Entrance::PopIn, 0,
                                    firstFunctional().getM_objectID());
+}
+
+// The first functional piece as though it were delivered with 25 hours and 10 seconds to go of 50.
+void openDeliveryUnderWay(GameScene& scene) {
+    constexpr long long kLeft = 25 * 3600 + 10;
+    constexpr long long kWhole = 50 * 3600;
+    CFurnitureMng& furniture = *CFurnitureMng::sharedMng();
+    FurnitureFunc& piece = *furniture.getFuncFurniture(firstFunctional().getM_objectID());
+    const std::time_t complete = ZamUtility::getCurrentTimeSecond() + kLeft;
+    char text[16];
+    std::strftime(text, sizeof text, "%y%m%d%H%M%S", std::localtime(&complete));
+    std::vector<FurnitureDbRow> rows = furniture.getFuncDbList();
+    for (FurnitureDbRow& row : rows) {
+        if (row.tile() == piece.getTilePos()) row.set(FurnitureField::CompleteTime, std::string(text));
+    }
+    furniture.setFuncDbList(std::move(rows));
+    piece.setTimeForDB(kWhole);
+    openDelivery(scene);
 }
 
 // The first slot whose quest has a condition.

@@ -9,6 +9,7 @@ namespace desktop::older {
 void openNpcHiring(GameScene& scene);
 void openInvitation(GameScene& scene);
 void openDelivery(GameScene& scene);
+void openDeliveryUnderWay(GameScene& scene);
 void openQuestWindow(GameScene& scene);
 void openSales(GameScene& scene);
 void openLetters(GameScene& scene);

@@ -107,6 +107,7 @@ constexpr struct {
     {"npchiring", older::openNpcHiring},
     {"invitation", older::openInvitation},
     {"delivery", older::openDelivery},
+    {"delivering", older::openDeliveryUnderWay},
     {"oldquest", older::openQuestWindow},
     {"sales", older::openSales},
     {"letters", older::openLetters},
