@@ -96,7 +96,7 @@ bool stageHolds(std::string_view className) {
 std::string scene() {
     if (ZamUtility::getGameScenePtr()) return "game";
     if (ZamUtility::getMenuScene()) return "title";
-    if (stageHolds("QmGameLogoScene")) return "logo";
+    if (stageHolds("GameLogoScene")) return "logo";  // either logo scene
     return stageHolds("UnzipApkScene") ? "unpack" : "";
 }
 

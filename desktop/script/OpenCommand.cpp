@@ -2,6 +2,7 @@
 
 #include "desktop/script/EarlierScreens.h"
 #include "desktop/script/OlderPanels.h"
+#include "desktop/script/OlderScreens.h"
 #include "desktop/script/Player.h"
 #include "desktop/script/ShopScreens.h"
 #include "game/app/kakao/QmKakaoMain.h"
@@ -152,6 +153,7 @@ constexpr struct {
 }  // namespace
 
 Command parseOpenCommand(Words& words) {
+    if (auto older = older::parseOpen(words)) return *older;
     for (const auto& screen : kScreens) {
         if (!words.accept(screen.word)) continue;
         return [open = screen.open](Player&) {

@@ -58,6 +58,7 @@ enum class GAME_POPUP_STATE : unsigned {
     OrderManage = 80,
     Review = 81,
     FriendList = 83,
+    MapBoard = 83,  // shares its number with the friend list
     NpcHiring = 85,
     Invitation = 86,
     MysteryShop = 87,

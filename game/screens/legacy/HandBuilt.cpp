@@ -1,5 +1,7 @@
 #include "game/screens/legacy/HandBuilt.h"
 
+#include "game/scene/GameSceneUI.h"
+
 #include <algorithm>
 
 namespace hand_built {
@@ -8,6 +10,15 @@ namespace {
 constexpr Color kShade{0, 0, 0, 128};
 
 }  // namespace
+
+void refreshHudCounters() {
+    GameSceneUI* hud = gameHud();
+    if (!hud) return;
+    hud->LabelTTFWithLevel();
+    hud->LabelTTFWithExp();
+    hud->LabelTTFWithGold();
+    hud->LabelTTFWithCash();
+}
 
 Node* addShade(Node* screen, Point origin) {
     auto* shade = make<ColorLayer>(kShade);

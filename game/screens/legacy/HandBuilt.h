@@ -25,6 +25,9 @@ Button* addButton(Node* parent, const std::string& image, Point position, Callba
     return button;
 }
 
+/// The HUD's level, experience, gold and gems again, as a screen that may have changed them closes.
+void refreshHudCounters();
+
 /// Dims the whole window behind the other children of a screen whose corner stands at `origin`.
 Node* addShade(Node* screen, Point origin = kOrigin);
 

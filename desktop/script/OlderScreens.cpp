@@ -1,0 +1,143 @@
+#include "desktop/script/OlderScreens.h"
+
+#include <stdexcept>
+
+#include "game/core/ZamUtility.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TrainingInven.h"
+#include "game/map/CIsometricMap.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/Screens.h"
+#include "game/screens/legacy/small/CPannelMBox.h"
+#include "game/screens/legacy/small/CPannelMapBoard.h"
+#include "game/screens/legacy/small/CPannelReviewNew.h"
+#include "game/screens/legacy/small/GameLogoScene.h"
+#include "game/screens/legacy/small/PopupDailyBonus.h"
+#include "game/screens/legacy/small/PopupNotice.h"
+#include "game/screens/legacy/small/PopupTrainingReceipt.h"
+#include "game/screens/legacy/small/UIMenuBalloon.h"
+#include "game/screens/legacy/small/popupGiveGift.h"
+
+namespace desktop::older {
+namespace {
+
+using State = GAME_POPUP_STATE;
+
+GameScene& gameScene() {
+    GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!scene) throw std::runtime_error("the game scene is not showing");
+    return *scene;
+}
+
+// The player's first part-time order of that side, or else one about the first job, as a friend's reply would
+// have left it. The server knows nothing of such a made-up order.
+template <class Order>
+const Order* someOrder(const std::vector<Order*>& orders, Order* (TrainingInven::*keep)(Order)) {
+    if (!orders.empty()) return orders.front();
+    Order order;
+    order.requestId = "0";
+    order.data = TrainingManager::getInstance()->at(0);
+    if (order.data) order.trainingNumber = order.data->TrainningNum;
+    order.state = TrainingOrderState::Done;
+    return (TrainingInven::getInstance()->*keep)(order);
+}
+
+void openTrainingReceipt(bool sentByPlayer) {
+    TrainingInven& orders = *TrainingInven::getInstance();
+    auto* popup = make<PopupTrainingReceipt>();
+    if (sentByPlayer) {
+        popup->init(someOrder(orders.getSendRequestList(), &TrainingInven::setSendRequest));
+    } else {
+        popup->init(someOrder(orders.getReceiveRequestList(), &TrainingInven::setReceiveRequest));
+    }
+    ZamUtility::setGamePopupState(State::SystemMessage);
+    showScreen(popup, State::SystemMessage, zorder::kPopup, Entrance::PopIn);
+}
+
+void openGiveGift() {
+    ZamUtility::setGamePopupState(State::Confirm);
+    auto* popup = make<popupGiveGift>(0);
+    popup->load();
+    showScreen(popup, State::Confirm, zorder::kPopup, Entrance::PopIn);
+}
+
+// Nothing in the game tells the player record its city yet, so the map is asked first, as it would be on loading.
+void openMapBoard() {
+    CIsometricMap::sharedMap()->checkCityType(ZamGameData::sharedData()->getM_level());
+    ZamUtility::setGamePopupState(State::MapBoard);
+    auto* board = make<CPannelMapBoard>();
+    board->initWithScene();
+    board->showMapBoard();
+}
+
+Weak<UIMenuBalloon>& menuBalloon() {
+    static Weak<UIMenuBalloon> balloon;
+    return balloon;
+}
+
+void showMenuBalloon(bool show) {
+    if (!menuBalloon()) {
+        auto* balloon = make<UIMenuBalloon>();
+        if (Node* layer = ZamUtility::getGameLayer()) layer->addChild(balloon, zorder::kPanel);
+        menuBalloon() = balloon;
+    }
+    menuBalloon()->setUIMenuBallon(show);
+}
+
+Weak<CPannelMBox>& giftBox() {
+    static Weak<CPannelMBox> box;
+    return box;
+}
+
+void placeGiftBox(GameScene& scene) {
+    if (giftBox()) return;
+    auto* box = make<CPannelMBox>();
+    box->init(&scene);
+    if (Node* layer = ZamUtility::getGameLayer()) layer->addChild(box);
+    box->generateSprites();
+    giftBox() = box;
+}
+
+CPannelMBox& placedGiftBox() {
+    if (!giftBox()) throw std::runtime_error("no gift box has been placed");
+    return *giftBox();
+}
+
+}  // namespace
+
+std::optional<Command> parseOpen(Words& words) {
+    const auto inGame = [](auto open) -> Command { return [open](Player&) { open(gameScene()); }; };
+    if (words.accept("hiringnotice")) {
+        return inGame(
+            [](GameScene&) { openScreen<PopupNotice>(State::SystemMessage, zorder::kPopup, Entrance::PopIn); });
+    }
+    if (words.accept("trainingreceipt")) {
+        const bool sent = !words.accept("received");
+        return inGame([sent](GameScene&) { openTrainingReceipt(sent); });
+    }
+    if (words.accept("givegift")) return inGame([](GameScene&) { openGiveGift(); });
+    if (words.accept("mapboard")) return inGame([](GameScene&) { openMapBoard(); });
+    if (words.accept("menuballoon")) {
+        const bool show = !words.accept("hidden");
+        return inGame([show](GameScene&) { showMenuBalloon(show); });
+    }
+    if (words.accept("olddaily")) {
+        return inGame([](GameScene&) { tryOpenPopup<PopupDailyBonus>(State::DailyReward); });
+    }
+    if (words.accept("review")) {
+        return inGame(
+            [](GameScene&) { showScreen(make<CPannelReviewNew>(), State::Review, zorder::kPopup, Entrance::PopIn); });
+    }
+    if (words.accept("oldlogo")) {
+        return [](Player&) { director().replaceScene(GameLogoScene::scene()); };
+    }
+    if (words.accept("giftboxsprite")) {
+        if (words.accept("hidden")) return inGame([](GameScene&) { placedGiftBox().hideBoxUI(); });
+        if (words.accept("shown")) return inGame([](GameScene&) { placedGiftBox().showBoxUI(); });
+        if (words.accept("closed")) return inGame([](GameScene&) { placedGiftBox().BackToGamePlay(); });
+        return inGame(placeGiftBox);
+    }
+    return std::nullopt;
+}
+
+}  // namespace desktop::older
