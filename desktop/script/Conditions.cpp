@@ -69,6 +69,25 @@ Condition parseSent(Words& words) {
     };
 }
 
+// The last request of the older protocol, which reaches the server without its mode: "built mpurchase",
+// or with a text that its records hold, leaving out their quotes: "built mpurchase "pinfo=[[2,1,2,1]]"".
+Condition parseBuilt(Words& words) {
+    const std::string mode = words.text("the mode");
+    const std::string part = words.nextIsQuoted() ? words.text("") : "";
+    return [mode, part](Player&) {
+        std::string text;
+        bool isMode = false;
+        for (const auto& [key, value] : ZamSendData::olderRecords()) {
+            const auto* plain = std::get_if<std::string>(&value.content());
+            const std::string shown = plain ? *plain : ZamSendData::getJsonString(value);
+            if (key == "mode") isMode = shown == mode;
+            text += key + "=" + shown + " ";
+        }
+        std::erase(text, '"');
+        return isMode && text.find(part) != std::string::npos;
+    };
+}
+
 // "fetched /clientinfo.txt", "fetched 4".
 Condition parseFetched(Words& words) {
     if (words.nextIsNumber()) {
@@ -125,6 +144,7 @@ constexpr struct {
     {"sees", parseSees},
     {"tile", parseTileHas},
     {"sent", parseSent},
+    {"built", parseBuilt},
     {"fetched", parseFetched},
     {"older", parseOlder},
     {"spoiled", parseSpoiled},

@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "game/core/ZamUtility.h"
+#include "game/data/older/CmtrlItem.h"
+#include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
 #include "game/map/CIsometricMap.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Screens.h"
+#include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
 #include "game/screens/legacy/small/CPannelMapBoard.h"
 #include "game/screens/legacy/small/CPannelReviewNew.h"
@@ -103,6 +106,26 @@ CPannelMBox& placedGiftBox() {
     return *giftBox();
 }
 
+// Nothing in the game binds the older material table, and no server answers the older list of the materials owned
+// and on sale today. So the table is bound as on loading, and the list is laid out as such an answer would leave it.
+void prepareOlderMaterials(GameScene& scene) {
+    if (!CmtrlItem::getM_MTRITEMS()) CmtrlItem::getData();
+    auto& today = CmtrlManager::g_toDayItem;
+    if (std::ranges::all_of(today, &std::string::empty)) {
+        for (std::size_t i = 0; i < today.size(); ++i) today[i] = IntToStr(CmtrlItem::codeOfRow(2 * i));
+    }
+    CmyMtrlInven& owned = *scene.get_myMtrlInven();
+    if (owned.getOwned().empty()) {
+        owned.addMtrl({CmtrlItem::codeOfRow(1), 3});
+        owned.addMtrl({CmtrlItem::codeOfRow(3), 1});
+    }
+}
+
+void openOlderMaterialShop(GameScene& scene) {
+    prepareOlderMaterials(scene);
+    openScreen<GameSceneMTRL>(State::MaterialShop, zorder::kPanel, Entrance::None);
+}
+
 }  // namespace
 
 std::optional<Command> parseOpen(Words& words) {
@@ -128,6 +151,7 @@ std::optional<Command> parseOpen(Words& words) {
         return inGame(
             [](GameScene&) { showScreen(make<CPannelReviewNew>(), State::Review, zorder::kPopup, Entrance::PopIn); });
     }
+    if (words.accept("oldmaterials")) return inGame(openOlderMaterialShop);
     if (words.accept("oldlogo")) {
         return [](Player&) { director().replaceScene(GameLogoScene::scene()); };
     }

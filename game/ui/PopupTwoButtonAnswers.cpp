@@ -6,8 +6,8 @@
 #include "game/furniture/deco/GameSceneDecoProcess.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/family/CPannelAddAngel.h"
-#include "game/screens/legacy/GameSceneMTRL.h"
 #include "game/screens/legacy/panels/CPannelNPCPromotion.h"
+#include "game/screens/legacy/shops/GameSceneMTRL.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // The older way to the material table: straight through its rows.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/core/Plist.h"
@@ -32,6 +33,9 @@ private:
 };
 
 struct CmtrlManager {
+    /// The ids of today's three discounted materials, as the older material list's reply gives them.
+    static inline std::array<std::string, 3> g_toDayItem;
+
     static int getMtrlGoldBuyCd() { return 0; }
     static int getMtrlShopCanBuyGold() { return 0; }
 };

@@ -1,6 +1,7 @@
 // Replies of the older protocol about the player, materials, letters, friends and the default layout.
 #include "game/net/ZamCallBack.h"
 
+#include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
 #include "game/furniture/CFurnitureData.h"
 #include "game/map/CIsometricMap.h"
@@ -155,7 +156,10 @@ void ZamCallBack::callBackMyMtrlLoad(const Reply& reply) {
     if (!scene) return;
     scene->setCleanCount(reply.data()["cleancnt"].toInt());
     for (const ReplyValue& row : reply.data()["mlist"]) scene->get_myMtrlInven()->oneTimeInitWithData(textsOf(row));
-    ZGameData::sharedData()->m_saleMaterials = textsOf(reply.data()["mtoday"]);
+    const std::vector<std::string> today = textsOf(reply.data()["mtoday"]);
+    ZGameData::sharedData()->m_saleMaterials = today;
+    for (std::size_t i = 0; i < CmtrlManager::g_toDayItem.size(); ++i)
+        CmtrlManager::g_toDayItem[i] = i < today.size() ? today[i] : std::string();
 }
 
 void ZamCallBack::callBackInbox(const Reply& reply) {
