@@ -11,6 +11,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/Screens.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
+#include "game/screens/legacy/shops/GameSceneMTRLNew.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
 #include "game/screens/legacy/small/CPannelMapBoard.h"
 #include "game/screens/legacy/small/CPannelReviewNew.h"
@@ -150,6 +151,11 @@ std::optional<Command> parseOpen(Words& words) {
     if (words.accept("review")) {
         return inGame(
             [](GameScene&) { showScreen(make<CPannelReviewNew>(), State::Review, zorder::kPopup, Entrance::PopIn); });
+    }
+    if (words.accept("oldmaterials2")) {
+        return inGame([](GameScene&) {
+            openScreen<GameSceneMTRLNew>(State::MaterialShop, zorder::kPanel, Entrance::None);
+        });
     }
     if (words.accept("oldmaterials")) return inGame(openOlderMaterialShop);
     if (words.accept("oldlogo")) {
