@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/core/ZamUtility.h"
+#include "game/core/cZamPlistManager.h"
 #include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/ZamGameData.h"
@@ -10,6 +11,7 @@
 #include "game/map/CIsometricMap.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Screens.h"
+#include "game/screens/legacy/shops/CPannelMagicBox.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/shops/GameSceneMTRLNew.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
@@ -127,6 +129,27 @@ void openOlderMaterialShop(GameScene& scene) {
     openScreen<GameSceneMTRL>(State::MaterialShop, zorder::kPanel, Entrance::None);
 }
 
+// The loader fills no table of the earlier mystery shop. Its boxes and their contents were the same lists as the
+// current shop's, so they are read from those files, as that loader would have.
+void prepareOlderBoxes() {
+    cZamPlistManager& tables = *cZamPlistManager::GetInstance();
+    for (const auto& [slot, file] :
+         {std::pair(Table::MagicBox, "BoxList.plist"), std::pair(Table::MagicBoxItem, "BoxItems.plist")}) {
+        if (tables.table(slot)) continue;
+        const SharedTable read = ZamUtility::getListFromXml(ZamUtility::getResourceFilePath("/Plist", file));
+        if (!read) throw std::runtime_error(std::string("the content lacks ") + file);
+        tables.setTable(slot, *read);
+    }
+}
+
+void openOlderMysteryShop(GameScene& scene) {
+    prepareOlderBoxes();
+    ZamUtility::setGamePopupState(State::MysteryShop);
+    auto* shop = make<CPannelMagicBox>();
+    shop->initWithScene(&scene);
+    shop->ShowMagicBox();
+}
+
 }  // namespace
 
 std::optional<Command> parseOpen(Words& words) {
@@ -153,11 +176,11 @@ std::optional<Command> parseOpen(Words& words) {
             [](GameScene&) { showScreen(make<CPannelReviewNew>(), State::Review, zorder::kPopup, Entrance::PopIn); });
     }
     if (words.accept("oldmaterials2")) {
-        return inGame([](GameScene&) {
-            openScreen<GameSceneMTRLNew>(State::MaterialShop, zorder::kPanel, Entrance::None);
-        });
+        return inGame(
+            [](GameScene&) { openScreen<GameSceneMTRLNew>(State::MaterialShop, zorder::kPanel, Entrance::None); });
     }
     if (words.accept("oldmaterials")) return inGame(openOlderMaterialShop);
+    if (words.accept("oldmystery")) return inGame(openOlderMysteryShop);
     if (words.accept("oldlogo")) {
         return [](Player&) { director().replaceScene(GameLogoScene::scene()); };
     }

@@ -1,7 +1,9 @@
 // The rules of the older calendar, shops and mystery boxes.
 #include <gtest/gtest.h>
 
+#include "game/core/ZamUtility.h"
 #include "game/data/older/CmtrlItem.h"
+#include "game/screens/legacy/shops/CPannelMagicBoxItem.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/small/PopupDailyBonus.h"
 
@@ -31,4 +33,38 @@ TEST(OlderMaterialBucket, HoldsThreeAndMarksTodaysMaterials) {
     EXPECT_FALSE(GameSceneMTRL::isTodayMaterial(0));
     GameSceneMTRL::removeBuyBucketList();
     EXPECT_TRUE(GameSceneMTRL::bucketRows().empty());
+}
+
+TEST(OlderMysteryBox, StepsFollowThePlayersLevel) {
+    constexpr struct {
+        int level, a, b, licence;
+    } kCases[] = {{1, 1, 1, 1},     {4, 1, 1, 1},     {5, 1, 5, 1},     {9, 1, 5, 1},     {10, 10, 10, 10},
+                  {14, 10, 10, 10}, {15, 10, 15, 10}, {59, 50, 55, 50}, {60, 60, 60, 50}, {61, 61, 61, 61}};
+    for (const auto& [level, a, b, licence] : kCases) {
+        EXPECT_EQ(CPannelMagicBoxItem::stepA(level), a) << level;
+        EXPECT_EQ(CPannelMagicBoxItem::stepB(level), b) << level;
+        EXPECT_EQ(CPannelMagicBoxItem::stepLicence(level), licence) << level;
+    }
+}
+
+TEST(OlderMysteryBox, ContentsAreThoseOfTheBoxAtTheLevelsSteps) {
+    const auto row = [](int box, int itemLevel, int type1, const char* name) {
+        return PlistRow{{"BoxID", std::to_string(box)},
+                        {"ItemLevel", std::to_string(itemLevel)},
+                        {"Type1", std::to_string(type1)},
+                        {"ItemName", name}};
+    };
+    // At level 17 step A is 10 and step B is 15; step B counts only for kinds 0 and 7.
+    const PlistTable contents = {row(1, 10, 5008, "a"), row(1, 15, 0, "b"), row(1, 15, 5006, "c"),
+                                 row(2, 10, 5005, "d"), row(1, 15, 7, "e"), row(1, 20, 0, "f")};
+    std::vector<std::string> names;
+    for (const PlistRow& chosen : CPannelMagicBoxItem::MagicBoxItemList(contents, 1, 17))
+        names.push_back(ZamUtility::valueForKey("ItemName", chosen));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "e"}));
+}
+
+TEST(OlderMysteryBox, TheKeyButtonPaysInGemsWithoutAKey) {
+    EXPECT_EQ(CPannelMagicBoxItem::keyPayment(2), CPannelMagicBoxItem::kGoldKey);
+    EXPECT_EQ(CPannelMagicBoxItem::keyPayment(0), CPannelMagicBoxItem::kGemsForKey);
+    EXPECT_EQ(CPannelMagicBoxItem::keyPayment(-1), CPannelMagicBoxItem::kGemsForKey);
 }
