@@ -4,7 +4,7 @@
 // that the orderable-licences reply would carry.
 //
 //     orders placed|received STATE CONFIRM [SECONDS]   one order with the built-in friend, due in that many seconds
-//     orders licences N                                the first N licences of the table, the second one taken
+//     orders licences N                                the first N licences of the table, the last one taken
 
 #include "desktop/script/Player.h"
 #include "game/core/ClicenseData.h"
@@ -63,7 +63,8 @@ PlistTable sampleLicences(int count) {
     const PlistTable* table = ClicenseData::getLicensePtr();
     for (int number = 0; table && number < count && number < std::ssize(*table); ++number) {
         const PlistRow& row = (*table)[number];
-        PlistRow licence{{"LicenseNum", std::to_string(number)}, {"UserID", number == 1 ? "101" : ""}};
+        PlistRow licence{{"LicenseNum", std::to_string(number)},
+                         {"UserID", number == count - 1 ? cFriendManager::kDefaultNpcMemberNo : ""}};
         for (const char* key : {"Name", "Kind", "Level", "Price", "EXP", "lcType"})
             licence[key] = ZamUtility::valueForKey(key, row);
         licence["buyType"] = ZamUtility::valueForKey("LicenseCostType", row);

@@ -76,6 +76,7 @@ constexpr Point kPicturePosition{56, 126};
 constexpr float kPictureScale = 1.1f;
 constexpr Point kPhotoPosition{111, 167};
 constexpr int kPhotoWidth = 32;
+constexpr float kPhotoFrameWidth = 46;
 constexpr int kTakenOpacity = 128;
 constexpr float kPressedScale = 1.1f;
 
@@ -198,7 +199,8 @@ void CPannelOrderDP::showEarnings() {
 
 void CPannelOrderDP::addPhoto() {
     Sprite* box = m_box.get();
-    addOrderImage(box, Folder::Phone, "top_pic", kPhotoFramePosition, kAnchorBottomLeft, kBoxZ);
+    shrinkToWidth(addOrderImage(box, Folder::Phone, "top_pic", kPhotoFramePosition, kAnchorBottomLeft, kBoxZ),
+                  kPhotoFrameWidth);
     if (m_takenBy.empty()) {
         addOrderImage(box, Folder::Phone, "Pic_39x39/order_now_32", kPhotoPosition, kAnchorBottomLeft, kBoxZ);
     } else {
@@ -287,7 +289,7 @@ void CPannelOrder::open(bool reopened) {
     if (!scene || !panel || panel->getParent()) return;
     if (!reopened && (scene->getGamePopupState() != State::Visiting || !scene->isVisiting())) return;
     panel->setReopened(reopened);
-    hideHudForWindow();
+    coverHud();
     scene->addChild(panel, zorder::kPanel, tagOf(State::OrderCatalogue));
     scene->setGamePopupState(State::OrderCatalogue);
     if (!reopened) {

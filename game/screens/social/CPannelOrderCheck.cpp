@@ -50,11 +50,12 @@ constexpr Point kSetsPosition{12, 82};
 constexpr TextStyle kSetsText{10, color::kPlum, kAnchorLeft};
 constexpr Point kAcceptPosition{42, 22};
 constexpr Point kRefusePosition{114, 22};
-constexpr Point kLaterPosition{136, 196};
+constexpr Point kLaterPosition{126, 196};
 constexpr TextStyle kButtonText{11, kWhite};
 constexpr Point kPhotoFramePosition{98, 62};
 constexpr Point kPhotoOffset{9, 9};
 constexpr int kPhotoWidth = 32;
+constexpr float kPhotoFrameWidth = 46;
 constexpr float kPressedScale = 1.1f;
 
 CPannelOrderCheck* checkPanel() {
@@ -125,9 +126,11 @@ void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
     if (Sprite* frame = m_frame.get()) frame->removeFromParent();
     if (Sprite* photo = m_photo.get()) photo->removeFromParent();
     m_frame = addOrderImage(box, Folder::Phone, "top_pic", kPhotoFramePosition, kAnchorBottomLeft, kFrameZ);
+    shrinkToWidth(m_frame.get(), kPhotoFrameWidth);
     const Point corner = kPhotoFramePosition + kPhotoOffset;
     if (const auto npc = npcPicture(getOrderUserID())) {
         m_photo = addOrderImage(box, Folder::Phone, *npc, corner, kAnchorBottomLeft, kFrameZ);
+        shrinkToWidth(m_photo.get(), kPhotoWidth);
     } else {
         m_photo = ::addPhoto(box, ZamUtility::valueForKey("site_id", m_order), kPhotoWidth, corner, kFrameZ);
     }
@@ -188,7 +191,7 @@ void CPannelOrderCheck::open(bool reopened) {
     CPannelOrderCheck* panel = checkPanel();
     if (!scene || !panel || panel->getParent()) return;
     panel->setReopened(reopened);
-    hideHudForWindow();
+    coverHud();
     scene->addChild(panel, zorder::kPanel, tagOf(State::OrderCheck));
     scene->setGamePopupState(State::OrderCheck);
     panel->setOrderList(&playerRecord().getM_orderListR());

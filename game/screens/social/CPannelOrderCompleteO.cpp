@@ -9,7 +9,7 @@ void CPannelOrderCompleteO::open() {
     GameScene* scene = ZamUtility::getGameScenePtr();
     CPannelOrderCompleteO* panel = scene ? scene->orderPanels().arrived.get() : nullptr;
     if (!panel || panel->getParent()) return;
-    hideHudForWindow();
+    orders::coverHud();
     scene->setGamePopupState(GAME_POPUP_STATE::OrderArrival);
     scene->addChild(panel, zorder::kPanel, tagOf(GAME_POPUP_STATE::OrderArrival));
     panel->setOrderList(playerRecord().getM_orderListO());

@@ -15,7 +15,7 @@ void CPannelOrderCompleteR::open() {
     GameScene* scene = ZamUtility::getGameScenePtr();
     CPannelOrderCompleteR* panel = scene ? scene->orderPanels().toSend.get() : nullptr;
     if (!panel || panel->getParent()) return;
-    hideHudForWindow();
+    coverHud();
     scene->setGamePopupState(GAME_POPUP_STATE::OrderSending);
     scene->addChild(panel, zorder::kPanel, tagOf(GAME_POPUP_STATE::OrderSending));
     panel->setOrderList(playerRecord().getM_orderListR());

@@ -46,6 +46,7 @@ constexpr TextStyle kButtonText{11, kWhite};
 constexpr Point kFramePosition{5, 5};
 constexpr Point kPhotoPosition{14, 14};
 constexpr int kPhotoWidth = 32;
+constexpr float kPhotoFrameWidth = 46;
 constexpr Point kTextPosition{126, 36};
 constexpr Point kStatusPosition{116, 16};
 constexpr Point kMovedStatusPosition{139, 16};
@@ -118,7 +119,8 @@ void CPannelOrderManageDP::setLicense(const PlistRow& order, bool received) {
                               : addOrderImage(box, Folder::Phone, "btn_pink", kButtonPosition, kAnchorCenter, kFrameZ);
     if (button) button->setName("btn_row");
     m_button = button;
-    addOrderImage(box, Folder::Phone, "top_pic", kFramePosition, kAnchorBottomLeft, kFrameZ);
+    shrinkToWidth(addOrderImage(box, Folder::Phone, "top_pic", kFramePosition, kAnchorBottomLeft, kFrameZ),
+                  kPhotoFrameWidth);
     addOrderImage(box, Folder::Phone, "Pic_39x39/pic_none_32", kPhotoPosition, kAnchorBottomLeft, kFrameZ);
     addLabel(box, "配送狀況", kTitleText, kDeliveryTitlePosition, kFrameZ);
 
@@ -168,6 +170,7 @@ void CPannelOrderManageDP::addPhoto() {
     if (m_memberNo == kNpcFriendMemberNo) {
         m_photo =
             addOrderImage(box, Folder::Phone, "Pic_39x39/pic_npc_1_32", kPhotoPosition, kAnchorBottomLeft, kFrameZ);
+        shrinkToWidth(m_photo.get(), kPhotoWidth);
     } else {
         m_photo = ::addPhoto(box, m_memberNo, kPhotoWidth, kPhotoPosition, kFrameZ);
     }
@@ -263,7 +266,7 @@ void CPannelOrderManage::open() {
     GameScene* scene = ZamUtility::getGameScenePtr();
     OrderPanels* all = panels();
     if (!scene || !all || all->manage->getParent()) return;
-    hideHudForWindow();
+    coverHud();
     scene->addChild(all->manage.get(), zorder::kPanel, tagOf(State::OrderManage));
     scene->setGamePopupState(State::OrderManage);
     all->manage->showOrderManage();
@@ -329,6 +332,10 @@ void CPannelOrderManage::buildRows() {
         m_rows[index]->setLicense(assignment.received ? m_received[assignment.index] : m_placed[assignment.index],
                                   assignment.received);
     }
+    setTime();
+}
+
+void CPannelOrderManage::setTime() {
     for (const auto& row : m_rows) {
         if (row->isOnItsWay()) row->SprietTime();
     }

@@ -105,6 +105,8 @@ public:
 private:
     void buildFrame();
     void buildRows();
+    /// Starts the countdowns of the orders on their way.
+    void setTime();
     void onBtnOtherTab();
     void onBtnClose();
     void closeFrame();

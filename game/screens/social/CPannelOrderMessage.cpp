@@ -91,7 +91,7 @@ void CPannelOrderMessage::build(Kind kind) {
         // The name of the last friend stays when this one is not known.
         if (const tFriendInfo* other = friends().GetFriendInfoByUserID(m_friendId)) m_friendName = nameOf(*other);
     }
-    hideHudForWindow();
+    coverHud();
     setPosition(canvasOrigin());
     Sprite* popup = addOrderImage(this, Folder::Popup, "pop_s/popup_main", kCentre, kAnchorCenter, kPopupZ);
     if (!popup) return;

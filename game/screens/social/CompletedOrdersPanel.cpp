@@ -69,6 +69,7 @@ constexpr TextStyle kAmountText{10, color::kPlum, kAnchorBottomLeft};
 constexpr Point kPhotoFramePosition{98, 62};
 constexpr Point kPhotoOffset{9, 9};
 constexpr int kPhotoWidth = 32;
+constexpr float kPhotoFrameWidth = 46;
 constexpr Point kIconPosition{78, 150};
 constexpr float kIconScale = 1.4f;
 
@@ -108,10 +109,11 @@ void CompletedOrderDP::loadSprite() {
 void CompletedOrderDP::OrderCheckSpriteUserPhoto() {
     Sprite* box = m_box.get();
     if (!box) return;
-    addOrderImage(box, Folder::Phone, "top_pic", kPhotoFramePosition, kAnchorBottomLeft, kFrameZ);
+    shrinkToWidth(addOrderImage(box, Folder::Phone, "top_pic", kPhotoFramePosition, kAnchorBottomLeft, kFrameZ),
+                  kPhotoFrameWidth);
     const Point corner = kPhotoFramePosition + kPhotoOffset;
     if (const auto npc = npcPicture(ZamUtility::valueForKeyInt(sideOf(m_side).photoUser, m_order))) {
-        addOrderImage(box, Folder::Phone, *npc, corner, kAnchorBottomLeft, kFrameZ);
+        shrinkToWidth(addOrderImage(box, Folder::Phone, *npc, corner, kAnchorBottomLeft, kFrameZ), kPhotoWidth);
     } else {
         addPhoto(box, ZamUtility::valueForKey("site_id", m_order), kPhotoWidth, corner, kFrameZ);
     }
@@ -194,7 +196,9 @@ void CompletedOrdersPanel::ResetDpList() {
     if (!m_list) return;
     m_list->resizeScroll(std::ssize(m_orders));
     for (int index = 0; index < std::ssize(m_orders); ++index) {
-        auto* card = make<CompletedOrderDP>(m_side);
+        CompletedOrderDP* card = m_side == OrderSide::Arrival
+                                     ? static_cast<CompletedOrderDP*>(make<CPannelOrderCompleteODP>())
+                                     : make<CPannelOrderCompleteRDP>();
         card->initBox(kFirstCard + Point(static_cast<float>(kCardWidth * index), 0), index);
         m_list->addItem(card);
     }

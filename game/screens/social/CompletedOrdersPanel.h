@@ -38,6 +38,16 @@ private:
     Weak<Node> m_icon;
 };
 
+class CPannelOrderCompleteODP : public CompletedOrderDP {
+public:
+    CPannelOrderCompleteODP() : CompletedOrderDP(OrderSide::Arrival) {}
+};
+
+class CPannelOrderCompleteRDP : public CompletedOrderDP {
+public:
+    CPannelOrderCompleteRDP() : CompletedOrderDP(OrderSide::Sending) {}
+};
+
 class CompletedOrdersPanel : public ZamBaseLayer {
 public:
     static constexpr int kCardsAtOnce = 30;

@@ -114,6 +114,8 @@ std::string licenceName(int licenceNumber) {
 
 }  // namespace orders
 
+#include "game/net/ZamSendData.h"
+#include "game/screens/social/SocialWidgets.h"
 #include "game/ui/cUIButton.h"
 
 namespace orders {
@@ -150,6 +152,11 @@ cUIButtonAction* addFrameButton(Node* parent, Folder folder, const std::string& 
     button->setPosition(position);
     parent->addChild(button, kFrameButtonZ);
     return button;
+}
+
+void coverHud() {
+    hideHudForWindow();
+    if (ZamSendData::isVisitingFriend()) redraw(&GameSceneUI::hideFriendListQuick);
 }
 
 void addDescription(Node* background, const std::string& text, Point position) {

@@ -83,6 +83,9 @@ Sprite* addBackground(Node* panel, bool slides, float seconds, float overshoot =
 /// A button of the frame, named `id` for the scripts, polled by the panel.
 cUIButtonAction* addFrameButton(Node* parent, Folder folder, const std::string& id, Point position,
                                 const std::string& text = {}, const TextStyle& style = {});
+/// Takes the HUD out of the panels' way; in a visit also the strip of friends along the bottom, which lies over the
+/// cards. showHudAfterWindow brings both back.
+void coverHud();
 /// The line under a frame's tabs, with the panel's description on it.
 void addDescription(Node* background, const std::string& text, Point position);
 /// Whether a visible node covers that point of the window.
