@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "game/app/options/GameSceneOptionNew.h"
+#include "game/data/items/BeautyMtrlManager.h"
 #include "game/net/requests/ZamSendDataCollection.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneTouch.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
 
@@ -26,7 +28,24 @@ CPannelAddCashGoldNew& cashShop(GameScene& scene) {
     return openScreen<CPannelAddCashGoldNew>(scene, GAME_POPUP_STATE::CashShop, "cash shop");
 }
 
+int firstProduct() { return BeautyMtrlManager::getInstance()->at(0)->material; }
+
 }  // namespace
+
+void openBeautyOrder(GameScene& scene) { scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 0, 0); }
+
+void openBeautyDelivery(GameScene& scene) {
+    constexpr int kAnHourAndAMinute = 3660;
+    scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), kAnHourAndAMinute, 1, firstProduct());
+}
+
+void openBeautyCollect(GameScene& scene) {
+    scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 2, firstProduct());
+}
+
+void openBeautyRestore(GameScene& scene) {
+    scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 3, firstProduct());
+}
 
 void openClerkGifts(GameScene&) { ZamSendDataCollection::callZamSendDataCollitemMy(); }
 

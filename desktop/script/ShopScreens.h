@@ -9,6 +9,12 @@ namespace desktop::shop {
 // Asks for the player's gifts to clerks; the answer opens the gift screen.
 void openClerkGifts(GameScene& scene);
 void openScreenshot(GameScene& scene);
+// The beauty-product screens by the opener's kinds: the order screen, a delivery of the first product an hour and
+// a minute from arriving, collecting it, and restoring returned materials.
+void openBeautyOrder(GameScene& scene);
+void openBeautyDelivery(GameScene& scene);
+void openBeautyCollect(GameScene& scene);
+void openBeautyRestore(GameScene& scene);
 void openTermsOfUse(GameScene& scene);
 void openPrivacyPolicy(GameScene& scene);
 void openStatutoryNotice(GameScene& scene);

@@ -154,6 +154,9 @@ public:
     void onStartCollect(int collectionId);
     void onStartOption();
     void onStartGiveGift();
+    // The beauty-product screens by kind: 0 the order screen, 1 a delivery on its way (the order screen once it has
+    // arrived), 2 collecting a finished delivery, 3 restoring returned materials.
+    void onStartBeautyProducts(int orderKey, int remaining, int kind, int value);
     void onStartMetetial();
     void onStartSpecialFC(int furnitureId);
     void onStartLicenses(bool flag, const LicenseData* license);

@@ -9,6 +9,7 @@
 #include "game/furniture/shop/UILifeShop.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/furniture/shop/UISpecialFC.h"
+#include "game/net/requests/ZamSendDataBeautyProducts.h"
 #include "game/net/requests/ZamSendDataItem.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTouch.h"
@@ -28,7 +29,10 @@
 #include "game/screens/shop/CPannelDailyNew.h"
 #include "game/screens/shop/GameSceneCollectionSet.h"
 #include "game/screens/shop/GameSceneMysteryBox.h"
+#include "game/screens/shop/PopupBeautyProductsCbc.h"
+#include "game/screens/shop/PopupBeautyProductsQuickBuy.h"
 #include "game/screens/shop/PopupGiftBox.h"
+#include "game/screens/shop/UIBeautyProducts.h"
 #include "game/screens/shop/UICollectItem.h"
 #include "game/screens/shop/UIMtrl.h"
 #include "game/screens/social/GameSceneGiveGift.h"
@@ -219,6 +223,28 @@ void GameScene::onStartAlbum() { onStartEmployee(kNoSelection, UIEmployees_TYPE:
 
 void GameScene::onStartGiveGift() {
     if (isPlayState(m_popupState)) tryOpenPanel<GameSceneGiveGift>(State::GiveGift);
+}
+
+void GameScene::onStartBeautyProducts(int orderKey, int remaining, int kind, int value) {
+    enum Kind { Order = 0, OnItsWay = 1, Collect = 2, Restore = 3 };
+    constexpr int kCollecting = 2;
+    if (!quests().IsQuestActive(1, 1)) return;
+    if (kind == Order || (kind == OnItsWay && remaining < 1)) {
+        tryOpenPanel<UIBeautyProducts>(State::BeautyProducts, orderKey);
+    } else if (kind == OnItsWay) {
+        tryOpenPopup<PopupBeautyProductsQuickBuy>(State::Confirm, remaining, value);
+    } else if (kind == Collect) {
+        if (player().m_BMP < player().getM_BMPlimit()) {
+            ZamSendDataBeautyProducts::callDataBeautyProductsgather(GameSceneTouch::getBpKey(), kCollecting, 0, value);
+        } else {
+            tryOpenPopup<PopupXmlOneButton>(State::SystemMessage, tPopXmlOneBtn::BeautyBought);
+        }
+    } else if (kind == Restore) {
+        const PopupStateChange change(State::Confirm);
+        auto* popup = make<PopupBeautyProductsCbc>(POPUP_BP_TYPE::Restore, value);
+        popup->initPopup();
+        change.show(popup, zorder::kPopup, Entrance::PopIn);
+    }
 }
 
 void GameScene::onStartLicenses(bool flag, const LicenseData* license) {

@@ -91,7 +91,7 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int questIndex)
         case VisitReward: buildNotice("拜訪好友家即可獲得獎勵！", "+1", "UI_Resources/Xml/popup_visit.xml"); break;
         case HighestClass: buildNotice("您的等級已達上限", "請等待次回更新", kMessageScript); break;
         case BeautyStockLimit: buildMessage("美容用品已達持有上限。"); break;
-        case BeautyBought: buildMessage("美容用品購買完成。"); break;
+        case BeautyBought: buildMessage("美容材料已滿，\n請先使用後再領取。"); break;
         case InvitationReward: buildMessage("已獲得邀請獎勵！"); break;
         case FriendAddError: buildMessage("無法新增這位好友。"); break;
         case MysteryBoxError: buildMessage("無法開啟神秘箱。\n請稍後再試。"); break;

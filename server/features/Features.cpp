@@ -9,7 +9,7 @@ const std::vector<Feature>& features() {
         eventFeature(),    friendFeature(),     giftFeature(),         guestBookFeature(),       licenceFeature(),
         miniGameFeature(), mysteryBoxFeature(), neighbourFeature(),    paymentFeature(),         pushFeature(),
         questFeature(),    shopFeature(),       taskFeature(),         trainingFeature(),        visitFeature(),
-        wardrobeFeature(), clerkGiftFeature(),  interiorQuizFeature(), popularityBonusFeature(),
+        wardrobeFeature(), clerkGiftFeature(),  interiorQuizFeature(), popularityBonusFeature(), beautyProductFeature(),
     };
     return kFeatures;
 }

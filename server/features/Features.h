@@ -13,6 +13,7 @@ const std::vector<Feature>& features();
 
 Feature accountFeature();
 Feature babyFeature();
+Feature beautyProductFeature();
 Feature catEventFeature();
 Feature catFeature();
 Feature challengeFeature();

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/shop/CPannelScreenShot.h"
+#include "game/screens/shop/PopupBeautyProductsCbc.h"
+#include "game/screens/shop/PopupBeautyProductsQuickBuy.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
+#include "game/screens/shop/UIBeautyProducts.h"
 #include "game/screens/social/GameSceneGiveGift.h"
 #include "game/screens/social/PopupInteriorQuizResult.h"
 #include "game/screens/social/UIFriendShop.h"
@@ -95,6 +98,35 @@ TEST(InteriorQuiz, AWrongAnswerNamesTheRightOneAndEarnsTheLesserReward) {
     EXPECT_EQ(PopupInteriorQuizResult::rewardOf(true, 1), std::pair(3, 60));
     EXPECT_EQ(PopupInteriorQuizResult::rewardOf(false, 1), std::pair(1, 12));
     EXPECT_EQ(PopupInteriorQuizResult::rewardOf(true, 9999), std::pair(0, 0));
+}
+
+TEST(BeautyOrders, ADeliveryTimeIsWrittenInItsLargestWholeUnit) {
+    const std::pair<int, const char*> cases[] = {{59, "59分"},  {60, "1時間"}, {1439, "23時間"},
+                                                 {1440, "1日"}, {4320, "3日"}, {0, "0分"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(UIBeautyProducts::deliveryTimeText(minutes), text) << minutes;
+}
+
+TEST(BeautyOrders, TheCountdownDropsTheDaysAndEndsInDelivered) {
+    const std::pair<int, const char*> cases[] = {
+        {86'400 + 3600 + 61, "01:01:01"}, {3660, "01:01:00"}, {59, "00:00:59"}, {0, "00:00:00"}, {-1, "配送完成"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PopupBeautyProductsQuickBuy::remainingText(seconds), text);
+    EXPECT_FLOAT_EQ(PopupBeautyProductsQuickBuy::gaugeShare(150, 300), 0.5f);
+    EXPECT_FLOAT_EQ(PopupBeautyProductsQuickBuy::gaugeShare(150, 0), 0);
+    EXPECT_FLOAT_EQ(PopupBeautyProductsQuickBuy::gaugeShare(400, 300), 1);
+}
+
+TEST(BeautyOrders, FinishingAndRestoringSpendAGemAndRefusingIsCancelling) {
+    using Gather = PopupBeautyProductsCbc::Gather;
+    EXPECT_EQ(PopupBeautyProductsCbc::gatherOf(POPUP_BP_TYPE::BuyNow), (Gather{1, 1}));
+    EXPECT_EQ(PopupBeautyProductsCbc::gatherOf(POPUP_BP_TYPE::Restore), (Gather{3, 1}));
+    EXPECT_EQ(PopupBeautyProductsCbc::gatherOf(POPUP_BP_TYPE::Cancel), (Gather{3, 0}));
+}
+
+TEST(BeautyOrders, EachOfTwelveRowsHasABrandAndNoOtherRow) {
+    EXPECT_EQ(UIBeautyProductsDP::brandImage(0), "UI_Resources/brand_petal.png");
+    EXPECT_FALSE(UIBeautyProductsDP::brandImage(11).empty());
+    EXPECT_TRUE(UIBeautyProductsDP::brandImage(12).empty());
+    EXPECT_TRUE(UIBeautyProductsDP::brandImage(-1).empty());
 }
 
 }  // namespace

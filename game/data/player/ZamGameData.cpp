@@ -140,6 +140,10 @@ void ZamGameData::gainLevel(int expSpent) {
     m_AP = m_APlimit;
 }
 
+int ZamGameData::getM_BMPlimit() const {
+    return m_BMPlimit > 0 ? m_BMPlimit : ZamRuleData::sharedData()->beauty_material_limit;
+}
+
 void ZamGameData::LevelUp() {
     ZamSendData::callConfirmLevelUp();
     m_AP = m_APlimit;

@@ -51,7 +51,8 @@ public:
     void addGoldKey(std::int64_t amount);
     void setM_BMP(int points) { m_BMP = points; }
     void addM_BMP(int amount) { m_BMP += amount; }
-    int getM_BMPlimit() const { return m_BMPlimit; }
+    // The table's limit until the server tells another.
+    int getM_BMPlimit() const;
     // Chooses a gold pack by what it costs in gems.
     void setM_selectGold(int gems);
 

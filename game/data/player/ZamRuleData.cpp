@@ -82,6 +82,7 @@ const Columns<Rules> kColumns{
     {"waiting_level", &Rules::waiting_level},
     {"interior_quiz_rate", &Rules::interior_quiz_rate},
     {"npc_gift_point", &Rules::npc_gift_point},
+    {"beauty_material_limit", &Rules::beauty_material_limit},
     {"npc_gift_max", &Rules::npc_gift_max},
     {"cloth_girl", &Rules::cloth_girl},
     {"cloth_boy", &Rules::cloth_boy},

@@ -68,6 +68,7 @@ public:
     int repair_min_delay = 30, repair_max_delay = 15, repair_rate = 50;
     int repair_gold = 10, repair_exp = 10, repair_mtrl_rate = 5;
     int interior_quiz_rate = 10;
+    int beauty_material_limit = 100;              // the beauty-material points that a player can hold
     int npc_gift_point = 10, npc_gift_max = 100;  // a clerk's gauge: what a gift adds, and where it is full
     IntruderRules thief, sales, drunk, carman;
 

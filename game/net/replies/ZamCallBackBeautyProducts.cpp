@@ -3,16 +3,17 @@
 #include "game/net/replies/ReplyActions.h"
 #include "game/screens/shop/UIBeautyProducts.h"
 
+// The order screen closed itself before it sent the order, so the notice opens without it.
 void ZamCallBackBeautyProducts::callBackBeautyProductsOrder(const Reply& reply) {
-    enum Field { Cost = 2, Product = 4 };
+    enum Field { Cost = 2, Seconds = 4 };
     playerRecord().m_bBeautyOrderPending = false;
     if (!reply.succeeded()) return;
-    const int product = reply.data()[Product].toInt();
     playerRecord().reduceGold(reply.data()[Cost].toInt());
-    if (!isPlayState(ZamUtility::getGamePopupState())) return;
-    if (auto* screen = ZamUtility::findScreen<UIBeautyProducts>(GAME_POPUP_STATE::Play)) {
-        screen->recvMsg_BeautyProductsOrder(product);
-    }
+    if (isPlayState(ZamUtility::getGamePopupState()))
+        UIBeautyProducts::recvMsg_BeautyProductsOrder(reply.data()[Seconds].toInt());
 }
 
-void ZamCallBackBeautyProducts::callBackBeautyProductsgather(const Reply&) {}
+// Finishing a delivery at once or restoring returned materials costs a gem.
+void ZamCallBackBeautyProducts::callBackBeautyProductsgather(const Reply& reply) {
+    if (reply.succeeded()) showGems(reply.state()[StateField::Gems].toInt());
+}

@@ -186,12 +186,7 @@ void GameSceneGiveGift::createControl(UIResource* resource) {
         m_reward = addButton(*resource, "領取禮物", kShopButtonText, &GameSceneGiveGift::onBtnReward);
         m_reward->setVisible(false);
     }
-    if (id == "sp_bar") {
-        // It fills from its left end.
-        m_gauge = addSprite(*resource, zorder::kLabel);
-        m_gauge->setPosition(m_gauge->getPosition() - Point(m_gauge->getContentSize().width / 2, 0));
-        m_gauge->setAnchorPoint(kAnchorLeft);
-    }
+    if (id == "sp_bar") m_gauge = addSprite(*resource, zorder::kLabel);  // it stands on its left end
     if (id == "sp_bar_back") m_gaugeBack = addSprite(*resource);
     if (id == "sp_bar_icon") m_gaugeIcon = addSprite(*resource, zorder::kLabel);
     if (!id.empty() && id.front() == '_') addSprite(*resource);
