@@ -188,3 +188,46 @@ TEST_F(FriendOrderPanels, TheSendingPanelTakesMadeOrdersOnceAndNamesThemForTheRe
 }
 
 }  // namespace
+
+namespace {
+
+class OrderManageRows : public FriendOrderPanels {
+protected:
+    CPannelOrderManage* openWith(int orders) {
+        for (int id = 1; id <= orders; ++id) player().getM_orderListO().push_back(order(id, 1));
+        game->orderPanels().manage = makeRef<CPannelOrderManage>();
+        game->orderPanels().manage->initWithScene(game.get());
+        CPannelOrderManage::open();
+        sandbox::runSeconds(0.1f);
+        return game->orderPanels().manage.get();
+    }
+    static float lift(const CPannelOrderManage& panel) {
+        const auto& first = panel.rows().front();
+        return first->boxPosition().y - 190;
+    }
+    static void dragUp(float points) {
+        const Point from = orders::canvasOrigin() + Point(240, 100);
+        sandbox::drag(from, from + Point(0, points), 10);
+    }
+};
+
+TEST_F(OrderManageRows, MoveUpAsFarAsTheLastRowAndNeverBelowTheirStart) {
+    CPannelOrderManage* panel = openWith(5);
+    ASSERT_EQ(panel->rows().size(), 5u);
+    ASSERT_EQ(state(), GAME_POPUP_STATE::OrderManage);
+    dragUp(60);
+    EXPECT_NEAR(lift(*panel), 60, 1);
+    dragUp(100);
+    EXPECT_LT(lift(*panel), 5 * CPannelOrderManageDP::kRowStep - 186);
+    EXPECT_GT(lift(*panel), 100);
+    dragUp(-400);
+    EXPECT_GE(lift(*panel), 0);
+}
+
+TEST_F(OrderManageRows, StandStillWithThreeOrFewer) {
+    CPannelOrderManage* panel = openWith(3);
+    dragUp(60);
+    EXPECT_EQ(lift(*panel), 0);
+}
+
+}  // namespace
