@@ -66,21 +66,27 @@ void UITutorialGuide::showWholeText() {
     m_complete = true;
 }
 
-void UITutorialGuide::aniStringMent(int fontSize) {
-    const std::string character = m_text.substr(m_cursor.byte, utf8CharLength(m_text, m_cursor.byte));
-    m_cursor.byte += character.size();
+std::string UITutorialGuide::nextCharacter(const std::string& text, Cursor& cursor) {
+    if (cursor.byte >= text.size()) return {};
+    std::string character = text.substr(cursor.byte, utf8CharLength(text, cursor.byte));
+    cursor.byte += character.size();
     if (character == "\n") {
-        m_cursor = {.byte = m_cursor.byte, .line = m_cursor.line + 1};
-        return;
+        cursor = {.byte = cursor.byte, .line = cursor.line + 1};
+        return character;
     }
-    if (character != " ") {
-        const Point step{kWideStep * m_cursor.wideColumn + kNarrowStep * m_cursor.narrowColumn,
-                         -kLineHeight * m_cursor.line};
-        const TextStyle style{static_cast<float>(fontSize), kTextColor, kAnchorBottomLeft};
-        fadeInFromClear(addLabel(m_bubble, character, style, kTextOrigin + step), kFadeSeconds);
-    }
-    ++(character == " " || endsSentence(character) ? m_cursor.narrowColumn : m_cursor.wideColumn);
-    if (endsSentence(character) && m_text[m_cursor.byte] == ' ') ++m_cursor.byte;
+    ++(character == " " || endsSentence(character) ? cursor.narrowColumn : cursor.wideColumn);
+    // Only a space is swallowed after a stop: the byte there may begin the next character.
+    if (endsSentence(character) && cursor.byte < text.size() && text[cursor.byte] == ' ') ++cursor.byte;
+    return character;
+}
+
+void UITutorialGuide::aniStringMent(int fontSize) {
+    const Cursor at = m_cursor;
+    const std::string character = nextCharacter(m_text, m_cursor);
+    if (character.empty() || character == "\n" || character == " ") return;
+    const Point step{kWideStep * at.wideColumn + kNarrowStep * at.narrowColumn, -kLineHeight * at.line};
+    const TextStyle style{static_cast<float>(fontSize), kTextColor, kAnchorBottomLeft};
+    fadeInFromClear(addLabel(m_bubble, character, style, kTextOrigin + step), kFadeSeconds);
 }
 
 void UITutorialGuide::advanceTutorial() {

@@ -24,14 +24,20 @@ public:
     bool ccTouchBegan(const Touch& touch) override;
     void BackToGamePlay() override;
 
-private:
+    // Where the reveal of a text stands: a stop (".", "?" or "!") and a space take a narrow column, anything else a
+    // wide one.
     struct Cursor {
         std::size_t byte = 0;
         int wideColumn = 0;
         int narrowColumn = 0;
         int line = 0;
-    };
 
+        bool operator==(const Cursor&) const = default;
+    };
+    // Takes the character at the cursor and moves the cursor past it, and past a space that follows a stop.
+    static std::string nextCharacter(const std::string& text, Cursor& cursor);
+
+private:
     void clearBubble();
     void showWholeText();
     void advanceTutorial();
