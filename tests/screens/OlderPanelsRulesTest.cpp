@@ -2,6 +2,7 @@
 #include "game/screens/legacy/friends/CPannelInboxDP.h"
 #include "game/screens/legacy/panels/CPannelSales.h"
 #include "game/screens/legacy/panels/PopupFurnitureTask.h"
+#include "game/screens/legacy/quest/CPannelShopUpgrade.h"
 #include "game/screens/legacy/quest/EpisodeRules.h"
 #include "game/screens/legacy/quest/OlderQuestText.h"
 
@@ -55,8 +56,8 @@ TEST(OlderPanelsRules, PaysSixTenthsOfThePriceAndAGemABatchRoundedUp) {
 TEST(OlderPanelsRules, NumbersEpisodesWithTwoDigits) {
     EXPECT_EQ(older_quest::episodeLabel(9), "EP 09 :");
     EXPECT_EQ(older_quest::episodeLabel(10), "EP 10 :");
-    EXPECT_EQ(older_quest::episodeTitle(1), "EPISODE 01");
-    EXPECT_EQ(older_quest::episodeTitle(18), "EPISODE 18");
+    EXPECT_EQ(CPannelShopUpgrade::setEpsodeStringNumber(9), "EPISODE 09");
+    EXPECT_EQ(CPannelShopUpgrade::setEpsodeStringNumber(10), "EPISODE 10");
 }
 
 TEST(OlderPanelsRules, OpensTheTabsOfTheEpisodesReached) {

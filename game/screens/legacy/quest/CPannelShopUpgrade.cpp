@@ -105,7 +105,7 @@ void CPannelShopUpgrade::createControlsNoXml() {
     for (int row = 0; row < kRows; ++row) {
         const EpShopDataSet& entry = set.sets[row];
         const float step = kRowDesignStep * static_cast<float>(row);
-        createDefaultTTF(older_quest::episodeTitle(entry.episode < 0 ? row + 1 : entry.episode), {300, 12}, Align::Left,
+        createDefaultTTF(setEpsodeStringNumber(entry.episode < 0 ? row + 1 : entry.episode), {300, 12}, Align::Left,
                          {kRowDesignX, kEpisodeDesignY - step}, 11, kEpisodeInk);
         createDefaultTTF(entry.title, {500, 25}, Align::Left, {kRowDesignX, kTitleDesignY - step}, 9, kTitleInk);
         if (m_checks[row] && m_checks[row]->isVisible()) continue;

@@ -2,6 +2,7 @@
 // episode rows whose current one opens the episode's quest popup.
 #pragma once
 
+#include "game/screens/legacy/quest/OlderQuestText.h"
 #include "game/ui/UIBase.h"
 
 #include <array>
@@ -13,6 +14,9 @@ public:
     static constexpr int kRows = 3;
     static constexpr int kTabs = 6;
     static constexpr int kLocks = 5;
+
+    /// "EPISODE 09", "EPISODE 10".
+    static std::string setEpsodeStringNumber(int number) { return older_quest::episodeTitle(number); }
 
     explicit CPannelShopUpgrade(int slot);
 
