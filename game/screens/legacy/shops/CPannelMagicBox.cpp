@@ -166,10 +166,17 @@ void CPannelMagicBox::GenerateSpriteUI() {
     m_mainParts = {addPart(base, kOwn + "title_mystery", kTitle), addPart(base, kOwn + "npc1", kMainNpc)};
     m_close = hand_built::addButton<cUIButton>(nullptr, kPhone + "btn_x.png", kClose, {this, [this] { onBtnX(); }});
     base->addChild(m_close, kPartZ);
-    const ZamGameData& player = *ZamGameData::sharedData();
-    addLabel(base, format("%qi / %d", player.m_goldKey, kKeysShown), kKeyText, kKeyLabel, kPartZ);
-    addLabel(base, format("%d", player.getM_cash()), kGemText, kGemLabel, kPartZ);
+    m_keyLabel = addLabel(base, {}, kKeyText, kKeyLabel, kPartZ);
+    m_gemLabel = addLabel(base, {}, kGemText, kGemLabel, kPartZ);
+    LabelTTFWithKey();
+    LabelTTFWithCash();
 }
+
+void CPannelMagicBox::LabelTTFWithKey() {
+    setText(m_keyLabel, format("%qi / %d", ZamGameData::sharedData()->m_goldKey, kKeysShown));
+}
+
+void CPannelMagicBox::LabelTTFWithCash() { setText(m_gemLabel, format("%d", ZamGameData::sharedData()->getM_cash())); }
 
 void CPannelMagicBox::GenerateSpriteMBoxMain() {
     Sprite* base = m_base.get();

@@ -60,6 +60,10 @@ public:
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
 
+    /// The gold keys, "N / 3", and the gems in the head of the panel.
+    void LabelTTFWithKey();
+    void LabelTTFWithCash();
+
     View view() const { return m_view; }
     /// The boxes of one kind (1 to 3), in table order.
     const PlistTable& boxesOf(int kind) const { return m_boxes[kind - 1]; }
@@ -92,4 +96,6 @@ private:
     cUIButton* m_back = nullptr;
     std::array<Weak<Sprite>, kKinds> m_kindBoxes;
     std::vector<Weak<Node>> m_mainParts;  // what goes when a kind is chosen
+    Weak<Label> m_keyLabel;
+    Weak<Label> m_gemLabel;
 };

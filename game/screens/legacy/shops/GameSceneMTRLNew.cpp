@@ -44,7 +44,7 @@ void GameSceneMTRLNew::createControl(UIResource* resource) {
         m_close = addButton(*resource, &GameSceneMTRLNew::onBtnX);
         if (m_close) m_close->setMinTouchSize(kCloseTouchSize);
     } else if (id == "tab_shop" || id == "tab_inven") {
-        cUIButtonTab* tab = createSpriteTabButton(id + "_bg");
+        cUIButtonTab* tab = createSpriteTabButton(id == "tab_shop" ? "tab_shop_bg" : "tab_inven_bg");
         if (tab) m_tabs->addTab(tab, this, &GameSceneMTRLNew::onTab);
         (id == "tab_shop" ? m_shopTab : m_ownedTab) = tab;
         addSprite(*resource, 1);  // the tab's caption, over it
