@@ -141,6 +141,7 @@ constexpr struct {
     {"sets", [](GameScene& scene) { scene.onStartSpecialFC(kNoSelection); }},
     {"clerkgifts", shop::openClerkGifts},
     {"screenshot", shop::openScreenshot},
+    {"collection", shop::openCollection},
     {"beautyorder", shop::openBeautyOrder},
     {"beautydelivery", shop::openBeautyDelivery},
     {"beautycollect", shop::openBeautyCollect},

@@ -4,6 +4,7 @@
 
 #include "game/app/options/GameSceneOptionNew.h"
 #include "game/data/items/BeautyMtrlManager.h"
+#include "game/data/items/CollectDataManager.h"
 #include "game/net/requests/ZamSendDataCollection.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTouch.h"
@@ -31,6 +32,8 @@ CPannelAddCashGoldNew& cashShop(GameScene& scene) {
 int firstProduct() { return BeautyMtrlManager::getInstance()->at(0)->material; }
 
 }  // namespace
+
+void openCollection(GameScene& scene) { scene.onStartCollect(CollectDataManager::getInstance()->at(0)->id); }
 
 void openBeautyOrder(GameScene& scene) { scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 0, 0); }
 

@@ -9,6 +9,8 @@ namespace desktop::shop {
 // Asks for the player's gifts to clerks; the answer opens the gift screen.
 void openClerkGifts(GameScene& scene);
 void openScreenshot(GameScene& scene);
+// The page of the first collection, as the main screen's collection icon opens it.
+void openCollection(GameScene& scene);
 // The beauty-product screens by the opener's kinds: the order screen, a delivery of the first product an hour and
 // a minute from arriving, collecting it, and restoring returned materials.
 void openBeautyOrder(GameScene& scene);

@@ -64,7 +64,7 @@ Json::Value exchangeItems(Call& call) {
     const std::vector<int> rewards = event.integers("reward");
     const std::size_t position = std::ranges::find(rewards, furniture) - rewards.begin();
     require(position < rewards.size(), RetCode::NotFound);
-    call.player().take(Stock::CollectItem, number, event.integers("rewardcount").at(position));
+    call.player().take(Stock::CollectItem, number, event.integers("rewardvalue").at(position));
     giveFurniture(call, furniture);
     return list(number, call.player().amountOf(Stock::CollectItem, number));
 }

@@ -1,11 +1,14 @@
 // The rules behind the gift, quiz, beauty-order, collection and screenshot screens. The journeys play the screens.
 #include <gtest/gtest.h>
 
+#include "game/data/items/CollectDataManager.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
 #include "game/screens/shop/PopupBeautyProductsQuickBuy.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/screens/shop/UIBeautyProducts.h"
+#include "game/screens/shop/UICollectItem.h"
+#include "game/screens/shop/UICollectItemDP.h"
 #include "game/screens/social/GameSceneGiveGift.h"
 #include "game/screens/social/PopupInteriorQuizResult.h"
 #include "game/screens/social/UIFriendShop.h"
@@ -127,6 +130,28 @@ TEST(BeautyOrders, EachOfTwelveRowsHasABrandAndNoOtherRow) {
     EXPECT_FALSE(UIBeautyProductsDP::brandImage(11).empty());
     EXPECT_TRUE(UIBeautyProductsDP::brandImage(12).empty());
     EXPECT_TRUE(UIBeautyProductsDP::brandImage(-1).empty());
+}
+
+TEST(CollectionPage, TheEndsOfTheListHaveOneNeighbourAndAnUnknownOneNone) {
+    sandbox::loadTables();
+    EXPECT_EQ(UICollectItem::neighboursOf(1), std::pair(-1, 2));
+    EXPECT_EQ(UICollectItem::neighboursOf(2), std::pair(1, -1));
+    EXPECT_EQ(UICollectItem::neighboursOf(99), std::pair(-1, -1));
+}
+
+TEST(CollectionPage, TheTowerIsFullAtFiveHundredPoints) {
+    const std::pair<int, float> cases[] = {{250, 0.5f}, {500, 1}, {0, 0}, {1000, 2}};
+    for (const auto& [points, scale] : cases) EXPECT_FLOAT_EQ(UICollectItem::towerScale(points), scale) << points;
+}
+
+TEST(CollectionPage, APieceIsReadyOnceThePointsCoverItsCost) {
+    CollectData collection;
+    collection.rewards = {5001, 5004, 5005, 5007, 5008, kNoId};
+    collection.rewardValues = {10, 30, 60, 100, 150, 0};
+    const std::tuple<int, int, bool> cases[] = {{0, 10, true},   {0, 9, false},   {1, 30, true},   {4, 149, false},
+                                                {5, 999, false}, {6, 999, false}, {-1, 999, false}};
+    for (const auto& [slot, points, ready] : cases)
+        EXPECT_EQ(UICollectItemDP::isReady(collection, slot, points), ready) << slot << " " << points;
 }
 
 }  // namespace
