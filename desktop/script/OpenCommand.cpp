@@ -8,6 +8,7 @@
 #include "game/app/kakao/QmKakaoMain.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/items/CollectDataManager.h"
+#include "game/data/licence/LicenseSetManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
@@ -32,6 +33,7 @@
 #include "game/screens/social/UIFriendAdd.h"
 #include "game/screens/staff/PartTime.h"
 #include "game/screens/staff/UIClerkDressShop.h"
+#include "game/screens/staff/UIStyleGuideDP.h"
 #include "game/screens/staff/UITraining.h"
 #include "game/ui/PopupManager.h"
 
@@ -85,6 +87,19 @@ void showPopularityBonus(GameScene& scene) {
     panel->makeAndShowBonusBox();
 }
 
+// The style guide's cells for the first licence set, in a row over the map: no screen of the game lists them yet.
+void showStyleGuide(GameScene& scene) {
+    constexpr Point kFirstCell{145, 150};
+    constexpr float kCellSpacing = 75;
+    const LicenseSetData* set = LicenseSetManager::getInstance()->getItemByIndex(0);
+    if (!set) throw std::runtime_error("there is no licence set");
+    for (int index = 0; index < std::ssize(set->License); ++index) {
+        auto* cell = make<UIStyleGuideDP>();
+        cell->initDPBox(set, kFirstCell + Point{kCellSpacing * index, 0}, index);
+        scene.addChild(cell, zorder::kPanel);
+    }
+}
+
 constexpr struct {
     const char* word;
     void (*open)(GameScene&);
@@ -133,6 +148,7 @@ constexpr struct {
          scene.onStartPetShop(kNoSelection, kNoSelection);
      }},
     {"licences", [](GameScene& scene) { scene.onStartLicenses(false, nullptr); }},
+    {"styleguide", showStyleGuide},
     {"jobs", showJobs},
     {"dresses", [](GameScene&) { UIClerkDressShop::open(0); }},
     {"combo", [](GameScene&) { ZamSendDataQuest::callGetDailyQuestComboCount(); }},
