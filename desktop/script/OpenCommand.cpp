@@ -158,6 +158,7 @@ constexpr struct {
     {"clerkgifts", shop::openClerkGifts},
     {"screenshot", shop::openScreenshot},
     {"collection", shop::openCollection},
+    {"collectionicon", shop::openCollectionIcon},
     {"beautyorder", shop::openBeautyOrder},
     {"beautydelivery", shop::openBeautyDelivery},
     {"beautycollect", shop::openBeautyCollect},

@@ -10,6 +10,7 @@
 #include "game/scene/GameSceneTouch.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
+#include "game/screens/shop/UICollectIcon.h"
 
 namespace desktop::shop {
 namespace {
@@ -34,6 +35,11 @@ int firstProduct() { return BeautyMtrlManager::getInstance()->at(0)->material; }
 }  // namespace
 
 void openCollection(GameScene& scene) { scene.onStartCollect(CollectDataManager::getInstance()->at(0)->id); }
+
+void openCollectionIcon(GameScene& scene) {
+    constexpr Point kBesideTheMenu{548, 250};
+    scene.addChild(make<UICollectIcon>(CollectDataManager::getInstance()->at(0)->id, kBesideTheMenu));
+}
 
 void openBeautyOrder(GameScene& scene) { scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 0, 0); }
 

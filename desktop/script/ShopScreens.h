@@ -11,6 +11,8 @@ void openClerkGifts(GameScene& scene);
 void openScreenshot(GameScene& scene);
 // The page of the first collection, as the main screen's collection icon opens it.
 void openCollection(GameScene& scene);
+// The main screen's icon of the first collection, which the HUD keeps no list of.
+void openCollectionIcon(GameScene& scene);
 // The beauty-product screens by the opener's kinds: the order screen, a delivery of the first product an hour and
 // a minute from arriving, collecting it, and restoring returned materials.
 void openBeautyOrder(GameScene& scene);
