@@ -5,7 +5,10 @@
 #include "game/data/older/CmtrlItem.h"
 #include "game/screens/legacy/shops/CPannelMagicBoxItem.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
+#include "game/screens/legacy/small/CPannelMBox.h"
+#include "game/screens/legacy/small/GameLogoScene.h"
 #include "game/screens/legacy/small/PopupDailyBonus.h"
+#include "tests/support/MapFixture.h"
 
 TEST(OlderDailyBonus, MarksTheDaysReachedWithinTheWeekAndAllOutsideIt) {
     constexpr struct {
@@ -67,4 +70,39 @@ TEST(OlderMysteryBox, TheKeyButtonPaysInGemsWithoutAKey) {
     EXPECT_EQ(CPannelMagicBoxItem::keyPayment(2), CPannelMagicBoxItem::kGoldKey);
     EXPECT_EQ(CPannelMagicBoxItem::keyPayment(0), CPannelMagicBoxItem::kGemsForKey);
     EXPECT_EQ(CPannelMagicBoxItem::keyPayment(-1), CPannelMagicBoxItem::kGemsForKey);
+}
+
+TEST(OlderLogoScene, ShowsBothLogosForTwoAndAHalfSecondsEachAndDropsTheirPictures) {
+    constexpr const char* kFirst = "Intro/phone/kakao_1280x720.png";
+    constexpr const char* kSecond = "Intro/phone/intro_ci.png";
+    sandbox::showScene();
+    director().replaceScene(GameLogoScene::scene());
+    sandbox::runSeconds(0.1f);
+    const auto logoShows = [] {
+        const Scene* stage = director().getRunningScene();
+        return stage && stage->childByTag<GameLogoScene>(110) != nullptr;
+    };
+    ASSERT_TRUE(logoShows());
+    EXPECT_NE(textureCache().find(kFirst), nullptr);
+    EXPECT_EQ(textureCache().find(kSecond), nullptr);
+    sandbox::runSeconds(GameLogoScene::kLogoSeconds);
+    EXPECT_TRUE(logoShows());
+    EXPECT_NE(textureCache().find(kSecond), nullptr);
+    sandbox::runSeconds(GameLogoScene::kLogoSeconds);
+    EXPECT_FALSE(logoShows());
+    EXPECT_EQ(textureCache().find(kFirst), nullptr);
+    EXPECT_EQ(textureCache().find(kSecond), nullptr);
+}
+
+using OlderGiftBox = sandbox::MapFixture;
+
+TEST_F(OlderGiftBox, LandsOnlyOnAFreeTileOfARoom) {
+    add(sandbox::piece(sandbox::kPlant, sandbox::cell(2, 2)));
+    add(sandbox::piece(sandbox::kBed, sandbox::cell(4, 4)));
+    for (int draw = 0; draw < 40; ++draw) {
+        const std::optional<TilePos> tile = CPannelMBox::chooseTile(map);
+        ASSERT_TRUE(tile.has_value());
+        EXPECT_TRUE(map.isRealShopTile2(*tile)) << tile->x << "," << tile->y;
+        EXPECT_NE(*tile, sandbox::cell(2, 2));
+    }
 }
