@@ -12,6 +12,7 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/PopupManager.h"
 
 #include <filesystem>
 
@@ -138,7 +139,13 @@ void cPatchManager::enter(ePatch_State state) {
             return downloadDirect(server + "/clientinfo.txt", kClientInfoFile);
         case ePatchState_VersionCheck: return downloadDirect(server + kVersionFile, kVersionFile);
         case ePatchState_Download_FileList:
-            return existsLocally(kListFile) ? updateProc(nullptr) : downloadDirect(server + kListArchive, kListArchive);
+            if (!existsLocally(kListFile)) return downloadDirect(server + kListArchive, kListArchive);
+            if (ZamUtility::checkDownloadListCRC(kPatchFolder, "downloadlist.txt")) return updateProc(nullptr);
+            // A damaged list is fetched again; its arrival completes the state as usual.
+            ZamUtility::isExistFileDelete(kPatchFolder, "downloadlist.txt");
+            downloadDirect(server + kListArchive, kListArchive);
+            if (title()) title()->showPopupFaildDownlist();
+            return;
         case ePatchState_DownLoad_Filse:
             m_remaining = m_totalCount = static_cast<int>(m_queue.size());
             if (title()) title()->setDownloadFileCountInfo();
@@ -156,6 +163,11 @@ void cPatchManager::enter(ePatch_State state) {
             m_remaining = 0;
             return MenuScene::showIfPresent(eMENU_UI_PATCH_DONE);
         case ePatchState_PatchFailed: return MenuScene::showIfPresent(eMENU_POPUP_PATCH_FAILED);
+        case ePatchState_Download_Failed:
+            if (title()) return title()->showUiforVSP(eMENU_POPUP_PATCH_FAILED);
+            if (ZamUtility::getGameLayer()) showSystemPopup(SystemPopup::DownloadFailed);
+            return;
+        case ePatchState_Unzip_Complete: return MenuScene::showIfPresent(eMENU_UI_PATCH_DONE);
         default: return;
     }
 }

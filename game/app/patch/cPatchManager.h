@@ -29,8 +29,15 @@ enum ePatch_State : int {
     ePatchState_Download_Complete = 10,
     ePatchState_PatchDone = 11,
     ePatchState_PatchFailed = 12,
+    ePatchState_Unzip_Complete = 14,  // the resources have been extracted
+    ePatchState_Unzip_Failed = 15,
     ePatchState_Download_Notice = 16,
 };
+
+// Which flash-information file the phone needs.
+enum eFlashInfo : int { eFlashInfo_Common = 0, eFlashInfo_Galaxy = 1, eFlashInfo_Galaxy3 = 2 };
+
+class UnzipUtil;
 
 // One line of the download list.
 struct tResouceFileInfo {
@@ -74,6 +81,24 @@ public:
     const std::string& statusText() const { return m_statusText; }
 
     void thredWorkerEnd(ThreadWorker* worker) override;
+
+    // ---- Spare operations, which the patch run does not call
+
+    // Checks the split animation layer's parts against the list and requests what is needed; with `repair`, only
+    // the damaged parts. True when nothing had to be requested.
+    bool checkAnidataLayer(bool repair);
+    // Deletes the numbered files dir/name.001, .002 ... up to the first that is missing.
+    void clearSplitFiles(const std::string& directory, const std::string& name);
+    // A folder and all below it; -1 when it cannot be opened.
+    static int removeDir(const std::string& path);
+    void removePlistAllFiles();
+    static eFlashInfo checkPhoneModel();
+    static std::string getFlashInfo();
+    void outputDebugInfo() const;
+    // Drops every loaded table and reads them all again.
+    static void loadPlist();
+    void downloadFailed() { changeState(ePatchState_Download_Failed); }
+    void UnzipProcessCallback(Object* sender);
 
 private:
     cPatchManager();
