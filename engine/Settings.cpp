@@ -107,6 +107,12 @@ void Settings::remove(const std::string& key) {
     if (m_state->values.erase(key) > 0) m_state->touch();
 }
 
+void Settings::clear() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->values.clear();
+    m_state->touch();
+}
+
 bool Settings::getBool(const std::string& key, bool fallback) const { return getInt(key, fallback) != 0; }
 
 int Settings::getInt(const std::string& key, int fallback) const {

@@ -19,6 +19,8 @@ public:
 
     bool has(const std::string& key) const;
     void remove(const std::string& key);
+    // Forgets every key, on the disk too.
+    void clear();
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
     double getDouble(const std::string& key, double fallback = 0) const;

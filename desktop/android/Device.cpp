@@ -63,6 +63,7 @@ std::vector<Method> deviceMethods(const Options& options) {
         {"AppsflyerSetID", "(Ljava/lang/String;)V"},
         {"FirebaseTracking", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {"exitPopupNumJNI", "(I)V"},
+        {"AdbCheckStep", "(I)V"},
     };
     for (const char* name :
          {"showCashInfo1", "hideCashInfo1", "showCashInfo2", "hideCashInfo2", "showCashInfo3", "showCashInfo4",

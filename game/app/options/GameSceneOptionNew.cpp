@@ -6,6 +6,7 @@
 #include "game/data/player/ZamRuleData.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/requests/ZamSendDataPush.h"
+#include "game/net/requests/ZamSendDataUser.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/ui/PopupClever.h"
@@ -147,6 +148,18 @@ void GameSceneOptionNew::onBtnScreenShot() { CPannelScreenShot::open(); }
 void GameSceneOptionNew::onBtnInof1() { PopupCashAccessTerms::open(PopupCashAccessTerms::kTermsOfUse, this); }
 
 void GameSceneOptionNew::onBtnInof2() { PopupCashAccessTerms::open(PopupCashAccessTerms::kPrivacyPolicy, this); }
+
+void GameSceneOptionNew::onBtnReset() {
+    auto* question = make<PopupClever>("最初の設定にもどしますか？", POPUP_BTN_CNT::Two);
+    question->setYesSelector(this, &GameSceneOptionNew::onPopupBtnYes);
+    question->open();
+}
+
+void GameSceneOptionNew::onPopupBtnYes() {
+    ZamSendDataUser::callSaveActivityNew(0, 0, 0, true, true);
+    settings().clear();
+    settings().flush();
+}
 
 void GameSceneOptionNew::onBtnX() {
     BackToGamePlay();

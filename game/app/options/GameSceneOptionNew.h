@@ -16,6 +16,9 @@ public:
     void onBtnScreenShot();
     void onBtnInof1();
     void onBtnInof2();
+    // Asks whether to put every setting of the device back to its first value; the answer sends the activity first.
+    void onBtnReset();
+    void onPopupBtnYes();
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;

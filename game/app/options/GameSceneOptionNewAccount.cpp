@@ -26,3 +26,8 @@ void GameSceneOptionNewAccount::onBtnOk() {
     closeBackTo(GAME_POPUP_STATE::Options);
     playEffect(Sound::Close);
 }
+
+void GameSceneOptionNewAccount::onBtnWithdrawal() {
+    QmKakaoMain::sharedQmKakaoMain()->kakaoUnregisterAlert();
+    playEffect(Sound::Close);
+}

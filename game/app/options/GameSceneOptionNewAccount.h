@@ -9,6 +9,8 @@ public:
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::Account, {m_logOut, m_ok}); }
+    // KakaoTalk asks whether to leave; the platform's answer carries the withdrawal out.
+    void onBtnWithdrawal();
 
 private:
     void onBtnLogOut();

@@ -51,6 +51,7 @@ void MobileZamImplAndroid::OpenKeyBoardMyDiary() {
 }
 
 void MobileZamImplAndroid::showAgreeMent() { platform()->showAgreeMent(); }
+void MobileZamImplAndroid::AdbCheckStep(int value) { platform()->AdbCheckStepJni(value); }
 void MobileZamImplAndroid::HideAgreeMent() { platform()->HideAgreeMent(); }
 void MobileZamImplAndroid::showCashInfo1() { platform()->showCashInfo1(); }
 void MobileZamImplAndroid::hideCashInfo1() { platform()->hideCashInfo1(); }

@@ -58,6 +58,7 @@ public:
     int launchRecommendFriendsPage() override;
 
     void showAgreeMent();
+    void AdbCheckStep(int value);
     void HideAgreeMent();
     void showCashInfo1();
     void hideCashInfo1();

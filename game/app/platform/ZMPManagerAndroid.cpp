@@ -68,6 +68,12 @@ bool ZMPManagerAndroid::sendMessage(int kind) { return bridge().call<bool>("send
 bool ZMPManagerAndroid::SendAlertMessage() { return bridge().call<bool>("SendAlertMessage"); }
 std::string ZMPManagerAndroid::get_3rdPartyId() { return textOf("getKakaoPartyId"); }
 void ZMPManagerAndroid::showAgreeMent() { ask("showAgreeMent"); }
+
+int ZMPManagerAndroid::AdbCheckStepJni(int value) {
+    if (!engine::jni::StaticMethod(JNIVspMgr::kJavaClass, "AdbCheckStep", "(I)V")) return 0;
+    tell("AdbCheckStep", value);
+    return 1;
+}
 void ZMPManagerAndroid::HideAgreeMent() { ask("HideAgreeMent"); }
 void ZMPManagerAndroid::showCashInfo1() { ask("showCashInfo1"); }
 void ZMPManagerAndroid::hideCashInfo1() { ask("hideCashInfo1"); }

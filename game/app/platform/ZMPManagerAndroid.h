@@ -33,6 +33,8 @@ public:
     bool SendAlertMessage();
     std::string get_3rdPartyId();
     void showAgreeMent();
+    // Hands the Java part an integer of its own checks; 0 when it has no such method.
+    int AdbCheckStepJni(int value);
     void HideAgreeMent();
     void showCashInfo1();
     void hideCashInfo1();

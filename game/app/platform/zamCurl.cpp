@@ -1,5 +1,7 @@
 #include "game/app/platform/zamCurl.h"
 
+#include <cstring>
+
 #include "engine/Log.h"
 #include "game/app/Http.h"
 #include "game/app/platform/zamSsl.h"
@@ -70,6 +72,26 @@ void zamCurl::requestToSever(int procedure, const std::string& body, void* conte
 
 std::string zamCurl::postDataToProcedure(const char* procedureName, const std::string& body) {
     return postDataToUrl(engine::format("%s/%s.php", appConfig().platformServerUrl, procedureName), body);
+}
+
+std::optional<std::string> zamCurl::postDataToUrl(const std::string& url) {
+    const auto answer = http::get(url, kLargestReplyBytes);
+    return answer ? std::optional(answer->body) : std::nullopt;
+}
+
+size_t zamCurl::write_file(const void* data, size_t size, size_t count, std::FILE* file) {
+    return std::fwrite(data, size, count, file);
+}
+
+void zamCurl::binToHexaStr(char* destination, const unsigned char* source, size_t length) {
+    constexpr size_t kBufferBytes = 1024;
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::memset(destination, 0, kBufferBytes);
+    if (2 * length > kBufferBytes - 1) return;
+    for (size_t at = 0; at < length; ++at) {
+        destination[2 * at] = kDigits[source[at] >> 4];
+        destination[2 * at + 1] = kDigits[source[at] & 0xF];
+    }
 }
 
 std::string zamCurl::postDataToUrl(const std::string& url, const std::string& body) {

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,13 @@ public:
     static void requestToSever(int procedure, const std::string& body, void* context);
     static std::string postDataToProcedure(const char* procedureName, const std::string& body);
     static std::string postDataToUrl(const std::string& url, const std::string& body);
+    // A GET of the address; none when no whole answer came.
+    static std::optional<std::string> postDataToUrl(const std::string& url);
+    // A transfer into an open file: the number of items written.
+    static size_t write_file(const void* data, size_t size, size_t count, std::FILE* file);
+    // Each byte as two upper-case hexadecimal digits, into a buffer of 1024 bytes that it clears first. A source
+    // whose digits would not fit leaves the buffer empty.
+    static void binToHexaStr(char* destination, const unsigned char* source, size_t length);
 
     void start();
     void kill() { m_thread = {}; }

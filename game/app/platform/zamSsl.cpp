@@ -1,5 +1,7 @@
 #include "game/app/platform/zamSsl.h"
 
+#include <atomic>
+
 #include "game/app/platform/MobileZamCallBack.h"
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/app/platform/zamSaveData.h"
@@ -176,6 +178,30 @@ void zamSsl::recvGetFriends(std::string_view data) {
         list.users.push_back(
             {leadingLongLong(fields[at + MemberNo]), changeUtf(fields[at + Nickname]), fields[at + Photo]});
     platform()->callBack()->getRelationsRes(nullptr, list);
+}
+
+}  // namespace ZMP
+
+namespace ZMP {
+
+int zamSsl::getPacketCount() {
+    constexpr unsigned kLastNumber = 99998;
+    static std::atomic<unsigned> counter = 0;
+    const unsigned number = counter++;
+    if (number + 1 > kLastNumber) {
+        counter = 1;
+        return 0;
+    }
+    return static_cast<int>(number);
+}
+
+std::string zamSsl::makeBinaryString(const unsigned char* byte) {
+    std::string bits;
+    for (int bit = 7; bit >= 0; --bit) {
+        bits += (*byte >> bit) & 1 ? '1' : '0';
+        if (bit == 4) bits += ' ';
+    }
+    return bits;
 }
 
 }  // namespace ZMP

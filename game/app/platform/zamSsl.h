@@ -35,6 +35,11 @@ public:
     // Turns each \uXXXX into UTF-8.
     static std::string changeUtf(std::string_view text);
 
+    // The next packet number: 0 to 99997, and round again.
+    static int getPacketCount();
+    // The eight bits of the byte, the highest first, with a space after the fourth: "1010 0101".
+    static std::string makeBinaryString(const unsigned char* byte);
+
     // Each takes the data text, which starts with its colon.
     static void recvCheckService(std::string_view data);
     static void recvCheckLogin(std::string_view data);
