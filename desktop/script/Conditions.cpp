@@ -100,29 +100,6 @@ Condition parseFetched(Words& words) {
     };
 }
 
-// "older hirestaff site_id=41 cash=30": the game's last request was of the older protocol, which carries no mode
-// to the server, with that mode and those texts among its records.
-Condition parseOlder(Words& words) {
-    const std::string mode = words.text("the mode");
-    std::vector<std::pair<std::string, std::string>> wanted;
-    while (words.peek().find('=') != std::string_view::npos) {
-        const std::string pair = words.text("the key and value");
-        const std::size_t equals = pair.find('=');
-        wanted.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
-    }
-    return [mode, wanted](Player&) {
-        const ZamSendData::OlderRecords& records = ZamSendData::olderRecords();
-        auto has = [&records](const std::string& key, const std::string& value) {
-            return std::ranges::any_of(records, [&](const auto& record) {
-                const auto* text = std::get_if<std::string>(&record.second.content());
-                return record.first == key && text && *text == value;
-            });
-        };
-        return has("mode", mode) &&
-               std::ranges::all_of(wanted, [&](const auto& pair) { return has(pair.first, pair.second); });
-    };
-}
-
 Condition parseSpoiled(Words& words) {
     return
         [name = words.text("the file")](Player&) { return readFile(files().filesDirectory() + name) == kSpoiledBytes; };
@@ -146,7 +123,6 @@ constexpr struct {
     {"sent", parseSent},
     {"built", parseBuilt},
     {"fetched", parseFetched},
-    {"older", parseOlder},
     {"spoiled", parseSpoiled},
     {"synced", [](Words&) -> Condition { return isSynced; }},
     {"busy", [](Words&) -> Condition { return [](Player&) { return probe::isBusy(); }; }},

@@ -34,8 +34,6 @@ public:
     bool atEnd() const { return m_words.empty(); }
     bool nextIsQuoted() const { return !atEnd() && m_words.front().quoted; }
     bool nextIsNumber() const;
-    // The next bare word, or an empty text.
-    std::string_view peek() const { return atEnd() || nextIsQuoted() ? std::string_view() : m_words.front().text; }
     // Takes the next word if it is that bare one.
     bool accept(std::string_view word);
     std::string text(const char* what);
