@@ -158,6 +158,7 @@ constexpr struct {
     {"clerkgifts", shop::openClerkGifts},
     {"screenshot", shop::openScreenshot},
     {"collection", shop::openCollection},
+    {"oldlevelup", shop::openOlderLevelUp},
     {"collectionicon", shop::openCollectionIcon},
     {"beautyorder", shop::openBeautyOrder},
     {"beautydelivery", shop::openBeautyDelivery},

@@ -11,6 +11,7 @@
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/screens/shop/UICollectIcon.h"
+#include "game/ui/PopupManager.h"
 
 namespace desktop::shop {
 namespace {
@@ -40,6 +41,8 @@ void openCollectionIcon(GameScene& scene) {
     constexpr Point kBesideTheMenu{548, 250};
     scene.addChild(make<UICollectIcon>(CollectDataManager::getInstance()->at(0)->id, kBesideTheMenu));
 }
+
+void openOlderLevelUp(GameScene&) { PopupManager::sharedManager()->pushPopupOneButton(SystemPopup::LevelUp); }
 
 void openBeautyOrder(GameScene& scene) { scene.onStartBeautyProducts(GameSceneTouch::getBpKey(), 0, 0, 0); }
 

@@ -9,6 +9,8 @@ namespace desktop::shop {
 // Asks for the player's gifts to clerks; the answer opens the gift screen.
 void openClerkGifts(GameScene& scene);
 void openScreenshot(GameScene& scene);
+// The earlier level-up window, as the system popups open it for the older protocol's level-up answer.
+void openOlderLevelUp(GameScene& scene);
 // The page of the first collection, as the main screen's collection icon opens it.
 void openCollection(GameScene& scene);
 // The main screen's icon of the first collection, which the HUD keeps no list of.

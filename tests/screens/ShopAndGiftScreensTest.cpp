@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/items/CollectDataManager.h"
+#include "game/data/player/FixedTables.h"
+#include "game/screens/shop/CPannelLevelUp.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
 #include "game/screens/shop/PopupBeautyProductsQuickBuy.h"
@@ -152,6 +154,27 @@ TEST(CollectionPage, APieceIsReadyOnceThePointsCoverItsCost) {
                                                 {5, 999, false}, {6, 999, false}, {-1, 999, false}};
     for (const auto& [slot, points, ready] : cases)
         EXPECT_EQ(UICollectItemDP::isReady(collection, slot, points), ready) << slot << " " << points;
+}
+
+TEST(OlderLevelUp, TheLowestLayoutBitWinsAndTheItemsStandInTheirOrder) {
+    const std::pair<int, int> layouts[] = {{1, 1}, {202, 2}, {50, 2}, {4, 4}, {6, 2}, {0, 0}, {256, 0}};
+    for (const auto& [flags, layout] : layouts) EXPECT_EQ(CPannelLevelUp::layoutOf(flags), layout) << flags;
+    const std::vector<const char*> icons = CPannelLevelUp::itemIconsOf(202);
+    EXPECT_EQ(std::vector<std::string>(icons.begin(), icons.end()),
+              (std::vector<std::string>{"icon_employee", "icon_hanger"}));
+    EXPECT_EQ(CPannelLevelUp::itemIconsOf(8 | 16 | 32 | 128).size(), 4u);
+    EXPECT_TRUE(CPannelLevelUp::itemIconsOf(1).empty());
+    EXPECT_EQ(FixedTables::getLevelUpPopupState(5), 202);
+    EXPECT_EQ(FixedTables::getLevelUpPopupState(8), 74);
+}
+
+TEST(OlderLevelUp, PagesOfFourGoRoundAndAShortListStaysWhole) {
+    EXPECT_EQ(CLevelUpNewItem::pageRange(-1, 3), std::pair(0, 3));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(0, 3), std::pair(0, 3));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(-1, 10), std::pair(0, 4));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(0, 10), std::pair(4, 8));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(1, 10), std::pair(8, 10));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(2, 10), std::pair(0, 4));
 }
 
 }  // namespace
