@@ -23,3 +23,15 @@ TEST_F(UpgradeOffer, OneShowsAtATimeAndGoesByItself) {
     sandbox::runSeconds(1);
     EXPECT_EQ(PopupUpgradeNpcFur::shown(), nullptr);
 }
+
+TEST_F(UpgradeOffer, ASeparateOfferIsLeftToItsCreator) {
+    sandbox::loadTables();
+    InvenFurnitureInfo oven(1, 10007, 1, 0);
+    EXPECT_EQ(PopupUpgradeNpcFur::create(std::vector<InvenFurnitureInfo*>{}), nullptr);
+    const Ref<PopupUpgradeNpcFur> offer = PopupUpgradeNpcFur::create({&oven});
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getParent(), nullptr);
+    EXPECT_EQ(PopupUpgradeNpcFur::shown(), nullptr);
+    offer->disable();
+    EXPECT_TRUE(offer->getChildren().empty());
+}
