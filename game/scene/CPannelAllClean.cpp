@@ -63,6 +63,11 @@ void CPannelAllClean::RemoveSpritesFromScene() {
 
 void CPannelAllClean::BackToGamePlay() {
     RemoveSpritesFromScene();
+    // A screen that opened over the celebration keeps its state, or nothing on it would take a tap.
+    if (m_scene->getGamePopupState() != State::AllClean) {
+        removeFromParent();
+        return;
+    }
     if (m_scene->isVisiting()) {
         m_scene->setGamePopupState(State::Visiting);
     } else {
