@@ -6,6 +6,8 @@
 #include "game/net/ZamSendData.h"
 #include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/CPannelOrderCheck.h"
+#include "game/screens/social/CPannelOrderCompleteO.h"
+#include "game/screens/social/CPannelOrderCompleteR.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
 #include "tests/ui/Stage.h"
@@ -88,6 +90,23 @@ TEST_F(OrderAnswers, ChangeTheLockedOrderOnlyWhenTheyAreOk) {
     dispatch("refuseorder", "OK");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].at("OrderID"), "2");
+}
+
+TEST_F(OrderAnswers, RefusedConfirmationsNeitherPayNorReloadTheLists) {
+    build(game->orderPanels().arrived);
+    build(game->orderPanels().toSend);
+    const int exp = record().getM_Exp();
+    for (const char* verdict :
+         {"INVALID_ORDER_ID", "INVALID_ORDER_STATUS", "ALREADY_CONFIRMED", "INVALID_JSON_FORMAT"}) {
+        for (void (*confirm)() : {&ZamSendData::callConfirmCompleteOrder, &ZamSendData::callConfirmCompleteReceive}) {
+            SCOPED_TRACE(verdict);
+            confirm();
+            ZamSendData::initSendData();
+            dispatch("confirmcomplete", verdict, R"({"gold":50,"exp":5})");
+            EXPECT_TRUE(ZamSendData::olderRecords().empty());
+            EXPECT_EQ(record().getM_Exp(), exp);
+        }
+    }
 }
 
 TEST_F(OrderAnswers, OrderableLicencesFillTheOpenCatalogueFromTheLicenceTable) {

@@ -139,7 +139,7 @@ void ZamCallBack::callBackConfirmCompleteReceive(const Reply& reply) {
     if (reply.returnedOk() && !scene->isVisiting()) {
         payForSentOrders(*scene, reply.data()["gold"].toInt(), reply.data()["exp"].toInt());
     }
-    scene->getM_charManager()->setTouchedCharacter(nullptr);
+    if (GCharacterManager* people = scene->getM_charManager()) people->setTouchedCharacter(nullptr);
 }
 
 void ZamCallBack::callBackOrderListO(const Reply& reply) {

@@ -104,14 +104,7 @@ void CPannelOrderCheckDP::loadSprite() {
 
 void CPannelOrderCheckDP::GenerateSpriteIcon() {
     if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::OrderCheck) return;
-    Sprite* box = m_box.get();
-    const PlistTable* licences = ClicenseData::getLicensePtr();
-    const int licence = getLicenseNum();
-    if (!box || !licences || licence < 0 || licence >= std::ssize(*licences)) return;
-    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licence]) + ".png";
-    auto* icon = make<DownloadedIcon>("/Icon/MannequinItem", file, kIconPosition, kIconScale);
-    box->addChild(icon, kFrameZ);
-    m_icon = icon;
+    m_icon = addLicenceIcon(m_box.get(), getLicenseNum(), kIconPosition, kIconScale, kFrameZ);
 }
 
 void CPannelOrderCheckDP::finishDownloadIconResource() {

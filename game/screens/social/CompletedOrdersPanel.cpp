@@ -121,14 +121,8 @@ void CompletedOrderDP::OrderCheckSpriteUserPhoto() {
 
 void CompletedOrderDP::GenerateSpriteIcon() {
     if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::OrderSending) return;
-    Sprite* box = m_box.get();
-    const PlistTable* licences = ClicenseData::getLicensePtr();
-    const int licence = ZamUtility::valueForKeyInt("LicenseNum", m_order);
-    if (!box || !licences || licence < 0 || licence >= std::ssize(*licences)) return;
-    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licence]) + ".png";
-    auto* icon = make<DownloadedIcon>("/Icon/MannequinItem", file, kIconPosition, kIconScale);
-    box->addChild(icon, kFrameZ);
-    m_icon = icon;
+    m_icon = addLicenceIcon(m_box.get(), ZamUtility::valueForKeyInt("LicenseNum", m_order), kIconPosition, kIconScale,
+                            kFrameZ);
 }
 
 void CompletedOrderDP::finishDownloadIconResource() {

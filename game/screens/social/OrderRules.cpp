@@ -112,6 +112,15 @@ std::string licenceName(int licenceNumber) {
     return name ? *name : std::string();
 }
 
+DownloadedIcon* addLicenceIcon(Node* box, int licenceNumber, Point position, float scale, int z) {
+    const PlistTable* licences = ClicenseData::getLicensePtr();
+    if (!box || !licences || licenceNumber < 0 || licenceNumber >= std::ssize(*licences)) return nullptr;
+    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licenceNumber]) + ".png";
+    auto* icon = make<DownloadedIcon>("/Icon/MannequinItem", file, position, scale);
+    box->addChild(icon, z);
+    return icon;
+}
+
 }  // namespace orders
 
 #include "game/net/ZamSendData.h"

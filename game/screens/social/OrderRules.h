@@ -67,6 +67,8 @@ OrderCategories sortIntoCategories(const PlistTable& licences);
 
 /// The licence's name, or an empty text for an unknown licence.
 std::string licenceName(int licenceNumber);
+/// The licence's picture on a card, downloaded on demand; null, and nothing added, for an unknown licence.
+DownloadedIcon* addLicenceIcon(Node* box, int licenceNumber, Point position, float scale, int z);
 
 }  // namespace orders
 
