@@ -28,9 +28,6 @@ constexpr Point kOwnTabPosition{48, 299};
 constexpr Point kManageTabPosition{141, 299};
 constexpr TextStyle kOwnTabText{13, {255, 41, 132}};
 constexpr TextStyle kOtherTabText{13, kWhite};
-constexpr Point kCountIconPosition{373, 303};
-constexpr Point kCountLabelPosition{328, 297};
-constexpr TextStyle kCountText{10, kWhite, kAnchorBottomLeft};
 constexpr float kFirstCategoryX = -210;
 constexpr float kCategoryStep = 55;
 constexpr float kCategoryLift = 107;
@@ -333,11 +330,9 @@ void CPannelOrder::OrderSpritesUI() {
     }
     m_currentLabel = addLabel(background, gOrderCategory[0], kCurrentCategoryText, {}, kBoxZ);
 
-    addOrderImage(background, Folder::Order, "order_count", kCountIconPosition, kAnchorCenter, kBoxZ);
     CPannelOrderManage* manage = m_scene ? m_scene->orderPanels().manage.get() : nullptr;
     if (manage) manage->TotalOrderCount();
-    m_countLabel = addLabel(background, orderCountText(manage ? manage->openOrderTotal() : 0), kCountText,
-                            kCountLabelPosition, kBoxZ);
+    m_countLabel = addOrderCount(background, manage ? manage->openOrderTotal() : 0, kBoxZ);
     selectCategory(0);
     startPolling();
 }

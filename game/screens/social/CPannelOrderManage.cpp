@@ -29,9 +29,6 @@ constexpr Point kOwnTabPosition{141, 299};
 constexpr Point kOtherTabPosition{48, 299};
 constexpr TextStyle kOwnTabText{13, {255, 41, 132}};
 constexpr TextStyle kOtherTabText{13, kWhite};
-constexpr Point kCountIconPosition{373, 303};
-constexpr Point kCountLabelPosition{328, 297};
-constexpr TextStyle kCountText{10, kWhite, kAnchorBottomLeft};
 constexpr float kCanvasHeight = 320;
 
 constexpr Point kFirstRow{4, 190};
@@ -308,8 +305,7 @@ void CPannelOrderManage::buildFrame() {
     m_otherTab = addFrameButton(background, Folder::Phone, "tab_off", kOtherTabPosition,
                                 isVisiting() ? "訂單目錄" : "查看訂單", kOtherTabText);
     m_otherTab->setCallback(this, &CPannelOrderManage::onBtnOtherTab);
-    addOrderImage(background, Folder::Order, "order_count", kCountIconPosition, kAnchorCenter, kFrameZ);
-    addLabel(background, orderCountText(m_total), kCountText, kCountLabelPosition, kFrameZ);
+    addOrderCount(background, m_total, kFrameZ);
 }
 
 CPannelOrderManage::Assignment CPannelOrderManage::assignmentOf(int row, int received, int total) {

@@ -173,6 +173,14 @@ void addDescription(Node* background, const std::string& text, Point position) {
     addLabel(background, text, kDescriptionText, position, kFrameZ);
 }
 
+Label* addOrderCount(Node* background, int openOrders, int z) {
+    constexpr Point kIconPosition{373, 303};
+    constexpr Point kLabelPosition{328, 297};
+    constexpr TextStyle kCountText{10, kWhite, kAnchorBottomLeft};
+    addOrderImage(background, Folder::Order, "order_count", kIconPosition, kAnchorCenter, z);
+    return addLabel(background, orderCountText(openOrders), kCountText, kLabelPosition, z);
+}
+
 bool isHit(const Node* node, Point point) { return node && node->isVisible() && node->worldBox().contains(point); }
 
 }  // namespace orders

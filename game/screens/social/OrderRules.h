@@ -90,6 +90,8 @@ cUIButtonAction* addFrameButton(Node* parent, Folder folder, const std::string& 
 void coverHud();
 /// The line under a frame's tabs, with the panel's description on it.
 void addDescription(Node* background, const std::string& text, Point position);
+/// The count of open orders at the top right of a frame: "衣服訂做次數： 3 / 30" beside its icon.
+Label* addOrderCount(Node* background, int openOrders, int z);
 /// Whether a visible node covers that point of the window.
 bool isHit(const Node* node, Point point);
 
