@@ -30,8 +30,9 @@ constexpr Point kLevelTextPosition{20, 9.5};
 constexpr Point kPhotoPosition{5.5, 5.5};
 constexpr float kFrameScale = 0.72f;  // three frames fit under the star
 constexpr TextStyle kBubbleText{8, color::kDarkBrown};
-constexpr Point kBubbleTextPosition{34, 13};
-constexpr float kBubbleWidth = 62;
+// The bubble is as wide as its block, so that the outer blocks' bubbles stay inside the cell.
+constexpr Point kBubbleTextPosition{28, 13};
+constexpr float kBubbleWidth = 52;
 
 // Seconds.
 constexpr float kLongestPause = 6;
