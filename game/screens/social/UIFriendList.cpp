@@ -174,6 +174,7 @@ void UIFriendList::onBtnProfile() {
 }
 
 void UIFriendList::onBtnProfile_Callback(ProfileOf whose) {
+    setShown(m_help, false);  // it would stick out from behind the profile
     QmPopupProfile::open(whose == ProfileOf::Player ? PROFILE_TYPE::Own : PROFILE_TYPE::Stranger);
 }
 
