@@ -30,6 +30,7 @@ Action swing() {
 
 CPannelAllClean::CPannelAllClean() {
     if (auto* profile = ZamUtility::findScreen<QmPopupProfile>(State::Profile)) profile->BackToGamePlay();
+    m_stateBelow = ZamUtility::getGamePopupState();
     ZamUtility::setGamePopupState(State::AllClean);
 }
 
@@ -65,6 +66,13 @@ void CPannelAllClean::BackToGamePlay() {
     RemoveSpritesFromScene();
     // A screen that opened over the celebration keeps its state, or nothing on it would take a tap.
     if (m_scene->getGamePopupState() != State::AllClean) {
+        removeFromParent();
+        return;
+    }
+    // The last trash can be tapped beside an open screen, which is still there.
+    Node* layer = ZamUtility::getGameLayer();
+    if (layer && layer->childByTag(tagOf(m_stateBelow))) {
+        m_scene->setGamePopupState(m_stateBelow);
         removeFromParent();
         return;
     }

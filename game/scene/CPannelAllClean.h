@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/Engine.h"
+#include "game/core/PopupState.h"
 
 class GameScene;
 
@@ -17,4 +18,6 @@ public:
 private:
     GameScene* m_scene = nullptr;
     Ref<Sprite> m_light, m_title, m_goldText;
+    // The popup state of a screen that was open when the celebration began.
+    GAME_POPUP_STATE m_stateBelow = GAME_POPUP_STATE::Play;
 };
