@@ -71,7 +71,8 @@ void CPannelAllClean::BackToGamePlay() {
     }
     // The last trash can be tapped beside an open screen, which is still there.
     Node* layer = ZamUtility::getGameLayer();
-    if (layer && layer->childByTag(tagOf(m_stateBelow))) {
+    const bool fromScreen = !isOneOf(m_stateBelow, {State::Play, State::Visiting});
+    if (fromScreen && layer && layer->childByTag(tagOf(m_stateBelow))) {
         m_scene->setGamePopupState(m_stateBelow);
         removeFromParent();
         return;
