@@ -25,7 +25,6 @@ constexpr int kTabZ = 414;
 constexpr Point kLinePosition{0, 252};
 constexpr Point kClosePosition{462, 302};
 constexpr Point kOwnTabPosition{48, 299};
-constexpr Point kManageTabPosition{141, 299};
 constexpr TextStyle kOwnTabText{13, {255, 41, 132}};
 constexpr TextStyle kOtherTabText{13, kWhite};
 constexpr float kFirstCategoryX = -210;

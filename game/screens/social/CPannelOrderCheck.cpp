@@ -20,12 +20,7 @@ using State = GAME_POPUP_STATE;
 constexpr int kFrameZ = 415;
 constexpr int kPointerZ = 432;
 
-constexpr Point kLinePosition{240, 269};
-constexpr Point kClosePosition{462, 302};
-constexpr Point kOwnTabPosition{48, 299};
-constexpr Point kManageTabPosition{141, 299};
 constexpr TextStyle kOwnTabText{13, {255, 63, 129}};
-constexpr TextStyle kOtherTabText{13, kWhite};
 constexpr Rect kListArea{0, 0, 480, 252};
 constexpr int kCardsInView = 2;
 constexpr Point kEmptyPosition{240, 140};
@@ -216,13 +211,11 @@ void CPannelOrderCheck::buildFrame() {
     Sprite* background = addBackground(this, !m_reopened, kSlideSeconds, kOvershoot, kSettleSeconds);
     if (!background) return;
     m_background = background;
-    addOrderImage(background, Folder::Phone, "main_line", kLinePosition, kAnchorCenter, kFrameZ);
-    addDescription(background, "請確認收到的訂單衣服明細。", kLinePosition);
-    m_close = addFrameButton(background, Folder::Phone, "btn_x", kClosePosition);
+    const FrameTabs tabs = addFrameTabs(background, "請確認收到的訂單衣服明細。", "查看訂單", kOwnTabText,
+                                        kCheckTabPosition, "訂單管理", kManageTabPosition);
+    m_close = tabs.close;
     m_close->setCallback(this, &CPannelOrderCheck::onBtnClose);
-    addOrderImage(background, Folder::Phone, "tab_on", kOwnTabPosition, kAnchorCenter, kFrameZ);
-    addLabel(background, "查看訂單", kOwnTabText, kOwnTabPosition, kFrameZ);
-    m_manageTab = addFrameButton(background, Folder::Phone, "tab_off", kManageTabPosition, "訂單管理", kOtherTabText);
+    m_manageTab = tabs.otherTab;
     m_manageTab->setCallback(this, &CPannelOrderCheck::onBtnManage);
 }
 

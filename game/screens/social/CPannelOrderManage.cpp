@@ -23,12 +23,7 @@ using State = GAME_POPUP_STATE;
 constexpr int kFrameZ = 415;
 constexpr int kRowsZ = 414;
 
-constexpr Point kLinePosition{240, 269};
-constexpr Point kClosePosition{462, 302};
-constexpr Point kOwnTabPosition{141, 299};
-constexpr Point kOtherTabPosition{48, 299};
 constexpr TextStyle kOwnTabText{13, {255, 41, 132}};
-constexpr TextStyle kOtherTabText{13, kWhite};
 constexpr float kCanvasHeight = 320;
 
 constexpr Point kFirstRow{4, 190};
@@ -296,14 +291,11 @@ void CPannelOrderManage::buildFrame() {
     background->addChild(rowsLayer, kRowsZ);
     m_rowsLayer = rowsLayer;
     addOrderImage(background, Folder::Phone, "main_back_top", {0, kCanvasHeight}, kAnchorTopLeft, kFrameZ);
-    addOrderImage(background, Folder::Phone, "main_line", kLinePosition, kAnchorCenter, kFrameZ);
-    addDescription(background, "請查看委託訂做的衣服以及收到的訂單目錄。", kLinePosition);
-    m_close = addFrameButton(background, Folder::Phone, "btn_x", kClosePosition);
+    const FrameTabs tabs = addFrameTabs(background, "請查看委託訂做的衣服以及收到的訂單目錄。", "訂單管理", kOwnTabText,
+                                        kManageTabPosition, isVisiting() ? "訂單目錄" : "查看訂單", kCheckTabPosition);
+    m_close = tabs.close;
     m_close->setCallback(this, &CPannelOrderManage::onBtnClose);
-    addOrderImage(background, Folder::Phone, "tab_on", kOwnTabPosition, kAnchorCenter, kFrameZ);
-    addLabel(background, "訂單管理", kOwnTabText, kOwnTabPosition, kFrameZ);
-    m_otherTab = addFrameButton(background, Folder::Phone, "tab_off", kOtherTabPosition,
-                                isVisiting() ? "訂單目錄" : "查看訂單", kOtherTabText);
+    m_otherTab = tabs.otherTab;
     m_otherTab->setCallback(this, &CPannelOrderManage::onBtnOtherTab);
     addOrderCount(background, m_total, kFrameZ);
 }

@@ -173,6 +173,21 @@ void addDescription(Node* background, const std::string& text, Point position) {
     addLabel(background, text, kDescriptionText, position, kFrameZ);
 }
 
+FrameTabs addFrameTabs(Node* background, const std::string& description, const std::string& ownTab,
+                       const TextStyle& ownText, Point ownAt, const std::string& otherTab, Point otherAt) {
+    constexpr Point kLinePosition{240, 269};
+    constexpr Point kClosePosition{462, 302};
+    constexpr TextStyle kOtherTabText{13, kWhite};
+    addOrderImage(background, Folder::Phone, "main_line", kLinePosition, kAnchorCenter, kFrameZ);
+    addDescription(background, description, kLinePosition);
+    FrameTabs tabs;
+    tabs.close = addFrameButton(background, Folder::Phone, "btn_x", kClosePosition);
+    addOrderImage(background, Folder::Phone, "tab_on", ownAt, kAnchorCenter, kFrameZ);
+    addLabel(background, ownTab, ownText, ownAt, kFrameZ);
+    tabs.otherTab = addFrameButton(background, Folder::Phone, "tab_off", otherAt, otherTab, kOtherTabText);
+    return tabs;
+}
+
 Label* addOrderCount(Node* background, int openOrders, int z) {
     constexpr Point kIconPosition{373, 303};
     constexpr Point kLabelPosition{328, 297};

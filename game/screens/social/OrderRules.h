@@ -90,6 +90,16 @@ cUIButtonAction* addFrameButton(Node* parent, Folder folder, const std::string& 
 void coverHud();
 /// The line under a frame's tabs, with the panel's description on it.
 void addDescription(Node* background, const std::string& text, Point position);
+/// The two tabs of the order-check and management frame: the line with the description, the close button, the own
+/// tab (a picture) and the other one (a button).
+struct FrameTabs {
+    cUIButtonAction* close = nullptr;
+    cUIButtonAction* otherTab = nullptr;
+};
+inline constexpr Point kCheckTabPosition{48, 299};
+inline constexpr Point kManageTabPosition{141, 299};
+FrameTabs addFrameTabs(Node* background, const std::string& description, const std::string& ownTab,
+                       const TextStyle& ownText, Point ownAt, const std::string& otherTab, Point otherAt);
 /// The count of open orders at the top right of a frame: "衣服訂做次數： 3 / 30" beside its icon.
 Label* addOrderCount(Node* background, int openOrders, int z);
 /// Whether a visible node covers that point of the window.
