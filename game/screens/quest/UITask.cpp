@@ -30,9 +30,12 @@ constexpr int kRewardLevel = 1;
 constexpr TextStyle kRewardText{12, {154, 52, 20}, kAnchorBottom};
 constexpr Point kRewardPosition{67.5, 7};
 
-constexpr int kListHeight = 217;
 constexpr int kRowsInView = 4;
 constexpr Point kListPosition{21.5, 215};
+// A list 217 high would run down to the window's bottom edge, through the panel's frame and out of its well;
+// it stops at the well's bottom margin instead.
+constexpr float kListBottom = 12;
+constexpr int kListHeight = static_cast<int>(kListPosition.y - kListBottom);
 
 constexpr int kStripWidth = 620;
 constexpr int kStripHeight = 234;
@@ -111,7 +114,7 @@ void UITask::fillClerkStrip() {
 // The panel comes to rest against the window's right edge.
 void UITask::InitTaskScrollView() {
     const float width = getContentSize().width;
-    const Rect view{kWindowSize.width - width, 0, width, kListHeight};
+    const Rect view{kWindowSize.width - width, kListBottom, width, kListHeight};
     m_list = make<cUITextScroll>(static_cast<int>(width), kListHeight);
     m_list->initScroll(UITaskDP::kHeight, kRowsInView, 0, 1);
     m_list->setPosition(kListPosition);
