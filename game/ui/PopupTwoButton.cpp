@@ -19,6 +19,7 @@ constexpr Point kHighMessagePosition{kCentreX, 131};  // above an icon or an ite
 constexpr Point kMessagePosition{kCentreX, 116};
 constexpr Point kQuestMessagePosition{127, 127};
 constexpr Point kQuestWellPosition{kCentreX, 116};
+constexpr Point kLicenseWellPosition{kCentreX, 113};
 
 constexpr TextStyle kTitleText{12, kWhite};
 constexpr TextStyle kMessageText{12, color::kPlum, kAnchorCenter, {226, 70}};
@@ -143,6 +144,7 @@ void PopupTwoButton::initContents() {
         addPart("UI_Resources/Image_PopUp/popup_2_well", kQuestWellPosition);
         messageStyle.color = kWhite;
     }
+    if (isLicense(m_nPopupType)) addPart("Image_UI_popup/phone/pop_l/popup_main_well", kLicenseWellPosition);
     addIcons();
 
     if (text.title.empty()) {

@@ -22,7 +22,8 @@ constexpr float kAmountSize = 12;
 constexpr Color kGoldAmountColor{108, 63, 19};
 constexpr Color kGemAmountColor{229, 0, 79};
 
-constexpr float kHostScale = 0.9f;
+// At 0.9 the host's head rose over the HUD's heart and gem counters; at this size it stays under them.
+constexpr float kHostScale = 0.8f;
 constexpr Point kHomeHostPosition{353, 33.5f};
 constexpr Point kSalonHostPosition{70, 33.5f};
 

@@ -50,7 +50,9 @@ constexpr Point kPerTenExpIcon{53, 14};
 constexpr Point kPerTenExp{65, 14};
 constexpr TextStyle kPerTenText{9, {183, 76, 101}, kAnchorBottomLeft};
 constexpr int kPerTen = 10;
-constexpr Point kFirstRadio{14, 80};
+// Each radio is centred on the middle of its "X" label, which stands on y 80: centred on 80 itself, the second
+// radio's foot met the delivery time under it.
+constexpr Point kFirstRadio{14, 87};
 constexpr Point kFirstSetsLabel{30, 80};
 constexpr float kOptionStep = 46;
 constexpr TextStyle kSetsText{11, {108, 67, 67}, kAnchorBottomLeft};

@@ -20,7 +20,8 @@ constexpr Point kMannequinPosition = kOldScreenCentre + Point(-52, -101);
 /// By the number of digits.
 constexpr float kFirstDigitShift[] = {-2, -8, -18};
 constexpr float kDigitStep = 10;
-constexpr Point kExpBelowGold{0, -20};
+// The older layout floated the experience 20 below the gold; our rising figures are 27 high, so it goes further down.
+constexpr Point kExpBelowGold{0, -30};
 
 struct Reaction {
     int fromScore;

@@ -38,12 +38,14 @@ constexpr Point kSell{85, 40};
 constexpr Point kCancel{178, 40};
 constexpr Point kItemLabel{137, 198};
 constexpr Point kGem{156, 156};
-constexpr Point kGemFigure{30, 9};
+// Each figure stands right of its icon. The older layout also lifted them 5 to 9 points, which left them floating
+// over their icons here; they stand level with them.
+constexpr Point kGemFigure{30, 0};
 constexpr Point kAp{81, 78};
 constexpr Point kGold{127, 78};
 constexpr Point kExp{190, 79};
-constexpr Point kSmallFigure{25, 5};
-constexpr Point kFigure{30, 5};
+constexpr Point kSmallFigure{25, 0};
+constexpr Point kFigure{30, 0};
 // The second stands a little further right than it once did, where the batch's figure left it no room.
 constexpr Point kRadios[2] = {{123, 125}, {186, 125}};
 constexpr Point kHangerShift{18, 1};
