@@ -149,7 +149,10 @@ void GameSceneUI::hideMainUI() {
     if (CleaningController* cleaning = m_scene->getCleaningController()) cleaning->view().hideAllCleanUI();
 }
 
+// The experience tooltip and the decoration-point balloon open under neighbouring counters and overlap:
+// one opening puts the other away.
 void GameSceneUI::showXPGageUI() {
+    if (m_decoPointBubble) m_decoPointBubble->reset(true, false);
     m_expTooltipShown = true;
     hud::setAllShown({controls().expTooltip, m_expLabel, m_expTitle}, true);
     m_scene->unschedule(&GameScene::TimerTickXP);

@@ -126,6 +126,7 @@ void GameSceneUI::SetQuestArrow(bool visible) {
 
 void GameSceneUI::setDecoPopPointBalloon() {
     if (inKnownTutorial()) return;
+    hideXPGaugeUI();
     if (m_decoPointBubble) {
         m_decoPointBubble->reset(false, true);
         return;

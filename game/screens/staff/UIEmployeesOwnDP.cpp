@@ -153,6 +153,8 @@ void UIEmployeesOwnDP::setBtnUpgrade() {
 }
 
 void UIEmployeesOwnDP::loopCheckTouched(float) {
+    // A material's bubble belongs to the list: it goes when a window opens over it.
+    if (ZamUtility::getGamePopupState() != GAME_POPUP_STATE::Employees) hideBubbles();
     const auto& [first, second, third] = m_materials;
     if (pollButtonsIn(GAME_POPUP_STATE::Employees, {m_question, first.button, second.button, third.button}))
         playEffect(Sound::Tap);

@@ -39,7 +39,9 @@ constexpr std::size_t kLongestName = 9;  // bytes
 
 constexpr Point kGaugeFrame{416, 270}, kGaugeCorner{360, 263}, kGaugeIcon{358, 270};
 constexpr Point kPopularIconPosition{362, 77}, kPopularIconShift{30, 0};
-constexpr Point kBubblePosition{349, 253}, kBubbleTextPosition{349, 248};
+// The older place, (349, 253), laid the bubble over the left clerk arrow, and below the gauge there is only the
+// clerk's name: the figures show on the gauge itself for their few seconds.
+constexpr Point kBubblePosition{416, 270}, kBubbleTextPosition = kBubblePosition;
 constexpr float kBubbleSeconds = 3;
 
 constexpr Point kGoldTotalIcon{361, 49}, kGemTotalIcon{431, 49}, kBesideIcon{15, 0};
