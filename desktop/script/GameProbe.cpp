@@ -73,6 +73,7 @@ constexpr Figure kFigures[] = {
     {"level", []() -> long long { return player().getM_level(); }},
     {"exp", []() -> long long { return player().getM_Exp(); }},
     {"place", []() -> long long { return static_cast<int>(player().m_place); }},
+    {"walls", []() -> long long { return player().m_wallMode; }},
     {"zoom", ofGame<zoomPercent>},
     {"scroll", ofGame<scroll>},
     {"passersby", ofGame<walkingPassersby>},

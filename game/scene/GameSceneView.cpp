@@ -320,7 +320,8 @@ void GameScene::openInteriorMode() {
     setM_isInteriorMode(true);
     m_decorationOpen = true;
     m_gameState = GameState::Decorating;
-    player().m_wallMode = 0;
+    player().m_wallMode = static_cast<int>(WallMode::InnerHidden);
+    player().m_wallPurchaseMark = 0;
 
     WorkInven::getInstance()->BackCollectingWork();
     unscheduleStateBalloon();

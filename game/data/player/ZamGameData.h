@@ -20,6 +20,9 @@ enum class ChallengeSet : int { Challenge = 0, Weekly = 1 };
 constexpr int kChallengeCounterCount = 5;
 constexpr int kChallengeSetCount = 2;
 
+// The wall-purchase mark while a wall covering is tried on in decoration mode.
+constexpr int kWallTriedOn = 2;
+
 enum class APChargeType : int { Third = 1, Half = 2, Whole = 3, Refill = 4 };
 
 class ZamGameData : public Object, public FixedTables {
@@ -206,7 +209,8 @@ public:
     int m_mapExtendLevel = 1;
     int m_shopExtendLv = 1;
     int m_cityLevel = 0;
-    int m_wallMode = 0;
+    int m_wallMode = 0;          // the player's wall display, a WallMode
+    int m_wallPurchaseMark = 0;  // kWallTriedOn or 0; at the end of decoration, 0 means no room stays highlighted
     int m_slotSewing = 1, m_slotHanger = 1, m_slotDressRoom = 1, m_slotMannequin = 1;
     bool m_bTouchRelocate = false;
     bool m_bDraggingCat = false;

@@ -139,7 +139,7 @@ void GameSceneDeco::generateFurniture(TilePos tile, int floor) {
     const int room = m_map->getRoomByTilePos(tile);
     if (m_selectedOBjectKind == FurnitureKind::Wall) {
         tryWallOn(room);
-        ZamGameData::sharedData()->m_wallMode = static_cast<int>(WallMode::AllShown);
+        ZamGameData::sharedData()->m_wallPurchaseMark = kWallTriedOn;
     }
     resetFirstFurnitureInfo();
     m_map->setM_isFurnitureclicked(true);

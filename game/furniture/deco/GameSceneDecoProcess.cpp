@@ -217,7 +217,7 @@ void GameSceneDecoProcess::processAfterCancelButton(bool reopenShop) {
         deco::points().hideUI();
     }
     manager().setUnusableSign();
-    player().m_wallMode = static_cast<int>(WallMode::InnerHidden);
+    player().m_wallPurchaseMark = 0;
     if (reopenShop) m_deco->setPopupCategoryLocation(DecoLocation::ShopList);
     if (reopenShop || !isRelocating) ZamUtility::setGamePopupState(GAME_POPUP_STATE::DecoShop);
 }

@@ -128,7 +128,7 @@ void GameSceneDeco::returnToPlay() {
     scene.processForAllClerkCreate();
     scene.addPlayersInShop();
     scene.setDecorationOpen(false);
-    m_map->showWallsOf(kNoRoom);
+    if (ZamGameData::sharedData()->m_wallPurchaseMark == 0) m_map->showWallsOf(kNoRoom);
     removeBottomMenuIcons();
     removeRelocateModeIcons();
     resetSelectedFurnitureComplete();
