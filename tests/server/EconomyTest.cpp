@@ -108,6 +108,20 @@ TEST_F(Economy, ARandomBoxIsFreeOnceAndGivesNoPieceTwice) {
     EXPECT_EQ(purse().gems, 100 - (std::ssize(prizes) - 1) * m_tables.get("BoxList", "BoxID", kBox).integer("Price2"));
 }
 
+TEST_F(Economy, AGoldBoxOpensFreeOnceAndThenForItsPriceInGold) {
+    constexpr int kGoldBox = 4, kGold = 4;
+    const std::int64_t price = m_tables.get("BoxList", "BoxID", kGoldBox).integer("Price3");
+    ASSERT_GT(price, 0);
+    service.setBalances({.gold = price, .gems = 100, .level = 1});
+    EXPECT_EQ(code("addmagicbox", kGoldBox, kGold), RetCode::Ok);
+    EXPECT_EQ(purse().gold, price);
+    EXPECT_EQ(code("addmagicbox", kGoldBox, kGold), RetCode::Ok);
+    EXPECT_EQ(purse().gold, 0);
+    EXPECT_EQ(code("addmagicbox", kGoldBox, kGold), RetCode::NotEnoughGold);
+    EXPECT_EQ(purse().gems, 100);
+    EXPECT_EQ(data("mymbox").size(), 2u);
+}
+
 TEST_F(Economy, GiftsAreTakenOnceAndExpireAndCouponsWorkOnce) {
     const Json::Value gold = data("giftlist")[0];
     EXPECT_EQ(code("getgift", gold[0], "0"), RetCode::Ok);

@@ -11,6 +11,10 @@ enum class tMysteryShop : int { Random = 1, Set = 3 };
 
 constexpr int boxTypeOf(tMysteryShop shop) { return static_cast<int>(shop) + 1; }
 
+// What an opening of a box costs (`Cost_Type`); a set box is always bought with gems.
+inline constexpr int kBoxCostGold = 0;
+inline constexpr int kBoxCostGems = 1;
+
 struct BoxListData {
     int rowIndex = -1;
     int boxType = -1;
@@ -21,7 +25,7 @@ struct BoxListData {
     bool goldView = false;
     bool isNew = false;
     bool shortcut = false;  // its icon is on the heads-up display
-    int costType = -1;
+    int costType = -1;  // kBoxCostGold or kBoxCostGems
     int sale = -1;
     std::string bigImage;
     std::string smallImage;

@@ -3,7 +3,8 @@
 
 #include "game/net/ZamSendData.h"
 
-enum class MagicBoxPayment { Gems = 3, Free = 4 };
+// A free opening is one paid in gold at the price 0.
+enum class MagicBoxPayment { Gems = 3, Gold = 4, Free = Gold };
 
 class ZamSendDataMagicBox : public ZamSendData {
 public:

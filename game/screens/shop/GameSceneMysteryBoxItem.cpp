@@ -95,8 +95,9 @@ void GameSceneMysteryBoxItem::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "btn_back") m_back = addButton(*resource, &GameSceneMysteryBoxItem::onBtnBack);
     if (id == "btn_open") m_open = addPlainButton(*resource, &GameSceneMysteryBoxItem::onBtnAniBox);
-    if (id == "cost_cash" && (m_gemMark = addSprite(*resource)))
-        m_gemMark->setPosition(resource->position + kGemMarkShift);
+    if (id == "cost_cash" && m_box->costType == kBoxCostGems && (m_priceMark = addSprite(*resource)))
+        m_priceMark->setPosition(resource->position + kGemMarkShift);
+    if (id == "cost_gold" && m_box->costType != kBoxCostGems) m_priceMark = addSprite(*resource);
     if (id == "text_box" || (isSet() ? id == "text_setbox" || id == "50sale" : id == "text_random"))
         addSprite(*resource);
 }
@@ -114,18 +115,18 @@ void GameSceneMysteryBoxItem::setMysteryDPList() {
     }
 }
 
-// Whatever the table calls the currency, an opening is paid in gems, so that is the price shown.
+// An opening is charged in the currency shown, also once a random box is no longer free.
 void GameSceneMysteryBoxItem::showPrice() {
     discard(m_currency);
     discard(m_price);
-    setShown(m_gemMark, !m_free);
+    setShown(m_priceMark, !m_free);
     if (m_free) {
         m_currency = addLabel(m_open, "FREE", standing(15, kButtonColor), kFreePosition);
         return;
     }
-    m_currency = addLabel(m_open, isSet() ? "全部獲得" : "寶石", standing(10, kButtonColor), kCurrencyPosition);
-    if (m_box->price2 > 0)
-        m_price = addLabel(m_open, IntToStr(m_box->price2), standing(11, kButtonColor), kPricePosition);
+    const char* currency = isSet() ? "全部獲得" : isPaidInGold() ? "金幣" : "寶石";
+    m_currency = addLabel(m_open, currency, standing(10, kButtonColor), kCurrencyPosition);
+    if (price() > 0) m_price = addLabel(m_open, IntToStr(price()), standing(11, kButtonColor), kPricePosition);
 }
 
 bool GameSceneMysteryBoxItem::isAlreadyBoughtFurniture(int furnitureId) {
@@ -150,7 +151,7 @@ void GameSceneMysteryBoxItem::resetFurnitureDPList() {
     showPrice();
     if (owned < std::ssize(m_contents)) return;
     setShown(m_open, false);
-    setShown(m_gemMark, false);
+    setShown(m_priceMark, false);
 }
 
 void GameSceneMysteryBoxItem::setEnableScroll(bool enabled) {
@@ -168,13 +169,20 @@ void GameSceneMysteryBoxItem::updateGachaData() { ZamSendDataItem::callMyGachaIt
 void GameSceneMysteryBoxItem::onBtnAniBox() {
     if (!m_idle) return;
     playEffect(Sound::Tap);
-    if (!m_free && !canAffordGems(m_box->price2)) {
+    if (!m_free && isPaidInGold() && ZamGameData::sharedData()->getM_gold() < price()) {
+        PopupClever::askToChargeGold({this, &GameSceneMysteryBoxItem::onBtnCashPopup_Yes});
+        return;
+    }
+    if (!m_free && !isPaidInGold() && !canAffordGems(price())) {
         PopupClever::askToChargeGems({this, &GameSceneMysteryBoxItem::onBtnCashPopup_Yes});
         return;
     }
     m_idle = false;
-    ZamSendDataMagicBox::callBuyMagicBox(m_box->boxId, m_free ? MagicBoxPayment::Free : MagicBoxPayment::Gems,
-                                         m_free ? 0 : m_box->price2);
+    if (m_free)
+        ZamSendDataMagicBox::callBuyMagicBox(m_box->boxId, MagicBoxPayment::Free, 0);
+    else
+        ZamSendDataMagicBox::callBuyMagicBox(
+            m_box->boxId, isPaidInGold() ? MagicBoxPayment::Gold : MagicBoxPayment::Gems, price());
     setEnableBoxAni(true);
 }
 
@@ -217,8 +225,9 @@ void GameSceneMysteryBoxItem::onOpenErr() {
 }
 
 void GameSceneMysteryBoxItem::onBtnCashPopup_Yes() {
+    const tCashShop tab = isPaidInGold() ? tCashShop::Gold : tCashShop::Gems;
     BackToGamePlay();
-    openCashShop(tCashShop::Gems);
+    openCashShop(tab);
 }
 
 void GameSceneMysteryBoxItem::onBtnBack() {

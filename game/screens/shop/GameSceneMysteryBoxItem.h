@@ -27,6 +27,8 @@ public:
 private:
     bool isRandom() const { return m_box->boxType == boxTypeOf(tMysteryShop::Random); }
     bool isSet() const { return m_box->boxType == boxTypeOf(tMysteryShop::Set); }
+    bool isPaidInGold() const { return !isSet() && m_box->costType != kBoxCostGems; }
+    int price() const { return isPaidInGold() ? m_box->price3 : m_box->price2; }
     static bool isAlreadyBoughtFurniture(int furnitureId);
     int ownedFurnitureCheck();
     void setMysteryDPList();
@@ -52,7 +54,7 @@ private:
     cUIButton* m_open = nullptr;
     Label* m_currency = nullptr;
     Label* m_price = nullptr;
-    Sprite* m_gemMark = nullptr;
+    Sprite* m_priceMark = nullptr;  // of gems or of gold
     Sprite* m_picture = nullptr;
     std::vector<Ref<SpriteFrame>> m_frames;
     cUICustomScroll* m_list = nullptr;

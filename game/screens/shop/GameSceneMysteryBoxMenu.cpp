@@ -87,7 +87,9 @@ void GameSceneMysteryBoxMenuDP::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "bg") m_frame = addSprite(*resource);
     if (id == "sp_new" && m_box->isNew) addSprite(*resource);
-    if (id == "icon_cash" && m_box->boxType != boxTypeOf(tMysteryShop::Set)) addSprite(*resource);
+    const bool isSet = m_box->boxType == boxTypeOf(tMysteryShop::Set);
+    if (id == "icon_gold" && !isSet && m_box->costType == kBoxCostGold) addSprite(*resource);
+    if (id == "icon_cash" && !isSet && m_box->costType == kBoxCostGems) addSprite(*resource);
     if (id == "icon_sale" && m_box->sale > 0) addSaleDigits(addSprite(*resource));
 }
 
