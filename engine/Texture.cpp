@@ -168,6 +168,18 @@ void TextureCache::removeUnused() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+TextureCache::Footprint TextureCache::footprint() const {
+    Footprint sum;
+    for (const auto& [name, texture] : m_textures) {
+        ++sum.textures;
+        sum.packedBytes += texture->m_packed.size();
+        sum.pixelBytes += texture->m_image.rgba.size();
+        if (texture->m_device)
+            sum.uploadedBytes += std::size_t(texture->m_image.width) * texture->m_image.height * kBytesPerPixel;
+    }
+    return sum;
+}
+
 void TextureCache::removeAll() { m_textures.clear(); }
 
 void TextureCache::reloadAll() { renderer().dropDeviceTextures(); }

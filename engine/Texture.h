@@ -45,6 +45,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class TextureCache;
 
     mutable Image m_image;  // without pixels while m_packed can give them
     std::string m_packed;
@@ -69,6 +70,12 @@ public:
 
     // The director calls this once a frame.
     void deliverLoaded();
+
+    // What the cached pictures hold in memory, for the memory figures.
+    struct Footprint {
+        std::size_t textures = 0, packedBytes = 0, pixelBytes = 0, uploadedBytes = 0;
+    };
+    Footprint footprint() const;
 
 private:
     struct Pending;

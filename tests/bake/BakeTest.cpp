@@ -106,6 +106,25 @@ TEST_F(BakeTest, RemakesOnlyWhatChangedAndRaisesThePatchVersion) {
     EXPECT_FALSE(fs::exists(onServer("patch_new/c.png")));
 }
 
+// The game uploads a sheet whole, so a picture that several frames show is drawn on it once.
+TEST_F(BakeTest, PlacesFramesThatShowOnePictureOnceOnTheirSheet) {
+    write("art/s.art", "/s:a 20x10 rect red\n/s:b 20x10 rect red\n/s:c 20x10 rect blue");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    const Bytes frames = readFile(onServer("patch_new/s.plist"));
+    const auto corner = [&](const std::string& frame) {
+        const size_t at = frames.find("<key>" + frame + ".png</key>");
+        return at == frames.npos ? "" : frames.substr(frames.find("<string>", at), frames.find("</string>", at) - at);
+    };
+    EXPECT_EQ(corner("a"), corner("b"));
+    EXPECT_NE(corner("a"), corner("c"));
+    const Bytes sheet = readFile(onServer("patch_new/s.png"));
+    const auto bigEndianAt = [&](size_t at) {
+        return uint32_t(uint8_t(sheet[at])) << 24 | uint8_t(sheet[at + 1]) << 16 | uint8_t(sheet[at + 2]) << 8 |
+               uint8_t(sheet[at + 3]);
+    };
+    EXPECT_EQ(bigEndianAt(16), 2u * (2 + 20 + 2 + 20 + 2));  // two pictures wide, in pixels
+}
+
 TEST_F(BakeTest, NamesTheLineOfEachFault) {
     write("art/a.art", "a 8x8 rect pnik\nb 8x8 rect | swirl\n../c 8x8 rect");
     write("sounds/s.snd", "/s bell 100 H4");

@@ -16,6 +16,7 @@
 #include "desktop/script/GameProbe.h"
 #include "desktop/script/Player.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "game/app/patch/cPatchManager.h"
 #include "game/character/CzamCharacter.h"
 #include "game/character/GCharacter.h"
@@ -110,6 +111,20 @@ double residentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The resident share of the graphics driver's own code: the software rasteriser and the compiler behind it.
+double driverLibraryMegabytes() {
+    std::ifstream maps("/proc/self/smaps");
+    double kilobytes = 0;
+    bool isDriver = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(" r") != line.npos && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16)
+            isDriver = line.find("/dri/") != line.npos || line.find("libLLVM") != line.npos;
+        else if (isDriver && line.starts_with("Rss:"))
+            kilobytes += std::stod(line.substr(4));
+    }
+    return kilobytes / 1024;
 }
 
 // Aisles every third row and every sixth column, so that each piece stands beside one and every aisle meets the others.
@@ -211,13 +226,13 @@ std::string frame() {
 
 std::string drawing() {
     const std::string home = copyOfAccount("drawing");
-    const double emptyWindow = inOwnProcess([] {
+    const auto [emptyWindow, emptyDriver] = inOwnProcess([] {
         SDL_Renderer* device = openOffScreenWindow();
         SDL_RenderClear(device);
         SDL_RenderPresent(device);
-        return residentMegabytes();
+        return std::array{residentMegabytes(), driverLibraryMegabytes()};
     });
-    const auto [whole, inDevice, resident] = inOwnProcess([&] {
+    const auto [whole, inDevice, resident, pictures, driver] = inOwnProcess([&] {
         SDL_Renderer* device = openOffScreenWindow();
         renderer().attach(device);
         double finishing = 0;
@@ -230,10 +245,16 @@ std::string drawing() {
                 finishing += secondsFor([device] { finishFrame(device); });
             }
         });
-        return std::array{seconds, renderer().deviceSeconds() - before + finishing, residentMegabytes()};
+        const double uploaded = static_cast<double>(textureCache().footprint().uploadedBytes) / (1 << 20);
+        return std::array{seconds, renderer().deviceSeconds() - before + finishing, residentMegabytes(), uploaded,
+                          driverLibraryMegabytes()};
     });
-    return format("%.1f ms a frame, %.2f times SDL's share (reach 1.25); %.0f MB resident above an empty window (150)",
-                  whole / kDrawnFrames / kMillisecond, whole / inDevice, resident - emptyWindow);
+    const double above = resident - emptyWindow, driverCode = driver - emptyDriver;
+    return format(
+        "%.1f ms a frame, %.2f times SDL's share (reach 1.25); %.0f MB resident above an empty window (150): "
+        "%.0f MB the pictures' copies in the driver, %.0f MB more of the driver's code, %.0f MB the rest",
+        whole / kDrawnFrames / kMillisecond, whole / inDevice, above, pictures, driverCode,
+        above - pictures - driverCode);
 }
 
 std::string firstPatch() {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace bake {
 namespace {
@@ -38,32 +41,68 @@ Bytes frameList(const std::vector<Frame>& frames) {
     return list.bytes();
 }
 
-void addSheet(Plan& plan, const std::string& path, const std::string& origin, std::vector<Frame> frames) {
-    std::ranges::stable_sort(frames, std::greater(), [](const Frame& frame) { return frame.picture.size().h; });
-    std::vector<Size> sizes;
-    for (const Frame& frame : frames) sizes.push_back(frame.picture.size());
-    Size size;
-    const std::vector<Point> corners = packRows(sizes, kSheetWidth, kSheetGap, size);
-    std::string recipe;
-    for (size_t index = 0; index < frames.size(); ++index) {
-        frames[index].corner = corners[index];
-        recipe += frames[index].picture.recipe() + "\n";
+// Where each frame lies on its sheet. The game uploads a sheet whole, so frames that come out pixel for pixel
+// alike share one place on it; that can only be known by painting them, which happens once the sheet is made.
+class SheetLayout {
+public:
+    explicit SheetLayout(std::vector<Frame> frames) : m_frames(std::move(frames)) {}
+
+    const std::vector<Frame>& frames() const {
+        std::call_once(m_laidOut, [this] { layOut(); });
+        return m_frames;
     }
-    plan.addBytes(path + ".plist", origin, frameList(frames));
-    const auto draw = [frames, size] {
-        const Canvas canvas(size);
-        for (const Frame& frame : frames) {
-            const Saved saved(canvas.cr());
-            cairo_translate(canvas.cr(), frame.corner.x, frame.corner.y);
+    const std::vector<Frame>& placed() const {
+        frames();
+        return m_placed;
+    }
+    Size size() const {
+        frames();
+        return m_size;
+    }
+
+private:
+    void layOut() const {
+        std::map<Bytes, size_t> placeOfLook;
+        std::vector<size_t> placeOfFrame;
+        for (const Frame& frame : m_frames) {
+            const Canvas canvas(frame.picture.size());
             try {
                 frame.picture.paint(canvas.cr());
             } catch (const Error& error) {
                 throw Error(frame.name + ": " + error.what());
             }
+            const auto [place, isNew] = placeOfLook.emplace(canvas.png(), m_placed.size());
+            if (isNew) m_placed.push_back(frame);
+            placeOfFrame.push_back(place->second);
         }
-        return canvas.png();
-    };
-    plan.add(path + ".png", {origin, recipe, draw});
+        std::vector<Size> sizes;
+        for (const Frame& frame : m_placed) sizes.push_back(frame.picture.size());
+        const std::vector<Point> corners = packRows(sizes, kSheetWidth, kSheetGap, m_size);
+        for (size_t index = 0; index < m_placed.size(); ++index) m_placed[index].corner = corners[index];
+        for (size_t index = 0; index < m_frames.size(); ++index) m_frames[index].corner = corners[placeOfFrame[index]];
+    }
+
+    mutable std::once_flag m_laidOut;
+    mutable std::vector<Frame> m_frames;
+    mutable std::vector<Frame> m_placed;
+    mutable Size m_size;
+};
+
+void addSheet(Plan& plan, const std::string& path, const std::string& origin, std::vector<Frame> frames) {
+    std::ranges::stable_sort(frames, std::greater(), [](const Frame& frame) { return frame.picture.size().h; });
+    std::string recipe;
+    for (const Frame& frame : frames) recipe += frame.name + " " + frame.picture.recipe() + "\n";
+    const auto layout = std::make_shared<const SheetLayout>(std::move(frames));
+    plan.add(path + ".plist", {origin, "frames of " + recipe, [layout] { return frameList(layout->frames()); }});
+    plan.add(path + ".png", {origin, recipe, [layout] {
+                                 const Canvas canvas(layout->size());
+                                 for (const Frame& frame : layout->placed()) {
+                                     const Saved saved(canvas.cr());
+                                     cairo_translate(canvas.cr(), frame.corner.x, frame.corner.y);
+                                     frame.picture.paint(canvas.cr());
+                                 }
+                                 return canvas.png();
+                             }});
 }
 
 }  // namespace
