@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,19 @@ constexpr float kBarY = 10;
 constexpr float kBubbleLift = 5;
 constexpr float kBubbleTextY = 13;
 constexpr TextStyle kBubbleText{10, {255, 108, 155}};
+
+// The marks that tell of cells beyond an edge of the view. A cell hidden by less than the slack is only its margin.
+constexpr const char* kMoreLeft = "CH_UI_Resources/Image_Common/list_more_left";
+constexpr const char* kMoreRight = "CH_UI_Resources/Image_Common/list_more_right";
+constexpr float kMoreSlack = 6;
+constexpr float kMoreInset = 11;
+constexpr int kMoreZ = 10;
+
+/// From a cell's left edge to its right one: its step, or what its script draws where that is wider.
+float widthOf(cUIScrollitem* cell) {
+    const float step = static_cast<float>(cell->getItemWidth());
+    return cell->getScript() ? std::max(step, cell->getScript()->size.width) : step;
+}
 
 Point topCentre(const Node* node, float lift) {
     return node ? Point(node->getContentSize().width / 2, node->getContentSize().height + lift) : Point();
@@ -89,6 +103,38 @@ void HorizontalList::jumpToColumn(int column) {
 void HorizontalList::onEnter() {
     ZamUtility::addTargetedDelegateSafely(this, touch_priority::horizontalList(ZamUtility::getGamePopupState()), true);
     ScrollList::onEnter();
+}
+
+void HorizontalList::visit() {
+    placeMoreMarks();
+    ScrollList::visit();
+}
+
+// What is seen of the list is its own area, cut by its clip and by the window.
+void HorizontalList::placeMoreMarks() {
+    if (!m_moreLeft) m_moreLeft = addImage(this, kMoreLeft, {}, kAnchorCenter, kMoreZ);
+    if (!m_moreRight) m_moreRight = addImage(this, kMoreRight, {}, kAnchorCenter, kMoreZ);
+    if (!m_moreLeft || !m_moreRight) return;
+
+    const Rect clip = getVisibleArea().intersection({{}, kWindowSize});
+    const Point clipLow = convertToNodeSpace(clip.origin());
+    const Point clipHigh = convertToNodeSpace({clip.right(), clip.top()});
+    const float left = std::max(clipLow.x, 0.0f);
+    const float right = std::min(clipHigh.x, m_sizeView.width);
+    const float middle = (std::max(clipLow.y, 0.0f) + std::min(clipHigh.y, m_sizeView.height)) / 2;
+
+    float first = std::numeric_limits<float>::max();
+    float last = std::numeric_limits<float>::lowest();
+    for (const auto& cell : m_itemList) {
+        const float x = m_pContent->getPosition().x + cell->getPosition().x;
+        first = std::min(first, x);
+        last = std::max(last, x + widthOf(cell));
+    }
+    const bool seen = right - left > 2 * kMoreInset && !m_itemList.empty();
+    m_moreLeft->setVisible(seen && first < left - kMoreSlack);
+    m_moreRight->setVisible(seen && last > right + kMoreSlack);
+    m_moreLeft->setPosition({left + kMoreInset, middle});
+    m_moreRight->setPosition({right - kMoreInset, middle});
 }
 
 bool HorizontalList::ccTouchBegan(const Touch& touch) {

@@ -31,6 +31,8 @@ public:
     virtual void resizeScroll(int count);
 
     void onEnter() override;
+    /// Also marks each edge beyond which more cells lie.
+    void visit() override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
@@ -55,10 +57,14 @@ protected:
     int m_nRows = 1;
 
 private:
+    void placeMoreMarks();
+
     int m_nScrollId;  // for the tutorial, which holds lists still
     int m_flickPercent;
     float m_fTouchBeganX = 0;
     cUISCroll* m_pScrollBar = nullptr;
+    Weak<Node> m_moreLeft;
+    Weak<Node> m_moreRight;
 };
 
 /// For cells of one width.

@@ -175,3 +175,27 @@ TEST_F(Lists, ARowHeightOfZeroDoesNoHarm) {
     scroll(90);
     EXPECT_EQ(scrolled(), 0);
 }
+
+// A row of cells shows a mark at each edge beyond which more of them lie, so a cell cut by the edge reads as "more".
+TEST_F(Lists, MarksEachEdgeBeyondWhichCellsLie) {
+    const auto marks = [this] {
+        renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        std::pair<bool, bool> shown;
+        for (const auto& child : list->getChildren()) {
+            if (!dynamic_cast<Sprite*>(child.get()) || !child->isVisible()) continue;
+            (child->getPosition().x < kView.width / 2 ? shown.first : shown.second) = true;
+        }
+        return shown;
+    };
+    for (const Kind kind : {Kind::Custom, Kind::Alter}) {
+        build(kind);
+        EXPECT_EQ(marks(), std::pair(false, true)) << "at the start";
+        scroll(90);
+        EXPECT_EQ(marks(), std::pair(true, true)) << "in the middle";
+        list->getContentLayer()->setPositionX(kView.width - kStep * kCells);
+        EXPECT_EQ(marks(), std::pair(true, false)) << "with the last cell at the right edge";
+        list->getContentLayer()->setPositionX(kView.width - kStep * kCells - 4);
+        EXPECT_EQ(marks(), std::pair(true, false)) << "past the end, by less than a margin";
+        list->removeFromParent();
+    }
+}
