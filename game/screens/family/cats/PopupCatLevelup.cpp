@@ -13,6 +13,8 @@ struct Side {
     Point name;  // on the design canvas
 };
 constexpr Side kBefore{115, {23, 80}, {17, 125}};
+// The coat of the cat shown growing up: the clerks' catalogue has no picture of a cat of its own.
+constexpr int kCatCoat = 101;
 constexpr Side kAfter{120, {158, 80}, {288, 125}};
 constexpr Size kNameBox{120, 15};
 constexpr float kNameSize = 12;
@@ -24,7 +26,7 @@ PopupCatLevelup::PopupCatLevelup(int, int, int oldStage, int newStage, int, int 
     takePanelTouches();
     if (!loadCentered("CH_UI_Resources/Xml/cat_levelup.xml")) return;
     for (const auto& [side, stage] : {std::pair{kBefore, oldStage}, {kAfter, newStage}}) {
-        addFigure(this, babyFigure(0, 1, side.animation), side.figure, kBabyFigureScale);
+        addFigure(this, petFigure(kCatCoat, side.animation), side.figure, kBabyFigureScale);
         const char* name = stage >= 0 && stage < std::ssize(kStageNames) ? kStageNames[stage] : "";
         createDefaultTTF(name, kNameBox, Align::Center, side.name, kNameSize, color::kBrown);
     }
