@@ -61,14 +61,23 @@ void EffectManager::UpdateEffect(float) {
     if (m_drops.empty() && m_flights.empty() && m_values.empty()) unschedule(&EffectManager::UpdateEffect);
 }
 
-EffectAction* EffectManager::drop(const EffectReward& reward, Point point) {
+EffectAction* EffectManager::fall(std::vector<Ref<EffectAction>>& list, const EffectReward& reward, Point point) {
     if (!getParent()) return nullptr;
-    EffectAction* icon = (isQuiz(reward.kind) ? m_quizDrops : m_drops).emplace_back(makeRef<EffectAction>());
+    EffectAction* icon = list.emplace_back(makeRef<EffectAction>());
     icon->initEffect(reward, point);
     icon->startActionDrop();
-    playEffect(EffectLooks::of(reward.kind).dropSound);
     wake();
     return icon;
+}
+
+EffectAction* EffectManager::drop(const EffectReward& reward, Point point) {
+    EffectAction* icon = fall(m_drops, reward, point);
+    if (icon) playEffect(EffectLooks::of(reward.kind).dropSound);
+    return icon;
+}
+
+EffectAction* EffectManager::dropPresent(const EffectReward& reward, Point point) {
+    return fall(m_quizDrops, reward, point);
 }
 
 EffectAction* EffectManager::addEffectActionGold(Node*, int amount, Point point, Point offset, bool countsForQuest) {
@@ -128,7 +137,7 @@ EffectAction* EffectManager::addEffectActionGoldKey(Node*, int amount, Point poi
 }
 
 EffectAction* EffectManager::addEffectActionQuiz(Node*, int amount, Point point, Point offset, int quizType) {
-    return drop({kindOfQuizType(quizType), amount}, point + offset);
+    return dropPresent({kindOfQuizType(quizType), amount}, point + offset);
 }
 
 EffectAction* EffectManager::addEffectActionViralIcon(const std::string&, int amount, Point point) {
@@ -158,7 +167,9 @@ bool EffectManager::touchEndedWithLocation(Point point) {
     const auto takesTouch = [point](EffectAction* icon) { return icon->touchEndedWithLocation(point); };
     if (std::ranges::any_of(m_drops, takesTouch)) return true;
 
-    // One request claims all the quiz rewards that lie about, so one tap collects them all.
+    // One request claims all the quiz rewards that lie about, so one tap collects them all. Each set of presents
+    // sends its own: the home's and the salon's are claimed apart, and a set that sent nothing would show its gold
+    // flying in while none is paid.
     if (std::ranges::any_of(m_quizDrops, takesTouch)) {
         ZamSendDataQuiz::callRequestQuizReward();
         for (EffectAction* icon : m_quizDrops) icon->setElseQuiz();

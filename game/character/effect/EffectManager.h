@@ -71,7 +71,10 @@ public:
 
 private:
     void Init();
+    EffectAction* fall(std::vector<Ref<EffectAction>>& list, const EffectReward& reward, Point point);
     EffectAction* drop(const EffectReward& reward, Point point);
+    // Presents fall silently into a list of their own, whatever they look like.
+    EffectAction* dropPresent(const EffectReward& reward, Point point);
     void fly(const EffectReward& reward, Point point);
     void wake();
     void UpdateEffect(float);
