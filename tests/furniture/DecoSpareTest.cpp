@@ -90,6 +90,23 @@ TEST_F(DecoSpare, SmallTestsOfTheSelectionAndTheLayout) {
     EXPECT_EQ(manager.getFuncDbList().size(), 1u);
 }
 
+// Sign tiles count as floor for standing furniture, but a window's next copy needs a floor or a wall to hang on.
+TEST_F(DecoSpare, TheNextCopyOfAWindowGoesOnOnlyWhereFloorOrWallIs) {
+    const TilePos at = cell(3, 0);
+    Furniture* window = add(piece(kWindow, at), Placement::Lifted);
+    map.setM_selectedFurnitureID(window->getM_objectID());
+    ASSERT_TRUE(deco->getNextGenerateLocation());
+    for (const TileDirection direction :
+         {TileDirection::UpLeft, TileDirection::UpRight, TileDirection::DownRight, TileDirection::DownLeft})
+        map.setNewTile(at.neighbour(direction), tilekind::kBlockedSign);
+    EXPECT_EQ(deco->getNextGenerateLocation(), std::nullopt);
+
+    map.removeFurnitureByObjectID(window->getM_objectID());
+    Furniture* plant = add(piece(kPlant, at), Placement::Lifted);
+    map.setM_selectedFurnitureID(plant->getM_objectID());
+    EXPECT_NE(deco->getNextGenerateLocation(), std::nullopt);
+}
+
 TEST_F(DecoSpare, ATwoButtonQuestionClosesOnEitherButton) {
     const Ref<GameSceneDecoPopup> question = makeRef<GameSceneDecoPopup>();
     EXPECT_EQ(question->touchEndedPopupWithLocation({320, 180}), -1);

@@ -148,6 +148,8 @@ public:
     static bool isDoorExist(const std::vector<std::vector<std::string>>& rows);
     std::vector<TilePos> getSaveXY() const;
     bool isMannequinTargeted(unsigned number) const;
+    // Where the next copy of what was just bought appears, beside the last.
+    std::optional<TilePos> getNextGenerateLocation() const;
 
     // Written by the shops.
     DecoItem m_item;
@@ -189,7 +191,6 @@ private:
     void moveObject(TilePos tile);
     void moveObjectTile(TilePos tile);
     void moveObjectFurniture(TilePos tile);
-    std::optional<TilePos> getNextGenerateLocation() const;
 
     bool canSave() const;
     DecoChanges takeChanges();

@@ -293,7 +293,9 @@ void GameSceneDeco::moveObjectTile(TilePos tile) {
 
 void GameSceneDeco::moveObjectFurniture(TilePos tile) {
     Furniture* piece = selected();
-    if (!piece || !placement::suitsZone(piece->getType(), tile) || !m_map->isShopTileArea(tile)) return;
+    if (!piece || !placement::suitsZone(piece->getType(), tile)) return;
+    // A wall covering may be dragged over the walls themselves, everything else only over the floor.
+    if (!(piece->getKind() == FurnitureKind::Wall ? m_map->isShopArea(tile) : m_map->isShopTileArea(tile))) return;
     const int room = m_map->getRoomByTilePos(tile);
     const bool changesRoom = room != m_map->m_decoRoom;
     if (piece->getKind() == FurnitureKind::Wall && changesRoom) {
@@ -336,13 +338,14 @@ std::optional<TilePos> GameSceneDeco::getNextGenerateLocation() const {
     if (isFloor ? !m_selectedTile : !piece) return std::nullopt;
     const TilePos from = isFloor ? *m_selectedTile : piece->getTilePos();
 
-    // What hangs on the left wall goes on along it.
-    const bool followsLeftWall =
-        !isFloor && (piece->getKind() == FurnitureKind::Wall || piece->getKind() == FurnitureKind::Window) &&
-        piece->getDirection() != Facing::DownLeft;
+    // What hangs on a wall goes on along it, over the walls too; the rest goes on over the floor.
+    const bool hangsOnAWall =
+        !isFloor && (piece->getKind() == FurnitureKind::Wall || piece->getKind() == FurnitureKind::Window);
+    const bool followsLeftWall = hangsOnAWall && piece->getDirection() != Facing::DownLeft;
+    const auto fits = [&](TilePos tile) { return hangsOnAWall ? m_map->isShopArea(tile) : m_map->isShopTileArea(tile); };
     using enum TileDirection;
     for (const TileDirection direction :
          followsLeftWall ? std::array{DownLeft, UpLeft, DownRight} : std::array{DownRight, DownLeft, UpLeft})
-        if (m_map->isShopTileArea(from.neighbour(direction))) return from.neighbour(direction);
+        if (fits(from.neighbour(direction))) return from.neighbour(direction);
     return std::nullopt;
 }
