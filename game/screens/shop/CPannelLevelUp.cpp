@@ -26,13 +26,17 @@ constexpr float kDigitStep = 55;
 constexpr float kPlainDigitsY = 145;
 constexpr float kItemDigitsY = 226;
 constexpr float kItemRowY = 116;
-constexpr float kItemRowLeft = -188;  // from the window's centre
-constexpr float kExtensionLeft = -182;
+// From the window's centre. The earlier screen's -188 and -182 put the first icon over the back's frame, outside
+// the well that holds the row; the row starts a little further in.
+constexpr float kItemRowLeft = -176;
+constexpr float kExtensionLeft = -170;
 constexpr float kItemStep = 64;
 constexpr Point kCaptionOffset{-108, 75};
 constexpr TextStyle kCaptionText{10, color::kPlum};
 constexpr TextStyle kButtonText{13, kWhite};
-constexpr Point kButtonPosition{128, 35};
+// The earlier screen's (128, 35) is left of the back's middle, on the frame of the larger back and under the
+// smaller one: the button stands in the middle of the back's foot instead, this far above its lower edge.
+constexpr float kButtonLift = 24;
 // The layout is that of the earlier 480 x 320 screen, centred in the window.
 constexpr Point kToWindow = Point{320, 180} - kOldScreenCentre;
 
@@ -128,7 +132,8 @@ void CPannelLevelUp::showLevelUp(int flags) {
     }
     m_ok = cUIButtonAction::createButton(kPinkButton, "確認", kButtonText.size, kButtonText.color);
     ZamUtility::setCenterAnchorPoint(m_ok);
-    m_ok->setPosition(kButtonPosition + kToWindow);
+    const float backHeight = m_background ? m_background->getContentSize().height : 0;
+    m_ok->setPosition({centre.x, centre.y - backHeight / 2 + kButtonLift});
     m_ok->setCallback(this, &CPannelLevelUp::onBtnOK);
     addChild(m_ok, zorder::kPrompt);
     if (m_background)
