@@ -110,8 +110,9 @@ void CPannelNPCPromotion::GenerateSpriteUI() {
     m_frame = addImage(this, "Image_UI/phone/main_back", {}, kAnchorBottomLeft, kFrameZ);
     if (!m_frame) return;
     m_goldBar = addImage(m_frame, "Image_UI/phone/back_gold", kGoldBar, kAnchorBottomLeft, kPartZ);
-    addImage(m_frame, "Image_UI/phone/gold", kGoldIcon, kAnchorCenter, kPartZ);
-    addImage(m_frame, "Image_UI/phone/cash", kCashIcon, kAnchorCenter, kPartZ);
+    // By their lower-left corners: so the coin sits inside the bar's left end and the gem between the two figures.
+    addImage(m_frame, "Image_UI/phone/gold", kGoldIcon, kAnchorBottomLeft, kPartZ);
+    addImage(m_frame, "Image_UI/phone/cash", kCashIcon, kAnchorBottomLeft, kPartZ);
     const Point line{kOldScreenCentre.x, kLineY};
     addImage(m_frame, "Image_UI/phone/main_line", line, kAnchorCenter, kPartZ);
 
