@@ -17,6 +17,7 @@ constexpr int kLongestCharacter = 4;
 using Buffer = std::array<char, kBufferBytes>;
 
 /// The length that a character's first byte announces. A stray continuation byte counts as a character of its own.
+/// Every UTF-8 length is honoured, not only the three bytes of Hangul and CJK, so that a cut never splits an emoji.
 std::size_t announcedLength(char firstByte) {
     const int ones = std::countl_one(static_cast<unsigned char>(firstByte));
     return ones >= 2 && ones <= kLongestCharacter ? ones : 1;

@@ -74,6 +74,7 @@ enum class Table {
     MinigameRecycle,
     MinigameBoxLevel,
     MinigameBoxReward,
+    Breeding,  // which file fills the pairs is ours to choose; their times stay without one
 
     // No file is loaded into these: their readers find nothing.
     LicenseDesc,
@@ -83,7 +84,6 @@ enum class Table {
     Collection,
     MagicBox,
     MagicBoxItem,
-    Breeding,
     BreedingResult,
     PackageItem,
 };
