@@ -48,6 +48,7 @@ struct TilePos {
     }
 
 private:
+    // y & 1 rather than y % 2: rows above the map alternate like the others, as the grid's own shape has it.
     constexpr int halfColumn() const { return 2 * x + (y & 1); }
 };
 

@@ -24,6 +24,7 @@ void playEffect(Sound sound) { ZamSoundManager::sharedData()->PlaySoundEffecIdx(
 
 SoundManager* SoundManager::getInstance() {
     static SoundManager instance;
+    // Read again while empty: a sound played on the title, before the tables are patched, must not silence the run.
     if (instance.m_items.empty()) instance.initList();
     return &instance;
 }
