@@ -25,7 +25,7 @@ struct BoxListData {
     bool goldView = false;
     bool isNew = false;
     bool shortcut = false;  // its icon is on the heads-up display
-    int costType = -1;  // kBoxCostGold or kBoxCostGems
+    int costType = -1;      // kBoxCostGold or kBoxCostGems
     int sale = -1;
     std::string bigImage;
     std::string smallImage;

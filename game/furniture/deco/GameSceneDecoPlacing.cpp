@@ -342,7 +342,9 @@ std::optional<TilePos> GameSceneDeco::getNextGenerateLocation() const {
     const bool hangsOnAWall =
         !isFloor && (piece->getKind() == FurnitureKind::Wall || piece->getKind() == FurnitureKind::Window);
     const bool followsLeftWall = hangsOnAWall && piece->getDirection() != Facing::DownLeft;
-    const auto fits = [&](TilePos tile) { return hangsOnAWall ? m_map->isShopArea(tile) : m_map->isShopTileArea(tile); };
+    const auto fits = [&](TilePos tile) {
+        return hangsOnAWall ? m_map->isShopArea(tile) : m_map->isShopTileArea(tile);
+    };
     using enum TileDirection;
     for (const TileDirection direction :
          followsLeftWall ? std::array{DownLeft, UpLeft, DownRight} : std::array{DownRight, DownLeft, UpLeft})

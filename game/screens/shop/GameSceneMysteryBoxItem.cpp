@@ -181,8 +181,8 @@ void GameSceneMysteryBoxItem::onBtnAniBox() {
     if (m_free)
         ZamSendDataMagicBox::callBuyMagicBox(m_box->boxId, MagicBoxPayment::Free, 0);
     else
-        ZamSendDataMagicBox::callBuyMagicBox(
-            m_box->boxId, isPaidInGold() ? MagicBoxPayment::Gold : MagicBoxPayment::Gems, price());
+        ZamSendDataMagicBox::callBuyMagicBox(m_box->boxId,
+                                             isPaidInGold() ? MagicBoxPayment::Gold : MagicBoxPayment::Gems, price());
     setEnableBoxAni(true);
 }
 
