@@ -111,6 +111,7 @@ void PopupManager::popPopup() {
 
 void PopupManager::removeAllPopupWindow() {
     if (m_stack.empty()) return;
+    // The windows go too, and the state they saved comes back: left on screen, their buttons would pop nothing.
     for (const auto& window : std::exchange(m_stack, {})) window->removeFromParent();
     restoreSavedState();
 }
