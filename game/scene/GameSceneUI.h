@@ -119,6 +119,8 @@ public:
     void SetQuestArrow(bool visible);
 
     // ---- Suggestions and bubbles
+    // A suggestion to upgrade a piece, for 8 s. No step of the game offers it: an upgrade that becomes possible is
+    // offered by the material purchase that made it so (PopupUpgradeNpcFur).
     void SetPopupUpgradeCompose(int furniture);
     void onUpgradeComposeAction(int furniture);
     bool isOnPopupUpgradeCompose() const { return m_upgradeSuggestion; }

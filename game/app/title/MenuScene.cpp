@@ -129,6 +129,7 @@ void MenuScene::ShowUI(eMENU_UI state) {
     m_state = state;
     logLine("MenuScene::ShowUI 2");
     if (kStateNames.contains(state)) logLine("MenuScene::ShowUI -> %s", kStateNames.at(state));
+    // An error ends the wait: the stall message would otherwise come up over the error's own and watch a dead patch.
     if (eMENU_POPUP_SERVER_INSPECTION <= state && state <= eMENU_POPUP_PATCH_FAILED) stopWaiting();
 
     switch (state) {

@@ -76,6 +76,7 @@ void QuestStateData::retire() {
 // A quest whose reward is being handed out is left alone: another update would take it out of that state.
 bool QuestStateData::takesProgress() const {
     if (!quest || !live || retired || waitingForLevel) return false;
+    // A quest whose reward is out or taken is done: a report would send it again and set it back to be checked.
     return state != QuestState::OpenReward && state != QuestState::RewardOpen && !quest->isRewardTaken();
 }
 

@@ -118,6 +118,7 @@ void ZamSendDataUser::callSaveActivityNew(int gold, unsigned exp, unsigned heart
     if (++saveActivityCount < kReportsPerSave && !force) return;
     saveActivityCount = 0;
 
+    // Only what no request under way carries, and its reply clears only that: else gains made meanwhile were lost.
     const Gains gains = ledger.unsent();
     const RequestId request = send(Endpoint::User, "saveactivity",
                                    listOf(userId(), gains.gold, gains.exp, gains.hearts), listOf(applyTotals));

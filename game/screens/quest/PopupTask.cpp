@@ -108,6 +108,7 @@ void PopupTask::timeTick(float) {
 }
 
 void PopupTask::syncWith(const WorkData& work) {
+    // Only this clerk's work: another's time would give the countdown and the price of a task not shown.
     if (work.clerkKey != m_clerkKey) return;
     m_secondsLeft = static_cast<int>(work.timeLeft);
     SprietTime();
