@@ -66,8 +66,7 @@ std::vector<Method> deviceMethods(const Options& options) {
         {"AdbCheckStep", "(I)V"},
     };
     for (const char* name :
-         {"showCashInfo1", "hideCashInfo1", "showCashInfo2", "hideCashInfo2", "showCashInfo3", "showCashInfo4",
-          "showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI", "refreshMediaStorage", "tnkRewardReplayJNI",
+         {"showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI", "refreshMediaStorage", "tnkRewardReplayJNI",
           "OpenPhotoAlbumJNI", "linkTnk", "eeafAdInit", "eeafWithdrawal", "PartyTrackSendEvent"})
         methods.push_back({name, "()Z"});
     for (const char* name : {"TnkAction", "TnkBuyCompleted", "refreshMediaDB", "linkAdPOPcornLauncher",

@@ -17,6 +17,7 @@ inline constexpr const char* kTakesText = "(Ljava/lang/String;)Z";
 std::vector<Method> deviceMethods(const Options& options);
 std::vector<Method> keyboardMethods();
 std::vector<Method> storeMethods();
+std::vector<Method> infoPageMethods();
 std::vector<Method> kakaoMethods(const Options& options);
 
 // Loads the library and hands it the bridge object, without starting the game.

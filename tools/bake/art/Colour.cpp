@@ -21,6 +21,8 @@ constexpr Colour kShade = Colour::hex(0x4a1c1c);
 constexpr double kLighterStep = 0.3;
 constexpr double kDarkerStep = 0.15;
 constexpr double kEdgeShare = 0.5;
+// A pastel's plain edge is itself pale: white titles on it need one nearer the shade.
+constexpr double kLetteringEdgeShare = 0.78;
 
 std::optional<Colour> parseHex(std::string_view digits) {
     constexpr size_t kOpaque = 6, kWithAlpha = 8;
@@ -56,5 +58,6 @@ Colour Colour::mixed(Colour other, double share) const {
 Colour Colour::lighter(double share) const { return mixed(white, share); }
 Colour Colour::darker(double share) const { return mixed(kShade, share); }
 Colour Colour::edge() const { return darker(kEdgeShare); }
+Colour Colour::letteringEdge() const { return darker(kLetteringEdgeShare); }
 
 }  // namespace bake

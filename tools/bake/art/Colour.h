@@ -19,6 +19,7 @@ struct Colour {
     Colour lighter(double share) const;
     Colour darker(double share) const;  // towards a warm brown, so that shadows never turn muddy
     Colour edge() const;                // the outline that goes with this fill
+    Colour letteringEdge() const;       // the outline that keeps white lettering readable on this fill
     Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -83,7 +83,7 @@ void paintWindow(const Brush& brush) {
     roundedPath(cr, body, panelRadius(brush));
     stroke(cr, cocoa, kPanelEdge);
     drawCaption(cr, layer.text(), band.inset(kCloseButtonRoom, 2).moved(0, 1.5), layer.option("size", 17), white,
-                colour.edge());
+                colour.letteringEdge());
 }
 
 void paintRibbon(const Brush& brush) {
@@ -108,7 +108,7 @@ void paintRibbon(const Brush& brush) {
     stroke(cr, colour.edge(), kThinEdge);
     roundedPath(cr, face.inset(2.5), 1);
     stitch(cr, white.withAlpha(0.5));
-    drawCaption(cr, layer.text(), face.inset(6, 2), layer.option("size", face.h * 0.6), white, colour.edge());
+    drawCaption(cr, layer.text(), face.inset(6, 2), layer.option("size", face.h * 0.6), white, colour.letteringEdge());
 }
 
 void paintCard(const Brush& brush) {
