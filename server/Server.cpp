@@ -103,6 +103,7 @@ struct Server::Parts {
 Server::Server(Options options) : m_parts(std::make_unique<Parts>(options)) {
     m_parts->route(options);
     m_parts->listen(options.port);
+    m_parts->game.setContentAddress(url() + std::string(kContentRoot));
 }
 
 Server::~Server() { stop(); }

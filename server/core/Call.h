@@ -52,6 +52,8 @@ public:
     const std::time_t now;
     // The reply's "sdata". Left null it becomes [time, gold, gems, experience, level, hearts].
     Json::Value state;
+    // Where the baked content is served, for the addresses of its pictures that replies carry.
+    std::string contentAddress;
 
 private:
     std::mt19937& m_chance;

@@ -78,6 +78,7 @@ void GameService::remember(const Json::Value& reply) {
 void GameService::carryOut(const Argument& request, Json::Value& reply) {
     const Mode& mode = admit(request["mode"].text());
     Call call(m_db, m_tables, m_chance, m_clock(), request["data"].json());
+    call.contentAddress = m_contentAddress;
     Json::Value data;
     m_db.transact([&] {
         authenticate(call, mode.access, request["sesskey"]);

@@ -28,6 +28,8 @@ public:
     bool setPlayerValue(const std::string& name, std::int64_t value);
     void failNext(const std::string& mode, int retCode);
     void dropNext(const std::string& mode);
+    // Before the first request.
+    void setContentAddress(std::string address) { m_contentAddress = std::move(address); }
     std::vector<std::string> modesReceived();
     std::vector<std::string> lastReplies();
 
@@ -41,6 +43,7 @@ private:
     Tables m_tables;
     std::function<std::time_t()> m_clock;
     std::mt19937 m_chance;
+    std::string m_contentAddress;
     std::map<std::string, Mode> m_modes;
     std::map<std::string, RetCode> m_modesToFail;
     std::set<std::string> m_modesToDrop;

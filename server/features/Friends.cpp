@@ -79,12 +79,12 @@ Json::Value friendRow(Call& call, const Player& other) {
     const auto friendship = call.db.row("SELECT * FROM friendships WHERE player = ? AND friend = ?", id, other.id);
     return list(other.socialId, to_string(other.id), to_string(other.level), timeOrNever(lastVisit(call, id, other.id)),
                 "0", friendship ? friendship->text("favorite") : "0", timeOrNever(lastCare(call, id, other.id)),
-                kNoPhoto, other.nickname, to_string(other.exp), "0", to_string(returnsFriendship(call, other, id)),
-                to_string(other.gender));
+                photoOf(call, other), other.nickname, to_string(other.exp), "0",
+                to_string(returnsFriendship(call, other, id)), to_string(other.gender));
 }
 
-Json::Value introduce(const Player& other) {
-    return list(other.socialId, other.id, other.nickname, kNoPhoto, other.level);
+Json::Value introduce(Call& call, const Player& other) {
+    return list(other.socialId, other.id, other.nickname, photoOf(call, other), other.level);
 }
 
 std::vector<Row> invitationsToday(Call& call) {
@@ -101,8 +101,8 @@ Json::Value listFriends(Call& call) {
         data["kakao"].append(list(sent.text("receiver"), sent.text("day"), "1"));
     for (const Player& other : builtIns(call, "neighbour")) {
         if (isFriend(call, id, other.id)) continue;
-        data["recommand"].append(
-            list(other.socialId, std::to_string(other.id), std::to_string(other.level), kNoPhoto, other.nickname));
+        data["recommand"].append(list(other.socialId, std::to_string(other.id), std::to_string(other.level),
+                                      photoOf(call, other), other.nickname));
     }
     return data;
 }
@@ -110,7 +110,7 @@ Json::Value listFriends(Call& call) {
 // [user id] -> [member number, user id, nickname, photo, level] for each
 Json::Value listAdmirers(Call& call) {
     Json::Value rows = list();
-    for (const Player& other : admirersOf(call, call.player().id)) rows.append(introduce(other));
+    for (const Player& other : admirersOf(call, call.player().id)) rows.append(introduce(call, other));
     return rows;
 }
 
@@ -121,7 +121,7 @@ Json::Value findByNickname(Call& call) {
     for (const Player& other :
          playersOf(call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?",
                                       typedText(call.args[1], kLongestSearch), kMostListed)))
-        rows.append(list(other.socialId, kNoPhoto, other.level, other.gender, other.nickname));
+        rows.append(list(other.socialId, photoOf(call, other), other.level, other.gender, other.nickname));
     return rows;
 }
 
@@ -136,7 +136,7 @@ Json::Value addFriend(Call& call) {
             kDeletedToday);
     require(std::ssize(friendsOf(call, id)) < call.tables.number("friend_limit"), RetCode::TooManyFriends);
     call.db.run("INSERT INTO friendships VALUES (?, ?, 0)", id, other.id);
-    return introduce(other);
+    return introduce(call, other);
 }
 
 // [user id, the friend's]
@@ -187,7 +187,7 @@ Json::Value showProfile(Call& call) {
     const std::vector<Player> friends = friendsOf(call, member.id);
     const auto mutual =
         std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
-    return list(std::to_string(member.id), member.socialId, member.nickname, kNoPhoto, member.value("age"),
+    return list(std::to_string(member.id), member.socialId, member.nickname, photoOf(call, member), member.value("age"),
                 member.gender, member.text("diary"), member.level, timeText(member.value(kLastLogin, call.now)),
                 std::ssize(friends), std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
 }
@@ -229,6 +229,14 @@ void describe(Call& call, Json::Value& data) {
 }
 
 }  // namespace
+
+std::string photoOf(Call& call, const Player& player) {
+    // The baked pictures of the content server's own folder are served under this one.
+    constexpr const char* kServedFolder = "/patch_new";
+    const Row* builtIn = call.tables.find("serverFriend", "id", player.id);
+    const std::string picture = builtIn ? builtIn->text("photo") : std::string();
+    return picture.empty() ? std::string() : call.contentAddress + kServedFolder + picture;
+}
 
 bool isFriend(Call& call, int playerId, int otherId) {
     return hasRole(call, otherId, "friend") ||

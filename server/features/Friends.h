@@ -5,7 +5,8 @@
 
 namespace server {
 
-inline constexpr const char* kNoPhoto = "";
+// The address of a player's photo: the picture of a built-in account, and none (an empty text) for anybody else.
+std::string photoOf(Call& call, const Player& player);
 
 // Whether the player has added the other one.
 bool isFriend(Call& call, int playerId, int otherId);

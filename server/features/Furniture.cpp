@@ -66,10 +66,11 @@ Json::Value describePiece(Call& call, int ownerId, const Piece& piece) {
         set(kExp, work->exp);
         set(kTask, work->task);
     }
-    row[kCarerPhoto] = kNoPhoto;
+    row[kCarerPhoto] = std::string();
     if (const auto carer = carerOf(call, piece.key)) {
         set(kCarerId, carer->id);
         row[kCarerMemberNo] = carer->socialId;
+        row[kCarerPhoto] = photoOf(call, *carer);
     }
     if (piece.readyAt != 0) row[kReadyAt] = timeText(piece.readyAt);
     return row;

@@ -41,7 +41,7 @@ Json::Value readPage(Call& call) {
     for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(messages)); ++index) {
         const Row& message = messages[index];
         if (const auto writer = Player::withId(call.db, message.integer("writer"))) {
-            data["list"].append(list(message.text("id"), writer->socialId, writer->nickname, kNoPhoto,
+            data["list"].append(list(message.text("id"), writer->socialId, writer->nickname, photoOf(call, *writer),
                                      message.text("message"), shortDate(message.integer64("written")),
                                      message.text("secret")));
         }

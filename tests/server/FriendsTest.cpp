@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "tests/support/ServerClient.h"
 
 namespace {
@@ -37,6 +40,24 @@ TEST_F(Friends, FriendshipIsARequestUntilReturnedAndADeletedFriendWaitsADay) {
     EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode{119});
     now += server::kSecondsPerDay;
     EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode::Ok);
+}
+
+TEST_F(Friends, EachBuiltInFriendHasAServedPhotoOfItsOwnAndAPlayerNone) {
+    constexpr int kPhoto = 7, kBuiltIn = 3;
+    const std::string served = "http://content.test", folder = "/patch_new";
+    service.setContentAddress(served);
+    ask(ann, "addfriend", bob.socialId);
+    const Json::Value friends = ask(ann, "friends")["data"]["friends"];
+    std::set<std::string> photos;
+    for (int index = 0; index < kBuiltIn; ++index) {
+        const std::string address = friends[index][kPhoto].asString();
+        ASSERT_TRUE(address.starts_with(served + folder)) << address;
+        EXPECT_TRUE(std::filesystem::exists(sandbox::contentDirectory() + "/public" + address.substr(served.size())))
+            << address;
+        photos.insert(address);
+    }
+    EXPECT_EQ(std::ssize(photos), kBuiltIn);
+    EXPECT_EQ(friends[kBuiltIn][kPhoto].asString(), "");
 }
 
 TEST_F(Friends, OnlyTheFirstVisitOfADayToAFriendPays) {
