@@ -31,9 +31,10 @@ Report bakeContent(const fs::path& content, const fs::path& output, const std::s
     Gallery gallery(plan);
     gallery.readManifests(sourcesIn(content, "art", ".art"));
     const auto neededPictures = readTables(sourcesIn(content, "tables", ".csv"), gallery, plan);
+    // The characters first, since scripts show some of their portraits.
+    readCharacters(sourcesIn(content, "characters", ".rig"), plan);
     const auto layouts = readScripts(sourcesIn(content, "ui", ".xml"), gallery, plan);
     readSounds(sourcesIn(content, "sounds", ".snd"), plan);
-    readCharacters(sourcesIn(content, "characters", ".rig"), plan);
     copyFiles(content, "files/package", "", plan);
     copyFiles(content, "files/download", "/", plan);
     cutBackdrops(gallery);

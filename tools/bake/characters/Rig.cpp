@@ -1,6 +1,7 @@
 #include "tools/bake/characters/Rig.h"
 
 #include "game/character/animation/AnimationNumbers.h"
+#include "tools/bake/art/Picture.h"
 #include "tools/bake/characters/Skeleton.h"
 
 #include <algorithm>
@@ -35,8 +36,10 @@ struct Drawing {
 
 using PlacedDrawings = std::vector<std::pair<_ANIDATA_LAYER, Drawing>>;
 
-Bytes paintPortrait(Size size, const PlacedDrawings& parts) {
+// `backdrop` is a manifest line without its path, painted under the figure; empty for none.
+Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& backdrop) {
     const Canvas canvas(size);
+    if (!backdrop.empty()) Picture(backdrop, std::make_shared<const OwnStyles>()).paint(canvas.cr());
     for (const auto& [layer, drawing] : parts) {
         const Saved saved(canvas.cr());
         cairo_translate(canvas.cr(), layer.x, layer.y);
@@ -183,21 +186,33 @@ std::multimap<int, const Drawing*> Rig::outfitOf(const Texts& partsAndItems) con
 }
 
 // portrait PATH WIDTH HEIGHT | PART ITEM PART ITEM ... | CLAUSE | ...
+// A clause "backdrop LAYER" is a manifest layer painted under the figure, such as the card of a button.
 void Rig::portray(const Statement& statement, const std::string& origin) {
     if (statement.head.front() != "portrait") return;
     if (statement.clauses.empty()) throw Error("a portrait needs clothes and a pose");
     const Size size{number(wordAt(statement.head, 2)), number(wordAt(statement.head, 3))};
     const auto outfit = outfitOf(statement.clauses.front());
-    const Skeleton pose(m_macros.expand({statement.clauses.begin() + 1, statement.clauses.end()}), m_parts);
+    std::vector<Texts> clauses;
+    std::string backdrop;
+    for (auto clause = statement.clauses.begin() + 1; clause != statement.clauses.end(); ++clause) {
+        if (clause->empty() || clause->front() != "backdrop") {
+            clauses.push_back(*clause);
+            continue;
+        }
+        backdrop += " |";
+        for (auto word = clause->begin() + 1; word != clause->end(); ++word) backdrop += " " + *word;
+    }
+    if (!backdrop.empty()) backdrop = statement.head[2] + "x" + statement.head[3] + backdrop;
+    const Skeleton pose(m_macros.expand(clauses), m_parts);
 
     const std::vector<_ANIDATA_LAYER> layers = pose.layersAt(0);
     PlacedDrawings parts;
-    std::string recipe = statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers));
+    std::string recipe = statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers)) + backdrop;
     for (const _ANIDATA_LAYER& layer : layers) {
         for (auto [worn, end] = outfit.equal_range(layer.kind); worn != end; ++worn)
             recipe += parts.emplace_back(layer, *worn->second).second.recipe();
     }
-    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts] { return paintPortrait(size, parts); }});
+    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts, backdrop] { return paintPortrait(size, parts, backdrop); }});
 }
 
 // A missing record would freeze whoever waits for its end, so every other one idles.

@@ -38,7 +38,7 @@ public:
     ScriptLayout layOut(const Gallery& gallery, Plan& plan) {
         ScriptLayout layout{sceneSize(), {}};
         for (const pugi::xml_node element : scene().children())
-            plan.attempt(originOf(element), [&] { place(element, gallery, layout); });
+            plan.attempt(originOf(element), [&] { place(element, gallery, plan, layout); });
         const std::string folder = take(scene(), "folder");
         const std::string path =
             folder.empty() ? kScriptFolder + m_path.string() : folder + "/" + m_path.filename().string();
@@ -79,11 +79,14 @@ private:
         return {points(scene(), "width", kWindow.w), points(scene(), "height", kWindow.h)};
     }
 
-    static void place(pugi::xml_node element, const Gallery& gallery, ScriptLayout& layout) {
+    static void place(pugi::xml_node element, const Gallery& gallery, const Plan& plan, ScriptLayout& layout) {
         const std::string image = imageOf(element);
         const Picture* picture = image.empty() ? nullptr : gallery.find(image);
-        if (!image.empty() && !picture) throw Error("nobody draws " + image);
+        // A portrait of the rig is drawn too, but only its own line knows its size.
+        const bool portrait = !image.empty() && !picture && plan.jobs.contains(image);
+        if (!image.empty() && !picture && !portrait) throw Error("nobody draws " + image);
         if (const std::string text = take(element, "at"); !text.empty()) {
+            if (portrait) throw Error("place " + image + " by its openglX and openglY");
             const auto centre = parsePoint(text, layout.size);
             if (!centre) throw Error("at is written X,Y");
             const Box box = Box::around(*centre, picture ? picture->size() : Size());
