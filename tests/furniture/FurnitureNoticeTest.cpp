@@ -14,6 +14,7 @@ class FurnitureNotice : public testing::Test {
 protected:
     FurnitureNotice() {
         sandbox::loadTables();
+        sandbox::installPatched({"/Icon_Resources/Icon_Furniture"});
         cZamPlistManager::GetInstance()->setTable(
             Table::Furnitures, {{{"ObjectNum", "1"},
                                  {"ImgNum", "10007"},

@@ -9,6 +9,7 @@ using UpgradeOffer = Stage;
 
 TEST_F(UpgradeOffer, OneShowsAtATimeAndGoesByItself) {
     sandbox::loadTables();
+    sandbox::installPatched({"/Icon_Resources/Icon_Furniture"});
     InvenFurnitureInfo oven(1, 10007, 1, 0);
     InvenNpcInfo clerk{.key = 31, .name = {}, .data = NpcManager::getInstance()->getItemByNpcID(31)};
     PopupUpgradeNpcFur::offer({});
