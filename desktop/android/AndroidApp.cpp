@@ -22,7 +22,8 @@ void forgetOlderPackage() {
 }  // namespace
 
 void connect(const Options& options) {
-    for (auto& methods : {deviceMethods(options), keyboardMethods(), storeMethods(), infoPageMethods()}) defineClass(kBridge, methods);
+    for (auto& methods : {deviceMethods(options), keyboardMethods(), storeMethods(), infoPageMethods()})
+        defineClass(kBridge, methods);
     defineClass(kKakao, kakaoMethods(options));
     loadLibrary();
     callNative(kBridge, "JNI_init");

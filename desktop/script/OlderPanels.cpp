@@ -154,8 +154,12 @@ void openSales(GameScene& scene) {
     scene.setGamePopupState(State::InstantSale, true, true);
     auto* panel = make<CPannelSales>();
     scene.addChild(panel, zorder::kPopup, tagOf(State::InstantSale));
-    panel->ShowSalesWithLicense(
-        {{"Name", "條紋襯衫"}, {"LicenseNum", "3"}, {"EA", "250"}, {"Price", "40"}, {"EXP", "2"}, {"ImageName", "license_0"}});
+    panel->ShowSalesWithLicense({{"Name", "條紋襯衫"},
+                                 {"LicenseNum", "3"},
+                                 {"EA", "250"},
+                                 {"Price", "40"},
+                                 {"EXP", "2"},
+                                 {"ImageName", "license_0"}});
 }
 
 }  // namespace desktop::older

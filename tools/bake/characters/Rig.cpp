@@ -212,7 +212,8 @@ void Rig::portray(const Statement& statement, const std::string& origin) {
         for (auto [worn, end] = outfit.equal_range(layer.kind); worn != end; ++worn)
             recipe += parts.emplace_back(layer, *worn->second).second.recipe();
     }
-    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts, backdrop] { return paintPortrait(size, parts, backdrop); }});
+    m_plan.add(statement.head[1] + ".png",
+               {origin, recipe, [size, parts, backdrop] { return paintPortrait(size, parts, backdrop); }});
 }
 
 // A missing record would freeze whoever waits for its end, so every other one idles.
