@@ -34,4 +34,19 @@ Player Call::owner(const Argument& userId) {
     return *found;
 }
 
+std::string Call::memberNo(const Player& other) {
+    return hasPlayer() && other.id == player().id ? other.socialId : std::to_string(other.id);
+}
+
+Player Call::member(const Argument& memberNo) {
+    constexpr std::size_t kLongestNumber = 9;
+    const std::string text = memberNo.text();
+    if (hasPlayer() && text == player().socialId) return player();
+    const bool isNumber = !text.empty() && text.size() <= kLongestNumber &&
+                          text.find_first_not_of("0123456789") == std::string::npos;
+    std::optional<Player> found = isNumber ? Player::withId(db, std::stoi(text)) : std::nullopt;
+    require(found.has_value(), RetCode::NotFound);
+    return *found;
+}
+
 }  // namespace server

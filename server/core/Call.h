@@ -41,6 +41,12 @@ public:
     void actAs(Player player) { m_player = std::move(player); }
     // The player whom an argument names by user id, for reading; refuses when there is none.
     Player owner(const Argument& userId);
+    // How other players know a player: a public number of its own, never what logs the player in. In the player's
+    // own replies its social id stands there instead, since that is how the game tells itself from others.
+    std::string memberNo(const Player& other);
+    // The player whom an argument names by member number, or the session's player by its own social id; refuses
+    // when there is none.
+    Player member(const Argument& memberNo);
 
     std::string today() const { return dayText(now); }
     // From `least` to `most`, both included.

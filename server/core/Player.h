@@ -59,7 +59,7 @@ public:
     void setLastOpenRoom(Building building, int room);
 
     int id = 0;
-    std::string socialId;  // also the member number that friends know
+    std::string socialId;  // logs the player in, so it never goes out to anyone else (see Call::memberNo)
     std::string nickname;
     int gender = 0;
     std::int64_t gold = 0;

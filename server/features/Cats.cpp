@@ -108,7 +108,7 @@ Json::Value describeSearch(Call& call) {
     const std::optional<Row> search = findSearch(call);
     if (!search) return list();
     const Player& owner = call.player();
-    return list(owner.id, owner.nickname, "", owner.socialId,
+    return list(owner.id, owner.nickname, "", call.memberNo(owner),
                 std::max<std::int64_t>(search->integer64("ends") - call.now, 0), helperCount(call),
                 search->integer("npc"), search->integer("npc"), search->integer("level"), search->text("name"),
                 call.tables.number("cat_search_helpers"));

@@ -46,9 +46,9 @@ Json::Value collectItem(Call& call) {
     if (call.args[2].integer(1, kForAGem) == kForAGem) {
         player.pay({.gems = 1});
     } else {
-        const std::optional<Player> asked = Player::withSocialId(call.db, call.args[1].text());
-        require(asked && asked->id != player.id, RetCode::NotFound);
-        const std::string counter = "collect_from_" + std::to_string(asked->id);
+        const Player asked = call.member(call.args[1]);
+        require(asked.id != player.id, RetCode::NotFound);
+        const std::string counter = "collect_from_" + std::to_string(asked.id);
         require(player.dailyCount(counter, call.today()) == 0, RetCode::AlreadyDone);
         player.addToDailyCount(counter, call.today());
     }

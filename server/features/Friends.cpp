@@ -66,25 +66,19 @@ bool returnsFriendship(Call& call, const Player& other, int id) {
     return other.isBuiltIn() || isFriend(call, other.id, id);
 }
 
-Player memberOf(Call& call, const Argument& memberNo) {
-    const std::optional<Player> member = Player::withSocialId(call.db, memberNo.text());
-    require(member.has_value(), RetCode::NotFound);
-    return *member;
-}
-
 Json::Value friendRow(Call& call, const Player& other) {
     using std::to_string;
     const int id = call.player().id;
     const auto timeOrNever = [](std::time_t time) { return time == 0 ? kNever : timeText(time); };
     const auto friendship = call.db.row("SELECT * FROM friendships WHERE player = ? AND friend = ?", id, other.id);
-    return list(other.socialId, to_string(other.id), to_string(other.level), timeOrNever(lastVisit(call, id, other.id)),
-                "0", friendship ? friendship->text("favorite") : "0", timeOrNever(lastCare(call, id, other.id)),
-                photoOf(call, other), other.nickname, to_string(other.exp), "0",
-                to_string(returnsFriendship(call, other, id)), to_string(other.gender));
+    return list(call.memberNo(other), to_string(other.id), to_string(other.level),
+                timeOrNever(lastVisit(call, id, other.id)), "0", friendship ? friendship->text("favorite") : "0",
+                timeOrNever(lastCare(call, id, other.id)), photoOf(call, other), other.nickname, to_string(other.exp),
+                "0", to_string(returnsFriendship(call, other, id)), to_string(other.gender));
 }
 
 Json::Value introduce(Call& call, const Player& other) {
-    return list(other.socialId, other.id, other.nickname, photoOf(call, other), other.level);
+    return list(call.memberNo(other), other.id, other.nickname, photoOf(call, other), other.level);
 }
 
 std::vector<Row> invitationsToday(Call& call) {
@@ -101,7 +95,7 @@ Json::Value listFriends(Call& call) {
         data["kakao"].append(list(sent.text("receiver"), sent.text("day"), "1"));
     for (const Player& other : builtIns(call, "neighbour")) {
         if (isFriend(call, id, other.id)) continue;
-        data["recommand"].append(list(other.socialId, std::to_string(other.id), std::to_string(other.level),
+        data["recommand"].append(list(call.memberNo(other), std::to_string(other.id), std::to_string(other.level),
                                       photoOf(call, other), other.nickname));
     }
     return data;
@@ -114,21 +108,23 @@ Json::Value listAdmirers(Call& call) {
     return rows;
 }
 
-// [user id, part of a nickname] -> [member number, photo, level, gender, nickname] for each
+// [user id, part of a nickname] -> [member number, photo, level, gender, nickname] for each. Nothing is part of
+// every nickname, so it finds nobody rather than everybody.
 Json::Value findByNickname(Call& call) {
     constexpr std::size_t kLongestSearch = 64;
+    const std::string search = typedText(call.args[1], kLongestSearch);
     Json::Value rows = list();
-    for (const Player& other :
-         playersOf(call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?",
-                                      typedText(call.args[1], kLongestSearch), kMostListed)))
-        rows.append(list(other.socialId, photoOf(call, other), other.level, other.gender, other.nickname));
+    if (search.empty()) return rows;
+    for (const Player& other : playersOf(
+             call, call.db.rows("SELECT id FROM players WHERE instr(nickname, ?) > 0 LIMIT ?", search, kMostListed)))
+        rows.append(list(call.memberNo(other), photoOf(call, other), other.level, other.gender, other.nickname));
     return rows;
 }
 
 // [user id, member number] -> [member number, user id, nickname, photo, level]
 Json::Value addFriend(Call& call) {
     const int id = call.player().id;
-    const Player other = memberOf(call, call.args[1]);
+    const Player other = call.member(call.args[1]);
     require(other.id != id, RetCode::NotAllowed);
     require(!isFriend(call, id, other.id), RetCode::AlreadyDone);
     require(!call.db.row("SELECT 1 FROM former_friends WHERE player = ? AND friend = ? AND day = ?", id, other.id,
@@ -183,13 +179,14 @@ Json::Value recordInvitation(Call& call) {
 
 // [member number] -> the profile
 Json::Value showProfile(Call& call) {
-    const Player member = memberOf(call, call.args[0]);
+    const Player member = call.member(call.args[0]);
     const std::vector<Player> friends = friendsOf(call, member.id);
     const auto mutual =
         std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
-    return list(std::to_string(member.id), member.socialId, member.nickname, photoOf(call, member), member.value("age"),
-                member.gender, member.text("diary"), member.level, timeText(member.value(kLastLogin, call.now)),
-                std::ssize(friends), std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
+    return list(std::to_string(member.id), call.memberNo(member), member.nickname, photoOf(call, member),
+                member.value("age"), member.gender, member.text("diary"), member.level,
+                timeText(member.value(kLastLogin, call.now)), std::ssize(friends),
+                std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
 }
 
 // [user id, age, gender, diary, level]
@@ -210,7 +207,7 @@ void describeCallers(Call& call, Json::Value& data) {
 
 // [user id, member number] -> that member's home
 Json::Value showHome(Call& call) {
-    Player owner = memberOf(call, call.args[1]);
+    Player owner = call.member(call.args[1]);
     Json::Value data = describeMap(call, owner, Building::Home);
     data["npc"] = clerkList(call, owner);
     if (owner.id != call.player().id) owner.gold = owner.gems = owner.hearts = 0;

@@ -69,7 +69,7 @@ Json::Value describePiece(Call& call, int ownerId, const Piece& piece) {
     row[kCarerPhoto] = std::string();
     if (const auto carer = carerOf(call, piece.key)) {
         set(kCarerId, carer->id);
-        row[kCarerMemberNo] = carer->socialId;
+        row[kCarerMemberNo] = call.memberNo(*carer);
         row[kCarerPhoto] = photoOf(call, *carer);
     }
     if (piece.readyAt != 0) row[kReadyAt] = timeText(piece.readyAt);

@@ -41,9 +41,9 @@ Json::Value readPage(Call& call) {
     for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(messages)); ++index) {
         const Row& message = messages[index];
         if (const auto writer = Player::withId(call.db, message.integer("writer"))) {
-            data["list"].append(list(message.text("id"), writer->socialId, writer->nickname, photoOf(call, *writer),
-                                     message.text("message"), shortDate(message.integer64("written")),
-                                     message.text("secret")));
+            data["list"].append(list(message.text("id"), call.memberNo(*writer), writer->nickname,
+                                     photoOf(call, *writer), message.text("message"),
+                                     shortDate(message.integer64("written")), message.text("secret")));
         }
     }
     if (reader == owner.id) owner.setValue(kUnread, 0);

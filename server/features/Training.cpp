@@ -114,7 +114,7 @@ Json::Value receivedRow(Call& call, const Row& order) {
     const std::optional<Player> sender = Player::withId(call.db, order.integer("sender"));
     return list(order.text("id"), order.integer("sender"), order.integer("clerk"), 0, order.integer("state"), 0,
                 timeText(order.integer64("placed")), "", endText(order), sender ? sender->nickname : "", "",
-                order.integer("gold"), order.integer("exp"), sender ? sender->socialId : "", 0, 0);
+                order.integer("gold"), order.integer("exp"), sender ? call.memberNo(*sender) : "", 0, 0);
 }
 
 // [owner id] -> [orders sent, orders received], of the last day

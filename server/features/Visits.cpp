@@ -76,7 +76,7 @@ Json::Value listVisitors(Call& call) {
     Json::Value rows = list();
     for (const Row& row : visitsOfLastDay(call, call.player().id)) {
         if (const auto visitor = Player::withId(call.db, row.integer("visitor")))
-            rows.append(list(visitor->socialId, photoOf(call, *visitor), visitor->nickname, visitor->level));
+            rows.append(list(call.memberNo(*visitor), photoOf(call, *visitor), visitor->nickname, visitor->level));
     }
     return rows;
 }

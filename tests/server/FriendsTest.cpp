@@ -28,18 +28,18 @@ protected:
 TEST_F(Friends, FriendshipIsARequestUntilReturnedAndADeletedFriendWaitsADay) {
     constexpr int kMutual = 11, kAfterBuiltIn = 3;
     const auto isMutual = [&] { return ask(ann, "friends")["data"]["friends"][kAfterBuiltIn][kMutual].asString(); };
-    ask(ann, "addfriend", bob.socialId);
+    ask(ann, "addfriend", bob.memberNo());
     EXPECT_EQ(isMutual(), "0");
-    EXPECT_EQ(ask(bob, "getaddedfriends")["data"][1][0].asString(), ann.socialId);
-    ask(bob, "addfriend", ann.socialId);
+    EXPECT_EQ(ask(bob, "getaddedfriends")["data"][1][0].asString(), ann.memberNo());
+    ask(bob, "addfriend", ann.memberNo());
     EXPECT_EQ(isMutual(), "1");
-    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode::AlreadyDone);
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.memberNo())), RetCode::AlreadyDone);
 
     EXPECT_EQ(codeOf(ask(ann, "delfriend", 101)), RetCode::NotAllowed);
     EXPECT_EQ(codeOf(ask(ann, "delfriend", bob.id)), RetCode::Ok);
-    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode{119});
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.memberNo())), RetCode{119});
     now += server::kSecondsPerDay;
-    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.socialId)), RetCode::Ok);
+    EXPECT_EQ(codeOf(ask(ann, "addfriend", bob.memberNo())), RetCode::Ok);
 }
 
 TEST_F(Friends, EachBuiltInFriendHasAServedPhotoOfItsOwnAndAPlayerNone) {
@@ -62,7 +62,7 @@ TEST_F(Friends, EachBuiltInFriendHasAServedPhotoOfItsOwnAndAPlayerNone) {
 
 TEST_F(Friends, OnlyTheFirstVisitOfADayToAFriendPays) {
     EXPECT_EQ(codeOf(ask(ann, "fvisit", bob.id)), RetCode::NotAllowed);
-    const int hearts = ask(ann, "addfriend", bob.socialId)["sdata"][kHearts].asInt();
+    const int hearts = ask(ann, "addfriend", bob.memberNo())["sdata"][kHearts].asInt();
     ask(ann, "fvisit", bob.id);
     EXPECT_EQ(ask(ann, "fvisit", bob.id)["sdata"][kHearts].asInt(), hearts + 1);
     EXPECT_EQ(ask(bob, "getlastvisitfriends")["data"].size(), 1u);
@@ -72,12 +72,12 @@ TEST_F(Friends, OnlyTheFirstVisitOfADayToAFriendPays) {
 
 TEST_F(Friends, CareShowsOnThePieceUntilItsOwnerClaimsIt) {
     constexpr int kCarer = 18;
-    ask(ann, "addfriend", bob.socialId);
+    ask(ann, "addfriend", bob.memberNo());
     const Json::Value piece = pieceOf(bob, ann);
     EXPECT_EQ(codeOf(ask(ann, "carereq", bob.id, pieceOf(eve, ann)[0], piece[1])), RetCode::NotFound);
     EXPECT_GT(ask(ann, "carereq", bob.id, piece[0], piece[1])["data"][3].asInt(), 0);
     EXPECT_EQ(codeOf(ask(ann, "carereq", bob.id, piece[0], piece[1])), RetCode::AlreadyDone);
-    EXPECT_EQ(pieceOf(bob, bob)[kCarer].asString(), ann.socialId);
+    EXPECT_EQ(pieceOf(bob, bob)[kCarer].asString(), ann.memberNo());
 
     EXPECT_EQ(codeOf(ask(eve, "carerecreward", piece[0])), RetCode::NotOwned);
     EXPECT_GT(ask(bob, "carerecreward", piece[0])["data"][0].asInt(), 0);
@@ -98,7 +98,7 @@ TEST_F(Friends, ATierPaysOnceAndOnlyWithEnoughFriends) {
     constexpr int kMissingForFirstTier = 17;
     for (int number = 0; number < kMissingForFirstTier; ++number) {
         EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::NotAllowed);
-        ask(ann, "addfriend", signUp("pal" + std::to_string(number)).socialId);
+        ask(ann, "addfriend", signUp("pal" + std::to_string(number)).memberNo());
     }
     EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::Ok);
     EXPECT_EQ(codeOf(ask(ann, "setfriendreward", 1)), RetCode::AlreadyDone);

@@ -12,6 +12,8 @@ struct Login {
     int id = 0;
     std::string socialId;
     std::string sessionKey;
+    // How other players know this one.
+    std::string memberNo() const { return std::to_string(id); }
 };
 
 class ServerClient {

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/support/ServerClient.h"
+
+namespace {
+
+using sandbox::codeOf;
+using sandbox::Login;
+using server::list;
+using server::RetCode;
+
+class Accounts : public testing::Test, protected sandbox::ServerClient {
+protected:
+    // Every text and number in a reply, as text.
+    static void collect(const Json::Value& value, std::set<std::string>& found) {
+        if (value.isArray() || value.isObject()) {
+            for (const Json::Value& element : value) collect(element, found);
+        } else if (value.isString() || value.isIntegral()) {
+            found.insert(value.asString());
+        }
+    }
+
+    const Login victim = signUp("Victim"), thief = signUp("Thief");
+};
+
+// The victim stands in every list where the thief can see another player: a friend, one who added the thief, a
+// search result, a visitor, a carer of the thief's furniture, a writer in the thief's guest book and a profile.
+TEST_F(Accounts, NothingThatOthersSeeOfAPlayerLogsThemIn) {
+    constexpr int kMemberNo = 0;
+    const Json::Value found = ask(thief, "findnickname", "Vic")["data"];
+    ASSERT_EQ(found.size(), 1u);
+    const std::string memberNo = found[0][kMemberNo].asString();
+    EXPECT_EQ(memberNo, victim.memberNo());
+
+    ask(victim, "addfriend", thief.memberNo());
+    std::vector<Json::Value> seen{found, ask(thief, "getaddedfriends")["data"]};
+    ASSERT_EQ(codeOf(ask(thief, "addfriend", memberNo)), RetCode::Ok);
+    ask(victim, "fvisit", thief.id);
+    const Json::Value piece = send("myitem", list(thief.id, 0), victim.sessionKey)["data"]["fitem"][0];
+    ASSERT_EQ(codeOf(ask(victim, "carereq", thief.id, piece[0], piece[1])), RetCode::Ok);
+    ask(victim, "setguestbook", thief.id, 0, "hello");
+    for (const Json::Value& reply :
+         {ask(thief, "friends"), ask(thief, "getlastvisitfriends"), ask(thief, "myitem", 0),
+          send("getguestbook", list(thief.id, 1), thief.sessionKey),
+          send("getuserprofile", list(memberNo), thief.sessionKey), ask(thief, "finit", memberNo)}) {
+        ASSERT_EQ(codeOf(reply), RetCode::Ok);
+        seen.push_back(reply["data"]);
+    }
+
+    std::set<std::string> texts;
+    for (const Json::Value& data : seen) collect(data, texts);
+    ASSERT_TRUE(texts.contains(memberNo));
+    EXPECT_FALSE(texts.contains(victim.socialId));
+    for (const std::string& text : texts) {
+        const Json::Value login = send("init", list(text, ""));
+        EXPECT_TRUE(codeOf(login) != RetCode::Ok || login["data"]["user"][0].asInt() != victim.id) << text;
+        EXPECT_NE(codeOf(send("linkplatform", list(text, "thief-" + text), thief.sessionKey)), RetCode::Ok) << text;
+    }
+    // Still the victim's, and still theirs alone to enter.
+    EXPECT_EQ(codeOf(ask(victim, "giftlist")), RetCode::Ok);
+    EXPECT_EQ(logIn(victim.socialId).id, victim.id);
+}
+
+TEST_F(Accounts, AnEmptySearchFindsNobody) {
+    EXPECT_EQ(ask(thief, "findnickname", "")["data"].size(), 0u);
+    EXPECT_EQ(ask(thief, "findnickname", "i")["data"].size(), 2u);
+}
+
+// The game tells its own rows from others' by its social id, which only the player's own replies carry.
+TEST_F(Accounts, APlayerSeesItsOwnSocialIdAndOthersSeeItsMemberNumber) {
+    constexpr int kProfileMemberNo = 1;
+    const auto profileOf = [&](const std::string& id, const Login& reader) {
+        return send("getuserprofile", list(id), reader.sessionKey)["data"][kProfileMemberNo].asString();
+    };
+    EXPECT_EQ(profileOf(victim.socialId, victim), victim.socialId);
+    EXPECT_EQ(profileOf(victim.memberNo(), victim), victim.socialId);
+    EXPECT_EQ(profileOf(victim.memberNo(), thief), victim.memberNo());
+    EXPECT_EQ(codeOf(send("getuserprofile", list(victim.socialId), thief.sessionKey)), RetCode::NotFound);
+    EXPECT_EQ(ask(victim, "findnickname", "Victim")["data"][0][0].asString(), victim.socialId);
+    EXPECT_EQ(codeOf(ask(victim, "addfriend", victim.socialId)), RetCode::NotAllowed);
+}
+
+// The link is asked for without a session: the guest's own id, which nobody else is shown, is what proves it.
+TEST_F(Accounts, AGuestLinksItsOwnAccountOnly) {
+    EXPECT_EQ(codeOf(send("linkplatform", list(victim.memberNo(), "12345678"), thief.sessionKey)), RetCode::NoAccount);
+    EXPECT_EQ(codeOf(send("linkplatform", list("100", "12345678"))), RetCode::NotAllowed);
+    EXPECT_EQ(codeOf(send("linkplatform", list(victim.socialId, thief.socialId))), RetCode::AlreadyDone);
+    ASSERT_EQ(codeOf(send("linkplatform", list(victim.socialId, "12345678"))), RetCode::Ok);
+    EXPECT_EQ(codeOf(send("init", list(victim.socialId, ""))), RetCode::NoAccount);
+    EXPECT_EQ(logIn("12345678").id, victim.id);
+}
+
+}  // namespace
