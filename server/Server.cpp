@@ -2,6 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -14,9 +20,14 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
+constexpr int kNotFound = 404;
 constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kContentRoot = "/content";
 constexpr const char* kPlatformScript = "/zzlive.php";
+constexpr std::chrono::seconds kSilenceAllowed{2};
+constexpr std::chrono::seconds kIdleAllowed{1};
+constexpr std::size_t kRequestsPerConnection = 100;
+constexpr std::size_t kMostConnections = 256;
 
 // httplib refuses form bodies over 8 KiB, which a saved layout can pass, unless they are read like this.
 std::optional<std::string> readBody(const httplib::ContentReader& reader) {
@@ -42,16 +53,78 @@ std::string requestField(const std::string& body) {
     return json;
 }
 
+// Gives each connection a thread of its own, up to a limit, so that a slow or idle client holds up nobody but
+// itself. Threads are made as connections need them and kept for the next ones.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(std::size_t most) : m_most(most) {}
+
+    void enqueue(std::function<void()> connection) override {
+        const std::scoped_lock lock(m_mutex);
+        m_waiting.push_back(std::move(connection));
+        if (m_waiting.size() > m_idle && m_threads.size() < m_most) m_threads.emplace_back([this] { work(); });
+        m_wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return !m_waiting.empty() || m_stopping; });
+            --m_idle;
+            if (m_waiting.empty()) return;
+            const std::function<void()> connection = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            connection();
+            lock.lock();
+        }
+    }
+
+    const std::size_t m_most;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_waiting;
+    std::vector<std::thread> m_threads;
+    std::size_t m_idle = 0;
+    bool m_stopping = false;
+};
+
+// Whether the file that a content path names, once its links are followed, is inside the content folder. A name
+// that leads nowhere is left for the file handler to refuse.
+bool liesWithin(const std::filesystem::path& root, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::canonical(root / std::filesystem::path(path).relative_path(), error);
+    if (error) return true;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, error);
+    if (error) return false;
+    return std::ranges::mismatch(realRoot, file).in1 == realRoot.end();
+}
+
 }  // namespace
 
 struct Server::Parts {
     explicit Parts(const Options& options) : game(options) {}
 
     void route(const Options& options) {
-        http.set_mount_point(std::string(kContentRoot), (options.content / "public").string());
-        http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path publicRoot = options.content / "public";
+        http.set_mount_point(std::string(kContentRoot), publicRoot.string());
+        http.set_pre_routing_handler([this, publicRoot](const httplib::Request& request, httplib::Response& response) {
             const bool isContent = request.path.starts_with(kContentRoot);
-            const auto fault = isContent ? content.intercept(request.path.substr(kContentRoot.size())) : std::nullopt;
+            const std::string path = isContent ? request.path.substr(kContentRoot.size()) : std::string();
+            auto fault = isContent ? content.intercept(path) : std::nullopt;
+            if (isContent && !fault && !liesWithin(publicRoot, path)) fault = ContentFaults::Answer{kNotFound, {}};
             if (!fault) return httplib::Server::HandlerResponse::Unhandled;
             response.status = fault->status;
             response.set_content(fault->body, "application/octet-stream");
@@ -75,6 +148,12 @@ struct Server::Parts {
     void listen(int wantedPort) {
         // Replies are small, and without this each would wait for the acknowledgement of its header.
         http.set_tcp_nodelay(true);
+        // The game sends each request whole and at once. A client that falls silent in the middle of one, or keeps
+        // an idle connection open, loses it soon.
+        http.set_read_timeout(kSilenceAllowed);
+        http.set_keep_alive_timeout(kIdleAllowed.count());
+        http.set_keep_alive_max_count(kRequestsPerConnection);
+        http.new_task_queue = [] { return new ConnectionThreads(kMostConnections); };
         // The default would let a second server share the port unnoticed.
         http.set_socket_options([this](socket_t socket) {
             listening = socket;

@@ -60,7 +60,7 @@ public:
     void failNext(const std::string& mode, int retCode = 1);
     // The next request of this mode is carried out, but its reply is empty.
     void dropNext(const std::string& mode);
-    // Every mode asked for since the server started, in order.
+    // Every mode asked for since the server started, in order. A name longer than any mode's is left out.
     std::vector<std::string> modesReceived() const;
     // As JSON, the latest reply of each mode: the latest successful one, if there was any.
     std::vector<std::string> lastReplies() const;

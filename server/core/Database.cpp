@@ -3,12 +3,33 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace server {
+namespace {
+
+// It holds every player's social id and live session keys: only its owner may read it. SQLite gives its log and
+// index files the mode of the database.
+void keepPrivate(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(file).parent_path();
+    if (!fs::is_directory(folder)) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    ::close(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, absent);
+    }
+}
+
+}  // namespace
 
 Database::Database(const std::filesystem::path& file) {
     constexpr int kBusyTimeoutMs = 5000;
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    keepPrivate(file);
     m_file =
         std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
     // A commit is in the log when it returns, so it outlives the process however that ends.

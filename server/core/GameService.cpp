@@ -90,11 +90,25 @@ void GameService::carryOut(const Argument& request, Json::Value& reply) {
 }
 
 const Mode& GameService::admit(const std::string& name) {
-    m_modesReceived.push_back(name);
+    record(name);
     if (const auto failure = m_modesToFail.extract(name)) refuse(failure.mapped());
     const auto found = m_modes.find(name);
     require(found != m_modes.end(), RetCode::UnknownMode);
     return found->second;
+}
+
+void GameService::record(const std::string& name) {
+    constexpr std::size_t kLongestName = 32;
+    constexpr std::size_t kMostNames = 1024;
+    constexpr std::size_t kMostRequests = 1 << 20;
+    if (name.size() > kLongestName || m_modesReceived.size() >= kMostRequests) return;
+    auto found = m_modeNumbers.find(name);
+    if (found == m_modeNumbers.end()) {
+        if (m_modeNames.size() >= kMostNames) return;
+        found = m_modeNumbers.emplace(name, static_cast<std::uint16_t>(m_modeNames.size())).first;
+        m_modeNames.push_back(name);
+    }
+    m_modesReceived.push_back(found->second);
 }
 
 std::string GameService::answer(const std::string& requestJson) {
@@ -150,7 +164,10 @@ void GameService::dropNext(const std::string& mode) {
 
 std::vector<std::string> GameService::modesReceived() {
     const std::scoped_lock lock(m_mutex);
-    return m_modesReceived;
+    std::vector<std::string> modes;
+    modes.reserve(m_modesReceived.size());
+    for (const std::uint16_t number : m_modesReceived) modes.push_back(m_modeNames[number]);
+    return modes;
 }
 
 std::vector<std::string> GameService::lastReplies() {

@@ -2,6 +2,7 @@
 // requests are answered one at a time, each committed before its reply is returned.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -37,6 +38,7 @@ private:
     void carryOut(const Argument& request, Json::Value& reply);
     void remember(const Json::Value& reply);
     const Mode& admit(const std::string& name);
+    void record(const std::string& name);
 
     std::mutex m_mutex;
     Database m_db;
@@ -47,7 +49,11 @@ private:
     std::map<std::string, Mode> m_modes;
     std::map<std::string, RetCode> m_modesToFail;
     std::set<std::string> m_modesToDrop;
-    std::vector<std::string> m_modesReceived;
+    // The modes asked for, in order, each name kept once. Only names that could be a mode's are recorded, and the
+    // record stops at a length that no script reaches, so no stream of requests can make it grow without end.
+    std::vector<std::string> m_modeNames;
+    std::map<std::string, std::uint16_t, std::less<>> m_modeNumbers;
+    std::vector<std::uint16_t> m_modesReceived;
     std::map<std::string, Json::Value> m_lastReplies;
 };
 

@@ -27,7 +27,9 @@ bool isServiceCheck(const std::string& text) {
 
 std::string PlatformService::answer(const std::string& request) const {
     if (!isServiceCheck(request)) return R"({"code":1,"mode":"","data":0})";
-    return R"({"code":0,"mode":"cchkservice","data":)" + std::to_string(m_launchingState) + R"(,"Purrloft"})";
+    // The game reads the state and then the first quoted text after it as the launching server's name. That name
+    // is a key here, so that the reply is also JSON.
+    return R"({"code":0,"mode":"cchkservice","data":)" + std::to_string(m_launchingState) + R"(,"Purrloft":""})";
 }
 
 }  // namespace server

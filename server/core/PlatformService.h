@@ -8,7 +8,7 @@ namespace server {
 
 class PlatformService {
 public:
-    // The reply is shaped like JSON without being it: clients read it by position.
+    // JSON, though clients read it by position.
     std::string answer(const std::string& request) const;
 
     // 0 is open; 2 asks for a newer client; 4 is maintenance.
