@@ -5,6 +5,7 @@
 
 #include "server/core/Sessions.h"
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 
 namespace server {
 namespace {
@@ -46,9 +47,8 @@ void createBuiltInFriends(Call& call) {
 }
 
 std::string freeNickname(Call& call, const Argument& argument) {
-    const std::string name = argument.text();
-    const bool isPrintable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
-    require(!name.empty() && name.size() <= kLongestNicknameBytes && isPrintable, RetCode::BadRequest);
+    const std::string name = typedText(argument, kLongestNicknameBytes);
+    require(!name.empty(), RetCode::BadRequest);
     createBuiltInFriends(call);
     require(!Player::withNickname(call.db, name), RetCode::AlreadyDone);
     return name;

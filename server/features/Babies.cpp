@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 #include "server/features/Furniture.h"
 
 namespace server {
@@ -114,8 +115,8 @@ int gemsToFetchEarly(Call& call, std::time_t secondsLeft) {
 Json::Value takeHome(Call& call) {
     enum Field { Name = 1, Sex, Crib = 10, IsInstant };
     Player& player = call.player();
-    const std::string name = call.args[Name].text();
-    require(!name.empty() && name.size() <= kLongestName, RetCode::BadRequest);
+    const std::string name = typedText(call.args[Name], kLongestName);
+    require(!name.empty(), RetCode::BadRequest);
     const int key = call.args[Crib].integer();
     const std::vector<Piece> cribs = emptyCribs(call);
     const auto crib = key == kFirstCrib ? cribs.begin() : std::ranges::find(cribs, key, &Piece::key);

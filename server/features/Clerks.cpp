@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 #include "server/features/Furniture.h"
 #include "server/features/Tasks.h"
 
@@ -100,8 +101,7 @@ Json::Value place(Call& call) {
 // [user id, clerk, name]
 Json::Value rename(Call& call) {
     const int npc = ownedClerk(call, call.args[1].integer()).integer("npc");
-    const std::string name = call.args[2].text();
-    require(name.size() <= kLongestName, RetCode::BadRequest);
+    const std::string name = typedText(call.args[2], kLongestName);
     call.db.run("UPDATE clerks SET name = ? WHERE player = ? AND npc = ?", name, call.player().id, npc);
     return list();
 }

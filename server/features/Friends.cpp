@@ -243,6 +243,13 @@ bool isFriend(Call& call, int playerId, int otherId) {
 std::string typedText(const Argument& argument, std::size_t mostBytes) {
     const std::string text = argument.text();
     require(text.size() <= mostBytes, RetCode::BadRequest);
+    const auto byteAt = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        constexpr unsigned char kDelete = 0x7f, kC1Lead = 0xc2, kAfterC1 = 0xa0;
+        // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F in UTF-8.
+        const bool isC1 = byteAt(at) == kC1Lead && at + 1 < text.size() && byteAt(at + 1) < kAfterC1;
+        require(byteAt(at) >= ' ' && byteAt(at) != kDelete && !isC1, RetCode::BadRequest);
+    }
     return text;
 }
 

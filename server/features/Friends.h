@@ -10,7 +10,8 @@ std::string photoOf(Call& call, const Player& player);
 
 // Whether the player has added the other one.
 bool isFriend(Call& call, int playerId, int otherId);
-// Free text as the player typed it; refuses one that is longer.
+// Free text as the player typed it, for others to read; refuses one that is longer or that holds a control
+// character, which could stop or steer what shows it.
 std::string typedText(const Argument& argument, std::size_t mostBytes);
 
 // Visits.cpp. The times are 0 for never.

@@ -82,6 +82,24 @@ TEST_F(Accounts, APlayerSeesItsOwnSocialIdAndOthersSeeItsMemberNumber) {
     EXPECT_EQ(codeOf(ask(victim, "addfriend", victim.socialId)), RetCode::NotAllowed);
 }
 
+// Other players read them, and a control character could cut one short or steer whatever shows it.
+TEST_F(Accounts, TextsThatOthersReadHoldNoControlCharacters) {
+    constexpr int kClerks = 3;
+    const int clerk = ask(victim, "mynpc")["data"][kClerks][0][0].asInt();
+    const auto write = [&](const std::string& text) {
+        return std::vector<RetCode>{
+            codeOf(send("chknickname", list(text))), codeOf(ask(victim, "setguestbook", thief.id, 0, text)),
+            codeOf(ask(victim, "saveuserprofile", 20, 0, text, 1)), codeOf(ask(victim, "npcchnm", clerk, text))};
+    };
+    const std::vector<RetCode> allRefused(4, RetCode::BadRequest);
+    for (const std::string& text : {std::string("a\0b", 3), std::string("\x1b[2Jhi"), std::string("tab\there"),
+                                    std::string("line\nbreak"), std::string("del\x7f"), std::string("\xc2\x85next")}) {
+        EXPECT_EQ(write(text), allRefused) << testing::PrintToString(text);
+    }
+    EXPECT_EQ(write("小貓 é ok!"), std::vector<RetCode>(4, RetCode::Ok));
+    EXPECT_EQ(send("getguestbook", list(thief.id, 1), thief.sessionKey)["data"]["list"].size(), 1u);
+}
+
 // The link is asked for without a session: the guest's own id, which nobody else is shown, is what proves it.
 TEST_F(Accounts, AGuestLinksItsOwnAccountOnly) {
     EXPECT_EQ(codeOf(send("linkplatform", list(victim.memberNo(), "12345678"), thief.sessionKey)), RetCode::NoAccount);
