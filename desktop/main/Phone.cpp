@@ -29,6 +29,14 @@ void rotate(const fs::path& log) {
     if (fs::file_size(log, error) > kLongestLogBytes && !error) fs::rename(log, log.string() + ".old", error);
 }
 
+// The home holds the guest's key to the account and the embedded server's database, so a folder made for it is
+// its owner's alone. One that exists already keeps its mode.
+void makePrivateFolder(const fs::path& folder, std::error_code& error) {
+    if (error || fs::is_directory(folder, error)) return;
+    fs::create_directories(folder, error);
+    if (!error) fs::permissions(folder, fs::perms::owner_all, error);
+}
+
 }  // namespace
 
 std::string programDirectory() { return fs::read_symlink("/proc/self/exe").parent_path() / ""; }
@@ -38,7 +46,8 @@ std::string contentDirectory() { return fs::path(programDirectory() + "../conten
 bool mountHome(const std::string& home, bool verbose) {
     const fs::path root = fs::absolute(home);
     std::error_code error;
-    fs::create_directories(root / "files", error);
+    makePrivateFolder(root, error);
+    makePrivateFolder(root / "files", error);
     rotate(root / "purrloft.log");
     if (error || !openLog(root / "purrloft.log", verbose)) return false;
     files().setFilesDirectory(root / "files");

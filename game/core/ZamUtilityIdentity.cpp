@@ -2,7 +2,10 @@
 #include "game/net/requests/ZamSendDataSocial.h"
 
 #include <cryptopp/base64.h>
+#include <fcntl.h>
 #include <libxml/parser.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,11 +24,21 @@ const xmlChar* const kIdElement = xmlText("userSocialId");
 
 std::string socialIdPath() { return PATH_ANDROID_RESOURCE() + "SocialId.xml"; }
 
-/// Written beside the file and renamed over it, so that a crash never loses a guest's only key to the account.
+/// Written beside the file and renamed over it, so that a crash never loses a guest's only key to the account; and
+/// readable by its owner alone, since whoever reads it can log in as the guest.
 void saveCurrentDocument() {
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    xmlChar* text = nullptr;
+    int length = 0;
+    xmlDocDumpMemory(currentDocument.get(), &text, &length);
+    const std::unique_ptr<xmlChar, xmlFreeFunc> owned(text, xmlFree);
     const std::string draft = socialIdPath() + ".new";
+    const int descriptor = text ? ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly) : -1;
+    if (descriptor < 0) return;
+    // A draft that an earlier crash left keeps the mode that it was made with.
+    const bool written = ::fchmod(descriptor, kOwnerOnly) == 0 && ::write(descriptor, text, length) == length;
     std::error_code error;
-    if (xmlSaveFile(draft.c_str(), currentDocument.get()) >= 0) std::filesystem::rename(draft, socialIdPath(), error);
+    if (::close(descriptor) == 0 && written) std::filesystem::rename(draft, socialIdPath(), error);
 }
 
 std::string toBase64(const std::string& bytes) {

@@ -115,6 +115,10 @@ TEST(SocialIdFile, HoldsTheLatestId) {
     ZamUtility::CreateSocialIdXml("first");
     ZamUtility::setSocialId("a&<b>");
     EXPECT_EQ(ZamUtility::getSavedSocialId("none"), "a&<b>");
+    // Whoever reads it can log in as the guest.
+    const auto mode = std::filesystem::status(PATH_ANDROID_RESOURCE() + "SocialId.xml").permissions();
+    EXPECT_EQ(mode & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     // A file that cannot be rewritten keeps the id that it has.
     std::filesystem::create_directory(PATH_ANDROID_RESOURCE() + "SocialId.xml.new");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "desktop/script/Finger.h"
 #include "desktop/script/Player.h"
 #include "engine/Files.h"
@@ -50,6 +52,20 @@ TEST(Program, ABadStartGetsOneSentenceAndAFailure) {
         EXPECT_THAT(outcome.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+// A new home holds the guest's key to the account and the server's database: nobody else may look in.
+TEST(Program, OnlyItsOwnerReadsANewHome) {
+    namespace fs = std::filesystem;
+    const Outcome outcome = runProgram("--headless --script test.play",
+                                       "include " + sandbox::sourceDirectory() + "tests/journeys/first-run.play\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const fs::path home = sandbox::home() + "game";
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    for (const fs::path& folder : {home, home / "files", home / "server"})
+        EXPECT_EQ(modeOf(folder), fs::perms::owner_all) << folder;
+    for (const fs::path& file : {home / "files/SocialId.xml", home / "server/server.db"})
+        EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {
