@@ -1,4 +1,8 @@
+#include <minizip/zip.h>
+
 #include "game/app/patch/PatchFiles.h"
+#include "game/app/patch/UnzipUtil.h"
+#include "game/app/patch/ZipReader.h"
 #include "game/app/title/UnzipApkScene.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "tests/app/AppTest.h"
@@ -50,6 +54,30 @@ TEST(PatchFiles, TheContentServerHasEverySoundAndRequiredTable) {
     for (const auto& [folder, names] : {patch::sounds(), patch::requiredTables(), patch::animations()})
         for (const std::string& name : names)
             EXPECT_TRUE(readFile(sandbox::contentDirectory() + "public/patch_new" + folder + "/" + name)) << name;
+}
+
+// Each entry stays under the limit for one file; together they claim more than an archive may unpack to.
+TEST(PatchFiles, AnArchiveThatWouldUnpackToTooMuchIsRefusedWhole) {
+    constexpr std::uint64_t kEntryBytes = kLargestFileBytes - 1;
+    const auto archiveOf = [](int entries) {
+        const std::string path = sandbox::home() + std::to_string(entries) + ".zip";
+        zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+        for (int entry = 0; entry < entries; ++entry) {
+            const std::string name = "part" + std::to_string(entry);
+            constexpr int kStored = 0, kRaw = 1, kZip64 = 1;
+            zipOpenNewFileInZip2_64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, kStored, 0, kRaw,
+                                    kZip64);
+            zipWriteInFileInZip(archive, "x", 1);
+            // Only the sizes that the archive states count here, so they need not be true.
+            zipCloseFileInZipRaw64(archive, kEntryBytes, 0);
+        }
+        zipClose(archive, nullptr);
+        return path;
+    };
+    const int most = static_cast<int>(kLargestArchiveBytes / kEntryBytes);
+    EXPECT_TRUE(ZipReader(archiveOf(most)).isOpen());
+    EXPECT_FALSE(ZipReader(archiveOf(most + 1)).isOpen());
+    EXPECT_FALSE(makeRef<UnzipUtil>()->unzip(archiveOf(most + 1), "unpacked", {}));
 }
 
 TEST_F(PatchTest, AFailedFileLeavesTheGoodCopyAndTheOldVersion) {

@@ -5,7 +5,20 @@
 
 #include <minizip/unzip.h>
 
-ZipReader::ZipReader(const std::string& path) : m_zip(unzOpen64(path.c_str())) {}
+#include <algorithm>
+
+ZipReader::ZipReader(const std::string& path) : m_zip(unzOpen64(path.c_str())) {
+    std::uint64_t total = 0;
+    forEach([&total](const Entry& entry) {
+        total += std::min(entry.size, kLargestArchiveBytes + 1);
+        return total <= kLargestArchiveBytes;
+    });
+    if (total <= kLargestArchiveBytes || !m_zip) return;
+    engine::logLine("refused the archive %s, which unpacks to more than %llu bytes", path,
+                    static_cast<unsigned long long>(kLargestArchiveBytes));
+    unzClose(m_zip);
+    m_zip = nullptr;
+}
 
 ZipReader::~ZipReader() {
     if (m_zip) unzClose(m_zip);

@@ -7,6 +7,8 @@
 
 // The largest entry or download that is ever held in memory.
 inline constexpr std::uint64_t kLargestFileBytes = 200 * 1024 * 1024;
+// The most that an archive may unpack to, all its entries together. The app package is a few dozen megabytes.
+inline constexpr std::uint64_t kLargestArchiveBytes = 1024 * 1024 * 1024;
 
 class ZipReader {
 public:
@@ -15,6 +17,8 @@ public:
         std::uint64_t size = 0;
     };
 
+    // An archive that would unpack to more than kLargestArchiveBytes is not opened at all, so that nothing of it is
+    // written.
     explicit ZipReader(const std::string& path);
     ZipReader(const ZipReader&) = delete;
     ~ZipReader();
