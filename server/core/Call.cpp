@@ -42,8 +42,8 @@ Player Call::member(const Argument& memberNo) {
     constexpr std::size_t kLongestNumber = 9;
     const std::string text = memberNo.text();
     if (hasPlayer() && text == player().socialId) return player();
-    const bool isNumber = !text.empty() && text.size() <= kLongestNumber &&
-                          text.find_first_not_of("0123456789") == std::string::npos;
+    const bool isNumber =
+        !text.empty() && text.size() <= kLongestNumber && text.find_first_not_of("0123456789") == std::string::npos;
     std::optional<Player> found = isNumber ? Player::withId(db, std::stoi(text)) : std::nullopt;
     require(found.has_value(), RetCode::NotFound);
     return *found;
