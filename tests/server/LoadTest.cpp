@@ -89,7 +89,9 @@ TEST_F(Load, HugeUnknownModesLeaveTheMemoryLevel) {
     ASSERT_TRUE(isRefused());
     const std::int64_t before = heldBytes();
     for (int count = 0; count < kRequests; ++count) ASSERT_TRUE(isRefused()) << count;
-    EXPECT_LT(heldBytes() - before, kGrowthAllowed);
+    const std::int64_t growth = heldBytes() - before;
+    std::cout << kRequests << " huge unknown modes left " << growth << " more bytes held\n";
+    EXPECT_LT(growth, kGrowthAllowed);
 
     httplib::Client game = client();
     ASSERT_TRUE(post(game, R"({"mode":"getguestid","data":["device"]})"));
