@@ -107,6 +107,7 @@ private:
     void furitureCountSet();
     int catFurnitureCap() const;
     void noticeLabelSet();
+    std::string noticeText() const;
 
     // Purchases
     void onBtnItemBuy();

@@ -155,10 +155,16 @@ int UIDecoShopNew::catFurnitureCap() const {
     return caps ? caps->furniture : 0;
 }
 
-void UIDecoShopNew::noticeLabelSet() {
-    if (lastState().tab == kDecoTab) return setText(m_notice, {});
-    if (lastState().tab == kExtendTab) return setText(m_notice, "ハウスを拡張するとよりたくさんの家具を置けます！");
+std::string UIDecoShopNew::noticeText() const {
+    if (lastState().tab == kDecoTab) return {};
+    if (lastState().tab == kExtendTab) return "ハウスを拡張するとよりたくさんの家具を置けます！";
     const int group = std::min(m_categoryIndex[kCatTab], kSingleCategories);
-    setText(m_notice,
-            format(kPlacedNotices[group], m_placed[group], group < kSingleCategories ? 1 : catFurnitureCap()));
+    return format(kPlacedNotices[group], m_placed[group], group < kSingleCategories ? 1 : catFurnitureCap());
+}
+
+// A tab without a notice shows no empty strip either.
+void UIDecoShopNew::noticeLabelSet() {
+    const std::string text = noticeText();
+    setText(m_notice, text);
+    if (const auto back = m_sprites.find("bg_notice"); back != m_sprites.end()) setShown(back->second, !text.empty());
 }
