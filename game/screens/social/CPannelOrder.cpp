@@ -33,6 +33,9 @@ constexpr float kCategoryLift = 107;
 constexpr TextStyle kCategoryText{10, {183, 76, 101}};
 constexpr TextStyle kCurrentCategoryText{11, {119, 57, 72}};
 constexpr float kSlideSeconds = 0.3f;
+// What an empty catalogue says, in the middle of its list.
+constexpr const char* kEmptyNote = "目前沒有可以訂做的衣服。";
+constexpr TextStyle kEmptyNoteText{12, {183, 76, 101}};
 
 // A card, in its box.
 constexpr Point kNamePosition{5, 221};
@@ -334,6 +337,8 @@ void CPannelOrder::OrderSpritesUI() {
     CPannelOrderManage* manage = m_scene ? m_scene->orderPanels().manage.get() : nullptr;
     if (manage) manage->TotalOrderCount();
     m_countLabel = addOrderCount(background, manage ? manage->openOrderTotal() : 0, kBoxZ);
+    // Until licences come, and for a category without any.
+    m_emptyNote = addLabel(background, kEmptyNote, kEmptyNoteText, kListArea.center(), kBoxZ);
     selectCategory(0);
     startPolling();
 }
@@ -370,6 +375,7 @@ void CPannelOrder::showOrder() {
 }
 
 void CPannelOrder::ResetDpList() {
+    setShown(m_emptyNote, !m_hasCategories || m_categories[m_category].empty());
     if (!m_hasCategories || !m_list) return;
     const PlistTable& rows = m_categories[m_category];
     m_list->resizeScroll(std::ssize(rows));

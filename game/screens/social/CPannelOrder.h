@@ -126,4 +126,5 @@ private:
     std::array<Label*, kOrderCategoryCount> m_tabLabels{};
     Label* m_currentLabel = nullptr;
     Label* m_countLabel = nullptr;
+    Weak<Label> m_emptyNote;
 };
