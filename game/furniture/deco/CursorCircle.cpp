@@ -12,6 +12,7 @@
 #include "game/scene/GameScene.h"
 #include "game/ui/Widgets.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -61,10 +62,26 @@ void CursorCircle::addButtons(Layout layout) {
         const std::optional<int> angle = kButtonAngles[static_cast<int>(layout)][slot];
         Sprite* sprite = angle ? decoSprite(kButtonImages[slot]) : nullptr;
         if (!sprite) continue;
-        sprite->setPosition(m_spCircle->getContentSize().center() +
-                            Point{math->getCos(*angle), math->getSin(*angle)} * kButtonRadius);
+        m_ringPlaces[slot] =
+            m_spCircle->getContentSize().center() + Point{math->getCos(*angle), math->getSin(*angle)} * kButtonRadius;
+        sprite->setPosition(m_ringPlaces[slot]);
         m_spCircle->addChild(sprite);
         m_buttons[slot] = sprite;
+    }
+    keepButtonsInWindow();
+}
+
+// Near an edge of the window a button's place on the ring may lie outside it; the button then stays at the edge,
+// whole and within reach, and goes back to the ring when the object moves away.
+void CursorCircle::keepButtonsInWindow() {
+    for (std::size_t slot = 0; slot < kButtonCount; ++slot) {
+        Sprite* sprite = m_buttons[slot].get();
+        if (!sprite) continue;
+        const Size half = sprite->getContentSize() * (0.5f * sprite->getScale());
+        const Point wanted = m_spCircle->convertToWorldSpace(m_ringPlaces[slot]);
+        const Point kept{std::clamp(wanted.x, half.width, kWindowSize.width - half.width),
+                         std::clamp(wanted.y, half.height, kWindowSize.height - half.height)};
+        sprite->setPosition(m_spCircle->convertToNodeSpace(kept));
     }
 }
 
@@ -94,7 +111,9 @@ bool CursorCircle::setCursorPosition() {
 }
 
 void CursorCircle::update(float) {
-    if (!ZamGameData::sharedData()->m_bTouchRelocate && setCursorPosition()) m_spCircle->setPosition(m_cursorPosition);
+    if (ZamGameData::sharedData()->m_bTouchRelocate || !setCursorPosition()) return;
+    m_spCircle->setPosition(m_cursorPosition);
+    keepButtonsInWindow();
 }
 
 bool CursorCircle::isTouchBeganInCircle(Point point) {

@@ -37,6 +37,7 @@ private:
     bool setCursorPosition();
     void addButtons(Layout layout);
     void hideUselessButtons(Layout layout);
+    void keepButtonsInWindow();
     Sprite* button(Button which) const { return m_buttons[static_cast<std::size_t>(which)].get(); }
     void press(Button which);
 
@@ -48,4 +49,5 @@ private:
     bool m_isKeepDisabled = false;
     Ref<Sprite> m_spCircle;
     std::array<Ref<Sprite>, static_cast<std::size_t>(Button::Count)> m_buttons;
+    std::array<Point, static_cast<std::size_t>(Button::Count)> m_ringPlaces{};  // in the ring's space
 };

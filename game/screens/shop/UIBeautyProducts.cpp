@@ -25,7 +25,9 @@ constexpr Point kGoldPosition{382, 303};
 constexpr Point kPointsPosition{307, 303};
 constexpr Point kHiddenTitlePosition{-940, 590};
 
-constexpr Rect kListArea{0, 0, 480, 287};
+// 480 wide the list would run over the panel's right frame, which is as wide as the panel; it stops at the frame.
+constexpr float kFrameInset = 6;
+constexpr Rect kListArea{0, 0, 480 - kFrameInset, 287};
 constexpr int kVisibleColumns = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kCellLeft = 3;
