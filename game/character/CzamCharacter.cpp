@@ -249,6 +249,11 @@ void CzamCharacter::setTanning(bool tanned) {
     for (CbaseSprite* sprite : m_bodyParts) sprite->setColor(tanned ? kTannedSkin : kWhite);
 }
 
+bool CzamCharacter::isDrawn() const {
+    return isVisible() && m_drawingEnabled && !m_partsMissing &&
+           std::ranges::any_of(m_drawList, [](const CbaseSprite* sprite) { return sprite->isReady(); });
+}
+
 void CzamCharacter::checkVisible() {
     setVisible(m_isShowable && CIsometricMap::sharedMap()->isSpriteInVisibleAreaCharac(this));
 }

@@ -66,6 +66,8 @@ public:
     void setContentNumber(int number) { m_contentNumber = number; }
     GCharacter* getOwner() const { return m_owner; }
     void checkVisible();
+    // Visible, and with a part whose picture has arrived: a figure still loading shows nothing.
+    bool isDrawn() const;
     void removeSpriteFromLayer(Node* layer);
 
     const std::vector<CbaseSprite*>& drawList() const { return m_drawList; }  // bottom first

@@ -258,6 +258,7 @@ Sprite* CStateBalloon::GetSprite() const {
 bool CStateBalloon::isLive() { return m_permanent || (m_life > 0 && --m_life > 0); }
 
 void CStateBalloon::Delete() {
+    m_waitingForOwner.clear();
     setShown(m_bubble, false);
     m_permanent = false;
     m_life = 0;
@@ -292,6 +293,16 @@ void CStateBalloon::followOwner() {
     const Point moved = m_owner->getPosition() - std::exchange(m_ownerPosition, m_owner->getPosition());
     for (Node* node : std::initializer_list<Node*>{m_bubble, m_pointer, m_icon, m_firstLine, m_secondLine}) {
         if (node) node->setPosition(node->getPosition() + moved);
+    }
+    // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
+    if (m_owner->isDrawn()) {
+        for (const Ref<Node>& node : std::exchange(m_waitingForOwner, {})) node->setVisible(true);
+        return;
+    }
+    for (Node* node : std::initializer_list<Node*>{m_bubble, m_firstLine, m_secondLine}) {
+        if (!node || !node->isVisible()) continue;
+        node->setVisible(false);
+        m_waitingForOwner.emplace_back(node);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/character/balloon/BalloonKind.h"
 #include "game/core/Engine.h"
@@ -64,4 +65,5 @@ private:
     Ref<Node> m_firstLine;
     Ref<Node> m_secondLine;
     Weak<CStatePopup> m_popup;
+    std::vector<Ref<Node>> m_waitingForOwner;  // parts hidden until the owner's figure shows
 };
