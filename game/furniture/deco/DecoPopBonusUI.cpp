@@ -26,6 +26,9 @@ constexpr float kFull = 100;
 constexpr float kBoxStepSeconds = 0.2f;
 constexpr float kBoxGrowth = 2;
 constexpr Point kSparklesOffset{70, 90};
+// The older place, the window's middle, hid the clerk who stands there until the reward was claimed; the box
+// stands under the bonus gauge that claims it.
+constexpr Point kBoxPosition = kGaugePosition - Point{0, 56};
 constexpr int kSparklesZ = 10;
 
 Sprite* picture(const char* name, Point position) {
@@ -135,7 +138,7 @@ void DecoPopBonusUI::setProgressBarToMaxGauge() {
 
 void DecoPopBonusUI::makeAndShowBonusBox() {
     removeBonusBox();
-    m_bonusBox = ZamUtility::makeSprite("decopop", kFolder, kWindowSize.center(), kAnchorCenter);
+    m_bonusBox = ZamUtility::makeSprite("decopop", kFolder, kBoxPosition, kAnchorCenter);
     if (!m_bonusBox) return;
     addChild(m_bonusBox);
     playEffect(Sound::Tap);

@@ -19,7 +19,8 @@ constexpr float kRowTextSize = 8;
 constexpr float kRowRise = 0.75f;  // of a row's height, below the middle of the picker
 constexpr Point kHelpShift{-6, -3};
 
-constexpr float kPortraitScale = 0.65f;
+// At the older 0.65 our portraits, a hat's height taller than theirs, rose out of the card.
+constexpr float kPortraitScale = 0.6f;
 constexpr Point kPortraitAnchor{0.1f, 0};
 constexpr Point kCaptionAnchor{0.5f, 0.25f};
 constexpr Point kNameAboveBonus{88, 28};
