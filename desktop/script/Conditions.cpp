@@ -176,6 +176,7 @@ Target parseTarget(Words& words) {
     if (words.accept("wish")) return probe::wishPoint;
     if (words.accept("intruder")) return probe::intruderPoint;
     if (words.accept("repair")) return probe::repairCallPoint;
+    if (words.accept("present")) return probe::presentPoint;
     if (words.accept("nextbox")) return nextBoxButton;
     if (words.accept("passerby")) return probe::helpCallPoint;
     if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "game/character/GCharacterManager.h"
+#include "game/character/effect/EffectManager.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
@@ -181,6 +182,23 @@ std::optional<Point> intruderPoint() {
     return bodyPoint(!game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
         return person.getM_curAIWork() == AI_INTRUDER_IN && person.getM_stateBalloon();
     }));
+}
+
+// The effect layer is looked for rather than asked for, which would make one.
+std::optional<Point> presentPoint() {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    const EffectManager* effects = nullptr;
+    for (const Ref<Node>& child : game ? game->getChildren() : std::vector<Ref<Node>>{}) {
+        if (!effects) effects = dynamic_cast<const EffectManager*>(child.get());
+    }
+    if (!effects) return std::nullopt;
+    for (const Ref<EffectAction>& present : effects->quizDrops()) {
+        const Sprite* sprite = present->sprite();
+        if (!present->isActive() || !sprite || !sprite->isVisible() || !sprite->getParent()) continue;
+        const Point point = sprite->worldBox().center();
+        if (Rect{{}, kWindowSize}.contains(point)) return point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> repairCallPoint() {

@@ -37,6 +37,8 @@ std::optional<engine::Point> wishPoint();
 std::optional<engine::Point> intruderPoint();
 // The balloon of a piece of furniture that wants repairing, while it is in view.
 std::optional<engine::Point> repairCallPoint();
+// The first present that a visitor's quiz answer left, while it waits on screen.
+std::optional<engine::Point> presentPoint();
 // The balloon of a passer-by in trouble, or its marker at the edge of the screen.
 std::optional<engine::Point> helpCallPoint();
 

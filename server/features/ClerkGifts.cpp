@@ -1,4 +1,6 @@
 // Gifts to clerks: the player's stock of them, a clerk's gauge that each gift fills, and the reward of a full one.
+#include <algorithm>
+
 #include "server/features/Clerks.h"
 #include "server/features/Features.h"
 
@@ -28,11 +30,17 @@ void setGauge(Call& call, int npc, const Gauge& gauge) {
                 gauge.restingUntil);
 }
 
-// [user id] -> [[gift, amount]...]
+// [user id] -> [[gift, amount]...]. Its state is the time and each clerk's gauge: {"dttm": time, "npcgift": [[clerk,
+// points, time from which the clerk takes gifts again]...]}, so that a gauge outlives the game.
 Json::Value listGifts(Call& call) {
     Json::Value rows = list();
     for (const Row& held : call.player().holdings(Stock::ClerkGift))
         rows.append(list(held.integer("item"), held.integer("amount")));
+    call.state["dttm"] = timeText(call.now);
+    Json::Value& gauges = call.state["npcgift"] = list();
+    for (const Row& gauge : call.db.rows("SELECT * FROM clerk_gifts WHERE player = ? ORDER BY npc", call.player().id))
+        gauges.append(list(gauge.integer("npc"), gauge.integer("points"),
+                           timeText(std::max<std::time_t>(gauge.integer64("resting_until"), call.now))));
     return rows;
 }
 

@@ -220,7 +220,7 @@ void describe(Call& call, Json::Value& data) {
     call.player().setValue(kLastLogin, call.now);
     describeCallers(call, data);
     data["invitecnt"] = std::ssize(invitationsToday(call));
-    for (const char* key : {"friendreward", "quizguest", "quizhosthouse", "quizhostoffice"}) data[key] = list();
+    data["friendreward"] = list();
     for (const Row& claimed : call.db.rows("SELECT * FROM friend_rewards WHERE player = ?", call.player().id))
         data["friendreward"].append(claimed.integer("tier"));
 }

@@ -158,6 +158,24 @@ TEST_F(Career, EachMiniGamePaysNoMoreOftenThanItCanBePlayed) {
     EXPECT_EQ(code("getminireward", 2, 2), BadRequest);
 }
 
+TEST_F(Career, TheGiftListCarriesEachClerksGaugeAndRest) {
+    constexpr int kGift = 0;  // and the two after it
+    const auto gauges = [&] { return ask(m_player, "collitemmy")["sdata"]["npcgift"]; };
+    EXPECT_EQ(gauges(), list());
+    const int most = m_tables.number("npc_gift_max"), step = m_tables.number("npc_gift_point");
+    for (int given = 0; given < most / step; ++given) data("myclerkgift", kHairdresser, kGift + given % 3);
+    EXPECT_EQ(gauges(), list(list(kHairdresser, most, timeText(now))));
+
+    data("myclerkrewardlike", kHairdresser);
+    const Json::Value resting = list(list(kHairdresser, 0, timeText(now + kSecondsPerDay)));
+    EXPECT_EQ(gauges(), resting);
+    EXPECT_EQ(code("myclerkgift", kHairdresser, kGift), NotAllowed);
+    EXPECT_EQ(gauges(), resting) << "a refused gift changes nothing";
+    now += kSecondsPerDay;
+    EXPECT_EQ(code("myclerkgift", kHairdresser, kGift + 1), Ok);
+    EXPECT_EQ(gauges(), list(list(kHairdresser, step, timeText(now))));
+}
+
 TEST_F(Career, ClothesArePaidForOnce) {
     Json::Value outfit;
     outfit["1"] = 5;

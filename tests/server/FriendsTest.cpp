@@ -94,6 +94,36 @@ TEST_F(Friends, OthersNeitherReadASecretMessageNorDeleteOne) {
     EXPECT_EQ(codeOf(send("delguestbook", message, bob.sessionKey)), RetCode::Ok);
 }
 
+TEST_F(Friends, AQuizAnswerLeavesAPresentThatItsHostClaimsOnceShown) {
+    constexpr int kHome = 1, kSalon = 2, kGold = 1;
+    const auto presents = [&](const char* place) { return send("init", list(ann.socialId, ""))["data"][place]; };
+    const auto claim = [&](const sandbox::Login& host, int place) {
+        const Json::Value reply = ask(host, "getquizreward", 1, place);
+        return std::pair{reply["data"][0].asInt(), reply["sdata"][kGold].asInt()};
+    };
+    const int present = server::Tables(sandbox::contentDirectory()).get("level_reward", "level", 1).integer(
+        "interior_present_reward");
+
+    ask(bob, "requestquizreward", 1, ann.id, kHome, 3, 1);
+    EXPECT_EQ(claim(ann, kHome).first, 0) << "the game has not been shown it yet";
+    EXPECT_EQ(presents("quizhosthouse"), list(3));
+    EXPECT_EQ(presents("quizhostoffice"), list());
+    ask(eve, "requestquizreward", 1, ann.id, kHome, 0, 0);
+    ask(eve, "requestquizreward", 1, ann.id, kSalon, 4, 0);
+
+    const sandbox::Login host = logIn(ann.socialId);
+    EXPECT_EQ(claim(host, kSalon).first, present);
+    const auto [paid, gold] = claim(host, kHome);
+    EXPECT_EQ(paid, 2 * present);
+    EXPECT_EQ(claim(host, kHome), std::pair(0, gold));
+    EXPECT_EQ(presents("quizhosthouse"), list());
+
+    EXPECT_EQ(codeOf(ask(bob, "requestquizreward", 1, ann.id, kHome, 2, 0)), RetCode::AlreadyDone);
+    now += server::kSecondsPerDay;
+    ask(bob, "requestquizreward", 1, ann.id, kHome, 2, 0);
+    EXPECT_EQ(presents("quizhosthouse"), list(2)) << "one a day from each visitor";
+}
+
 TEST_F(Friends, ATierPaysOnceAndOnlyWithEnoughFriends) {
     constexpr int kMissingForFirstTier = 17;
     for (int number = 0; number < kMissingForFirstTier; ++number) {

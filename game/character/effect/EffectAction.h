@@ -14,6 +14,7 @@ public:
     EffectKind kind() const { return m_reward.kind; }
     int unbooked(EffectKind kind) const { return m_active && m_reward.kind == kind ? m_reward.amount : 0; }
     bool isActive() const { return m_active; }
+    const Sprite* sprite() const { return m_sprite.get(); }
     bool touchEndedWithLocation(Point point);
     void setElseQuiz() { removeAction(); }
     void setIsVisibleDropIcon(bool visible);

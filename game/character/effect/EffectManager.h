@@ -68,6 +68,7 @@ public:
     void setGoldKeyVisible(bool visible);  // a key waits on the player's own map, unseen during a visit
 
     bool touchEndedWithLocation(Point point);  // true when a drop took the touch
+    const std::vector<Ref<EffectAction>>& quizDrops() const { return m_quizDrops; }
 
 private:
     void Init();

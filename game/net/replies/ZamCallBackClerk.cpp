@@ -218,7 +218,7 @@ void ZamCallBackClerk::callBackNpcBreedingIns(const Reply& reply) {
 }
 
 void ZamCallBackClerk::callBackMyClerkGift(const Reply& reply) {
-    if (!reply.succeeded()) return;
+    if (!reply.succeeded()) return showMessage("店員現在不收禮物，\n請稍後再試。");
     NpcGiftInven::getInstance()->decAmount(reply.data()[GiftField::Gift].asInt());
     GameSceneGiveGift::acceptGift(reply.data()[GiftField::Clerk].asInt());
     if (auto* screen = ZamUtility::findScreen<GameSceneGiveGift>(GAME_POPUP_STATE::GiveGift)) screen->setDPList();

@@ -84,6 +84,18 @@ void GameSceneGiveGift::updateClerkRows() {
     game->clerkRows() = std::move(rows);
 }
 
+void GameSceneGiveGift::takeGauges(const std::vector<Gauge>& gauges) {
+    GameScene* game = scene();
+    if (!game) return;
+    updateClerkRows();
+    for (GameScene::TextRow& clerk : game->clerkRows()) {
+        if (clerk.size() < kColumns) continue;
+        const auto gauge = std::ranges::find(gauges, atoi(clerk[ClerkId].c_str()), &Gauge::clerk);
+        clerk[Points] = IntToStr(gauge == gauges.end() ? 0 : gauge->points);
+        clerk[NextGift] = gauge == gauges.end() ? std::string() : gauge->nextGift;
+    }
+}
+
 void GameSceneGiveGift::acceptGift(int clerkId) {
     GameScene* game = scene();
     if (!game) return;

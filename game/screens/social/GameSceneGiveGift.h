@@ -17,10 +17,19 @@ public:
     static constexpr long long kCoolDownSeconds = 24 * 60 * 60;
     static constexpr float kGaugeWidth = 86;
 
+    // What the server keeps of one clerk's gauge. `nextGift` is the time text from which the clerk takes gifts again.
+    struct Gauge {
+        int clerk = 0;
+        int points = 0;
+        std::string nextGift;
+    };
+
     GameSceneGiveGift();
 
     // Brings the scene's clerk list up to the clerks owned, keeping the points and times of those already in it.
     static void updateClerkRows();
+    // The same, with the points and times that the server keeps: a clerk it does not name has an empty gauge.
+    static void takeGauges(const std::vector<Gauge>& gauges);
     // The row shown after a step to the right or the left. Rows 1 to `last` take turns; row 0 is shown first.
     static int nextRow(int row, int last);
     static int previousRow(int row, int last);
