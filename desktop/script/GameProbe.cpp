@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "game/character/GCharacterManager.h"
-#include "game/character/effect/EffectManager.h"
 #include "game/character/balloon/CStateBalloon.h"
+#include "game/character/effect/EffectManager.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/CFurnitureMng.h"

@@ -82,8 +82,8 @@ void describe(Call& call, Json::Value& data) {
     call.db.run("UPDATE quiz_presents SET shown = 1 WHERE host = ?", player);
     for (const auto& [key, place] : {std::pair{"quizhosthouse", Building::Home}, {"quizhostoffice", Building::Salon}}) {
         data[key] = list();
-        for (const Row& present : call.db.rows("SELECT answer FROM quiz_presents WHERE host = ? AND place = ?",
-                                               player, static_cast<int>(place)))
+        for (const Row& present : call.db.rows("SELECT answer FROM quiz_presents WHERE host = ? AND place = ?", player,
+                                               static_cast<int>(place)))
             data[key].append(present.integer("answer"));
     }
 }
@@ -91,7 +91,9 @@ void describe(Call& call, Json::Value& data) {
 }  // namespace
 
 Feature interiorQuizFeature() {
-    return {.schema = kSchema, .modes = {{"requestquizreward", answerQuiz}, {"getquizreward", claimPresents}}, .describe = describe};
+    return {.schema = kSchema,
+            .modes = {{"requestquizreward", answerQuiz}, {"getquizreward", claimPresents}},
+            .describe = describe};
 }
 
 }  // namespace server

@@ -153,12 +153,12 @@ TEST_F(PatchTest, ACallerThatAsksAgainDoesNotHammerAServerThatIsDown) {
     m_server.content().restore();
     m_server.content().goDown();
     const std::function<void()> ask = [&] {
-        patcher()->addDownloadFile("/Notice", "notice_opening.png", false, nullptr, ask);
+        patcher()->addDownloadFile("/Mysterybox", "box_1.png", false, nullptr, ask);
     };
     ask();
     sandbox::runSeconds(1);
     EXPECT_EQ(m_server.content().requests().size(), 1u);
-    EXPECT_FALSE(readFile(local("Notice/notice_opening.png")));
+    EXPECT_FALSE(readFile(local("Mysterybox/box_1.png")));
 }
 
 class UnpackTest : public AppTest {

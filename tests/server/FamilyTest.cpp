@@ -58,5 +58,29 @@ TEST_F(Family, ASearchPaysOnceAfterEnoughDifferentFriendsHaveHelped) {
 
 TEST_F(Family, NoPointsAreTakenWhileNoEventRuns) { EXPECT_EQ(code("puteventpoint", 1, 5), NotAllowed); }
 
+TEST_F(Family, ChristmasRunsThroughDecemberWithFreshPointsEachYear) {
+    constexpr int kChristmas = 2, kPoints = 1;
+    const auto on = [](int year, int month, int day) {
+        std::tm date{.tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
+        return std::mktime(&date);
+    };
+    const auto event = [&] { return send("init", list(m_player.socialId, ""))["data"]["eventinfo"]; };
+
+    now = on(2025, 11, 30);
+    EXPECT_EQ(event(), list(-1));
+    now = on(2025, 12, 1);
+    m_player = logIn(m_player.socialId);
+    EXPECT_EQ(event(), list(kChristmas, "20251201", "20251231"));
+    m_player = logIn(m_player.socialId);
+    EXPECT_EQ(code("puteventpoint", 1, 5), NotAllowed);
+    EXPECT_EQ(ask(m_player, "puteventpoint", kChristmas, 5)["data"], list(kChristmas, 5));
+    now = on(2025, 12, 31);
+    EXPECT_EQ(ask(m_player, "eventpointview", kChristmas)["data"][kPoints], 5);
+    now = on(2026, 1, 1);
+    EXPECT_EQ(code("puteventpoint", kChristmas, 5), NotAllowed);
+    now = on(2026, 12, 24);
+    EXPECT_EQ(ask(m_player, "eventpointview", kChristmas)["data"][kPoints], 0);
+}
+
 }  // namespace
 }  // namespace server

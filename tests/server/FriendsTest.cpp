@@ -101,8 +101,8 @@ TEST_F(Friends, AQuizAnswerLeavesAPresentThatItsHostClaimsOnceShown) {
         const Json::Value reply = ask(host, "getquizreward", 1, place);
         return std::pair{reply["data"][0].asInt(), reply["sdata"][kGold].asInt()};
     };
-    const int present = server::Tables(sandbox::contentDirectory()).get("level_reward", "level", 1).integer(
-        "interior_present_reward");
+    const int present =
+        server::Tables(sandbox::contentDirectory()).get("level_reward", "level", 1).integer("interior_present_reward");
 
     ask(bob, "requestquizreward", 1, ann.id, kHome, 3, 1);
     EXPECT_EQ(claim(ann, kHome).first, 0) << "the game has not been shown it yet";
