@@ -22,7 +22,8 @@ void forgetOlderPackage() {
 }  // namespace
 
 void connect(const Options& options) {
-    for (auto& methods : {deviceMethods(options), keyboardMethods(), storeMethods(), infoPageMethods()})
+    for (auto& methods :
+         {deviceMethods(options), albumMethods(options), keyboardMethods(), storeMethods(), infoPageMethods()})
         defineClass(kBridge, methods);
     defineClass(kKakao, kakaoMethods(options));
     loadLibrary();

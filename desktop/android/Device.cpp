@@ -50,7 +50,7 @@ std::vector<Method> deviceMethods(const Options& options) {
         {"getModel", kReturnsText, gives("Desktop")},
         {"getClientVersion", kReturnsText, gives(kClientVersion)},
         {"getKakaoPartyId", kReturnsText},
-        {"getPicUrl", kReturnsText, gives(options.home + "/sdcard/purrloft")},
+        {"getPicUrl", kReturnsText, gives(albumFolder(options))},
         {"closeApplication", "()Z", does(closeApplication)},
         {"openUrl", kTakesText, logAddress},
         {"openEventUrl", "(Ljava/lang/String;Z)Z", logAddress},
@@ -65,9 +65,8 @@ std::vector<Method> deviceMethods(const Options& options) {
         {"exitPopupNumJNI", "(I)V"},
         {"AdbCheckStep", "(I)V"},
     };
-    for (const char* name :
-         {"showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI", "refreshMediaStorage", "tnkRewardReplayJNI",
-          "OpenPhotoAlbumJNI", "linkTnk", "eeafAdInit", "eeafWithdrawal", "PartyTrackSendEvent"})
+    for (const char* name : {"showAgreeMent", "HideAgreeMent", "stopPopupMovieJNI", "refreshMediaStorage",
+                             "tnkRewardReplayJNI", "linkTnk", "eeafAdInit", "eeafWithdrawal", "PartyTrackSendEvent"})
         methods.push_back({name, "()Z"});
     for (const char* name : {"TnkAction", "TnkBuyCompleted", "refreshMediaDB", "linkAdPOPcornLauncher",
                              "PartyTrackSetSocialID", "SetSmartUserID"})

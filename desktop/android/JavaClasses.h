@@ -19,6 +19,9 @@ std::vector<Method> keyboardMethods();
 std::vector<Method> storeMethods();
 std::vector<Method> infoPageMethods();
 std::vector<Method> kakaoMethods(const Options& options);
+std::vector<Method> albumMethods(const Options& options);
+// The device's picture folder, which the photo album shows.
+std::string albumFolder(const Options& options);
 
 // Loads the library and hands it the bridge object, without starting the game.
 void connect(const Options& options);

@@ -1,5 +1,7 @@
 // The words that a line can begin with.
 
+#include <filesystem>
+
 #include "desktop/android/AndroidApp.h"
 #include "desktop/main/Phone.h"
 #include "desktop/main/Program.h"
@@ -145,6 +147,20 @@ Command parseSpoil(Words& words) {
     };
 }
 
+// Puts a picture of the content into the device's picture folder, so that the photo album offers it first.
+Command parsePhoto(Words& words) {
+    return [name = words.text("the picture")](Player&) {
+        const std::optional<std::string> picture = files().read(name);
+        require(picture.has_value(), "the content has no picture " + name);
+        const std::filesystem::path home = std::filesystem::path(files().filesDirectory()).parent_path().parent_path();
+        const std::filesystem::path album = home / "sdcard" / "purrloft";
+        std::error_code error;
+        std::filesystem::create_directories(album, error);
+        require(writeFile((album / std::filesystem::path(name).filename()).string(), *picture),
+                "cannot put the picture in the album");
+    };
+}
+
 Command parseRemember(Words&) {
     return [](Player& player) {
         for (const probe::Figure& figure : probe::figures()) player.remembered()[figure.name] = figure.read();
@@ -215,6 +231,7 @@ constexpr struct {
     {"repeat", parseRepeat},
     {"setting", parseSetting},
     {"spoil", parseSpoil},
+    {"photo", parsePhoto},
     {"remember", parseRemember},
     {"forget", parseForget},
     {"print", parsePrint},

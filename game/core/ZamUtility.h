@@ -214,6 +214,8 @@ public:
     static std::string getIOSDeviceKey();
     static const char* updateIOSDeviceKey() { return nullptr; }
     static void userPhotoSendSocial(const std::string& file, bool isFullPath);
+    // The file of that name among the player's photos, in the app's cache directory.
+    static std::string userPhotoPath(const std::string& file);
     static void DeleteUserPhotoFile(const std::string&) {}
 
     // Rules: small fixed lookups, the staggered grid and calls into the platform.

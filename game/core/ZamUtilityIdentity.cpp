@@ -98,11 +98,14 @@ std::string ZamUtility::getIOSDeviceKey() {
     return key;
 }
 
-void ZamUtility::userPhotoSendSocial(const std::string& file, bool isFullPath) {
+std::string ZamUtility::userPhotoPath(const std::string& file) {
     // The app's cache directory lies beside its files directory.
     const std::filesystem::path cache = std::filesystem::path(PATH_ANDROID_NOS_RESOURCE()).parent_path() / "cache";
-    const std::string path =
-        isFullPath ? file : (cache / "userPhoto" / std::filesystem::path(file).filename()).string();
+    return (cache / "userPhoto" / std::filesystem::path(file).filename()).string();
+}
+
+void ZamUtility::userPhotoSendSocial(const std::string& file, bool isFullPath) {
+    const std::string path = isFullPath ? file : userPhotoPath(file);
     const std::optional<std::string> photo = files().read(path);
     if (!photo || photo->empty()) return;  // an empty text would wipe the photo that the server has
     logLine("userPhotoSave ");

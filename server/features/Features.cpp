@@ -10,6 +10,7 @@ const std::vector<Feature>& features() {
         miniGameFeature(), mysteryBoxFeature(), neighbourFeature(),    paymentFeature(),         pushFeature(),
         questFeature(),    shopFeature(),       taskFeature(),         trainingFeature(),        visitFeature(),
         wardrobeFeature(), clerkGiftFeature(),  interiorQuizFeature(), popularityBonusFeature(), beautyProductFeature(),
+        photoFeature(),
     };
     return kFeatures;
 }

@@ -32,6 +32,7 @@ Feature miniGameFeature();
 Feature mysteryBoxFeature();
 Feature neighbourFeature();
 Feature paymentFeature();
+Feature photoFeature();
 Feature popularityBonusFeature();
 Feature progressFeature();
 Feature pushFeature();

@@ -124,6 +124,23 @@ TEST_F(Friends, AQuizAnswerLeavesAPresentThatItsHostClaimsOnceShown) {
     EXPECT_EQ(presents("quizhosthouse"), list(2)) << "one a day from each visitor";
 }
 
+TEST_F(Friends, OnlyAJpegInBase64IsTakenAsAPhoto) {
+    const struct {
+        const char* photo;
+        RetCode code;
+    } kCases[] = {
+        {"/9j/4AAQSkZJRg==", RetCode::Ok},
+        {"/9j/4AAQSkZJRgA=", RetCode::Ok},
+        {"iVBORw0KGgo=", RetCode::BadRequest},      // a PNG
+        {"/9j/4AAQ SkZJ", RetCode::BadRequest},     // not base64
+        {"/9j/4AAQSkZJR", RetCode::BadRequest},     // cut short
+        {"/9j/4AAQSkZJ====", RetCode::BadRequest},  // too much padding
+        {"", RetCode::BadRequest},
+    };
+    for (const auto& [photo, code] : kCases) EXPECT_EQ(codeOf(ask(ann, "saveuserphoto", photo)), code) << photo;
+    EXPECT_EQ(codeOf(ask(ann, "saveuserphoto", "/9j/" + std::string(600 * 1024, 'A'))), RetCode::BadRequest);
+}
+
 TEST_F(Friends, ATierPaysOnceAndOnlyWithEnoughFriends) {
     constexpr int kMissingForFirstTier = 17;
     for (int number = 0; number < kMissingForFirstTier; ++number) {

@@ -42,7 +42,7 @@ Texture* adoptOwnPhoto() {
     constexpr const char* kFile = "myPic.jpg";
     platform().setPicPath(kFile);
     UserPhotoManager::getInstance()->removeCache(platform().getMemberNo());
-    return ZamUtility::initTextureJpg(files().filesDirectory() + "cache/userPhoto/" + kFile);
+    return ZamUtility::initTextureJpg(ZamUtility::userPhotoPath(kFile));
 }
 
 tUserProfile profileOf(const ReplyValue& data) {
