@@ -25,10 +25,10 @@ cZamSprite* addFramedPhoto(UIBase& panel, const UIResource& frame, const std::st
 }
 
 void replacePhoto(cZamSprite* photo, Texture* texture) {
-    constexpr float kChosenPhotoWidth = 60;
-    if (!photo || !texture || !photo->initWithTexture(texture)) return;
-    photo->setScaleByWidth(kChosenPhotoWidth);
-    photo->setAnchorPoint(kAnchorBottomLeft);
+    if (!photo || !texture) return;
+    const float width = photo->boundingBox().width;
+    if (!photo->initWithTexture(texture)) return;
+    photo->setScaleByWidth(width);
 }
 
 std::string levelDigitImage(int digit) {

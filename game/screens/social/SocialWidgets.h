@@ -27,7 +27,7 @@ cZamSprite* addPhoto(Node* parent, const std::string& memberNo, int width, Point
 /// The photo with the script's frame over it. Gives the photo.
 cZamSprite* addFramedPhoto(UIBase& panel, const UIResource& frame, const std::string& memberNo,
                            int width = kCardPhotoWidth, int z = 0);
-/// Puts a photo that the player has just chosen in the place of the old one.
+/// Puts a photo that the player has just chosen in the place of the old one, at its size, whatever the picture's.
 void replacePhoto(cZamSprite* photo, Texture* texture);
 
 std::string levelDigitImage(int digit);
