@@ -53,18 +53,39 @@ TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisited
     EXPECT_THAT(sorted(FriendSort::Last), ElementsAre("7", "1", "5", "3", "4", "2"));
 }
 
-TEST_F(Friends, OnlyWhatTheServerAcceptedIsApplied) {
-    ZamGameData::sharedData()->m_visitMemberNo = "3";
-    receive(R"({"retCode":1,"rdata":"delfriend","rdata2":[12]})");
-    receive(R"({"retCode":1,"rdata":"fvisit"})");
-    EXPECT_TRUE(friends().GetFaFriendInfoByUserID(12));
-    EXPECT_FALSE(friends().GetFriendInfoByMemberNo("3")->bVisitToday);
+TEST_F(Friends, AVisitCountsAsTodaysEvenWhenRefusedButPaysOnlyWhenAccepted) {
+    struct Case {
+        const char* reply;
+        bool isVisited;
+        const char* lastVisit;
+        int reward;
+    };
+    const Case cases[] = {
+        {R"({"retCode":0,"rdata":"fvisit","data":[50]})", false, "250515080000", -7},
+        {R"({"retCode":4,"rdata":"fvisit"})", true, "", 0},
+        {R"({"retCode":0,"rdata":"fvisit","data":[50,"250615120001"]})", true, "250615120001", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        SetUp();
+        ZamGameData::sharedData()->m_visitMemberNo = "3";
+        ZamGameData::sharedData()->m_visitShopValue = -7;
+        receive(c.reply);
+        const tFriendInfo* host = friends().GetFriendInfoByMemberNo("3");
+        EXPECT_EQ(std::tuple(host->bVisitToday, host->strLastVisit, ZamGameData::sharedData()->m_visitShopValue),
+                  std::tuple(c.isVisited, std::string(c.lastVisit), c.reward));
+    }
+}
 
-    receive(R"({"retCode":0,"rdata":"delfriend","rdata2":[12]})");
-    receive(R"({"retCode":0,"rdata":"fvisit","data":[50,"250615120001"]})");
-    EXPECT_FALSE(friends().GetFaFriendInfoByUserID(12));
-    EXPECT_THAT(friends().favorites(), testing::IsEmpty());
-    EXPECT_TRUE(friends().GetFriendInfoByMemberNo("3")->bVisitToday);
+TEST_F(Friends, ADeletedFriendLeavesTheListsWhateverTheCode) {
+    for (const char* retCode : {"1", "0"}) {
+        SCOPED_TRACE(retCode);
+        SetUp();
+        receive(std::string(R"({"retCode":)") + retCode + R"(,"rdata":"delfriend","rdata2":[12]})");
+        EXPECT_FALSE(friends().GetFaFriendInfoByUserID(12));
+        EXPECT_THAT(friends().favorites(), testing::IsEmpty());
+        EXPECT_THAT(membersOf(friends().gameFriends()), ElementsAre("1", "3", "4", "5"));
+    }
 }
 
 TEST_F(Friends, MessengerFriendsWhomTheServerDoesNotListAreNonGameFriends) {

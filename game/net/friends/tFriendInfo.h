@@ -1,6 +1,7 @@
 // What the game knows about one other player, and the smaller records that the friend screens show.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class FriendRelation {
@@ -14,6 +15,9 @@ enum class FriendRelation {
 };
 
 enum class SocialRelation { None, MessengerOnly, MessengerPlayer };
+
+// The longest photo path that a friend record keeps.
+inline constexpr std::size_t kMaxPhotoPath = 1023;
 
 struct tFriendInfo {
     // Back to the initial values.

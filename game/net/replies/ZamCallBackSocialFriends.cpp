@@ -33,7 +33,7 @@ tFriendInfo playerOf(const ReplyValue& row, const Columns& columns) {
     info.strSocialID = info.strMemberNo = row[0].toText();
     info.nRelation = columns.relation;
     info.strNickName = row[columns.nickname].toText();
-    info.strpicPath = row[columns.photo].toText();
+    info.strpicPath = row[columns.photo].toText().substr(0, kMaxPhotoPath);
     info.nLevel = row[columns.level].toInt();
     if (columns.userId != Columns::kAbsent) info.nUserID = row[columns.userId].toInt();
     if (columns.gender != Columns::kAbsent) info.nGender = row[columns.gender].toInt();
@@ -114,13 +114,16 @@ void ZamCallBackSocial::callBackSetFavoriteFriend(const Reply& reply) {
     if (auto* visitHud = activeScreen<UIFriendShop>(Visiting)) visitHud->addFavoriteFriend();
 }
 
+// Applied whatever the code, like the deletion of a friend.
 void ZamCallBackSocial::callBackDelFavoriteFriend(const Reply& reply) {
-    tFriendInfo* info = reply.succeeded() ? friends().GetFriendInfoByUserID(reply["rdata"][0].toInt()) : nullptr;
-    if (info) info->nRelation = FriendRelation::FormerFavorite;
+    if (tFriendInfo* info = friends().GetFriendInfoByUserID(reply["rdata"][0].toInt())) {
+        info->nRelation = FriendRelation::FormerFavorite;
+    }
 }
 
+// The friend goes from the lists whatever the code: the player asked for it, and the list shows it gone.
 void ZamCallBackSocial::callBackDelFriend(const Reply& reply) {
-    if (!reply.succeeded()) return;
+    if (!reply.succeeded()) logLine("delfriend retCode: %d", reply.retCode());
     const int userId = reply.echo()[0].toInt();
     friends().delFriendInfoByUserID(userId);
     friends().delMarkFriendInfoByUserID(userId);

@@ -64,6 +64,8 @@ void copyNumbers(const ReplyValue& row, tFriendInfo& info, PlistRow& entry) {
     }
 }
 
+// Today is the server's whole date, not only its day of the month: a visit or care on the same day a month ago
+// would otherwise withhold today's visit reward, clean and care.
 void copyDates(const ReplyValue& row, tFriendInfo& info) {
     if (const ReplyValue* lastVisit = given(row, FriendField::LastVisit)) {
         info.strLastVisit = lastVisit->toText().substr(0, kTimeLength);
@@ -108,16 +110,18 @@ void noteMessage(const ReplyValue& row) {
 void addRecommendation(const ReplyValue& row) {
     enum Field { MemberNo, UserId, Level, Photo, Nickname };
     const std::string memberNo = textAt(row, MemberNo);
+    logLine("recommand %s %s", memberNo, textAt(row, Nickname));
     const tFriendInfo* known = friends().GetFriendInfoByMemberNo(memberNo);
     if (known && known->nRelation != FriendRelation::Recommended) return;
 
     tFriendInfo& info = recordFor(memberNo, textAt(row, Nickname));
     info.nUserID = leadingInt(textAt(row, UserId));
     if (given(row, Level)) info.nLevel = leadingInt(row[Level].toText());
-    if (given(row, Photo)) info.strpicPath = row[Photo].toText();
+    const std::string photo = textAt(row, Photo).substr(0, kMaxPhotoPath);
+    if (given(row, Photo)) info.strpicPath = photo;
     info.bFavorite = false;
     info.nRelation = FriendRelation::Recommended;
-    friends().addPhotoList(memberNo, textAt(row, Photo));
+    friends().addPhotoList(memberNo, photo);
     friends().RecommendFriendList(&info);
 }
 
@@ -133,6 +137,7 @@ void ZamCallBackSocial::callBackFriends(const Reply& reply) {
     for (const ReplyValue& row : data["friends"]) addGameFriend(row);
     friends().m_nFaFriendCount = friends().GetFaFriendCount();
     for (auto& [memberNo, info] : friends().friendMap()) {
+        logLine("friend %s kind %d", memberNo, static_cast<int>(info.nRelation));
         if (info.nRelation != FriendRelation::GameFriend) friends().AddNotFaFriend(&info);
     }
     playerRecord().m_kakaoFriends.clear();

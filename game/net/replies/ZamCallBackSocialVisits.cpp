@@ -34,14 +34,17 @@ GUEST_BOOK_FILE messageOf(const ReplyValue& row) {
 
 void ZamCallBackSocial::callBackFriendShopVisit(const Reply& reply) {
     enum Field { Reward, Time };
-    if (!reply.succeeded() || !reply.data().has(Time)) return;
-    const int reward = reply.data()[Reward].toInt();
+    // A refused visit pays nothing, but the friend still counts as visited today.
+    if (!reply.succeeded()) logLine("fvisit retCode: %d", reply.retCode());
+    if (reply.succeeded() && !reply.data().has(Time)) return;
+    const int reward = reply.succeeded() ? reply.data()[Reward].toInt() : 0;
+    const std::string time = reply.succeeded() ? reply.data()[Time].toText() : "";
     playerRecord().m_visitShopValue = reward;
     tFriendInfo* host = ZamSendData::visitedFriend();
     if (!host) return;
     if (!host->bVisitToday) QuestBook::getInstance()->Change_Quest_Value(QUEST_KIND::VisitFriend, kAnyQuestTarget);
     host->bVisitToday = true;
-    host->strLastVisit = reply.data()[Time].toText().substr(0, kTimeLength);
+    host->strLastVisit = time.substr(0, kTimeLength);
     auto* visitHud = activeScreen<UIFriendShop>(GAME_POPUP_STATE::Visiting);
     if (visitHud && reward > 0) visitHud->dropVisitReward(reward);
 }
@@ -49,7 +52,8 @@ void ZamCallBackSocial::callBackFriendShopVisit(const Reply& reply) {
 void ZamCallBackSocial::callBackAllCleanFriendShop(const Reply& reply) {
     constexpr int kTime = 2;
     tFriendInfo* host = ZamSendData::visitedFriend();
-    if (!host || !reply.succeeded() || reply.data().empty()) return;
+    if (!reply.succeeded()) return logLine("fallclean retCode: %d", reply.retCode());
+    if (!host || reply.data().empty()) return;
     host->strLastVisit = reply.data()[kTime].toText().substr(0, kTimeLength);
     host->bClean = false;
 }
@@ -61,7 +65,9 @@ void ZamCallBackSocial::callBackGetCollectItem(const Reply& reply) {
 
 void ZamCallBackSocial::callBackSetCollectItem(const Reply& reply) {
     enum Echo { Kind, Target };
-    if (!reply.succeeded() || reply.data().empty()) return;
+    // A refused send costs no gem and leaves the counts as they were.
+    if (!reply.succeeded()) return logLine("setcollectitem retCode: %d", reply.retCode());
+    if (reply.data().empty()) return;
     const bool wasBought = reply.echo()[Kind].toInt() == ZamSendDataSocial::kCollectForGem;
     tFriendInfo* asked = friends().GetFaFriendInfoBySocialID(reply.echo()[Target].toText());
     const std::string today = reply.state()[StateField::Time].toText().substr(0, kDateLength);
@@ -72,7 +78,9 @@ void ZamCallBackSocial::callBackSetCollectItem(const Reply& reply) {
 }
 
 void ZamCallBackSocial::callBackExchangeCollectItem(const Reply& reply) {
-    if (!reply.succeeded() || reply.data().empty()) return;
+    // A refused exchange must not tell the purchase popup that it is complete.
+    if (!reply.succeeded()) return logLine("exchangecollectitem retCode: %d", reply.retCode());
+    if (reply.data().empty()) return;
     showCollected(reply.data());
     if (auto* popup = ZamUtility::findScreen<PopupCollectItem>(GAME_POPUP_STATE::Confirm))
         popup->recvCompletePurchase();
