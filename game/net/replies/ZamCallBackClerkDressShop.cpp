@@ -6,6 +6,7 @@
 #include "game/screens/staff/UIClerkDressShop.h"
 
 void ZamCallBackClerkDressShop::callBackBeautyClerkDressBuy(const Reply& reply) {
+    // A refused purchase ends the wait too: the shop takes no taps while one is pending, and would never again.
     playerRecord().m_bDressBuyPending = false;
     const GameScene* scene = ZamUtility::getGameScenePtr();
     if (UIClerkDressShop* shop = scene ? scene->getM_isUIClerkDressShop() : nullptr) {

@@ -16,4 +16,6 @@ void ZamCallBackPush::callBackGetPushOption(const Reply& reply) {
     settings().setBool(setting::kPushOptions[1], isSecondOn);
 }
 
-void ZamCallBackPush::callBackSetPushOption(const Reply&) {}
+void ZamCallBackPush::callBackSetPushOption(const Reply& reply) {
+    logLine("setpushoption retCode: %d", reply.retCode());
+}

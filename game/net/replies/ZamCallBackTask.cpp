@@ -80,6 +80,7 @@ void ZamCallBackTask::callBackNpcTaskCollect(const Reply& reply) {
     const int clerkKey = sent[CollectEcho::Clerk].asInt();
     const auto collection = static_cast<CollectKind>(sent[CollectEcho::Collection].asInt());
     const auto kind = static_cast<FurnitureKind>(sent[CollectEcho::Kind].asInt());
+    // A refused collection is put back to be tapped again, not left half collected until the map is reloaded.
     if (!reply.succeeded()) return WorkInven::getInstance()->work_CollectRefused(furnitureKey);
     const int gold = reply.data()[CollectField::Gold].asInt();
     const int exp = reply.data()[CollectField::Exp].asInt();

@@ -73,6 +73,7 @@ void noteSentOrder(const ReplyValue& sent) {
 }  // namespace
 
 void ZamCallBackTraining::callBackMyTrainingList(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const bool own = reply.echo()[0].toInt() == playerRecord().m_userID;
     for (const ReplyValue& row : reply.data()) {
@@ -83,6 +84,7 @@ void ZamCallBackTraining::callBackMyTrainingList(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingBuy(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const int price = reply.data()[PurchaseField::Price].asInt();
     const bool forGems = reply.data()[PurchaseField::IsGems].asInt() != 0;
@@ -96,6 +98,7 @@ void ZamCallBackTraining::callBackTrainingBuy(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingOrder(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (reply.succeeded()) return noteSentOrder(reply.echo());
     if (reply.retCode() != kClerkHasHelp) return;
     AlbaManager::getInstance()->showExceptionPopup();
@@ -104,6 +107,7 @@ void ZamCallBackTraining::callBackTrainingOrder(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingAccept(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const std::string requestId = reply.data()[AnswerField::RequestId].asString();
     trainings().AcceptTrain(requestId, TrainingOrderState::Accepted, reply.data()[AnswerField::Text].asString());
@@ -111,6 +115,7 @@ void ZamCallBackTraining::callBackTrainingAccept(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingRefuse(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const std::string requestId = reply.data()[AnswerField::RequestId].asString();
     AlbaManager::getInstance()->onOrderRefuse(trainings().getAcceptTrainId(requestId));
@@ -118,6 +123,7 @@ void ZamCallBackTraining::callBackTrainingRefuse(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingGreceipt(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const int gold = reply.data()[WageField::Gold].asInt(), exp = reply.data()[WageField::Exp].asInt();
     trainings().srRemove(reply.echo()[ReceiptEcho::Clerk].asInt(), reply.echo()[ReceiptEcho::Friend].asInt());
@@ -128,6 +134,7 @@ void ZamCallBackTraining::callBackTrainingGreceipt(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingComplete(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     if (!reply.succeeded()) return;
     const int clerk = reply.echo()[0].asInt();
     dropWages(reply.data()[WageField::Gold].asInt(), reply.data()[WageField::Exp].asInt());
@@ -135,6 +142,7 @@ void ZamCallBackTraining::callBackTrainingComplete(const Reply& reply) {
 }
 
 void ZamCallBackTraining::callBackTrainingOrderList(const Reply& reply) {
+    logLine("%s start", __PRETTY_FUNCTION__);
     const GameScene* scene = ZamUtility::getGameScenePtr();
     if (!reply.succeeded() || !reply.data().has(ListField::Received) || (scene && scene->getM_isRelocateMode())) return;
     ProcessSendRequestList(reply.data()[ListField::Sent]);
