@@ -110,7 +110,8 @@ void HorizontalList::visit() {
     ScrollList::visit();
 }
 
-// What is seen of the list is its own area, cut by its clip and by the window.
+// What is seen of the list is its clip, cut by the window. Some lists place their first cells left of their own
+// origin and clip further out, so the list's own area does not bound it.
 void HorizontalList::placeMoreMarks() {
     if (!m_moreLeft) m_moreLeft = addImage(this, kMoreLeft, {}, kAnchorCenter, kMoreZ);
     if (!m_moreRight) m_moreRight = addImage(this, kMoreRight, {}, kAnchorCenter, kMoreZ);
@@ -119,9 +120,9 @@ void HorizontalList::placeMoreMarks() {
     const Rect clip = getVisibleArea().intersection({{}, kWindowSize});
     const Point clipLow = convertToNodeSpace(clip.origin());
     const Point clipHigh = convertToNodeSpace({clip.right(), clip.top()});
-    const float left = std::max(clipLow.x, 0.0f);
-    const float right = std::min(clipHigh.x, m_sizeView.width);
-    const float middle = (std::max(clipLow.y, 0.0f) + std::min(clipHigh.y, m_sizeView.height)) / 2;
+    const float left = clipLow.x;
+    const float right = clipHigh.x;
+    const float middle = (clipLow.y + clipHigh.y) / 2;
 
     float first = std::numeric_limits<float>::max();
     float last = std::numeric_limits<float>::lowest();
