@@ -9,6 +9,15 @@ namespace {
 
 enum Field { Level, Gold, Exp };
 
+// The popup over a cat holds the card that opens the bonding panel.
+void showOnTriggerCard(int level) {
+    const Node* popup = activeScreen<Node>(GAME_POPUP_STATE::TaskPopup);
+    if (!popup) return;
+    for (const Ref<Node>& child : popup->getChildren()) {
+        if (auto* card = dynamic_cast<UIInteractionTrigger*>(child.get())) card->setInteractionLevel(level);
+    }
+}
+
 void storeLevel(int clerkKey, int level) {
     if (InvenNpcInfo* clerk = NpcInven::getInstance()->getInvenCatUserKey(clerkKey)) clerk->communionLevel = level;
 }
@@ -21,8 +30,7 @@ void ZamCallBackCommunion::callBackCommLv(const Reply& reply) {
     storeLevel(reply.echo()[0].toInt(), level);
     if (auto* panel = activeScreen<UIInteraction>(GAME_POPUP_STATE::CatBonding))
         panel->setInteractionLevel(level, false);
-    if (auto* trigger = activeScreen<UIInteractionTrigger>(GAME_POPUP_STATE::TaskPopup))
-        trigger->setInteractionLevel(level);
+    showOnTriggerCard(level);
 }
 
 void ZamCallBackCommunion::callBackCommReward(const Reply& reply) {

@@ -116,7 +116,7 @@ void ZamCallBackSocial::callBackGameRejoingame(const Reply& reply) {
 }
 
 void ZamCallBackSocial::callBackSearchLastPlay(const Reply& reply) {
-    if (!reply.succeeded()) return;
+    if (!reply.succeeded()) return logLine("searchlastplay retCode: %d", reply.retCode());
     if (!reply.data().empty()) return announceEarlierAccount(reply.data());
     const std::string platformId = socialRecord().getTempSocialID();
     if (!LinkNotice::hasPlatformId()) return;
@@ -126,7 +126,9 @@ void ZamCallBackSocial::callBackSearchLastPlay(const Reply& reply) {
 
 void ZamCallBackSocial::callBackLinkSocialPlatform(const Reply& reply) {
     const std::string platformId = socialRecord().getTempSocialID();
-    if (!reply.succeeded() || !LinkNotice::hasPlatformId()) return;
+    if (!reply.succeeded()) return logLine("linkplatform retCode: %d", reply.retCode());
+    // An empty id too is no platform's: taking it on would leave the account with no social id at all.
+    if (!LinkNotice::hasPlatformId()) return;
     socialRecord().setSocialID(platformId);
     socialRecord().setGuestMode(false);
     if (!friendAddWindow()) return platform().setLoginStep(eLOGIN_STEP_KAKAO_USER);
@@ -148,6 +150,7 @@ void ZamCallBackSocial::callBackSaveUserPhoto(const Reply& reply) {
 
 void ZamCallBackSocial::callBackGetUserProfile(const Reply& reply) {
     if (!reply.succeeded() || reply.data().empty()) {
+        // The friend list waits for the profile with its controls off; none will come.
         if (friendListWindow()) friendListWindow()->endProfileWait();
         return;
     }
@@ -159,7 +162,9 @@ void ZamCallBackSocial::callBackGetUserProfile(const Reply& reply) {
     platform().setNickName(profile.nickname.c_str());
 }
 
-void ZamCallBackSocial::callBackSaveUserProfile(const Reply&) {}
+void ZamCallBackSocial::callBackSaveUserProfile(const Reply& reply) {
+    logLine("saveuserprofile retCode: %d", reply.retCode());
+}
 
 void ZamCallBackSocial::callBackTotalRanking(const Reply& reply) {
     if (!reply.succeeded()) return;
