@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/player/ZamGameData.h"
+#include "game/net/SettingKeys.h"
 #include "game/net/friends/cFriendManager.h"
 #include "tests/net/ScriptedServer.h"
 
@@ -86,6 +87,58 @@ TEST_F(Friends, ADeletedFriendLeavesTheListsWhateverTheCode) {
         EXPECT_THAT(friends().favorites(), testing::IsEmpty());
         EXPECT_THAT(membersOf(friends().gameFriends()), ElementsAre("1", "3", "4", "5"));
     }
+}
+
+TEST_F(Friends, AnAddedPlayerBecomesAGameFriendInTheRecordTheGameAlreadyHad) {
+    receive(R"({"retCode":0,"rdata":"getaddedfriends","data":[["7","17","asked","",3],["8","18","stranger","p8",2]]})");
+    EXPECT_EQ(friends().GetReqFaFriendCount(), 2);
+    EXPECT_TRUE(friends().GetNotFriendInfoByMemberNo("8"));
+    EXPECT_FALSE(friends().GetNotFriendInfoByMemberNo("7"));  // recommended, so known already
+
+    const tFriendInfo* before = friends().GetFriendInfoByMemberNo("7");
+    receive(R"({"retCode":0,"rdata":"addfriend","data":["7","17","now a friend","p7",4]})");
+    const tFriendInfo* added = friends().GetFaFriendInfoByUserID(17);
+    ASSERT_EQ(added, before);
+    EXPECT_EQ(std::tuple(added->strNickName, added->nLevel, added->nRelation, added->bClean, added->bCare),
+              std::tuple("now a friend", 4, FriendRelation::GameFriend, true, true));
+    EXPECT_EQ(friends().m_nFaFriendCount, 6);
+    EXPECT_EQ(friends().GetReqFaFriendCount(), 1);
+
+    receive(R"({"retCode":0,"rdata":"addfriend","data":[]})");
+    receive(R"({"retCode":110,"rdata":"addfriend","data":["9","19","refused","",1]})");
+    EXPECT_EQ(friends().m_nFaFriendCount, 7);
+    EXPECT_FALSE(friends().GetFriendInfoByMemberNo("9"));
+}
+
+TEST_F(Friends, SearchesVisitorsAndRewardsKeepOnlyWhatTheirRepliesHold) {
+    receive(R"({"retCode":0,"rdata":"findnickname","data":[["8","p8",2,1,"found"]]})");
+    receive(R"({"retCode":0,"rdata":"findnickname","data":[]})");
+    EXPECT_FALSE(friends().GetSearchFriendInfo(0));
+
+    receive(R"({"retCode":0,"rdata":"getlastvisitfriends","data":[["1","p1","first",1],["4","p4","short"]]})");
+    ASSERT_EQ(friends().recentVisitors().size(), 1u);
+    EXPECT_EQ(friends().recentVisitors()[0]->strNickName, "first");
+
+    receive(R"({"retCode":0,"rdata":"setfriendreward","data":[4],"sdata":["250615120000",0,31]})");
+    receive(R"({"retCode":0,"rdata":"setfriendreward","data":[7],"sdata":["250615120000",0,31]})");
+    for (int number = 1; number <= cFriendManager::kFriendRewardCount; ++number) {
+        EXPECT_EQ(friends().isFriendRewardTaken(number), number == 4) << number;
+    }
+    EXPECT_EQ(ZamGameData::sharedData()->getM_cash(), 31);
+}
+
+TEST(PushOptions, OnlyZeroSwitchesANotificationOn) {
+    const auto switches = [] {
+        return std::pair(settings().getBool(setting::kPushOptions[0]), settings().getBool(setting::kPushOptions[1]));
+    };
+    receive(R"({"retCode":0,"rdata":"getpushoption","data":[0,0]})");
+    EXPECT_EQ(switches(), std::pair(true, true));
+    receive(R"({"retCode":0,"rdata":"getpushoption","data":[2,0]})");
+    EXPECT_EQ(switches(), std::pair(false, true));
+    receive(R"({"retCode":0,"rdata":"getpushoption","data":[0,1]})");
+    EXPECT_EQ(switches(), std::pair(true, false));
+    receive(R"({"retCode":1,"rdata":"getpushoption","data":[0,0]})");
+    EXPECT_EQ(switches(), std::pair(true, false));
 }
 
 TEST_F(Friends, MessengerFriendsWhomTheServerDoesNotListAreNonGameFriends) {
