@@ -1,13 +1,14 @@
 // The changing operations of CountedHolding, kept out of Holding.h because they take the class lock.
 #pragma once
 
+#include "game/core/Saturating.h"
 #include "game/data/ClassLock.h"
 #include "game/data/Holding.h"
 
 template <class Self, class Info, class Source>
 Info* CountedHolding<Self, Info, Source>::add(int id, int amount) {
     const ClassLock<Self> lock;
-    return set(id, amountOf(id) + amount);
+    return set(id, saturatingAdd(amountOf(id), amount));
 }
 
 template <class Self, class Info, class Source>

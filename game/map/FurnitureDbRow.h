@@ -1,6 +1,8 @@
-// One row of the server's table of functional furniture.
+// One row of the server's table of functional furniture, kept as the reply's texts.
 #pragma once
 
+#include "game/core/Saturating.h"
+#include "game/core/Text.h"
 #include "game/core/TilePos.h"
 
 #include <array>
@@ -37,8 +39,8 @@ public:
     FurnitureDbRow() { m_values.fill(std::to_string(kUnsavedKey)); }
 
     const std::string& text(FurnitureField field) const { return m_values.at(static_cast<std::size_t>(field)); }
-    std::int64_t number64(FurnitureField field) const { return std::strtoll(text(field).c_str(), nullptr, 10); }
-    int number(FurnitureField field) const { return static_cast<int>(number64(field)); }
+    std::int64_t number64(FurnitureField field) const { return boundedLong(leadingLongLong(text(field))); }
+    int number(FurnitureField field) const { return boundedInt(leadingLongLong(text(field))); }
     void set(FurnitureField field, std::string text) { m_values.at(static_cast<std::size_t>(field)) = std::move(text); }
     void set(FurnitureField field, int number) { set(field, std::to_string(number)); }
 

@@ -1,9 +1,13 @@
 #include "game/net/Reply.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <msgpack.hpp>
 #include <utility>
+
+#include "game/core/Saturating.h"
+#include "game/core/Text.h"
 
 // Copies msgpack's objects, which point into its own buffers, into values that stand alone.
 class ReplyDecoder {
@@ -59,11 +63,6 @@ namespace {
 constexpr std::size_t kMaxDepth = 32;
 constexpr int kDecimal = 10;
 
-int narrow(std::int64_t number) {
-    if (!std::in_range<int>(number)) throw MalformedReply(std::to_string(number) + " is out of range");
-    return static_cast<int>(number);
-}
-
 }  // namespace
 
 std::optional<ReplyValue> ReplyValue::decode(std::string_view bytes) {
@@ -88,16 +87,18 @@ const ReplyValue& ReplyValue::element(std::size_t position) const {
     return m_children[position];
 }
 
-int ReplyValue::asInt() const { return narrow(asLong()); }
+int ReplyValue::asInt() const { return boundedInt(exists() ? m_integer : kMissing); }
 
-std::int64_t ReplyValue::asLong() const { return exists() ? m_integer : kMissing; }
+std::int64_t ReplyValue::asLong() const { return boundedLong(exists() ? m_integer : kMissing); }
 
 std::string ReplyValue::asString() const { return m_text; }
 
 double ReplyValue::asDouble() const {
     if (!exists()) return kMissing;
     if (m_kind != Kind::Real) throw MalformedReply("a value is not a real number");
-    return m_real;
+    if (std::isnan(m_real)) return 0;
+    const auto largest = static_cast<double>(kLargestOutsideLong);
+    return std::clamp(m_real, -largest, largest);
 }
 
 bool ReplyValue::hasText() const { return m_kind == Kind::Integer || m_kind == Kind::Real || isText(); }
@@ -108,8 +109,18 @@ std::string ReplyValue::toText() const {
     return m_text.substr(0, m_text.find('\0'));
 }
 
-int ReplyValue::toInt() const { return narrow(toLong()); }
+int ReplyValue::toInt() const { return boundedInt(wholeNumber()); }
 
-std::int64_t ReplyValue::toLong() const {
+std::int64_t ReplyValue::toLong() const { return boundedLong(wholeNumber()); }
+
+std::vector<int> ReplyValue::toInts(std::string_view separators) const {
+    std::vector<int> numbers;
+    for (const std::string& piece : splitText(toText(), separators))
+        numbers.push_back(boundedInt(leadingLongLong(piece)));
+    return numbers;
+}
+
+// strtoll stops at the ends of its type, where the bounds take over.
+std::int64_t ReplyValue::wholeNumber() const {
     return m_kind == Kind::Integer ? m_integer : std::strtoll(toText().c_str(), nullptr, kDecimal);
 }

@@ -4,9 +4,11 @@
 //     const int gems = data[PurchaseField::Gems].asInt();
 //     for (const ReplyValue& row : data[PurchaseField::Materials]) ...
 //
-// A key that a map lacks reads as a missing value. A position that a list lacks, or a number out of range, throws
-// MalformedReply; the dispatcher then logs the mode and releases the network lock. So that such a reply changes
-// nothing, a handler reads everything it needs first and acts afterwards.
+// A key that a map lacks reads as a missing value. A position that a list lacks throws MalformedReply; the dispatcher
+// then logs the mode and releases the network lock. So that such a reply changes nothing, a handler reads everything
+// it needs first and acts afterwards.
+//
+// Every number read is held within the bounds of game/core/Saturating.h, whatever the server sent.
 #pragma once
 
 #include <cstddef>
@@ -67,7 +69,7 @@ public:
     int asInt() const;
     std::int64_t asLong() const;
     std::string asString() const;
-    // -1 when missing; throws for anything but a real.
+    // -1 when missing, 0 when not a number; throws for anything but a real.
     double asDouble() const;
 
     // Fields that come as an integer or as text. toText() is "" when the value is neither; toInt() and toLong()
@@ -76,11 +78,14 @@ public:
     std::string toText() const;
     int toInt() const;
     std::int64_t toLong() const;
+    // The leading numbers of the pieces of a text between any of the separators, as "3,4,5".
+    std::vector<int> toInts(std::string_view separators) const;
 
 private:
     friend class ReplyDecoder;
 
     const ReplyValue& element(std::size_t position) const;
+    std::int64_t wholeNumber() const;
 
     Kind m_kind = Kind::Missing;
     std::int64_t m_integer = 0;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
 #include "game/net/replies/ReplyActions.h"
 #include "game/scene/GameScene.h"
@@ -75,7 +76,7 @@ std::vector<JsonEntry> ZamCallBack::getArrayFromJsonValue(const Json::Value& arr
         if (element.isArray()) {
             entries.push_back({.isArray = true, .entries = getArrayFromJsonValue(element)});
         } else if (element.isInt()) {
-            entries.push_back({.number = element.asInt(), .entries = {}});
+            entries.push_back({.number = boundedInt(element.asInt()), .entries = {}});
         }
     }
     return entries;

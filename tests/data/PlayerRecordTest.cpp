@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Credentials.h"
+#include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
 #include "game/core/cZamPlistManager.h"
 #include "game/data/furniture/FurnitureInven.h"
@@ -184,12 +185,14 @@ TEST(FixedTables, LimitsStepAtTheirUnlockLevels) {
     EXPECT_EQ(FixedTables::getExpList(61), FixedTables::getExpList(60));
 }
 
-// A reply can give any level; these ran over the ends of int.
-TEST(FixedTables, LevelsAtTheEndsOfIntStayInTheTables) {
+// The farthest levels that a reply can give stay in the tables.
+TEST(FixedTables, LevelsAtTheEndsOfAReplyStayInTheTables) {
     using Int = std::numeric_limits<int>;
-    EXPECT_EQ(FixedTables::getExpList(Int::min()), FixedTables::getExpList(1));
-    EXPECT_EQ(FixedTables::getPopularityMax(Int::max()), Int::max());
-    EXPECT_EQ(FurnitureInven::getBonusByLevel(Int::min()), 0);
+    const int lowest = boundedInt(Int::min()), highest = boundedInt(Int::max());
+    EXPECT_EQ(FixedTables::getExpList(lowest), FixedTables::getExpList(1));
+    EXPECT_EQ(FixedTables::getExpList(highest), FixedTables::getExpList(60));
+    EXPECT_GT(FixedTables::getPopularityMax(highest), highest);
+    EXPECT_EQ(FurnitureInven::getBonusByLevel(lowest), 0);
 }
 
 TEST(Rules, LaterRowsOverrideKeyByKey) {

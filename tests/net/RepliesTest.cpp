@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "game/data/items/CollectInven.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/level/LevelUpManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/shop/GiftBoxManager.h"
+#include "game/data/staff/NpcGifts.h"
+#include "game/map/FurnitureDbRow.h"
 #include "game/net/ZamCallBack.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
@@ -38,10 +42,61 @@ TEST(ReplyValue, ReadsEachKindOnlyAsWhatItIs) {
         EXPECT_EQ(value.toInt(), expected.toInt);
     }
     EXPECT_EQ(reply["big"].asLong(), 5'000'000'000);
-    EXPECT_THROW(reply["big"].asInt(), MalformedReply);
     EXPECT_THROW(reply["list"][1], MalformedReply);
     EXPECT_THROW(reply["n"][0], MalformedReply);
     EXPECT_EQ(reply.begin(), reply.end());
+}
+
+// A count, amount, price or level can be added, subtracted and scaled wherever it goes, whatever the server sent.
+TEST(ReplyValue, NumbersStayWhereArithmeticOnThemCannotOverflow) {
+    const struct {
+        const char* json;
+        int asInt, toInt;
+        std::int64_t asLong, toLong;
+    } cases[] = {
+        {"2147483647", 99'999'999, 99'999'999, 2'147'483'647, 2'147'483'647},
+        {"-2147483648", -99'999'999, -99'999'999, -2'147'483'648, -2'147'483'648},
+        {"9223372036854775807", 99'999'999, 99'999'999, 999'999'999'999, 999'999'999'999},
+        {"-9223372036854775808", -99'999'999, -99'999'999, -999'999'999'999, -999'999'999'999},
+        {"99999999", 99'999'999, 99'999'999, 99'999'999, 99'999'999},
+        {"-100000000", -99'999'999, -99'999'999, -100'000'000, -100'000'000},
+        {"261228235959", 99'999'999, 99'999'999, 261'228'235'959, 261'228'235'959},
+        {R"("99999999999999999999")", 0, 99'999'999, 0, 999'999'999'999},
+        {R"("-2147483649xyz")", 0, -99'999'999, 0, -2'147'483'649},
+        {"1e300", 0, 99'999'999, 0, 999'999'999'999},
+        {"-1e300", 0, -99'999'999, 0, -999'999'999'999},
+        {"null", 0, 0, 0, 0},
+    };
+    for (const auto& [json, asInt, toInt, asLong, toLong] : cases) {
+        SCOPED_TRACE(json);
+        const ReplyValue reply = *ReplyValue::decode(msgpackOf(std::string(R"({"v":)") + json + "}"));
+        EXPECT_EQ(reply["v"].asInt(), asInt);
+        EXPECT_EQ(reply["v"].toInt(), toInt);
+        EXPECT_EQ(reply["v"].asLong(), asLong);
+        EXPECT_EQ(reply["v"].toLong(), toLong);
+    }
+    const ReplyValue reals = *ReplyValue::decode(msgpackOf(R"({"big":1e300,"small":-1e300})"));
+    EXPECT_EQ(reals["big"].asDouble(), 999'999'999'999.0);
+    EXPECT_EQ(reals["small"].asDouble(), -999'999'999'999.0);
+    // Numbers in the texts of a reply are held the same way, as its lists, its layouts and the rows kept from it.
+    const ReplyValue list = *ReplyValue::decode(msgpackOf(R"({"v":"2147483647,-2147483648,7"})"));
+    EXPECT_EQ(list["v"].toInts(","), (std::vector<int>{99'999'999, -99'999'999, 7}));
+    EXPECT_EQ(ZamCallBack::getArrayFromJsonString("[-2147483648,[2147483647]]").value().at(0).number, -99'999'999);
+    FurnitureDbRow row;
+    row.set(FurnitureField::Level, "-2147483648");
+    row.set(FurnitureField::WorkTime, "-9223372036854775808");
+    EXPECT_EQ(row.level(), -99'999'999);
+    EXPECT_EQ(row.number64(FurnitureField::WorkTime), -999'999'999'999);
+}
+
+// A gift count at the end of int ran over it when the next gift was given.
+TEST(Replies, AGiftCountAtTheEndOfIntCanStillBeGiven) {
+    sandbox::loadTables();
+    receive(R"({"retCode":0,"rdata":"collitemmy","data":[[3,-2147483648],[4,2147483647]]})");
+    receive(R"({"retCode":0,"rdata":"myclerkgift","data":[1,3]})");
+    NpcGiftInven::getInstance()->add(4, 2'147'483'647);
+    EXPECT_EQ(NpcGiftInven::getInstance()->get(3)->amount, -100'000'000);
+    EXPECT_EQ(NpcGiftInven::getInstance()->get(4)->amount, std::numeric_limits<int>::max());
 }
 
 TEST(ReplyValue, JsonInsideATextKeepsOnlyIntegersAndArrays) {

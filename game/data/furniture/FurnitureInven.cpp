@@ -1,6 +1,5 @@
 #include "game/data/furniture/FurnitureInven.h"
 
-#include "game/core/Saturating.h"
 #include "game/data/ClassLock.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/data/items/MtrlInven.h"
@@ -88,7 +87,7 @@ int FurnitureInven::getHavePetCount() const {
     return static_cast<int>(listIf(piece([](const FurnitureData& data) { return isPetFur(data.Kind); })).size());
 }
 
-int FurnitureInven::getBonusByLevel(int level) { return std::max(0, saturatingSubtract(level, 1)); }
+int FurnitureInven::getBonusByLevel(int level) { return std::max(0, level - 1); }
 
 Info* FurnitureInven::set(bool alwaysNew, int key, int id, int level, int amount) {
     Info* info = alwaysNew ? nullptr : get(id);

@@ -1,5 +1,6 @@
 #include "game/data/looks/CharacItemsInven.h"
 
+#include "game/core/Saturating.h"
 #include "game/data/ClassLock.h"
 
 static auto isItem(eCDS_KIND kind, int type) {
@@ -29,7 +30,7 @@ InvenCharacItemsInfo* CharacItemsInven::set(int part, int type, int state) {
 InvenCharacItemsInfo* CharacItemsInven::add(int part, int type, int amount) {
     const ClassLock<CharacItemsInven> lock;
     InvenCharacItemsInfo& info = infoOfPart(part, type);
-    info.state += amount;
+    info.state = saturatingAdd(info.state, amount);
     return &info;
 }
 

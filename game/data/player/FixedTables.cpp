@@ -4,8 +4,6 @@
 #include <array>
 #include <span>
 
-#include "game/core/Saturating.h"
-
 namespace {
 
 int entry(std::span<const int> table, int index) { return table[std::clamp<int>(index, 0, std::ssize(table) - 1)]; }
@@ -90,7 +88,7 @@ int orderValue(const OrderValues& values, int type, int option) {
 
 }  // namespace
 
-int FixedTables::getExpList(int level) { return entry(kExp, saturatingSubtract(level, 1)); }
+int FixedTables::getExpList(int level) { return entry(kExp, level - 1); }
 int FixedTables::getMachineLimit(int level) { return reached(kMachineLevels, level); }
 int FixedTables::getMannequinLimit(int level) { return reached(kMannequinLevels, level); }
 int FixedTables::getClerkLimit(int level) { return reached(std::span(kClerkLevels).subspan(1), level); }
@@ -99,7 +97,7 @@ int FixedTables::getHangerLimit(int level) { return reached(kHangerLevels, level
 int FixedTables::getTotalAPLimitWithLevel(int level) { return fromLevel(kTotalAPLimits, level); }
 int FixedTables::getAPLimit(int level) { return level > 0 ? kAPLimit : 0; }
 int FixedTables::getExchangeRate(int level) { return level > 0 ? kExchangeRate : 0; }
-int FixedTables::getPopularityMax(int level) { return level > 0 ? saturatingAdd(level, kPopularityAboveLevel) : 0; }
+int FixedTables::getPopularityMax(int level) { return level > 0 ? level + kPopularityAboveLevel : 0; }
 int FixedTables::getAddAPWaitTime(int level) { return entry(kAPWaitTimes, level); }
 int FixedTables::getAddAPinterval(int level) { return entry(kAPIntervals, level); }
 int FixedTables::getCreateClientTimeBase(int level) { return entry(kClientTimes, level); }

@@ -1,6 +1,7 @@
 #include "game/data/staff/NpcGifts.h"
 
 #include "game/core/Engine.h"
+#include "game/core/Saturating.h"
 #include "game/data/ClassLock.h"
 #include "game/data/Columns.h"
 #include "game/data/staff/CNpcMentDataManager.h"
@@ -36,7 +37,9 @@ InvenNpcGiftInfo* NpcGiftInven::set(int id, int amount) {
     return gift;
 }
 
-InvenNpcGiftInfo* NpcGiftInven::add(int id, int amount) { return set(id, amount + (get(id) ? get(id)->amount : 0)); }
+InvenNpcGiftInfo* NpcGiftInven::add(int id, int amount) {
+    return set(id, saturatingAdd(get(id) ? get(id)->amount : 0, amount));
+}
 
 InvenNpcGiftInfo* NpcGiftInven::decAmount(int id) {
     const ClassLock<NpcGiftInven> lock;

@@ -101,7 +101,7 @@ bool NpcInven::isAllNpcMaxLevel() const {
 }
 
 int NpcInven::getBonusByLevel(int level) const {
-    return m_owned.empty() ? 0 : saturatingMultiply(saturatingSubtract(level, 1), m_owned.front()->data->upgrade_bonus);
+    return m_owned.empty() ? 0 : saturatingMultiply(level - 1, m_owned.front()->data->upgrade_bonus);
 }
 
 int NpcInven::getRandomIdInInven() const {

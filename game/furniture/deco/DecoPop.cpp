@@ -59,7 +59,7 @@ int popBonusValue(PopBonusList list) {
     if (tables.empty() || tables.front().size() <= static_cast<std::size_t>(list)) return 0;
     const std::vector<std::string>& values = tables.front()[list];
     const int level = player().getM_level();
-    return level >= 0 && level < std::ssize(values) ? std::atoi(values[level].c_str()) : 0;
+    return level >= 0 && level < std::ssize(values) ? leadingInt(values[level]) : 0;
 }
 
 constexpr struct {

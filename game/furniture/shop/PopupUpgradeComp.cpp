@@ -30,7 +30,7 @@ PopupUpgradeComp::PopupUpgradeComp(int clerkId) : m_forClerk(true) {
     const InvenNpcInfo* clerk = NpcInven::getInstance()->getInvenNpcInfoFromId(clerkId);
     if (!clerk) return;
     if (Node* figure = addClerkFigure(this, clerkId, kClerkPosition)) figure->setScale(kClerkScale);
-    initMent("角色獎勵增加了！", saturatingMultiply(clerk->data->upgrade_bonus, saturatingSubtract(clerk->level, 1)));
+    initMent("角色獎勵增加了！", saturatingMultiply(clerk->data->upgrade_bonus, clerk->level - 1));
 }
 
 PopupUpgradeComp::PopupUpgradeComp(int furnitureKey, std::vector<int> materials)

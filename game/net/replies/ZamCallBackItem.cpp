@@ -209,7 +209,7 @@ void ZamCallBackItem::callBackFurUpgrade(const Reply& reply) {
     const int key = reply.echo()[0].toInt();
     const int level = reply.data()[UpgradeField::Level].toInt();
     const int exp = reply.data()[UpgradeField::Exp].toInt();
-    const std::vector<int> materials = splitInts(reply.data()[UpgradeField::Materials].toText(), ",");
+    const std::vector<int> materials = reply.data()[UpgradeField::Materials].toInts(",");
 
     for (const int material : materials) MtrlInven::getInstance()->consume(material, 1);
     InvenFurnitureInfo* owned = FurnitureInven::getInstance()->getByNo_Key(key);

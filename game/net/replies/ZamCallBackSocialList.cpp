@@ -54,7 +54,7 @@ void copyNumbers(const ReplyValue& row, tFriendInfo& info, PlistRow& entry) {
     };
     for (const auto& [position, field, key] : kNumbers) {
         if (!given(row, position)) continue;
-        info.*field = leadingInt(row[position].toText());
+        info.*field = row[position].toInt();
         if (key) entry[key] = std::to_string(info.*field);
     }
     if (const ReplyValue* favorite = given(row, FriendField::Favorite)) info.bFavorite = favorite->toLong() == 1;
@@ -115,8 +115,8 @@ void addRecommendation(const ReplyValue& row) {
     if (known && known->nRelation != FriendRelation::Recommended) return;
 
     tFriendInfo& info = recordFor(memberNo, textAt(row, Nickname));
-    info.nUserID = leadingInt(textAt(row, UserId));
-    if (given(row, Level)) info.nLevel = leadingInt(row[Level].toText());
+    info.nUserID = given(row, UserId) ? row[UserId].toInt() : 0;
+    if (given(row, Level)) info.nLevel = row[Level].toInt();
     const std::string photo = textAt(row, Photo).substr(0, kMaxPhotoPath);
     if (given(row, Photo)) info.strpicPath = photo;
     info.bFavorite = false;

@@ -109,7 +109,7 @@ void ZamCallBackUser::callBackInitMap(const Reply& reply) {
     if (!reply.succeeded()) return showSystemPopup(SystemPopup::NetworkError);
     const std::string serverTime = reply.state()[StateField::Time].toText();
     const Layout layout(reply.data());
-    const std::vector<int> openRooms = splitInts(reply.data()["openrooms"].toText(), ",");
+    const std::vector<int> openRooms = reply.data()["openrooms"].toInts(",");
 
     scene->getLayerMap()->setPosition(Point{});
     storeServerDate(serverTime);

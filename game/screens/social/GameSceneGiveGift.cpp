@@ -102,7 +102,7 @@ void GameSceneGiveGift::acceptGift(int clerkId) {
     const ZamRuleData& rules = *ZamRuleData::sharedData();
     for (GameScene::TextRow& clerk : game->clerkRows()) {
         if (clerk.size() < kColumns || clerk[ClerkId] != IntToStr(clerkId)) continue;
-        clerk[Points] = IntToStr(std::min(atoi(clerk[Points].c_str()) + rules.npc_gift_point, rules.npc_gift_max));
+        clerk[Points] = IntToStr(std::min(leadingInt(clerk[Points]) + rules.npc_gift_point, rules.npc_gift_max));
     }
     player().m_giftMentValue = Delighted;
 }
@@ -139,9 +139,9 @@ GameSceneGiveGift::GameSceneGiveGift() {
     updateClerkRows();
     const auto& rows = scene() ? scene()->clerkRows() : std::vector<GameScene::TextRow>{};
     m_lastRow = static_cast<int>(rows.size()) - 1;
-    if (const auto* first = row(0)) player().m_giftClerk = atoi((*first)[ClerkId].c_str());
+    if (const auto* first = row(0)) player().m_giftClerk = leadingInt((*first)[ClerkId]);
     m_clerkId = player().m_giftClerk;
-    m_points = atoi(column(0, Points).c_str());
+    m_points = leadingInt(column(0, Points));
 
     load("UI_Resources/gift.xml");
     m_timer = addLabel(this, {}, {8, kLightText, kAnchorBottomLeft, kTimerBox}, kTimerPosition, zorder::kLabel);
@@ -238,9 +238,9 @@ void GameSceneGiveGift::showRow(int index) {
     discard(m_clerk);
     discard(m_clerkName);
     m_row = index;
-    m_clerkId = atoi(column(index, ClerkId).c_str());
+    m_clerkId = leadingInt(column(index, ClerkId));
     player().m_giftClerk = m_clerkId;
-    m_points = atoi(column(index, Points).c_str());
+    m_points = leadingInt(column(index, Points));
 
     m_coolDown = ZamUtility::calcRemainTime(column(index, NextGift));
     if (m_coolDown < 1) {
@@ -273,7 +273,7 @@ void GameSceneGiveGift::UpdateDecoPointGauge(int points) {
 void GameSceneGiveGift::NpcLoad(int index, int) {
     discard(m_clerk);
     discard(m_clerkName);
-    m_clerk = addClerkFigure(this, atoi(column(index, ClerkId).c_str()), kClerkPosition);
+    m_clerk = addClerkFigure(this, leadingInt(column(index, ClerkId)), kClerkPosition);
     if (m_clerk) m_clerk->setScale(kClerkScale);
     m_clerkName = addLabel(this, column(index, Name), {10, kLightText, kAnchorBottomLeft, {70, 20}}, kNamePosition,
                            zorder::kLabel);
@@ -283,7 +283,7 @@ void GameSceneGiveGift::setMentData(int kind) {
     for (Label*& line : m_talk) discard(line);
     m_talk.clear();
     const int variant = ZamMath::randomWithMinMax(0, 2) == 0 ? 0 : 1;
-    const std::vector<std::string> lines = talkLines(atoi(column(m_row, TalkId).c_str()), kind, variant);
+    const std::vector<std::string> lines = talkLines(leadingInt(column(m_row, TalkId)), kind, variant);
     for (std::size_t i = 0; i < lines.size() && i < kTalkPositions.size(); ++i) {
         m_talk.push_back(addLabel(this, lines[i], {8, color::kWalnut, kAnchorBottomLeft, kTalkBox, Align::Left},
                                   kTalkPositions[i], zorder::kLabel));
@@ -324,7 +324,7 @@ void GameSceneGiveGift::showReaction() {
     setMentData(reaction);
     NpcLoad(m_row, reaction);
     m_reactionShown = true;
-    m_points = atoi(column(m_row, Points).c_str());
+    m_points = leadingInt(column(m_row, Points));
     UpdateDecoPointGauge(m_points);
 }
 
