@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CtextureManager.h"
 #include "tests/character/CharacterContent.h"
@@ -49,26 +51,63 @@ TEST(AnimationRecords, NamesAreCutAndNeverLeaveTheImageFolder) {
     for (int extra : {1, 2, 3}) EXPECT_EQ(manager.imageFileName(count + extra), "") << extra;
 }
 
-TEST(AnimationRecords, EmptyTruncatedOrRandomFilesLoadNothing) {
-    installCharacterContent();
-    const auto expectRefused = [](const char* name, const std::string& damaged) {
-        const std::string sound = read(name);
-        write(name, damaged);
-        CtextureManager manager;
-        EXPECT_FALSE(manager.loadZamData()) << name << " of " << damaged.size() << " bytes";
-        EXPECT_FALSE(manager.getAnimationDataById(0));
-        write(name, sound);
-    };
-    for (const char* name :
-         {zamfile::kAnimations, zamfile::kFrames, zamfile::kLayers, zamfile::kTextureInfos, zamfile::kTextureNames}) {
-        std::string bytes = read(name);
-        expectRefused(name, "");
-        // Nothing points at the later pictures: losing those only leaves clothes off.
-        if (name != zamfile::kTextureInfos) expectRefused(name, bytes.substr(0, bytes.size() / 2));
-        std::ranges::generate(bytes, [] { return static_cast<char>(Random::next()); });
-        expectRefused(name, bytes);
+int countOf(const char* name, std::size_t recordSize) {
+    const std::string bytes = name == zamfile::kLayers ? read(name) : read((PATH_ANDROID_RESOURCE() + name).c_str());
+    return static_cast<int>(bytes.size() / recordSize);
+}
+
+// Every record that a lookup answers leads only to records that exist, and holds numbers that can be drawn.
+void expectLookupsStayInside(const CtextureManager& manager) {
+    const int frames = countOf(zamfile::kFrames, sizeof(_FRAMEDATA));
+    const int layers = countOf(zamfile::kLayers, sizeof(_ANIDATA_LAYER));
+    for (int index = 0; index < 4000; ++index) {
+        if (const _ANIMATION_DATA* animation = manager.getAnimationDataById(index)) {
+            EXPECT_TRUE(animation->firstFrame >= 0 && animation->lastFrame < frames) << index;
+        }
+        if (const _FRAMEDATA* frame = manager.getFrameDataByIndex(index)) {
+            EXPECT_TRUE(frame->firstLayer >= 0 && frame->lastLayer < layers) << index;
+        }
+        if (const _ANIDATA_LAYER* layer = manager.getAniDataLayerByIndex(index)) {
+            EXPECT_TRUE(std::isfinite(layer->x) && std::isfinite(layer->opacity) && layer->stripFrame >= 0) << index;
+        }
     }
-    EXPECT_TRUE(CtextureManager().loadZamData());
+}
+
+TEST(AnimationRecords, DamagedRecordFilesLoadWhatIsWholeAndLookupsSkipTheRest) {
+    installCharacterContent();
+    for (const char* name :
+         {zamfile::kAnimations, zamfile::kFrames, zamfile::kOffsets, zamfile::kLayers, zamfile::kTextureInfos}) {
+        const std::string sound = read(name);
+        std::string random = sound;
+        std::ranges::generate(random, [] { return static_cast<char>(Random::next()); });
+        for (const std::string& damaged : {std::string(), sound.substr(0, sound.size() / 2), random}) {
+            write(name, damaged);
+            CtextureManager manager;
+            EXPECT_TRUE(manager.loadZamData()) << name << " of " << damaged.size() << " bytes";
+            expectLookupsStayInside(manager);
+        }
+        write(name, "");
+        CtextureManager manager;
+        ASSERT_TRUE(manager.loadZamData());
+        if (name == zamfile::kAnimations || name == zamfile::kFrames) EXPECT_FALSE(manager.getAnimationDataById(0));
+        if (name == zamfile::kLayers) EXPECT_FALSE(manager.getFrameDataByIndex(0)) << name;
+        if (name == zamfile::kTextureInfos) EXPECT_FALSE(manager.getTextureInfoByIndex(0)) << name;
+        write(name, sound);
+    }
+    CtextureManager manager;
+    ASSERT_TRUE(manager.loadZamData());
+    EXPECT_TRUE(manager.getAnimationDataById(0) && manager.getFrameDataByIndex(0) && manager.getTextureInfoByIndex(0));
+}
+
+TEST(AnimationRecords, OnlyMissingPictureNamesFailTheLoadAndTheRecordsStay) {
+    installCharacterContent();
+    write(zamfile::kTextureNames, "");
+    CtextureManager manager;
+    EXPECT_FALSE(manager.loadZamData());
+    EXPECT_TRUE(manager.getAnimationDataById(0));
+    write(zamfile::kTextureNames, "no line feed");
+    EXPECT_TRUE(manager.loadZamData());
+    EXPECT_FALSE(manager.getTextureId(0));
 }
 
 TEST(AnimationRecords, AFailedLoadIsReportedOnceAndNotRetried) {

@@ -49,6 +49,8 @@ bool isSound(const _ANIDATA_LAYER& layer) {
     return layer.stripFrame >= 0 && layer.stripFrame <= kMaxStripFrames &&
            allFinite({layer.rotation, layer.x, layer.y, layer.scaleX, layer.scaleY, layer.opacity, layer.flip});
 }
+
+bool isSound(const _TEXTUREINFO& info) { return allFinite({info.x, info.y, info.frameWidth, info.frameHeight}); }
 }  // namespace
 
 CtextureManager* CtextureManager::sharedCtextureManager() {
@@ -71,42 +73,50 @@ bool CtextureManager::loadZamData() {
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
 
-    m_names = parseNames(readFromFilesDirectory(zamfile::kTextureNames));
-    if (!isConsistent()) {
-        *this = CtextureManager();
-        return false;
-    }
+    // Without names no part can be drawn: the one failure that is reported. The records read so far stay.
+    const std::string names = readFromFilesDirectory(zamfile::kTextureNames);
+    if (names.empty()) return false;
+    m_names = parseNames(names);
     logLine("%s end", __func__);
     return true;
 }
 
-// The files carry no checksum, so damage shows only in records that point outside the other tables.
-bool CtextureManager::isConsistent() const {
-    const auto hasFrames = [this](const _ANIMATION_DATA& animation) {
-        return recordAt(m_frames, animation.firstFrame) && recordAt(m_frames, animation.lastFrame);
-    };
-    const auto hasLayers = [this](const _FRAMEDATA& frame) {
-        return recordAt(m_layers, frame.firstLayer) && recordAt(m_layers, frame.lastLayer);
-    };
-    const auto hasPicture = [this](const _TEXTUREINFO& info) {
-        return recordAt(m_names, info.nameIndex) && (info.firstOffset < 0 || recordAt(m_offsets, info.firstOffset)) &&
-               allFinite({info.x, info.y, info.frameWidth, info.frameHeight});
-    };
-    return std::ssize(m_animations) >= 2 * anim::kRecordsPerSex && !m_textureInfos.empty() &&
-           std::ranges::all_of(m_animations, hasFrames) && std::ranges::all_of(m_frames, hasLayers) &&
-           std::ranges::all_of(m_layers, isSound) && std::ranges::all_of(m_textureInfos, hasPicture);
+// The files carry no checksum. A record that points outside the other tables, or whose numbers cannot be drawn,
+// is treated as missing, so damaged bytes leave a character undrawn instead of running its loops off the tables.
+bool CtextureManager::isUsable(const _ANIMATION_DATA& animation) const {
+    return recordAt(m_frames, animation.firstFrame) && recordAt(m_frames, animation.lastFrame);
 }
 
-const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const { return recordAt(m_animations, index); }
-const _FRAMEDATA* CtextureManager::getFrameDataByIndex(int index) const { return recordAt(m_frames, index); }
-const _ANIDATA_LAYER* CtextureManager::getAniDataLayerByIndex(int index) const { return recordAt(m_layers, index); }
+bool CtextureManager::isUsable(const _FRAMEDATA& frame) const {
+    return recordAt(m_layers, frame.firstLayer) && recordAt(m_layers, frame.lastLayer);
+}
+
+const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {
+    const _ANIMATION_DATA* animation = recordAt(m_animations, index);
+    return animation && isUsable(*animation) ? animation : nullptr;
+}
+
+const _FRAMEDATA* CtextureManager::getFrameDataByIndex(int index) const {
+    const _FRAMEDATA* frame = recordAt(m_frames, index);
+    return frame && isUsable(*frame) ? frame : nullptr;
+}
+
+const _ANIDATA_LAYER* CtextureManager::getAniDataLayerByIndex(int index) const {
+    const _ANIDATA_LAYER* layer = recordAt(m_layers, index);
+    return layer && isSound(*layer) ? layer : nullptr;
+}
+
 const _OFFSET* CtextureManager::getOffsetDataByIndex(int index) const { return recordAt(m_offsets, index); }
-const _TEXTUREINFO* CtextureManager::getTextureInfoByIndex(int index) const { return recordAt(m_textureInfos, index); }
+
+const _TEXTUREINFO* CtextureManager::getTextureInfoByIndex(int index) const {
+    const _TEXTUREINFO* info = recordAt(m_textureInfos, index);
+    return info && isSound(*info) ? info : nullptr;
+}
 
 const _TEXTUREINFO* CtextureManager::getTextureInfoByKindType(int kind, int type) const {
     const auto found = std::ranges::find_if(
         m_textureInfos, [=](const _TEXTUREINFO& info) { return info.kind == kind && info.type == type; });
-    return found == m_textureInfos.end() ? nullptr : &*found;
+    return found != m_textureInfos.end() && isSound(*found) ? &*found : nullptr;
 }
 
 std::string CtextureManager::imageFileName(int nameIndex) const {

@@ -12,13 +12,13 @@ class CbaseSprite;
 
 class CtextureManager {
 public:
-    // None on the first call when the files are broken. Later calls answer a manager without records.
+    // None on the first call when the picture names cannot be read. Later calls answer the manager as loaded.
     static CtextureManager* sharedCtextureManager();
 
-    // False, and nothing kept, when the names are missing or the records do not fit together.
+    // False when the picture names are missing or empty; the records read before them stay.
     bool loadZamData();
 
-    // Each answers none for an index outside its table.
+    // Each answers none for an index outside its table, and for a damaged record.
     const _ANIMATION_DATA* getAnimationDataById(int index) const;
     const _FRAMEDATA* getFrameDataByIndex(int index) const;
     const _ANIDATA_LAYER* getAniDataLayerByIndex(int index) const;
@@ -37,7 +37,8 @@ public:
                            std::function<void()> onDownloaded) const;  // false while it is being downloaded
 
 private:
-    bool isConsistent() const;
+    bool isUsable(const _ANIMATION_DATA& animation) const;
+    bool isUsable(const _FRAMEDATA& frame) const;
     bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
