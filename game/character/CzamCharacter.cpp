@@ -103,6 +103,7 @@ bool CzamCharacter::loadPresentPicture(CbaseSprite& sprite) {
 }
 
 void CzamCharacter::setAnimationById(int number) {
+    // After a number without a record nothing runs, so asking for the last good number again restarts it.
     if (!m_textures || (m_animation && number == m_animationNumber)) return;
     m_animation =
         m_textures->getAnimationDataById(CanimationId::sharedCanimationId()->getId(std::llabs(number), m_sex));
@@ -216,6 +217,7 @@ void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
 void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
     if (!sprite.isReady()) return;
     place(sprite, layer);
+    // Set on every frame, so that a part faded in one frame is whole again in the next.
     sprite.setOpacity(static_cast<int>(std::clamp(layer.opacity, 0.f, part::kOpaque) * kOpaque / part::kOpaque));
 
     const int firstOffset = sprite.getTextureInfo()->firstOffset;
