@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TrainingInven.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/friends/cFriendManager.h"
 #include "tests/net/ScriptedServer.h"
@@ -125,6 +126,32 @@ TEST_F(Friends, SearchesVisitorsAndRewardsKeepOnlyWhatTheirRepliesHold) {
         EXPECT_EQ(friends().isFriendRewardTaken(number), number == 4) << number;
     }
     EXPECT_EQ(ZamGameData::sharedData()->getM_cash(), 31);
+}
+
+TEST_F(Friends, AnOrderListReplacesBothListsAndLeavesTenOffersLessTheOpenOnes) {
+    const TrainingInven& orders = *TrainingInven::getInstance();
+    receive(R"({"retCode":0,"rdata":"orderlist","rdata2":[0],"data":[[
+        ["s1",12,31,0,1,0,0,"","",5,6,0,0],
+        ["s2",13,32,0,2,0,0,"","",5,6,0,0],
+        ["s3",14,33,0,1,0,0,"","",5,6,0,0],
+        ["s4",14,34,0,10,0,0,"","",5,6,0,0],
+        ["s5",99,35,0,1,0,0,"","",5,6,0,0]],[
+        ["r1",50,41,0,1,0,"250615","","","sender","p55",0,0,"55",0,0],
+        ["r2",50,42,0,1,0,"250615","","","sender","p55",0,0,"55",0,0]]]})");
+    EXPECT_EQ(orders.getSendRequestList().size(), 4u);  // none for a player who is no friend
+    const TrainingInven::Sent* sent = orders.getSendRequest(31, 12);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::tuple(sent->friendMemberNo, sent->friendName, sent->firstAmount, sent->secondAmount),
+              std::tuple("2", "today", 5, 6));
+    EXPECT_EQ(ZamGameData::sharedData()->getAlbaCount(), 7);
+    EXPECT_EQ(orders.getReceiveRequestList().size(), 2u);
+    ASSERT_TRUE(friends().GetNotFriendInfoByMemberNo("55"));
+    EXPECT_EQ(friends().GetNotFriendInfoByMemberNo("55")->strpicPath, "p55");
+
+    receive(R"({"retCode":0,"rdata":"orderlist","rdata2":[0],"data":[[],[]]})");
+    EXPECT_THAT(orders.getSendRequestList(), testing::IsEmpty());
+    EXPECT_THAT(orders.getReceiveRequestList(), testing::IsEmpty());
+    EXPECT_EQ(ZamGameData::sharedData()->getAlbaCount(), 10);
 }
 
 TEST(PushOptions, OnlyZeroSwitchesANotificationOn) {
