@@ -36,10 +36,13 @@ struct Drawing {
 
 using PlacedDrawings = std::vector<std::pair<_ANIDATA_LAYER, Drawing>>;
 
-// `backdrop` is a manifest line without its path, painted under the figure; empty for none.
-Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& backdrop) {
+// `backdrop` and `overlay` are manifest lines without their paths, painted under and over the figure; empty for none.
+Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& backdrop, const std::string& overlay) {
     const Canvas canvas(size);
-    if (!backdrop.empty()) Picture(backdrop, std::make_shared<const OwnStyles>()).paint(canvas.cr());
+    const auto paint = [&](const std::string& layers) {
+        if (!layers.empty()) Picture(layers, std::make_shared<const OwnStyles>()).paint(canvas.cr());
+    };
+    paint(backdrop);
     for (const auto& [layer, drawing] : parts) {
         const Saved saved(canvas.cr());
         cairo_translate(canvas.cr(), layer.x, layer.y);
@@ -47,6 +50,7 @@ Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& b
         cairo_scale(canvas.cr(), layer.flip * layer.scaleX * kPixelsPerPoint, layer.scaleY * kPixelsPerPoint);
         paintFrame(canvas.cr(), drawing.part.frames[layer.stripFrame - 1], drawing.strokes);
     }
+    paint(overlay);
     return canvas.png();
 }
 
@@ -186,34 +190,40 @@ std::multimap<int, const Drawing*> Rig::outfitOf(const Texts& partsAndItems) con
 }
 
 // portrait PATH WIDTH HEIGHT | PART ITEM PART ITEM ... | CLAUSE | ...
-// A clause "backdrop LAYER" is a manifest layer painted under the figure, such as the card of a button.
+// A clause "backdrop LAYER" is a manifest layer painted under the figure, such as the card of a button, and
+// "overlay LAYER" one painted over it, such as a counter that it stands behind.
 void Rig::portray(const Statement& statement, const std::string& origin) {
     if (statement.head.front() != "portrait") return;
     if (statement.clauses.empty()) throw Error("a portrait needs clothes and a pose");
     const Size size{number(wordAt(statement.head, 2)), number(wordAt(statement.head, 3))};
     const auto outfit = outfitOf(statement.clauses.front());
     std::vector<Texts> clauses;
-    std::string backdrop;
+    std::string backdrop, overlay;
     for (auto clause = statement.clauses.begin() + 1; clause != statement.clauses.end(); ++clause) {
-        if (clause->empty() || clause->front() != "backdrop") {
+        const bool under = !clause->empty() && clause->front() == "backdrop";
+        if (!under && (clause->empty() || clause->front() != "overlay")) {
             clauses.push_back(*clause);
             continue;
         }
-        backdrop += " |";
-        for (auto word = clause->begin() + 1; word != clause->end(); ++word) backdrop += " " + *word;
+        std::string& layers = under ? backdrop : overlay;
+        layers += " |";
+        for (auto word = clause->begin() + 1; word != clause->end(); ++word) layers += " " + *word;
     }
-    if (!backdrop.empty()) backdrop = statement.head[2] + "x" + statement.head[3] + backdrop;
+    for (std::string* layers : {&backdrop, &overlay})
+        if (!layers->empty()) *layers = statement.head[2] + "x" + statement.head[3] + *layers;
     const Skeleton pose(m_macros.expand(clauses), m_parts);
 
     const std::vector<_ANIDATA_LAYER> layers = pose.layersAt(0);
     PlacedDrawings parts;
-    std::string recipe = statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers)) + backdrop;
+    std::string recipe =
+        statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers)) + backdrop + overlay;
     for (const _ANIDATA_LAYER& layer : layers) {
         for (auto [worn, end] = outfit.equal_range(layer.kind); worn != end; ++worn)
             recipe += parts.emplace_back(layer, *worn->second).second.recipe();
     }
-    m_plan.add(statement.head[1] + ".png",
-               {origin, recipe, [size, parts, backdrop] { return paintPortrait(size, parts, backdrop); }});
+    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts, backdrop, overlay] {
+                                                return paintPortrait(size, parts, backdrop, overlay);
+                                            }});
 }
 
 // A missing record would freeze whoever waits for its end, so every other one idles.
