@@ -97,7 +97,7 @@ Action wobble(float scale) {
     constexpr float kSwell = 1.3f;
     const auto turn = [](float degrees) { return act::rotateTo(kStep, degrees); };
     return act::sequence({turn(-15), turn(13), turn(-11), act::scaleTo(kStep, kSwell * scale), turn(-7), turn(5),
-                          turn(-3), turn(1), turn(1), act::scaleTo(kStep, scale), turn(0)});
+                          turn(-3), turn(1), turn(1), act::scaleTo(kStep, scale), turn(0), turn(0), turn(0), turn(0)});
 }
 
 void addPointingFinger(Sprite& bubble) {
