@@ -180,6 +180,12 @@ Target parseTarget(Words& words) {
     if (words.accept("nextbox")) return nextBoxButton;
     if (words.accept("passerby")) return probe::helpCallPoint;
     if (words.accept("clerk")) return [id = words.integer("the clerk")] { return probe::clerkPoint(id); };
+    if (words.accept("clear")) {
+        return [id = words.text("the target")]() -> std::optional<Point> {
+            const auto rect = Screen::look().findClearControl(id);
+            return rect ? std::optional(rect->center()) : std::nullopt;
+        };
+    }
 
     const auto find = words.nextIsQuoted() ? &Screen::findLabel : &Screen::findControl;
     const std::string name = words.text("the target");

@@ -19,10 +19,10 @@ Json::Value listOf(const Range& items) {
 
 Json::Value sightsOf(const std::vector<Sight>& sights, const char* key) {
     Json::Value list(Json::arrayValue);
-    for (const auto& [text, rect] : sights) {
+    for (const Sight& sight : sights) {
         Json::Value& entry = list.append(Json::objectValue);
-        entry[key] = text;
-        entry["rect"] = listOf(std::array{rect.x, rect.y, rect.width, rect.height});
+        entry[key] = sight.text;
+        entry["rect"] = listOf(std::array{sight.rect.x, sight.rect.y, sight.rect.width, sight.rect.height});
     }
     return list;
 }

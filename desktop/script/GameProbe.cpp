@@ -7,6 +7,8 @@
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/core/ZamUtility.h"
+#include "game/data/items/CatMtrlInven.h"
+#include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/CFurnitureMng.h"
 #include "game/furniture/FurnitureFunc.h"
@@ -38,6 +40,12 @@ long long scroll(const GameScene& game) { return std::lround(game.getLayerMap()-
 
 long long litter(const GameScene& game) {
     return game.getCleaningController() ? game.getCleaningController()->data().getCountOfLeftAllTrashes() : 0;
+}
+
+long long ownedMaterials() {
+    long long owned = MtrlInven::getInstance()->getMtrlCount();
+    for (const InvenCmtrlInfo* info : CatMtrlInven::getInstance()->getList()) owned += info->amount;
+    return owned;
 }
 
 long long walkingPassersby(const GameScene& game) {
@@ -73,6 +81,7 @@ constexpr Figure kFigures[] = {
     {"hearts", []() -> long long { return player().m_socialHeart; }},
     {"level", []() -> long long { return player().getM_level(); }},
     {"exp", []() -> long long { return player().getM_Exp(); }},
+    {"materials", ownedMaterials},
     {"place", []() -> long long { return static_cast<int>(player().m_place); }},
     {"walls", []() -> long long { return player().m_wallMode; }},
     {"zoom", ofGame<zoomPercent>},

@@ -19,9 +19,16 @@ bool takesTouches(Node& node) {
     return dynamic_cast<Sprite*>(&node) && touchDispatcher().isRegistered(dynamic_cast<TouchDelegate*>(&node));
 }
 
-void note(std::vector<Sight>& sights, const std::string& text, const Rect& local) {
+void note(std::vector<Sight>& sights, const std::string& text, const Rect& local, bool takesTouches = false) {
     const Rect rect = renderer().matrix().apply(local).intersection(renderer().visibleArea());
-    if (!rect.empty()) sights.push_back({text, rect});
+    if (!rect.empty()) sights.push_back({text, rect, takesTouches});
+}
+
+// Whether a control drawn after the one at `index` would take a tap on its middle.
+bool isCovered(const std::vector<Sight>& controls, std::size_t index) {
+    const Point middle = controls[index].rect.center();
+    return std::any_of(controls.begin() + static_cast<std::ptrdiff_t>(index) + 1, controls.end(),
+                       [&](const Sight& above) { return above.takesTouches && above.rect.contains(middle); });
 }
 
 template <class Predicate>
@@ -46,8 +53,8 @@ Screen Screen::look() {
         if (auto* label = dynamic_cast<Label*>(&node); label && label->getOpacity() > 0) {
             note(screen.labels, label->getString(), label->textRect());
         }
-        if (!node.getName().empty() || takesTouches(node))
-            note(screen.controls, node.getName(), {{}, node.getContentSize()});
+        if (const bool touchable = takesTouches(node); touchable || !node.getName().empty())
+            note(screen.controls, node.getName(), {{}, node.getContentSize()}, touchable);
     };
     renderer().rehearse([] { director().visit(); }, watcher);
     return screen;
@@ -62,6 +69,13 @@ std::optional<Rect> Screen::findLabel(const std::string& text, int ordinal) cons
 
 std::optional<Rect> Screen::findControl(const std::string& id, int ordinal) const {
     return pick(controls, ordinal, [&](const std::string& seen) { return seen == id; });
+}
+
+std::optional<Rect> Screen::findClearControl(const std::string& id) const {
+    for (std::size_t index = controls.size(); index-- > 0;) {
+        if (controls[index].text == id && !isCovered(controls, index)) return controls[index].rect;
+    }
+    return std::nullopt;
 }
 
 }  // namespace desktop

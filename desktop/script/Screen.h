@@ -12,6 +12,7 @@ namespace desktop {
 struct Sight {
     std::string text;   // a label's text, or a control's id (empty for a control without one)
     engine::Rect rect;  // in window points, cut to what the scissor leaves
+    bool takesTouches = false;
 };
 
 // Both lists are in drawing order. Something covered by a popup still counts as seen.
@@ -26,6 +27,8 @@ struct Screen {
     // A label with exactly that text wins over those that only contain it.
     std::optional<engine::Rect> findLabel(const std::string& text, int ordinal = 0) const;
     std::optional<engine::Rect> findControl(const std::string& id, int ordinal = 0) const;
+    // The one drawn last whose middle no touch-taking control drawn after it covers: one that a finger can reach.
+    std::optional<engine::Rect> findClearControl(const std::string& id) const;
 };
 
 }  // namespace desktop
