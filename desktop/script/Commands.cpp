@@ -255,10 +255,12 @@ Command parseCommand(Words& words) {
     throw std::runtime_error("there is no command " + words.text("a command"));
 }
 
+// "end" closes the body early, so that the one around it can go on: "while C1 if C2 A end then B".
 Command parseBody(Words& words) {
     std::vector<Command> commands;
     do commands.push_back(parseCommand(words));
     while (words.accept("then"));
+    words.accept("end");
     return [commands](Player& player) {
         for (const Command& command : commands) command(player);
     };

@@ -155,13 +155,32 @@ std::optional<Point> clerkPoint(int clerkId) {
     return bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
 }
 
-// Its balloon, or else its body, while that is clear of the controls round the window's edge.
+// Trash lying near takes a tap on the map before the people do: of the places a finger might go for, the first that
+// is clear of it, or else the first.
+static std::optional<Point> clearOfTrash(std::initializer_list<std::optional<Point>> places) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
+    std::optional<Point> first;
+    for (const std::optional<Point>& place : places) {
+        if (!place) continue;
+        if (!cleaning || !cleaning->isTrashAt(*place)) return place;
+        if (!first) first = place;
+    }
+    return first;
+}
+
+// Its balloon, or else its body, while that is clear of the controls round the window's edge. The middle of the
+// balloon is the first choice, then its top, then the body.
 static std::optional<Point> pointOfFirst(bool (*matches)(const GCharacter&)) {
     constexpr Rect kClearOfControls{110, 60, 400, 260};
+    constexpr float kBalloonTop = 0.8f;
     const GameScene* game = ZamUtility::getGameScenePtr();
     const GCharacter* who = game ? game->getM_charManager()->findCharacter(matches) : nullptr;
     const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
-    const std::optional<Point> point = bubble ? bubble->worldBox().center() : bodyPoint(who);
+    const Rect box = bubble ? bubble->worldBox() : Rect{};
+    const std::optional<Point> point =
+        bubble ? clearOfTrash({box.center(), Point{box.center().x, box.y + kBalloonTop * box.height}, bodyPoint(who)})
+               : clearOfTrash({bodyPoint(who)});
     return point && kClearOfControls.contains(*point) ? point : std::nullopt;
 }
 

@@ -19,6 +19,10 @@ using AutoClean = AllCleanDataManager::AutoClean;
 
 AllCleanDataManager& collector() { return *AllCleanDataManager::getInstance(); }
 
+bool takesTap(const DirtyThing& piece, Point point) {
+    return piece.sprite && ZamUtility::getRectInMap(piece.sprite, kTapMargin).contains(point);
+}
+
 }  // namespace
 
 CleaningController::CleaningController(GameScene& scene) : m_scene(scene), m_view(scene) {
@@ -113,12 +117,14 @@ void CleaningController::addTrashByTimer() {
 
 bool CleaningController::touchCleanEndedWithLocation(Point point) {
     if (inTutorial()) return false;
-    const auto piece = std::ranges::find_if(m_data.trash(), [point](const DirtyThing& candidate) {
-        return candidate.sprite && ZamUtility::getRectInMap(candidate.sprite, kTapMargin).contains(point);
-    });
+    const auto piece = std::ranges::find_if(m_data.trash(), [point](const DirtyThing& candidate) { return takesTap(candidate, point); });
     if (piece == m_data.trash().end()) return false;
     if (!m_view.isAnimating()) clean(*piece);
     return true;
+}
+
+bool CleaningController::isTrashAt(Point point) const {
+    return !inTutorial() && std::ranges::any_of(m_data.trash(), [point](const DirtyThing& piece) { return takesTap(piece, point); });
 }
 
 void CleaningController::AutoCleanProc() {

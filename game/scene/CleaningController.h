@@ -23,6 +23,8 @@ public:
     void updateFrame(float dt);
     /// True when the tap was on trash.
     bool touchCleanEndedWithLocation(Point point);
+    /// Whether a tap there lands on trash, which takes it before anything else on the map.
+    bool isTrashAt(Point point) const;
 
     CleaningView& view() { return m_view; }
     const CleaningData& data() const { return m_data; }
