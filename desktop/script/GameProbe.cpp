@@ -1,5 +1,7 @@
 #include "desktop/script/GameProbe.h"
 
+#include "desktop/script/Screen.h"
+
 #include <algorithm>
 #include <typeinfo>
 
@@ -25,6 +27,9 @@ namespace {
 // From the corner of a person's sprite to the middle of the body.
 constexpr Point kBodyOffset{25, 25};
 constexpr int kNoGame = -1;
+// Up a balloon's height, more places to tap it.
+constexpr float kBalloonLow = 0.25f;
+constexpr float kBalloonTop = 0.8f;
 
 const ZamGameData& player() { return *ZamGameData::sharedData(); }
 
@@ -143,6 +148,30 @@ bool tileHas(int x, int y, int type) {
            std::ranges::count(map.getStack({x, y}), type, [&](int id) { return map.getFurnitureType(id); }) > 0;
 }
 
+// Trash lying near takes a tap on the map before the people do, and a button drawn over the map takes it before the
+// map does: of the places that a finger might go for, the first that is clear of both, or else the first.
+static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
+    const Screen screen = Screen::look();
+    std::optional<Point> first;
+    for (const std::optional<Point>& place : places) {
+        if (!place) continue;
+        if ((!cleaning || !cleaning->isTrashAt(*place)) && !screen.isButtonAt(*place)) return place;
+        if (!first) first = place;
+    }
+    return first;
+}
+
+// A balloon's middle, then its lower and its upper part.
+static std::optional<Point> reachableOn(const Sprite* balloon, std::optional<Point> orElse = std::nullopt) {
+    if (!balloon) return reachable({orElse});
+    const Rect box = balloon->worldBox();
+    const float x = box.center().x;
+    return reachable(
+        {box.center(), Point{x, box.y + kBalloonLow * box.height}, Point{x, box.y + kBalloonTop * box.height}, orElse});
+}
+
 static std::optional<Point> bodyPoint(const GCharacter* character) {
     const Sprite* sprite = character ? character->getIso_Sprite() : nullptr;
     if (!sprite || !sprite->getParent()) return std::nullopt;
@@ -152,35 +181,17 @@ static std::optional<Point> bodyPoint(const GCharacter* character) {
 
 std::optional<Point> clerkPoint(int clerkId) {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
-}
-
-// Trash lying near takes a tap on the map before the people do: of the places a finger might go for, the first that
-// is clear of it, or else the first.
-static std::optional<Point> clearOfTrash(std::initializer_list<std::optional<Point>> places) {
-    const GameScene* game = ZamUtility::getGameScenePtr();
-    const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
-    std::optional<Point> first;
-    for (const std::optional<Point>& place : places) {
-        if (!place) continue;
-        if (!cleaning || !cleaning->isTrashAt(*place)) return place;
-        if (!first) first = place;
-    }
-    return first;
+    return reachable({bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr)});
 }
 
 // Its balloon, or else its body, while that is clear of the controls round the window's edge. The middle of the
-// balloon is the first choice, then its top, then the body.
+// balloon is the first choice, then other parts of it, then the body.
 static std::optional<Point> pointOfFirst(bool (*matches)(const GCharacter&)) {
     constexpr Rect kClearOfControls{110, 60, 400, 260};
-    constexpr float kBalloonTop = 0.8f;
     const GameScene* game = ZamUtility::getGameScenePtr();
     const GCharacter* who = game ? game->getM_charManager()->findCharacter(matches) : nullptr;
     const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
-    const Rect box = bubble ? bubble->worldBox() : Rect{};
-    const std::optional<Point> point =
-        bubble ? clearOfTrash({box.center(), Point{box.center().x, box.y + kBalloonTop * box.height}, bodyPoint(who)})
-               : clearOfTrash({bodyPoint(who)});
+    const std::optional<Point> point = reachableOn(bubble, bodyPoint(who));
     return point && kClearOfControls.contains(*point) ? point : std::nullopt;
 }
 
@@ -247,7 +258,7 @@ std::optional<Point> helpCallPoint() {
         return person.getM_peopleType() == PeopleType::Passerby && person.getM_curAIWork() == AI_ALERT_WAIT;
     });
     const Sprite* bubble = caller && caller->getM_stateBalloon() ? caller->getM_stateBalloon()->GetSprite() : nullptr;
-    return bubble ? std::optional(bubble->worldBox().center()) : std::nullopt;
+    return bubble ? reachableOn(bubble) : std::nullopt;
 }
 
 }  // namespace desktop::probe

@@ -71,6 +71,11 @@ std::optional<Rect> Screen::findControl(const std::string& id, int ordinal) cons
     return pick(controls, ordinal, [&](const std::string& seen) { return seen == id; });
 }
 
+bool Screen::isButtonAt(Point point) const {
+    return std::ranges::any_of(controls,
+                               [&](const Sight& sight) { return sight.takesTouches && sight.rect.contains(point); });
+}
+
 std::optional<Rect> Screen::findClearControl(const std::string& id) const {
     for (std::size_t index = controls.size(); index-- > 0;) {
         if (controls[index].text == id && !isCovered(controls, index)) return controls[index].rect;

@@ -117,14 +117,16 @@ void CleaningController::addTrashByTimer() {
 
 bool CleaningController::touchCleanEndedWithLocation(Point point) {
     if (inTutorial()) return false;
-    const auto piece = std::ranges::find_if(m_data.trash(), [point](const DirtyThing& candidate) { return takesTap(candidate, point); });
+    const auto piece = std::ranges::find_if(
+        m_data.trash(), [point](const DirtyThing& candidate) { return takesTap(candidate, point); });
     if (piece == m_data.trash().end()) return false;
     if (!m_view.isAnimating()) clean(*piece);
     return true;
 }
 
 bool CleaningController::isTrashAt(Point point) const {
-    return !inTutorial() && std::ranges::any_of(m_data.trash(), [point](const DirtyThing& piece) { return takesTap(piece, point); });
+    return !inTutorial() &&
+           std::ranges::any_of(m_data.trash(), [point](const DirtyThing& piece) { return takesTap(piece, point); });
 }
 
 void CleaningController::AutoCleanProc() {
