@@ -17,6 +17,7 @@
 #include "game/map/CIsometricMap.h"
 #include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneTouch.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/screens/family/PopupPetCommuneGame.h"
 #include "game/screens/family/cats/UIInteraction.h"
@@ -26,10 +27,13 @@ namespace {
 
 // From the corner of a person's sprite to the middle of the body.
 constexpr Point kBodyOffset{25, 25};
+constexpr Point kHeadOffset{25, 38};
 constexpr int kNoGame = -1;
 // Up a balloon's height, more places to tap it.
 constexpr float kBalloonLow = 0.25f;
 constexpr float kBalloonTop = 0.8f;
+// A finger's width keeps clear of a button's edge.
+constexpr float kFingerSlack = 6;
 
 const ZamGameData& player() { return *ZamGameData::sharedData(); }
 
@@ -148,40 +152,61 @@ bool tileHas(int x, int y, int type) {
            std::ranges::count(map.getStack({x, y}), type, [&](int id) { return map.getFurnitureType(id); }) > 0;
 }
 
-// Trash lying near takes a tap on the map before the people do, and a button drawn over the map takes it before the
-// map does: of the places that a finger might go for, the first that is clear of both, or else the first.
-static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places) {
+// Whether someone other than `who` would take a tap there: of all the people under a finger, the map answers one.
+static bool isSomeoneElseAt(Point point, const GCharacter* who) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    if (!game || !who) return false;
+    return std::ranges::any_of(game->getM_charManager()->getM_charInstance(), [&](const GCharacter* other) {
+        if (other == who) return false;
+        const Sprite* bubble = other->getM_stateBalloon() ? other->getM_stateBalloon()->GetSprite() : nullptr;
+        return GameSceneTouch::hitsBodyOf(*other, point) ||
+               (bubble && bubble->isVisible() && bubble->worldBox().contains(point));
+    });
+}
+
+// Trash lying near takes a tap on the map before the people do, a button drawn over the map takes it before the map
+// does, and someone else standing in the way may take it instead: of the places that a finger might go for to reach
+// `who`, the first that is clear of all three, or else the first.
+static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who) {
     const GameScene* game = ZamUtility::getGameScenePtr();
     const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
     const Screen screen = Screen::look();
     std::optional<Point> first;
     for (const std::optional<Point>& place : places) {
         if (!place) continue;
-        if ((!cleaning || !cleaning->isTrashAt(*place)) && !screen.isButtonAt(*place)) return place;
+        if ((!cleaning || !cleaning->isTrashAt(*place)) && !screen.isButtonAt(*place, kFingerSlack) &&
+            !isSomeoneElseAt(*place, who))
+            return place;
         if (!first) first = place;
     }
     return first;
 }
 
 // A balloon's middle, then its lower and its upper part.
-static std::optional<Point> reachableOn(const Sprite* balloon, std::optional<Point> orElse = std::nullopt) {
-    if (!balloon) return reachable({orElse});
+static std::optional<Point> reachableOn(const Sprite* balloon, const GCharacter* who,
+                                        std::optional<Point> orElse = std::nullopt) {
+    if (!balloon) return reachable({orElse}, who);
     const Rect box = balloon->worldBox();
     const float x = box.center().x;
     return reachable(
-        {box.center(), Point{x, box.y + kBalloonLow * box.height}, Point{x, box.y + kBalloonTop * box.height}, orElse});
+        {box.center(), Point{x, box.y + kBalloonLow * box.height}, Point{x, box.y + kBalloonTop * box.height}, orElse},
+        who);
 }
 
-static std::optional<Point> bodyPoint(const GCharacter* character) {
+static std::optional<Point> bodyPoint(const GCharacter* character, Point offset = kBodyOffset) {
     const Sprite* sprite = character ? character->getIso_Sprite() : nullptr;
     if (!sprite || !sprite->getParent()) return std::nullopt;
-    const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + kBodyOffset);
+    const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + offset);
     return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
 }
 
 std::optional<Point> clerkPoint(int clerkId) {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return reachable({bodyPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr)});
+    const GCharacter* clerk = game ? game->getCharacterByNpcId(clerkId) : nullptr;
+    const Sprite* bubble = clerk && clerk->getM_stateBalloon() ? clerk->getM_stateBalloon()->GetSprite() : nullptr;
+    return reachable({bodyPoint(clerk), bodyPoint(clerk, kHeadOffset),
+                      bubble && bubble->isVisible() ? std::optional(bubble->worldBox().center()) : std::nullopt},
+                     clerk);
 }
 
 // Its balloon, or else its body, while that is clear of the controls round the window's edge. The middle of the
@@ -191,7 +216,7 @@ static std::optional<Point> pointOfFirst(bool (*matches)(const GCharacter&)) {
     const GameScene* game = ZamUtility::getGameScenePtr();
     const GCharacter* who = game ? game->getM_charManager()->findCharacter(matches) : nullptr;
     const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
-    const std::optional<Point> point = reachableOn(bubble, bodyPoint(who));
+    const std::optional<Point> point = reachableOn(bubble, who, bodyPoint(who));
     return point && kClearOfControls.contains(*point) ? point : std::nullopt;
 }
 
@@ -258,7 +283,7 @@ std::optional<Point> helpCallPoint() {
         return person.getM_peopleType() == PeopleType::Passerby && person.getM_curAIWork() == AI_ALERT_WAIT;
     });
     const Sprite* bubble = caller && caller->getM_stateBalloon() ? caller->getM_stateBalloon()->GetSprite() : nullptr;
-    return bubble ? reachableOn(bubble) : std::nullopt;
+    return bubble ? reachableOn(bubble, caller) : std::nullopt;
 }
 
 }  // namespace desktop::probe

@@ -71,9 +71,12 @@ std::optional<Rect> Screen::findControl(const std::string& id, int ordinal) cons
     return pick(controls, ordinal, [&](const std::string& seen) { return seen == id; });
 }
 
-bool Screen::isButtonAt(Point point) const {
-    return std::ranges::any_of(controls,
-                               [&](const Sight& sight) { return sight.takesTouches && sight.rect.contains(point); });
+bool Screen::isButtonAt(Point point, float slack) const {
+    return std::ranges::any_of(controls, [&](const Sight& sight) {
+        const Rect& box = sight.rect;
+        return sight.takesTouches &&
+               Rect{box.x - slack, box.y - slack, box.width + 2 * slack, box.height + 2 * slack}.contains(point);
+    });
 }
 
 std::optional<Rect> Screen::findClearControl(const std::string& id) const {

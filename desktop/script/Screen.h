@@ -29,8 +29,8 @@ struct Screen {
     std::optional<engine::Rect> findControl(const std::string& id, int ordinal = 0) const;
     // The one drawn last whose middle no touch-taking control drawn after it covers: one that a finger can reach.
     std::optional<engine::Rect> findClearControl(const std::string& id) const;
-    // Whether a touch-taking control lies there.
-    bool isButtonAt(engine::Point point) const;
+    // Whether a touch-taking control lies there, or within `slack` of there.
+    bool isButtonAt(engine::Point point, float slack = 0) const;
 };
 
 }  // namespace desktop
