@@ -166,20 +166,21 @@ static bool isSomeoneElseAt(Point point, const GCharacter* who) {
 
 // Trash lying near takes a tap on the map before the people do, a button drawn over the map takes it before the map
 // does, and someone else standing in the way may take it instead: of the places that a finger might go for to reach
-// `who`, the first that is clear of all three, or else the first.
+// `who`, the first that is clear of all three. Else the first clear of all but trash, which the tap sweeps away so
+// that the next one reaches `who`; else the first.
 static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who) {
     const GameScene* game = ZamUtility::getGameScenePtr();
     const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
     const Screen screen = Screen::look();
-    std::optional<Point> first;
+    std::optional<Point> first, pastTrash;
     for (const std::optional<Point>& place : places) {
         if (!place) continue;
-        if ((!cleaning || !cleaning->isTrashAt(*place)) && !screen.isButtonAt(*place, kFingerSlack) &&
-            !isSomeoneElseAt(*place, who))
-            return place;
         if (!first) first = place;
+        if (screen.isButtonAt(*place, kFingerSlack) || isSomeoneElseAt(*place, who)) continue;
+        if (!cleaning || !cleaning->isTrashAt(*place)) return place;
+        if (!pastTrash) pastTrash = place;
     }
-    return first;
+    return pastTrash ? pastTrash : first;
 }
 
 // A balloon's middle, then its lower and its upper part.
