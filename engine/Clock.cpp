@@ -1,11 +1,14 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,12 +20,32 @@ struct Holds {
     std::mutex mutex;
     std::condition_variable freed;
     int count = 0;
+    std::multiset<double> alarms;
 };
 
 Holds& holds() {
     static auto& state = *new Holds;
     return state;
 }
+
+// Results handed over by other threads, waiting for the main thread.
+struct Results {
+    struct Result {
+        std::uint64_t place;
+        double due;
+        std::function<void()> run;
+    };
+    std::mutex mutex;
+    std::vector<Result> waiting;
+    double latency = 0;
+};
+
+Results& results() {
+    static auto& state = *new Results;
+    return state;
+}
+
+std::atomic<std::uint64_t> g_nextPlace{0};
 
 std::mutex g_randomMutex;
 
@@ -51,7 +74,21 @@ void Clock::advance(double seconds) { g_simulatedNow += seconds; }
 
 bool Clock::isSimulated() { return g_simulated; }
 
+Clock::Ticket::Ticket(Kind kind) : m_place(g_nextPlace++), m_time(now()), m_kind(kind) {}
+
+void Clock::Ticket::handOver(std::function<void()> result) const {
+    if (!g_simulated) return result();
+    const std::lock_guard lock(results().mutex);
+    const double latency = m_kind == Kind::Reply ? results().latency : 0;
+    results().waiting.push_back({m_place, m_time + latency, std::move(result)});
+}
+
 Clock::Hold::Hold() {
+    const std::lock_guard lock(holds().mutex);
+    ++holds().count;
+}
+
+Clock::Hold::Hold(const Hold& other) : Ticket(other) {
     const std::lock_guard lock(holds().mutex);
     ++holds().count;
 }
@@ -61,9 +98,41 @@ Clock::Hold::~Hold() {
     if (--holds().count == 0) holds().freed.notify_all();
 }
 
+Clock::Alarm::Alarm(double gameTime) : m_time(gameTime) {
+    const std::lock_guard lock(holds().mutex);
+    holds().alarms.insert(gameTime);
+}
+
+Clock::Alarm::~Alarm() {
+    const std::lock_guard lock(holds().mutex);
+    holds().alarms.erase(holds().alarms.find(m_time));
+    holds().freed.notify_all();
+}
+
 bool Clock::waitUntilFree(double realSeconds) {
     std::unique_lock lock(holds().mutex);
-    return holds().freed.wait_for(lock, std::chrono::duration<double>(realSeconds), [] { return holds().count == 0; });
+    return holds().freed.wait_for(lock, std::chrono::duration<double>(realSeconds), [] {
+        return holds().count == 0 && (holds().alarms.empty() || *holds().alarms.begin() > now());
+    });
+}
+
+void Clock::deliverResults() {
+    std::vector<Results::Result> due;
+    {
+        const std::lock_guard lock(results().mutex);
+        auto& waiting = results().waiting;
+        const auto firstDue = std::stable_partition(waiting.begin(), waiting.end(),
+                                                    [](const Results::Result& result) { return result.due > now(); });
+        due.assign(std::make_move_iterator(firstDue), std::make_move_iterator(waiting.end()));
+        waiting.erase(firstDue, waiting.end());
+    }
+    std::ranges::stable_sort(due, {}, &Results::Result::place);
+    for (const Results::Result& result : due) result.run();
+}
+
+void Clock::setLatency(double seconds) {
+    const std::lock_guard lock(results().mutex);
+    results().latency = seconds;
 }
 
 void Random::seed(std::uint32_t seed) {

@@ -19,9 +19,12 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 constexpr int kFramesPerSecond = 60;
-// A transfer that ends within this many real seconds costs no game time at all, however busy the machine is.
-constexpr double kPatienceSeconds = 3;
+// A transfer that ends within this many real seconds costs no game time at all, however busy the machine is. Past it
+// the clock runs on, so that the game itself can see a transfer that hangs and give up on it.
+constexpr double kPatienceSeconds = 60;
 constexpr std::uintmax_t kLongestLogBytes = 8 << 20;
+// Once a transfer has outlasted the patience, each frame waits no longer than a frame lasts.
+bool g_stalled = false;
 
 // The log of earlier runs moves aside once it is long.
 void rotate(const fs::path& log) {
@@ -57,10 +60,12 @@ bool mountHome(const std::string& home, bool verbose) {
     return true;
 }
 
+void waitForTransfers() { g_stalled = !Clock::waitUntilFree(g_stalled ? kFrameSeconds : kPatienceSeconds); }
+
 void simulateFrame() {
-    static bool stalled = false;
-    stalled = !Clock::waitUntilFree(stalled ? kFrameSeconds : kPatienceSeconds);
+    waitForTransfers();
     Clock::advance(1.0 / kFramesPerSecond);
+    Clock::deliverResults();
     director().step(kFrameSeconds);
 }
 

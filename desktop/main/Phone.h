@@ -17,6 +17,9 @@ bool mountHome(const std::string& home, bool verbose);
 
 // One frame on the simulated clock. While a real transfer is under way it takes real time.
 void simulateFrame();
+// Lets the transfers under way end, if they do within a frame's patience, so that what the local server has heard
+// does not depend on how fast it listens.
+void waitForTransfers();
 int framesIn(double seconds);
 
 engine::Image screenshot();

@@ -114,6 +114,7 @@ bool Player::waitUntil(const std::function<bool()>& condition, double seconds) {
 
 std::vector<std::string> Player::modesSent() const {
     if (!m_program.server()) return {};
+    waitForTransfers();
     const std::vector<std::string> modes = server().modesReceived();
     return {modes.begin() + static_cast<std::ptrdiff_t>(m_forgotten), modes.end()};
 }

@@ -5,11 +5,11 @@
 
 bool ThreadWorker::start() {
     // Set before the thread exists: a fast job would otherwise have its finished state overwritten.
-    m_state = State::Running;
+    *m_state = State::Running;
     try {
         m_thread = std::thread(&ThreadWorker::threadWorkerUpdate, this, engine::Clock::Hold());
     } catch (const std::system_error&) {
-        m_state = State::Failed;
+        *m_state = State::Failed;
         return false;
     }
     return true;
@@ -19,9 +19,9 @@ void ThreadWorker::join() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void ThreadWorker::threadWorkerUpdate(engine::Clock::Hold) {
+void ThreadWorker::threadWorkerUpdate(engine::Clock::Hold hold) {
     run();
-    ended();
+    hold.handOver([state = m_state] { state->store(State::Finished, std::memory_order_release); });
 }
 
 ThreadWorkerManager::~ThreadWorkerManager() {

@@ -24,8 +24,7 @@ public:
     /// Waits for the thread, if there is one.
     void join();
     bool isRun() const { return getState() == State::Running; }
-    State getState() const { return m_state.load(std::memory_order_acquire); }
-    void ended() { m_state.store(State::Finished, std::memory_order_release); }
+    State getState() const { return m_state->load(std::memory_order_acquire); }
 
     void doNotCheckDownLoad() { m_checkDownload = false; }
     bool getCheckDownVar() const { return m_checkDownload; }
@@ -40,7 +39,8 @@ private:
     void threadWorkerUpdate(engine::Clock::Hold);
 
     std::thread m_thread;
-    std::atomic<State> m_state = State::Idle;
+    // Shared with the result that the clock hands over, which may come after the worker is gone.
+    std::shared_ptr<std::atomic<State>> m_state = std::make_shared<std::atomic<State>>(State::Idle);
 };
 
 class ThreadWorkerManager {

@@ -99,7 +99,7 @@ ZZNETMSG ZZCurl::extractMsgQueue() {
 }
 
 void ZZCurl::executeMsg(const ZZNETMSG& message) {
-    if (const auto* request = std::get_if<ZZNETMSG::Request>(&message.job)) requestToSever(*request);
+    if (const auto* request = std::get_if<ZZNETMSG::Request>(&message.job)) requestToSever(*request, message.ticket);
     if (const auto* download = std::get_if<ZZNETMSG::Download>(&message.job)) downloadDataFromWebAndSave(*download);
 }
 
@@ -112,11 +112,13 @@ void ZZCurl::updateClockHold() {
     }
 }
 
-void ZZCurl::requestToSever(const ZZNETMSG::Request& request) {
+void ZZCurl::requestToSever(const ZZNETMSG::Request& request, const Clock::Ticket& ticket) {
     const char* procedureName = ZZSsl::getProcedureName(request.endpoint);
     if (!procedureName) return;
     if (ZZPHPRET reply = postDataToProcedure(procedureName, request.body)) {
-        ZZSsl::sharedZZSsl()->insertMsgQueue({request.endpoint, std::move(*reply), request.context});
+        ticket.handOver([reply = ZZSSLMSG{request.endpoint, std::move(*reply), request.context}] {
+            ZZSsl::sharedZZSsl()->insertMsgQueue(reply);
+        });
     }
 }
 
@@ -152,6 +154,7 @@ void ZZCurl::waitBeforeRetry() {
     constexpr milliseconds kPollInterval{2};
     const double gameDeadline = Clock::now() + kSecondsBetweenAttempts;
     const auto realDeadline = steady_clock::now() + seconds(kSecondsBetweenAttempts);
+    const Clock::Alarm resume(gameDeadline);
 
     std::unique_lock lock(m_ringMutex);
     m_isWaitingToRetry = true;

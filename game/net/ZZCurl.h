@@ -33,6 +33,8 @@ struct ZZNETMSG {
     };
 
     std::variant<std::monostate, Request, Download> job;
+    // The reply reaches the game in the order in which the requests were queued.
+    engine::Clock::Ticket ticket{engine::Clock::Ticket::Kind::Reply};
 };
 
 // The bytes that a transfer received; nothing when no connection could be made.
@@ -89,7 +91,7 @@ private:
     void executeOldest();
     ZZNETMSG extractMsgQueue();
     void executeMsg(const ZZNETMSG& message);
-    void requestToSever(const ZZNETMSG::Request& request);
+    void requestToSever(const ZZNETMSG::Request& request, const engine::Clock::Ticket& ticket);
     void downloadDataFromWebAndSave(const ZZNETMSG::Download& download);
     bool existSameDownLoadQueue(const std::string& urlBase);
     void waitBeforeRetry();

@@ -26,6 +26,7 @@ TEST(ThreadWorkers, FastJobsAllEndInOrderAndAnUnstartedOneStays) {
     for (int number = 0; number < kJobs; ++number) manager.addWorker(std::make_unique<Job>(ended, number), true);
 
     ASSERT_TRUE(Clock::waitUntilFree(10));
+    Clock::deliverResults();
     scheduler().tick(kFrameSeconds);
     EXPECT_EQ(std::ssize(ended), kJobs);
     EXPECT_TRUE(std::ranges::is_sorted(ended));
@@ -33,6 +34,7 @@ TEST(ThreadWorkers, FastJobsAllEndInOrderAndAnUnstartedOneStays) {
 
     late->start();
     ASSERT_TRUE(Clock::waitUntilFree(10));
+    Clock::deliverResults();
     scheduler().tick(kFrameSeconds);
     EXPECT_EQ(ended.back(), kJobs);
     EXPECT_FALSE(isPolling());

@@ -65,6 +65,7 @@ int drainTransport() {
         ++seconds;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    engine::Clock::deliverResults();
     return seconds;
 }
 

@@ -20,8 +20,9 @@ bool UnzipUtil::unzip(const std::string& zipPath, const std::string& destDir, st
     m_zip = std::make_unique<ZipReader>(zipPath);
     if (!m_zip->isOpen()) return false;
     try {
-        m_thread = std::jthread([this, hold = Clock::Hold()](const std::stop_token& stop) {
-            m_state = extractAll(stop) ? State::Complete : State::Error;
+        m_thread = std::jthread([this, state = m_state, hold = Clock::Hold()](const std::stop_token& stop) {
+            const State end = extractAll(stop) ? State::Complete : State::Error;
+            hold.handOver([state, end] { *state = end; });
         });
     } catch (const std::system_error&) {
         return false;
@@ -51,8 +52,8 @@ bool UnzipUtil::extractAll(const std::stop_token& stop) {
 }
 
 void UnzipUtil::update() {
-    if (m_state == State::Working) return;
+    if (*m_state == State::Working) return;
     scheduler().unschedule(this, &UnzipUtil::update);
     m_zip.reset();
-    (m_state == State::Complete ? m_onComplete : m_onError)(this);
+    (*m_state == State::Complete ? m_onComplete : m_onError)(this);
 }

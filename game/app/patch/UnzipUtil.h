@@ -21,7 +21,7 @@ public:
 
     int getCount() const { return m_count; }
     int getMaxCount() const { return m_maxCount; }
-    State getState() const { return m_state; }
+    State getState() const { return *m_state; }
 
 private:
     bool takes(const ZipReader::Entry& entry) const;
@@ -35,6 +35,7 @@ private:
     Callback m_onProgress, m_onComplete, m_onError;
     std::atomic<int> m_count = 0;
     std::atomic<int> m_maxCount = 0;
-    std::atomic<State> m_state = State::Working;
+    // Shared with the result that the clock hands over, which may come after this object is gone.
+    std::shared_ptr<std::atomic<State>> m_state = std::make_shared<std::atomic<State>>(State::Working);
     std::jthread m_thread;  // last, so that it is stopped before anything it uses goes
 };

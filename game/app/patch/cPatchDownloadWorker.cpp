@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr const char* kArrivingEnding = ".arriving";
+
 std::string withEscapedName(const std::string& url) {
     const size_t name = url.rfind('/') + 1;
     return url.substr(0, name) + http::escape(url.substr(name));
@@ -48,6 +50,18 @@ void cPatchDownloadWorker::run() {
         return;
     }
     const std::string path = PATH_ANDROID_NOS_RESOURCE() + m_localPath;
-    if (!writeFile(path, answer->body)) return;
-    m_succeeded = !isWholeArchive(m_localPath) || (!answer->contentType.empty() && unpackBeside(path));
+    if (isWholeArchive(m_localPath)) {
+        // Archives come only with a patch, for which the game waits as a whole.
+        m_succeeded = writeFile(path, answer->body) && !answer->contentType.empty() && unpackBeside(path);
+        return;
+    }
+    m_arrived = path + kArrivingEnding;
+    m_succeeded = writeFile(m_arrived, answer->body);
+}
+
+void cPatchDownloadWorker::end() {
+    if (m_arrived.empty() || !m_succeeded) return;
+    std::error_code error;
+    std::filesystem::rename(m_arrived, PATH_ANDROID_NOS_RESOURCE() + m_localPath, error);
+    m_succeeded &= !error;
 }

@@ -63,11 +63,19 @@ void zamCurl::runThread(const std::stop_token& stop) {
     while (const auto message = extractMsgQueue(stop)) executeMsg(*message);
 }
 
-void zamCurl::executeMsg(const ZZNETMSG& message) { requestToSever(message.procedure, message.body, message.context); }
+void zamCurl::executeMsg(const ZZNETMSG& message) {
+    message.hold.handOver([reply = replyTo(message.procedure, message.body, message.context)] {
+        zamSsl::sharedZZSsl()->insertMsgQueue(reply);
+    });
+}
 
 void zamCurl::requestToSever(int procedure, const std::string& body, void* context) {
+    zamSsl::sharedZZSsl()->insertMsgQueue(replyTo(procedure, body, context));
+}
+
+ZZSSLMSG zamCurl::replyTo(int procedure, const std::string& body, void* context) {
     const char* name = zamSsl::getProcedureName(procedure);
-    zamSsl::sharedZZSsl()->insertMsgQueue({procedure, name ? postDataToProcedure(name, body) : "", context});
+    return {procedure, name ? postDataToProcedure(name, body) : "", context};
 }
 
 std::string zamCurl::postDataToProcedure(const char* procedureName, const std::string& body) {

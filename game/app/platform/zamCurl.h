@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Clock.h"
+#include "game/app/platform/zamSsl.h"
 
 #include <condition_variable>
 #include <cstdio>
@@ -48,6 +49,7 @@ private:
     // Waits for a message; nothing once the thread is to stop.
     std::optional<ZZNETMSG> extractMsgQueue(const std::stop_token& stop);
     static void executeMsg(const ZZNETMSG& message);
+    static ZZSSLMSG replyTo(int procedure, const std::string& body, void* context);
     void runThread(const std::stop_token& stop);
 
     std::mutex m_mutex;
