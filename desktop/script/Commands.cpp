@@ -95,6 +95,10 @@ Command parseSkip(Words& words) {
     return [seconds = words.number("the time")](Player& player) { player.program().skip(seconds); };
 }
 
+Command parseLag(Words& words) {
+    return [seconds = words.number("the time")](Player&) { engine::Clock::setLatency(seconds); };
+}
+
 Command parseUntil(Words& words) {
     // The server may hear a request before the frame that applies its reply, so that frame is always played first.
     const bool awaitsRequest = Words(words).accept("sent");
@@ -224,6 +228,7 @@ constexpr struct {
     {"foreground", parseForeground},
     {"wait", parseWait},
     {"skip", parseSkip},
+    {"lag", parseLag},
     {"until", parseUntil},
     {"expect", parseExpect},
     {"if", parseIf},

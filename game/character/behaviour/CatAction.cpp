@@ -52,6 +52,8 @@ struct MapView {
 };
 constexpr MapView kPickedView{2.4f, {-140, -80}, 0.2f};
 constexpr MapView kOutdoorWorkView{0, {0, -40}, 0.4f};  // only scrolls
+// Only scrolls: the clerk low enough on the screen for her balloon to show whole above her.
+constexpr MapView kTutorialHelpView{0, {0, -60}, 0.6f};
 
 GameScene& scene() { return *NpcAI::m_npc_layerMain; }
 CzamCharacter& spriteOf(const GCharacter& character) { return *character.getM_zamCharacter(); }
@@ -380,6 +382,13 @@ void CatAction::prepareToAskHelp(GCharacter& character) {
     play(character, task->help, character.isFlipped());
     character.waitThen(isTutorialHelpDue() ? kTutorialHelpDelay : rules().wait_accident_ready, AIStep::AskHelp);
     character.setM_curAIWork(AI_ALERT_READY);
+    // The tutorial lets nobody move the map and hides the buttons, so the one way on must be in view: wherever
+    // the camera was left, and wherever the clerk had walked when it was.
+    if (isTutorialWork(character)) {
+        const auto& [scale, offset, seconds] = kTutorialHelpView;
+        scene().moveMapAtMapObject(m_npc_isomtricMap->getTileSprite(character.getTilePos()), offset.x, offset.y,
+                                   seconds);
+    }
 }
 
 void CatAction::askHelp(GCharacter& character) {
