@@ -40,4 +40,16 @@ TEST_F(NoticeTest, RunningNoticesArePagedBackAndCanBeDeclinedForTheDay) {
     EXPECT_TRUE(offerNoticesToday());
 }
 
+TEST_F(NoticeTest, TheCloseButtonTakesTapsWellBesideItself) {
+    cZamPlistManager::GetInstance()->setTable(
+        Table::Notice,
+        {PlistRow{{"start", "250101"}, {"end", "991231"}, {"img", "notice_opening.png"}, {"url", "http://news"}}});
+    title()->ShowUI(eMENU_UI_VERSION_CHECK);
+    ASSERT_TRUE(runUntil([] { return Screen::look().shows("1/1"); }));
+    const engine::Rect close = Screen::look().findControl("btn_close", 0).value();
+    // A finger that lands a little above and right of the cross, away from the picture.
+    sandbox::tap(close.center() + Point{close.width / 2 + 10, close.height / 2 + 10});
+    EXPECT_TRUE(runUntil([] { return ZamUtility::getGameScenePtr(); }));
+}
+
 }  // namespace

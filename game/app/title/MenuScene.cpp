@@ -341,6 +341,7 @@ bool MenuScene::ccTouchBegan(const Touch& touch) {
 }
 
 void MenuScene::leaveMessage() {
+    if (m_state == eMENU_POPUP_NETWORK_ERROR || m_state == eMENU_POPUP_AUTH_ERROR) logLine("eMENU_POPUP_AUTH_ERROR");
     if (m_state == eMENU_POPUP_SERVER_INSPECTION)
         platform()->openUrl(platform()->veloraRoamly()->getLaunchingServerInfo("maintenanceInfoUrl"));
     if (m_state == eMENU_POPUP_GET_GAMESVR_FAILED) return ShowUI(eMENU_UI_IDLE);

@@ -38,7 +38,10 @@ void MenuSceneNotice::createControl(UIResource* resource) {
         const Sprite* placeholder = uiutil::SpriteZamWithResource(resource);
         if (placeholder) m_pictureArea = placeholder->boundingBox();
     } else if (id == "btn_close" && (m_close = addButton(*resource, &MenuSceneNotice::onClose))) {
-        m_close->setMinTouchSizeWH(kCloseTouchMargin, kCloseTouchMargin);
+        // The close button is small and sits in the corner, so it takes taps well around itself.
+        const Size size = m_close->getContentSize();
+        m_close->setMinTouchSizeWH(static_cast<int>(size.width) + kCloseTouchMargin,
+                                   static_cast<int>(size.height) + kCloseTouchMargin);
     } else if (id == "btn_right" && (m_next = addButton(*resource, [this] { turnPage(1); }))) {
         reorderChild(m_next, kArrowZ);
     } else if (id == "btn_left" && (m_previous = addButton(*resource, [this] { turnPage(-1); }))) {
