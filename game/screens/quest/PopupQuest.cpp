@@ -28,6 +28,7 @@ constexpr TextStyle kSubheadingText{12, kBlack, kAnchorBottomLeft};
 constexpr TextStyle kConditionText{11, kWhite, kAnchorBottomLeft};
 constexpr TextStyle kCounterText{11, kWhite, kAnchorBottom};
 constexpr TextStyle kPriceText{11, {160, 21, 39}, kAnchorBottom};
+constexpr TextStyle kSecondPriceText{11, {160, 1, 39}, kAnchorBottom};
 constexpr TextStyle kValueText{10, kWhite, kAnchorBottom};
 constexpr TextStyle kRewardText{14, {255, 244, 92}, {1, 0}};
 
@@ -42,9 +43,10 @@ int popularity() {
     return decoration ? decoration->getCurrentPopPoint() : 0;
 }
 
-bool showsValue(const QuestCondition& condition) { return isSummed(condition.kind) || isThreshold(condition.kind); }
+bool showsValue(const QuestCondition& condition) { return PopupQuest::showsValueBox(condition.kind); }
 
 std::int64_t currentValueOf(const QuestCondition& condition) {
+    // The quest book keeps no running value for a gold threshold, so the box would read 0 without this.
     if (condition.kind == QUEST_KIND::HoldGold) return ZamGameData::sharedData()->getM_gold();
     if (condition.kind == QUEST_KIND::HoldExp) return ZamGameData::sharedData()->getM_Exp();
     return condition.kind == QUEST_KIND::ReachPopularity ? popularity() : condition.sum;
@@ -57,6 +59,11 @@ const ScheduledQuestInfo* scheduleOf(int slot) {
 }
 
 }  // namespace
+
+bool PopupQuest::showsValueBox(QUEST_KIND kind) {
+    // Hearts spent are summed like gold spent, but their box has no place in this window.
+    return kind != QUEST_KIND::SpendHearts && (isSummed(kind) || isThreshold(kind));
+}
 
 PopupQuest::PopupQuest(int slot) : m_slot(slot) {
     book().Check_Already_Complete(QUEST_KIND::BuyFurniture);
@@ -164,7 +171,8 @@ void PopupQuest::initQuest(int condition) {
     addLabel(controls.background, shown.title, kConditionText, kConditionPosition);
     controls.counter = addLabel(controls.counterBox, {}, kCounterText, kCounterPosition);
     if (condition == 1 || shown.gemPrice > 0)
-        addLabel(controls.now, IntToStr(shown.gemPrice), kPriceText, kPricePosition);
+        addLabel(controls.now, IntToStr(shown.gemPrice), condition == 1 ? kPriceText : kSecondPriceText,
+                 kPricePosition);
 }
 
 void PopupQuest::initTemp(int condition) {

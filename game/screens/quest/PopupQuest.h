@@ -17,6 +17,8 @@ public:
 
     int getSlot() const { return m_slot; }
     static std::string getQuestValue(int progress, int count) { return format("%d/%d", progress, count); }
+    // Conditions of these kinds show their target and the value reached in a box of their own.
+    static bool showsValueBox(QUEST_KIND kind);
 
     void onNow_1() { finishForGems(1); }
     void onNow_2() { finishForGems(2); }

@@ -20,11 +20,13 @@ constexpr Color kTextColor{68, 68, 94};
 constexpr TextStyle kNameText{10, kTextColor, kAnchorBottomLeft};
 constexpr TextStyle kCounterText{10, kTextColor, {1, 0}};
 constexpr float kNameX = 13, kCounterX = 185;
-constexpr float kOnlyRowY = 12.75f, kFirstRowY = 20, kSecondRowY = 5;
+constexpr float kOnlyRowY = 12.75f, kSecondRowY = 5;
+// Above a second row the name sits a point higher than its counter.
+constexpr float kFirstRowNameY = 20, kFirstRowCounterY = 19;
 
-void addRow(Node* box, const QuestCondition& condition, float y) {
-    addLabel(box, cutStr(condition.title, kLongestName), kNameText, {kNameX, y});
-    addLabel(box, format("(%d/%d)", condition.progress, condition.count), kCounterText, {kCounterX, y});
+void addRow(Node* box, const QuestCondition& condition, float nameY, float counterY) {
+    addLabel(box, cutStr(condition.title, kLongestName), kNameText, {kNameX, nameY});
+    addLabel(box, format("(%d/%d)", condition.progress, condition.count), kCounterText, {kCounterX, counterY});
 }
 
 }  // namespace
@@ -67,8 +69,9 @@ void UIQuestState::writeProgress() {
     Node* box = partOf(tUiQuestState::InProgress);
     box->removeAllChildren();
     const auto& [first, second] = quest->conditions;
-    addRow(box, first, second.exists() ? kFirstRowY : kOnlyRowY);
-    if (second.exists()) addRow(box, second, kSecondRowY);
+    if (!second.exists()) return addRow(box, first, kOnlyRowY, kOnlyRowY);
+    addRow(box, first, kFirstRowNameY, kFirstRowCounterY);
+    addRow(box, second, kSecondRowY, kSecondRowY);
 }
 
 void UIQuestState::SetPosArrage(int position) {
