@@ -121,6 +121,7 @@ const _TEXTUREINFO* CtextureManager::getTextureInfoByKindType(int kind, int type
 
 std::string CtextureManager::imageFileName(int nameIndex) const {
     const std::string* name = recordAt(m_names, nameIndex);
+    // The names come with downloaded content: one that climbs out of the image folder names nothing.
     if (!name || name->empty() || !staysInside(*name)) return {};
     return format("%s.png", *name);
 }
