@@ -10,6 +10,12 @@ constexpr float kLockX = 5;
 
 CStorePicker::CStorePicker() : m_box(make<UIBase>("UI_Resources/Xml/picker_box.xml")) { addChild(m_box); }
 
+CStorePicker::~CStorePicker() {
+    for (const cZamSprite* mark : {m_newMark, m_lockMark}) {
+        if (mark) textureCache().remove(mark->getTexture());
+    }
+}
+
 void CStorePicker::initDPBox(int index, Point position) {
     logLine("initDPBox x:%f y:%f", position.x, position.y);
     m_index = index;

@@ -8,6 +8,7 @@ public:
     enum class LockPlace { Below = 0, Middle = 1 };
 
     CStorePicker();
+    ~CStorePicker() override;
 
     void initDPBox(int index, Point position);
     int getIndex() const { return m_index; }

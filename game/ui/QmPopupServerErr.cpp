@@ -34,7 +34,9 @@ void QmPopupServerErr::createControl(UIResource* resource) {
 }
 
 void QmPopupServerErr::createEtcControl() {
-    const std::string notice = replaceAll(clientInfo(ClientInfo::NoticeMessage), "\\n", "\n");
+    const std::string message = clientInfo(ClientInfo::NoticeMessage);
+    logLine("%s", message);
+    const std::string notice = replaceAll(message, "\\n", "\n");
     logLine("---------");
     logLine("%s", notice);
     shrinkToWidth(addLabel(this, notice, kNoticeText, kNoticePosition), kNoticeWidth);

@@ -60,6 +60,17 @@ void ScrollList::removeAllItems() {
     releaseAllItems();
 }
 
+void ScrollList::detachAllItems() {
+    const auto cells = getItems();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        logLine("scroll item remove index -> %d", static_cast<int>(index));
+        cells[index]->removeSprites();
+        logLine("scroll item removeSprite");
+        cells[index]->removeFromParent();
+        logLine("scroll item removechild");
+    }
+}
+
 void ScrollList::releaseAllItems() {
     for (const auto& cell : std::exchange(m_itemList, {})) cell->removeFromParent();
 }

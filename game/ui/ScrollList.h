@@ -80,6 +80,8 @@ protected:
     /// Moves one tick further; true when that was the last step.
     bool glide(const Friction& friction);
 
+    /// Unloads every cell and takes it off the moving layer, logging each; the list still holds them.
+    void detachAllItems();
     /// For the lists' windows of built cells, which may reach past either end.
     void loadCells(int first, int end);
     void unloadCells(int first, int end);

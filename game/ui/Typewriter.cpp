@@ -30,10 +30,13 @@ void Typewriter::tick() {
     schedule(&Typewriter::endPause, kPauseSeconds);
 }
 
+// A character is as long as UTF-8 says, and every one-byte character is narrow: taking three bytes for a Latin
+// letter or a colon would swallow the two characters after it.
 void Typewriter::writeCharacter() {
     const std::string character = m_talk.substr(m_position, utf8CharLength(m_talk, m_position));
     m_position += character.size();
     if (character == "\n") {
+        logLine("%s", m_talk.substr(m_position, 3));
         m_pen = {kStart.x, m_pen.y - kLineStep};
         return;
     }

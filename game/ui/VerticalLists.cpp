@@ -102,7 +102,7 @@ bool VerticalList::updatePosition() {
     return true;
 }
 
-void RowList::resizeScroll(int count, bool) {
+void RowList::resizeRows(int count) {
     resetList();
     m_nPageCount = count / m_nLineCols;
 }
@@ -126,6 +126,7 @@ void RowList::moveScroll(float step) {
     if (height <= 0) return;
 
     const int row = static_cast<int>(std::max(contentY(), 0.0f) / height);
+    if (contentY() > 0) logLine("%f, %d", contentY(), cellHeight);
     if (std::exchange(m_nCurrent, row) == row) return;
 
     // Built are the row above the top one, the rows in view and some more. Past the last full view nothing changes.
@@ -142,13 +143,18 @@ void RowList::advance() {
     if (m_nAccelMode == Motion::Released) {
         const int spareRows = std::max(std::min(m_nLineCols, m_nEndLines) - 1, 0);
         const float end = std::max(lastRowY(m_nLineCols) - spareRows * m_fItemBoxHeight, 0.0f);
-        if (contentY() > end) moveScroll(end - contentY());  // from beyond this end the way back is one step
+        logLine("tempEndDown : %f, %f", m_pContent->getPosition().x, contentY() - end);
+        // From beyond this end the way back is one step. Both ends are tested whatever the speed, so that a
+        // release slower than a point a tick does not leave the list beyond an end.
+        if (contentY() > end) moveScroll(end - contentY());
         if (contentY() < 0) startGlide(Motion::ToStart, -contentY(), kUp);
     }
     if (!glide(kFriction)) return;
-    logLine("Current Index:%d, m_selItemNum: %d", m_nCurrent, m_selItemNum);
+    logSettled();
     finishAccelerator();
 }
+
+void RowList::logSettled() const { logLine("Current Index:%d, m_selItemNum: %d", m_nCurrent, m_selItemNum); }
 
 cUITextScroll::~cUITextScroll() {
     logLine("cUITextScroll::~cUITextScroll() start");
@@ -165,9 +171,17 @@ bool cUITextScroll::initScroll(float lineHeight, int viewLines, int lines, int c
     return true;
 }
 
+void cUITextScroll::resizeScroll(int count, bool) {
+    resizeRows(count);
+    logLine("%d, %d", count, m_nLineCols);
+    logLine(">> cUITextScroll::resizeScroll() end");
+}
+
 QmScroll::~QmScroll() {
     logLine("QmScroll::~QmScroll() start");
     removeAllItems();
+    logLine("QmScroll::~cQmScroll() #1");
+    releaseAllItems();
     logLine("QmScroll::~cQmScroll() end");
 }
 
@@ -178,6 +192,7 @@ bool QmScroll::initScroll(int visibleRows, int rows, int cellsPerRow, float rowH
     initLineScroll(cellsPerRow);
     initRows(rowHeight);
     m_rcTouch = {{}, m_sizeView};
+    logLine("m_layerScroll : %f - %f", m_pContent->getPosition().x, m_pContent->getPosition().y);
     return true;
 }
 
@@ -186,7 +201,20 @@ void QmScroll::SetVisitPosition(float x, float y) {
     m_rcTouch = {Point(x, y) / kContentScale, m_sizeView};
 }
 
+void QmScroll::resizeScroll(int count, bool) {
+    logLine(">> QmScroll::resizeScroll() start");
+    resizeRows(count);
+    logLine("m_itemList->removeAllObjects()");
+    logLine(">> QmScroll::resizeScroll() end");
+}
+
+void QmScroll::removeAllItems() {
+    logLine("QmScroll::removeAllItems");
+    detachAllItems();
+}
+
 bool QmScroll::ccTouchBegan(const Touch& touch) {
+    logLine("QmScroll->ccTouchBegan");
     m_bDragging = false;
     if (ZamUtility::isNetworkLocked()) return false;
     if (offerTouchBegan(touch.location)) return true;
@@ -194,15 +222,27 @@ bool QmScroll::ccTouchBegan(const Touch& touch) {
 }
 
 void QmScroll::ccTouchEnded(const Touch& touch) {
+    logLine("--------QmScroll->ccTouchEnded-------------");
     if (!m_bDragging) return;
     const bool isTap = m_fVelocity == 0;
     RowList::ccTouchEnded(touch);
     if (isTap && m_rcTouch.contains(touch.location)) offerTouchEnded(touch.location);
 }
 
+void QmScroll::moveScroll(float step) {
+    const Point content = m_pContent->getPosition();
+    logLine("moveScroll-_pos x:%f y:%f", 0.0f, step);
+    logLine("moveScroll-layerPos x:%d y:%d", static_cast<int>(content.x), static_cast<int>(content.y));
+    RowList::moveScroll(step);
+}
+
+void QmScroll::logSettled() const { logLine("Current Index:: %d", m_selItemNum); }
+
 cUIPickerScroll::~cUIPickerScroll() {
     logLine("cUIPickerScroll::~cUIPickerScroll() start");
-    removeAllItems();
+    detachAllItems();
+    logLine("cUIPickerScroll::~ccUIPickerScroll() #1");
+    releaseAllItems();
     logLine("cUIPickerScroll::~ccUIPickerScroll() end");
 }
 
@@ -216,6 +256,11 @@ void cUIPickerScroll::resizeScroll(int itemCount) {
     resetList();
     m_nItemCount = itemCount;
     m_nNotified = 0;
+}
+
+void cUIPickerScroll::removeAllItems() {
+    detachAllItems();
+    releaseAllItems();
 }
 
 void cUIPickerScroll::setItem(int index) {
@@ -236,6 +281,7 @@ void cUIPickerScroll::visit() {
 void cUIPickerScroll::ccTouchMoved(const Touch& touch) {
     if (!m_bEnable || !m_bScrollable) return;
     m_fVelocity = touch.location.y - std::exchange(m_ptLastTouch, touch.location).y;
+    logLine("moveScroll-_pos x:%f y:%f", 0.0f, m_fVelocity);
     moveScroll(m_fVelocity);
 }
 
@@ -249,9 +295,11 @@ void cUIPickerScroll::advance() {
     const RowOffset offset = rowOffset();
     m_nCurrent = offset.zone == RowOffset::AlmostNext ? offset.row + 1 : offset.row;
     if (offset.zone == RowOffset::Before || offset.zone == RowOffset::Beyond) {
+        logLine(offset.zone == RowOffset::Beyond ? "2.Snap move" : "4.Snap move");
         m_distance += offset.zone == RowOffset::Before ? offset.past : offset.rest;
         return;
     }
+    logLine(offset.zone == RowOffset::AlmostNext ? "1.Snap" : "3.Snap");
     m_pContent->setPositionY(m_nCurrent * m_fItemBoxHeight);
     logLine("Current Index:: %d", m_nCurrent);
     finishAccelerator();

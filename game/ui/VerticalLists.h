@@ -44,8 +44,6 @@ protected:
 /// Rows of equal cells that are built and unloaded as they pass through the view.
 class RowList : public VerticalList {
 public:
-    /// Empties the list and prepares it for `count` cells.
-    void resizeScroll(int count, bool = false);
     /// The owner sets the row height again afterwards.
     void resetSize(int width, int height);
     void initLineScroll(int cellsPerRow) { m_nLineCols = std::max(cellsPerRow, 1); }
@@ -55,9 +53,13 @@ public:
 
 protected:
     using VerticalList::VerticalList;
+    /// Empties the list and prepares it for `count` cells.
+    void resizeRows(int count);
     void moveScroll(float step) override;
     void advance() override;
     void settlingOn(int row) override { m_selItemNum = row; }
+    /// Logs where a motion has ended.
+    virtual void logSettled() const;
 
     int m_nLineCols = 1;
     int m_nEndLines = 0;
@@ -73,6 +75,8 @@ public:
     ~cUITextScroll() override;
 
     bool initScroll(float lineHeight, int viewLines, int lines, int cols, int endLines = 0);
+    /// Empties the list and prepares it for `count` cells.
+    void resizeScroll(int count, bool = false);
 };
 
 /// Passes taps on to its cells.
@@ -84,9 +88,17 @@ public:
     bool initScroll(int visibleRows, int rows, int cellsPerRow, float rowHeight);
     /// Also moves the touch area there.
     void SetVisitPosition(float x, float y) override;
+    /// Empties the list and prepares it for `count` cells.
+    void resizeScroll(int count, bool = false);
+    /// Unloads the cells and takes them out of the view, but keeps them: getItemIdx still finds them.
+    void removeAllItems();
 
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
+
+private:
+    void moveScroll(float step) override;
+    void logSettled() const override;
 };
 
 /// Always comes to rest with one cell aligned, and fires that cell's command. It clips to wherever it stands.
@@ -99,6 +111,7 @@ public:
     bool initScroll(int, int itemCount, float itemHeight);
     /// Empties the picker for `itemCount` new cells.
     void resizeScroll(int itemCount);
+    void removeAllItems();
     void setItem(int index) override;
     void setItemOnCallFn(int index);
 

@@ -161,6 +161,7 @@ void HorizontalList::ccTouchMoved(const Touch& touch) {
 
     if (!m_bDragging && offerTouchMoved(touch.location)) return;
     const float step = touch.location.x - std::exchange(m_ptLastTouch, touch.location).x;
+    // A move along y alone keeps the last speed, so that a drag never ends as a tap on the cell under the finger.
     if (m_bDragging && step != 0 && std::abs(step) <= kLongestDragStep) {
         m_fVelocity = step;
         moveScroll(step);
@@ -230,6 +231,7 @@ cUICustomScroll::cUICustomScroll(int width, int height, int scrollId)
 cUICustomScroll::~cUICustomScroll() {
     logLine("cUICustomScroll::~cUICustomScroll() start");
     removeAllItems();
+    logLine("cUICustomScroll::~cUICustomScroll() #1");
     logLine("cUICustomScroll::~cUICustomScroll() end");
 }
 
@@ -245,6 +247,7 @@ bool cUICustomScroll::initScroll(int viewCount, int count, int rows, Point origi
 void cUICustomScroll::resizeScroll(int count) {
     logLine(">> cUICustomScroll::resizeScroll() start");
     HorizontalList::resizeScroll(count);
+    logLine("m_itemList->removeAllObjects()");
     logLine("m_itemList->count() = %d", getItemCount());
 }
 
@@ -280,6 +283,7 @@ UICustomAlterScroll::UICustomAlterScroll(int width, int height, int scrollId)
 UICustomAlterScroll::~UICustomAlterScroll() {
     logLine("UICustomAlterScroll::~UICustomAlterScroll() start");
     removeAllItems();
+    logLine("UICustomAlterScroll::~UICustomAlterScroll() #1");
     logLine("UICustomAlterScroll::~UICustomAlterScroll() end");
 }
 
@@ -312,7 +316,10 @@ int UICustomAlterScroll::columnAt(float offset) {
     int rightEdge = 0;
     for (int index = 0; index < getItemCount(); ++index) {
         rightEdge += m_itemList[index]->getItemWidth();
-        if (offset < rightEdge) return index;
+        if (offset >= rightEdge) continue;
+        logLine("%f, %d", offset, index);
+        if (index > m_nCurrent) logLine("change");
+        return index;
     }
     return m_nCurrent;
 }

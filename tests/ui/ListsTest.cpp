@@ -168,6 +168,19 @@ TEST_F(Lists, ThePickerSettlesOnTheNearestCellAndTellsItOnce) {
     EXPECT_EQ(fired, (std::vector{2, 3, 0}));
 }
 
+// The guest book and the breeding screen may read their cells after taking them out of the view.
+TEST_F(Lists, TheDragListKeepsTheCellsThatItRemovesFromView) {
+    build(Kind::Qm);
+    const Ref<cUIScrollitem> first = list->getItemIdx(0);
+    static_cast<QmScroll*>(list)->removeAllItems();
+    EXPECT_EQ(list->getItemCount(), kCells);
+    EXPECT_EQ(list->getItemIdx(0), first.get());
+    EXPECT_FALSE(first->m_bLoaded);
+    EXPECT_EQ(first->getParent(), nullptr);
+    sandbox::tap(kInside);
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(Lists, ARowHeightOfZeroDoesNoHarm) {
     build(Kind::Qm);
     static_cast<QmScroll*>(list)->resetSize(200, 200);
