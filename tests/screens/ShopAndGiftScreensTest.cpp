@@ -1,4 +1,5 @@
-// The rules behind the gift, quiz, beauty-order, collection and screenshot screens. The journeys play the screens.
+// The rules behind the offer, gift, quiz, beauty-order, collection and screenshot screens. The journeys play the
+// screens.
 #include <gtest/gtest.h>
 
 #include "game/data/items/CollectDataManager.h"
@@ -8,6 +9,7 @@
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
 #include "game/screens/shop/PopupBeautyProductsQuickBuy.h"
 #include "game/screens/shop/PopupCashAccessTerms.h"
+#include "game/screens/shop/PurchaseOffer.h"
 #include "game/screens/shop/UIBeautyProducts.h"
 #include "game/screens/shop/UICollectItem.h"
 #include "game/screens/shop/UICollectItemDP.h"
@@ -31,6 +33,32 @@ TEST(CashTerms, EachKindHasItsTitleAndAnUnknownOneNone) {
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(PopupCashAccessTerms::kPrivacyPolicy), "プライバシ-ポリシ-");
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(PopupCashAccessTerms::kKinds), "");
     EXPECT_STREQ(PopupCashAccessTerms::titleOf(-1), "");
+}
+
+TEST(PurchaseOffers, ComeOnceADayUnlessHiddenForTheDayAndTheFirstTimeNoteOnlyTheDay) {
+    using Record = PurchaseOffer::DailyRecord;
+    constexpr int kToday = 12;
+    const struct {
+        Record stored;
+        bool due;
+        Record kept;
+    } kCases[] = {
+        // The first time ever, the choice of the day is left alone.
+        {{0, 0}, true, {kToday, 0}},
+        {{0, 2}, true, {kToday, 2}},
+        // Hidden yesterday.
+        {{11, 2}, true, {kToday, 1}},
+        {{kToday, 0}, true, {kToday, 1}},
+        // Closed without the check.
+        {{kToday, 1}, true, {kToday, 1}},
+        {{kToday, 2}, false, {kToday, 2}},
+    };
+    for (const auto& [stored, due, kept] : kCases) {
+        Record record = stored;
+        EXPECT_EQ(PurchaseOffer::passesDailyRule(record, kToday), due) << stored.day << "/" << stored.view;
+        EXPECT_EQ(record.day, kept.day) << stored.day << "/" << stored.view;
+        EXPECT_EQ(record.view, kept.view) << stored.day << "/" << stored.view;
+    }
 }
 
 TEST(ClerkGifts, StepsGoRoundTheClerksFromTheSecondRow) {

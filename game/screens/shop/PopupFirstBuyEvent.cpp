@@ -7,6 +7,7 @@
 
 constexpr TextStyle kCheckText{10, {51, 51, 80}, kAnchorBottomLeft};
 constexpr Point kCheckTextPosition{124, 44};
+constexpr int kCheckTouchSize = 30;
 
 PopupFirstBuyEvent* PopupFirstBuyEvent::create(bool forced) {
     return forced || (!_wasShown && isDueToday(kKeys)) ? make<PopupFirstBuyEvent>() : nullptr;
@@ -30,6 +31,7 @@ void PopupFirstBuyEvent::createControl(UIResource* resource) {
     if (resource->indexIn("step%d") == m_step + 1) addSprite(*resource);
     if (resource->id == "icon_check") {
         m_check = addButton(*resource, &PopupFirstBuyEvent::onBtnDisableToday);
+        m_check->setMinTouchSize(kCheckTouchSize);
         setChecked(isHidden(kKeys));
         if (!isChecked()) storeView(kKeys, View::Shown);
     }

@@ -16,9 +16,18 @@ bool PurchaseOffer::isDueToday(const DailyKeys& keys) {
     const std::time_t now = Clock::seconds();
     std::tm local{};
     localtime_r(&now, &local);
-    if (settings().getInt(keys.day) == local.tm_mday && isHidden(keys)) return false;
-    settings().setInt(keys.day, local.tm_mday);
-    storeView(keys, View::Shown);
+    DailyRecord record{settings().getInt(keys.day), settings().getInt(keys.view)};
+    if (!passesDailyRule(record, local.tm_mday)) return false;
+    settings().setInt(keys.day, record.day);
+    settings().setInt(keys.view, record.view);
+    settings().flush();
+    return true;
+}
+
+bool PurchaseOffer::passesDailyRule(DailyRecord& record, int today) {
+    if (record.day == today && record.view > static_cast<int>(View::Shown)) return false;
+    if (record.day != 0) record.view = static_cast<int>(View::Shown);
+    record.day = today;
     return true;
 }
 

@@ -14,13 +14,23 @@ public:
 
     void createControl(UIResource* resource) override;
 
+    // What an offer keeps of its days: the day of the month on which it last came unasked (0 for never), and what
+    // the player chose that day.
+    struct DailyRecord {
+        int day = 0;
+        int view = 0;
+    };
+    enum class View : int { Shown = 1, HiddenToday = 2 };
+    // Whether the offer may come unasked on that day of the month; the record then counts it as shown. The first
+    // time ever only the day is noted.
+    static bool passesDailyRule(DailyRecord& record, int today);
+
 protected:
     // The stored settings of an offer's daily rule.
     struct DailyKeys {
         const char* day;
         const char* view;
     };
-    enum class View : int { Shown = 1, HiddenToday = 2 };
 
     PurchaseOffer();
 
