@@ -34,7 +34,8 @@ bool sendGifts(Call& call, const Player& receiver, const std::string& occasion, 
 
 std::vector<Row> waitingGifts(Call& call) {
     call.db.run("DELETE FROM gifts WHERE player = ? AND expires <= ?", call.player().id, call.now);
-    return call.db.rows("SELECT * FROM gifts WHERE player = ? ORDER BY id", call.player().id);
+    // The newest first, as the gift box shows them.
+    return call.db.rows("SELECT * FROM gifts WHERE player = ? ORDER BY id DESC", call.player().id);
 }
 
 void unwrap(Call& call, const Row& gift) {

@@ -123,7 +123,10 @@ TEST_F(Economy, AGoldBoxOpensFreeOnceAndThenForItsPriceInGold) {
 }
 
 TEST_F(Economy, GiftsAreTakenOnceAndExpireAndCouponsWorkOnce) {
-    const Json::Value gold = data("giftlist")[0];
+    constexpr int kGoldGift = 1;
+    Json::Value gold;
+    for (const Json::Value& gift : data("giftlist"))
+        if (gift[2].asInt() == kGoldGift) gold = gift;
     EXPECT_EQ(code("getgift", gold[0], "0"), RetCode::Ok);
     EXPECT_EQ(code("getgift", gold[0], "0"), RetCode::NotOwned);
     EXPECT_EQ(purse().gold, 1000 + gold[3].asInt());

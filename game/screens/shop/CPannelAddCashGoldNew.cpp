@@ -212,6 +212,7 @@ void CPannelAddCashGoldNew::askToBuyGold(const GoldData_Qm& pack) {
 
 void CPannelAddCashGoldNew::onCashBuyYes(PopupClever* question) {
     const CashData_Qm* pack = question->getCashData();
+    // A pack that the store does not sell unlocks the shop again rather than leaving it waiting for no reply.
     setItemSelect(pack && pack->rowIndex < std::ssize(storePurchase::kGemPacks));
     if (!m_purchasing) return;
     const bool monthly = ZamGameData::sharedData()->getm_bSelectMonthlyCash();

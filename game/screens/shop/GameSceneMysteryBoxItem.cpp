@@ -236,6 +236,10 @@ void GameSceneMysteryBoxItem::onBtnBack() {
     playEffect(Sound::Tap);
 }
 
+// Leaving the contents sounds like the back button, not like the other panels' close.
 void GameSceneMysteryBoxItem::onBtnX() {
-    if (m_idle) MysteryPanel::onBtnX();
+    if (!m_idle) return;
+    logLine("BackToGamePlay Call");
+    BackToGamePlay();
+    playEffect(Sound::Tap);
 }

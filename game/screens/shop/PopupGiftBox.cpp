@@ -43,6 +43,7 @@ std::string contentsOf(const GiftBoxData& gift) {
     }
     if (gift.kind == eGIFT_KIND::Material) {
         const MtrlData* material = MtrlManager::getInstance()->getItemByID(gift.value);
+        // No control character before the name: the font would draw it as a box.
         return material ? format(" %s ", material->name) : kUnknown;
     }
     return format(" %d %s ", gift.value, kind);
@@ -103,12 +104,12 @@ void PopupGiftBox::updateUIAll() {
     setDPList();
 }
 
-// The newest gift is at the top.
+// In the order of the server's list.
 void PopupGiftBox::setDPList() {
     const GiftBoxManager::List waiting = inbox().listIf(fieldIs(&GiftBoxData::received, false));
     m_list->resizeScroll(static_cast<int>(waiting.size()));
-    for (auto gift = waiting.rbegin(); gift != waiting.rend(); ++gift) {
-        auto* row = make<PopupGiftBoxDP>((*gift)->index);
+    for (const GiftBoxData* gift : waiting) {
+        auto* row = make<PopupGiftBoxDP>(gift->index);
         row->setPositionY(static_cast<float>(-kRowHeight * m_list->getItemCount()));
         m_list->addItem(row);
     }

@@ -38,6 +38,7 @@ std::string PopupGiftBoxReward::describeGift(Point iconPosition) {
         const MtrlData* material = MtrlManager::getInstance()->getItemByID(m_value);
         if (!material) return kUnknown;
         addImage(this, materialIcon(*material), iconPosition, kAnchorBottom);
+        // No control character before the name: the font would draw it as a box.
         return format("收到了 %s", material->name);
     }
     return format("收到了%d %s", m_value, kind);
