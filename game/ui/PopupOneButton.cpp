@@ -113,6 +113,7 @@ void PopupOneButton::addEarningsRows() {
         m_spIconGold = addAmount(m_spMainWindow, folder + "gold_s", row.goldPosition, gold);
         m_spIconExp = addAmount(m_spMainWindow, folder + "xp_s", row.expPosition, exp);
     };
+    // Both rows are shown with their captions, since OK pays the bonus too.
     const ZamGameData* player = ZamGameData::sharedData();
     addRow(kBonusRow, player->m_BGoundBonusGold, player->m_BGoundBonusExp);
     addRow(kSalesRow, player->getM_BGoundGold(), player->getM_BGoundExp());  // last: its icons are the ones kept

@@ -138,7 +138,10 @@ void PopupTwoButton::initWindow() {
 }
 
 void PopupTwoButton::initContents() {
+    const bool isLicenseQuestion = m_nPopupType == LearnLicense;
+    if (isLicenseQuestion) logLine("license learn popup init text");
     const PopupText text = confirmPopupText(m_nPopupType);
+    if (isLicenseQuestion) logLine("license learn popup init text ok");
     TextStyle messageStyle = kMessageText;
     if (m_nPopupType == FinishQuestForGems) {
         addPart("UI_Resources/Image_PopUp/popup_2_well", kQuestWellPosition);
@@ -237,6 +240,17 @@ void PopupTwoButton::GenerateSpriteIcon() {
 
 void PopupTwoButton::removePopupWindow() {
     logLine("remove popup");
+    discard(m_spIcon);
+    logLine("remove m_spIcon");
+    // The labels, the furniture icon with its download and the rest go with the window.
+    logLine("remove m_labelMainTitle");
+    logLine("remove m_labelButtonX");
+    logLine("remove m_labelButtonOK");
+    logLine("remove m_labelMainText");
+    discard(m_Btn_Ok);
+    logLine("remove m_Btn_Ok");
+    discard(m_Btn_No);
+    logLine("remove m_Btn_No");
     discard(m_spMainWindow);
     logLine("remove m_spMainWindow");
 }

@@ -70,6 +70,7 @@ constexpr float kOfferHeightShare = 1 / 1.6f;
 
 constexpr TextStyle kLightText{13, kWhite, kAnchorCenter, {250, 30}};
 constexpr TextStyle kOfferText{13, color::kBrown, kAnchorCenter, {250, 30}};
+constexpr TextStyle kAccountText{12, color::kBrown};
 constexpr TextStyle kDarkText{13, color::kDarkBrown, kAnchorCenter, {250, 30}};
 constexpr TextStyle kGiftNameText{10, color::kDarkBrown, kAnchorCenter, {70, 20}};
 constexpr Point kCaptionShift{4, 1.5};
@@ -175,7 +176,8 @@ void PopupXmlTwoButton::addTexts(const std::string& text) {
 
     if (m_spBg && (m_nPopupType == MoreGold || m_nPopupType == MoreGems || m_nPopupType == CancelAccountClosing)) {
         const Size background = m_spBg->getContentSize();
-        addLabel(m_spBg, message, kOfferText, {background.width / 2, background.height * kOfferHeightShare});
+        addLabel(m_spBg, message, m_nPopupType == CancelAccountClosing ? kAccountText : kOfferText,
+                 {background.width / 2, background.height * kOfferHeightShare});
     } else if (m_nPopupType == DailyReward) {
         addLabel(this, message, kLightText, kDailyMessagePosition, zorder::kLabel);
     } else {
