@@ -78,9 +78,15 @@ std::vector<const char*> CPannelLevelUp::itemIconsOf(int flags) {
     return icons;
 }
 
-bool CPannelLevelUp::init(GameScene*) {
+bool CPannelLevelUp::init(GameScene* scene) {
     ZamBaseLayer::init();
     m_savedState = ZamUtility::getGamePopupState();
+    // An operators' alert that waits for an answer keeps the popup state of a question.
+    if (scene && scene->eventNotice().pending) {
+        ZamUtility::setGamePopupState(scene->eventNotice().type == EventNotice::Type::Link
+                                          ? GAME_POPUP_STATE::Confirm
+                                          : GAME_POPUP_STATE::SystemMessage);
+    }
     auto* dimming = make<ColorLayer>(Color{0, 0, 0, kDimming});
     addChild(dimming);
     startPolling();
@@ -213,6 +219,7 @@ void CLevelUpNewItem::SpriteNewItemIcon() {
         window->addChild(cell);
         m_furnitureCells.push_back(cell);
     }
+    // And the licence pictures with the licence screen's.
     for (int i = 0; i < std::ssize(m_licences); ++i) {
         auto* cell = make<DownloadedIcon>("/UI_Resources/Icon_License", format("Icon_%s.png", m_licences[i]->ImageName),
                                           cellAt(i, kLicenceRowY));
@@ -245,6 +252,7 @@ void CLevelUpNewItem::startPage(std::vector<Node*>& cells, int page, float y) {
 
 void CLevelUpNewItem::onBtn_ok() {
     PopupManager::sharedManager()->popPopup();
+    if (GameSceneUI* hud = gameHud()) hud->setMenuPressed(false);
     const int level = player().getM_level();
     if (level <= 4 || level % 2 == 0) {
         restoreMainMenuTouches();

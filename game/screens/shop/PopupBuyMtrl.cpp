@@ -16,6 +16,7 @@ PopupBuyMtrl::PopupBuyMtrl(std::vector<const CatMtrlData*> missing)
     addLabel(this, "材料不足。", standing(10), {124.5f, 139});
     addLabel(this, "是否要購買所需的材料？", standing(10), {124.5f, 129});
     addLabel(this, "寶石總數量", standing(11, kCaptionColor), {86, 81.5f});
+    // Whatever the count, the total is what the purchase costs, never a bare 0.
     addLabel(this, format("%d 寶石", gemTotal(m_missing)), standing(11), {155.5f, 81.5f});
     fillSlots();
 }

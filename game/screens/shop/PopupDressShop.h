@@ -10,7 +10,7 @@ public:
     // A price of -1 means none, and shows as 0; the points show as they are.
     PopupDressShop(int kind, int gold, int gems, int points);
 
-    // The buy button asks nothing of the server: the dress shop sends the purchase and then closes this popup.
+    // The buy button sends nothing; a purchase answer that reaches the dress shop closes this popup.
     void onSelectYes() {}
     void onSelectNo();
 

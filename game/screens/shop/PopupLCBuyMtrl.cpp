@@ -13,6 +13,7 @@ PopupLCBuyMtrl::PopupLCBuyMtrl(std::vector<const MtrlData*> missing)
     createDefaultTTF("是否要購買所需的材料？", {278, 380}, 12, color::kWalnut);
     createDefaultTTF("寶石總數量", {85, 12}, Align::Left, {164, 126}, 12, color::kWalnut);
     createDefaultTTF(IntToStr(gemTotal(m_missing)), {30, 14}, Align::Left, {341, 124}, 14, color::kWalnut);
+    // Past three, the first three stand for them all and the total still counts every one, so that the price shows.
     for (int i = 0; i < kMostShown && i < std::ssize(m_missing); ++i) addMaterial(*m_missing[i], static_cast<float>(i));
 }
 

@@ -20,7 +20,7 @@ constexpr Point kTowerBottom{16, 17};
 constexpr Point kTowerMiddle{16, 20};
 constexpr float kTopOverlap = 1;
 constexpr float kDustOverlap = 15;
-constexpr std::array<int, 15> kTopFrames{7, 0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
+constexpr std::array<int, 14> kTopFrames{7, 0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0};
 constexpr int kTopFrameCount = 8;
 constexpr int kDustFrameCount = 10;
 constexpr int kArrowFrameCount = 6;
