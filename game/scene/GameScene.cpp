@@ -6,6 +6,7 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/app/title/MenuScene.h"
 #include "game/character/GCharacterManager.h"
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/character/behaviour/AStar.h"
 #include "game/character/behaviour/NpcAI.h"
@@ -180,6 +181,7 @@ void GameScene::update(float dt) {
     if (m_cleaningRunning && m_cleaning) m_cleaning->updateFrame(dt);
     ZZSsl::sharedZZSsl()->pooling();
     watchNetwork();
+    BalloonLayout::getInstance()->arrange();
 }
 
 void GameScene::gameLoop() {
