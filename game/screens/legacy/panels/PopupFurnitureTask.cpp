@@ -32,7 +32,11 @@ constexpr int kCloseTouchSize = 30;
 
 FurnitureFunc* functional(int id) { return dynamic_cast<FurnitureFunc*>(CFurnitureMng::sharedMng()->getFurniture(id)); }
 
-std::string twoDigits(long long value) { return value < 10 ? format("0%d", value) : format("%d", value); }
+// A field is below 60, and "%d" takes an int.
+std::string twoDigits(long long value) {
+    const int field = static_cast<int>(value);
+    return field < 10 ? format("0%d", field) : format("%d", field);
+}
 
 }  // namespace
 
