@@ -106,7 +106,7 @@ void HorizontalList::onEnter() {
 }
 
 void HorizontalList::visit() {
-    placeMoreMarks();
+    if (m_moreMarks) placeMoreMarks();
     ScrollList::visit();
 }
 

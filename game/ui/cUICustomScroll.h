@@ -27,6 +27,8 @@ public:
     /// A list without a bar takes no touches.
     virtual void setUseSubScroll(bool use, bool large);
     void setSubScrollVisible(bool visible);
+    /// A panel that draws its own arrow beside the list turns the list's marks of further cells off.
+    void setMoreMarks(bool shown) { m_moreMarks = shown; }
     /// Empties the list and prepares it for `count` cells.
     virtual void resizeScroll(int count);
 
@@ -65,6 +67,7 @@ private:
     cUISCroll* m_pScrollBar = nullptr;
     Weak<Node> m_moreLeft;
     Weak<Node> m_moreRight;
+    bool m_moreMarks = true;
 };
 
 /// For cells of one width.

@@ -211,4 +211,9 @@ TEST_F(Lists, MarksEachEdgeBeyondWhichCellsLie) {
         EXPECT_EQ(marks(), std::pair(true, false)) << "past the end, by less than a margin";
         list->removeFromParent();
     }
+    // A panel with an arrow of its own beside the list keeps the list from drawing a second one.
+    build(Kind::Custom);
+    static_cast<HorizontalList*>(list)->setMoreMarks(false);
+    scroll(90);
+    EXPECT_EQ(marks(), std::pair(false, false));
 }

@@ -302,6 +302,7 @@ void CPannelMagicBoxItem::KeyButtonIcon() {
 void CPannelMagicBoxItem::GenerateSpritesScroll() {
     m_list = cUICustomScroll::addTo(this, {getPosition(), kListSize}, kListView, kListRows);
     m_list->setPosition({});
+    m_list->setMoreMarks(false);  // the panel's own arrow stands at the list's right edge
     m_list->loadItemFn({this, [this] { setDPList(); }});
     resetDPList();
 }
