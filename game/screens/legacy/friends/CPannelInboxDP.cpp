@@ -26,7 +26,6 @@ constexpr float kPlusBeforeMaterial = 15;
 constexpr float kMaterialNameGap = 22;
 constexpr float kMaterialNameY = 75;
 constexpr Point kPhotoFrame{5, 180};
-constexpr Point kPhotoInset{9, 9};
 constexpr float kPhotoWidth = 42;
 
 constexpr TextStyle kConfirmText{11};
@@ -108,7 +107,10 @@ void CPannelInboxDP::addPhoto() {
     Sprite* frame = addImage(m_box, image(kPhone, "top_pic"), kPhotoFrame, kAnchorBottomLeft);
     if (!frame) return;
     const std::string member = getLetterMemberNo();
-    const Point corner = kPhotoFrame + kPhotoInset;
+    // The older layout put the photo 9 points into a frame of 60; ours is smaller, and at that inset the photo stood
+    // half out of it over the sender's name strip. It sits in the middle of the frame.
+    const Size frameSize = frame->getContentSize();
+    const Point corner = kPhotoFrame + Point((frameSize.width - kPhotoWidth) / 2, (frameSize.height - kPhotoWidth) / 2);
     if (member == kNpcFriend) {
         if (cZamSprite* photo = addImage(m_box, image(kPhone, "Pic_39x39/pic_npc_1_32"), corner, kAnchorBottomLeft)) {
             photo->setScaleByWidth(kPhotoWidth);
