@@ -112,4 +112,24 @@ TEST_F(LaidOutBalloons, AForgottenBalloonIsLeftWhereItIs) {
     EXPECT_EQ(hidden->getPosition(), kHome + kInward);
 }
 
+TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    const Ref<Node> panel = makeRef<Node>();
+    panel->setContentSize(kWindowSize);
+    const Ref<Node> picture = makeRef<Node>();
+    picture->setContentSize({40, 40});
+    picture->setPosition({20, 300});
+    panel->addChild(picture);
+    map->addChild(panel);
+
+    // The picture stands 10 past the right edge, and the panel comes back by that much, again each frame.
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    layout.placePanel(panel, {590, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        layout.arrange();
+        EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
+    }
+}
+
 }  // namespace

@@ -111,13 +111,21 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
     return m_balloons.emplace_back(Balloon{owner, owner, {}, {}});
 }
 
-void BalloonLayout::place(Node* owner, Node* part, Point home) {
-    if (!owner || !part) return;
+BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) {
     Balloon& balloon = balloonOf(owner);
     auto found = std::ranges::find_if(balloon.parts, [part](const Part& known) { return known.node == part; });
     if (found == balloon.parts.end()) found = balloon.parts.insert(found, Part{part, home});
     found->home = home;
     applyMove(*found, balloon.move);
+    return *found;
+}
+
+void BalloonLayout::place(Node* owner, Node* part, Point home) {
+    if (owner && part) partOf(owner, part, home);
+}
+
+void BalloonLayout::placePanel(Node* panel, Point home) {
+    if (panel) partOf(panel, panel, home).panel = true;
 }
 
 void BalloonLayout::move(const Node* owner, Point by) {
@@ -140,8 +148,9 @@ void BalloonLayout::arrange() {
     std::vector<Shown> shown;
     for (Balloon& balloon : m_balloons) {
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
+        const Rect box = homeBox(balloon);
         balloon.move = {};
-        if (const Rect box = homeBox(balloon); !box.empty()) shown.push_back({&balloon, box});
+        if (!box.empty()) shown.push_back({&balloon, box});
     }
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
@@ -157,7 +166,15 @@ void BalloonLayout::arrange() {
 Rect BalloonLayout::homeBox(const Balloon& balloon) {
     Rect box;
     for (const Part& part : balloon.parts) {
-        if (shows(part.node)) box = unite(box, boxAtHome(*part.node, part.home));
+        if (!shows(part.node)) continue;
+        if (!part.panel) {
+            box = unite(box, boxAtHome(*part.node, part.home));
+            continue;
+        }
+        // Where the panel's pictures stand now, less the move that they stand at.
+        for (const Ref<Node>& child : part.node->getChildren()) {
+            if (child->isVisible()) box = unite(box, moved(child->worldBox(), -balloon.move));
+        }
     }
     return box;
 }

@@ -14,6 +14,8 @@ class BalloonLayout : public Singleton<BalloonLayout> {
 public:
     // `owner` is the balloon: all the parts placed for one owner move as one. `home` is in the part's parent's space.
     void place(Node* owner, Node* part, Point home);
+    // A scripted panel on the map is as large as the window; what shows of it is its pictures.
+    void placePanel(Node* panel, Point home);
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
@@ -28,6 +30,7 @@ private:
     struct Part {
         Weak<Node> node;
         Point home;
+        bool panel = false;  // its box is that of its children
     };
     struct Balloon {
         const Node* key;
@@ -37,6 +40,7 @@ private:
     };
 
     Balloon& balloonOf(Node* owner);
+    Part& partOf(Node* owner, Node* part, Point home);
     static Rect homeBox(const Balloon& balloon);
     static void applyMove(const Part& part, Point move);
 
