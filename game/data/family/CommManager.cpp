@@ -1,5 +1,6 @@
 #include "game/data/family/CommManager.h"
 
+#include "engine/Log.h"
 #include "game/data/Columns.h"
 #include "game/data/family/BabyData.h"
 
@@ -14,6 +15,13 @@ const Columns<CommData> kColumns{
 };
 
 CommManager::CommManager() : Catalogue(readRecords(Table::Comm, kColumns)) {}
+
+const CommData* CommManager::getItemRandom() const {
+    if (count() == 0) return nullptr;
+    const int index = static_cast<int>(randomIndex(count()));
+    engine::logLine("CommManager::getItemRandom size:%d index:%d", count(), index);
+    return at(index);
+}
 
 const CommData* CommManager::getItemByBabyType(int step) const {
     return pickRandom(listBy(&CommData::baby_type, std::min(step, kLastGrowingStep)));

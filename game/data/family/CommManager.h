@@ -20,7 +20,7 @@ class CommManager : public Catalogue<CommManager, CommData> {
 public:
     CommManager();
 
-    const CommData* getItemRandom() const { return randomRecord(); }
+    const CommData* getItemRandom() const;
     const CommData* getItemById(int ex) const { return findBy(&CommData::ex, ex); }
     // One of the rows for that growth step, drawn at random; a grown child plays as at the last step.
     const CommData* getItemByBabyType(int step) const;

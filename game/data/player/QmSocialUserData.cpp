@@ -42,6 +42,8 @@ int QmSocialUserData::getCatRestAniNum() {
     return kRestAnimations[m_catRestStep++ % kRestAnimations.size()];
 }
 
+// Each character is as long as UTF-8 says, so that no cut falls inside one; a character of more than a byte takes
+// two columns.
 std::string QmSocialUserData::cutHangle(const std::string& text, int limit) {
     constexpr std::size_t kLongest = 255;
     constexpr int kWideColumns = 2;

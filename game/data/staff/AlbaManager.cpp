@@ -173,6 +173,7 @@ void AlbaManager::onAlbaComplete(int npcId) {
 void AlbaManager::callBackAlba(int furnitureId) {
     const Ref<CIconAlba> icon = getAlbaIconWithFurnitureId(furnitureId);
     if (!icon) return;
+    // Switched first: this icon is usually one of the state-1 icons, which would otherwise take it along.
     icon->chagneIconSpriteWithState(State::Photo);
     removeAlbaIconWithState(State::MayRequest);
 }
