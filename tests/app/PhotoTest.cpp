@@ -40,6 +40,17 @@ TEST_F(PhotoTest, OneDownloadReachesEverySpriteOfTheMemberAsASquare) {
     EXPECT_THAT(cached(), ElementsAre("___7_dummy.png"));
 }
 
+// The player's own photo has no address: the one just chosen on the device shows wherever the player's photo does.
+TEST_F(PhotoTest, APhotoChosenOnTheDeviceShowsWithoutADownload) {
+    UserPhotoManager::getInstance()->adoptOwnPhoto("5", sandbox::contentDirectory() + "public" + kPicture);
+    const Ref<cZamSprite> own = UserPhotoManager::getInstance()->getUserPhoto("5", 50),
+                          none = UserPhotoManager::getInstance()->getUserPhoto("6", 50);
+    ASSERT_TRUE(runUntil([&] { return own->getTexture() != nullptr; }));
+    EXPECT_NE(own->getTexture(), none->getTexture());
+    EXPECT_NEAR(own->boundingBox().width, 50, 0.01);
+    EXPECT_THAT(m_server.content().requests(), IsEmpty());
+}
+
 TEST_F(PhotoTest, LocalFilesAndErrorPagesAreNoPhotos) {
     photo("1", "file://" + sandbox::contentDirectory() + "public" + kPicture);
     photo("2", m_server.contentUrl() + "/nothing.png");

@@ -44,6 +44,16 @@ cZamSprite* UserPhotoManager::getUserPhoto(const std::string& memberId, PHOTO_SC
     return sprite;
 }
 
+void UserPhotoManager::adoptOwnPhoto(const std::string& memberId, const std::string& file) {
+    removeCache(memberId);
+    const std::optional<std::string> photo = readFile(file);
+    if (!photo || photo->empty()) return;
+    const std::string cached = UserPhotoDownloadWorker(memberId).getFilePath();
+    if (!writeFile(cached, *photo)) return;
+    textureCache().remove(cached);  // an earlier photo of the player's may have been loaded from there
+    m_paths[memberId] = cached;
+}
+
 const std::string* UserPhotoManager::getUserPhotoPath(const std::string& memberId) const {
     const auto known = m_paths.find(memberId);
     return known == m_paths.end() ? nullptr : &known->second;

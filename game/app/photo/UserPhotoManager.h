@@ -25,6 +25,9 @@ public:
     cZamSprite* getUserPhoto(const std::string& memberId, PHOTO_SCALE_TYPE width);
     // The next request looks for the file again.
     void removeCache(const std::string& memberId) { m_paths.erase(memberId); }
+    // The player's own photo, just chosen on the device at `file`, becomes the member's photo: it has no address to
+    // download it from, so it is put where a download of it would have gone.
+    void adoptOwnPhoto(const std::string& memberId, const std::string& file);
 
     void removeAsyncObject(UserPhotoAsync* load);
     void thredWorkerEnd(ThreadWorker* worker) override;

@@ -42,6 +42,8 @@ Texture* adoptOwnPhoto() {
     constexpr const char* kFile = "myPic.jpg";
     platform().setPicPath(kFile);
     UserPhotoManager::getInstance()->removeCache(platform().getMemberNo());
+    // Screens ask for the player's photo by the social id; without this they would go on showing no photo.
+    UserPhotoManager::getInstance()->adoptOwnPhoto(socialRecord().getSocialID(), ZamUtility::userPhotoPath(kFile));
     return ZamUtility::initTextureJpg(ZamUtility::userPhotoPath(kFile));
 }
 
