@@ -181,6 +181,17 @@ TEST_F(Lists, TheDragListKeepsTheCellsThatItRemovesFromView) {
     EXPECT_TRUE(fired.empty());
 }
 
+// The breeding screen's clever popups lie over its lists.
+TEST_F(Lists, TheDragListLeavesTapsToACleverPopupAbove) {
+    build(Kind::Qm);
+    game->setGamePopupState(GAME_POPUP_STATE::Clever);
+    sandbox::tap(kInside);
+    EXPECT_TRUE(fired.empty());
+    game->setGamePopupState(GAME_POPUP_STATE::Play);
+    sandbox::tap(kInside);
+    EXPECT_EQ(fired.size(), 1U);
+}
+
 TEST_F(Lists, ARowHeightOfZeroDoesNoHarm) {
     build(Kind::Qm);
     static_cast<QmScroll*>(list)->resetSize(200, 200);
