@@ -184,6 +184,7 @@ void PopupOneButton::runKindAction() {
     GameSceneUI& hud = *scene.getGameUI();
     switch (m_nPopupType) {
         case WingsBought:
+        // Whatever the popup state, which is that of this window until it closes: the wing panel must not stay busy.
         case NotEnoughGems: releaseWingPanel(); break;
         case NeedsLevel3: hud.addMainMenuTouchDelegate(); break;
         case GemsCharged: scene.setGamePopupState(GAME_POPUP_STATE::CashShop); break;
