@@ -125,6 +125,24 @@ TEST_F(BakeTest, PlacesFramesThatShowOnePictureOnceOnTheirSheet) {
     EXPECT_EQ(bigEndianAt(16), 2u * (2 + 20 + 2 + 20 + 2));  // two pictures wide, in pixels
 }
 
+// The layers under a portrait are a manifest's: they may use its own styles, and it is drawn again when one changes.
+TEST_F(BakeTest, PaintsAPortraitOverManifestLayers) {
+    write("characters/c.rig",
+          "part head 14 8 8\ndrawing dot | oval red 0 0 2 2\nitem 1 | head dot\n"
+          "motion 0 1 | head part=head\nportrait /p 10 10 | head 1 | head part=head | backdrop plate\n"
+          "portrait /t 40 10 | head 1 | head part=head | backdrop text ink 'red'\n"
+          "portrait /u 40 10 | head 1 | head part=head | backdrop text ink 'blue'");
+    write("art/a.art", "style plate = rect blue\n/q 4x4 plate");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    const Bytes blue = readFile(onServer("patch_new/p.png"));
+    // Quoted texts stay texts, even where they read as colours.
+    EXPECT_NE(readFile(onServer("patch_new/t.png")), readFile(onServer("patch_new/u.png")));
+
+    write("art/a.art", "style plate = rect green\n/q 4x4 plate");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    EXPECT_NE(readFile(onServer("patch_new/p.png")), blue);
+}
+
 TEST_F(BakeTest, NamesTheLineOfEachFault) {
     write("art/a.art", "a 8x8 rect pnik\nb 8x8 rect | swirl\n../c 8x8 rect");
     write("sounds/s.snd", "/s bell 100 H4");

@@ -32,7 +32,7 @@ Report bakeContent(const fs::path& content, const fs::path& output, const std::s
     gallery.readManifests(sourcesIn(content, "art", ".art"));
     const auto neededPictures = readTables(sourcesIn(content, "tables", ".csv"), gallery, plan);
     // The characters first, since scripts show some of their portraits.
-    readCharacters(sourcesIn(content, "characters", ".rig"), plan);
+    readCharacters(sourcesIn(content, "characters", ".rig"), gallery.ownStyles(), plan);
     const auto layouts = readScripts(sourcesIn(content, "ui", ".xml"), gallery, plan);
     readSounds(sourcesIn(content, "sounds", ".snd"), plan);
     copyFiles(content, "files/package", "", plan);

@@ -5,6 +5,7 @@
 #include "tools/bake/characters/Skeleton.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace bake {
 namespace {
@@ -36,11 +37,12 @@ struct Drawing {
 
 using PlacedDrawings = std::vector<std::pair<_ANIDATA_LAYER, Drawing>>;
 
-// `backdrop` and `overlay` are manifest lines without their paths, painted under and over the figure; empty for none.
-Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& backdrop, const std::string& overlay) {
+// `backdrop` and `overlay` are painted under and over the figure; either may be missing.
+Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::optional<Picture>& backdrop,
+                    const std::optional<Picture>& overlay) {
     const Canvas canvas(size);
-    const auto paint = [&](const std::string& layers) {
-        if (!layers.empty()) Picture(layers, std::make_shared<const OwnStyles>()).paint(canvas.cr());
+    const auto paint = [&](const std::optional<Picture>& layers) {
+        if (layers) layers->paint(canvas.cr());
     };
     paint(backdrop);
     for (const auto& [layer, drawing] : parts) {
@@ -56,7 +58,7 @@ Bytes paintPortrait(Size size, const PlacedDrawings& parts, const std::string& b
 
 class Rig {
 public:
-    explicit Rig(Plan& plan) : m_plan(plan) {}
+    Rig(std::shared_ptr<const OwnStyles> styles, Plan& plan) : m_styles(std::move(styles)), m_plan(plan) {}
 
     // Definitions come in the first pass, so that the order of the files does not matter.
     void define(const Statement& statement);
@@ -71,6 +73,7 @@ private:
     void addMotion(const Statement& statement);
     std::multimap<int, const Drawing*> outfitOf(const Texts& partsAndItems) const;
 
+    std::shared_ptr<const OwnStyles> m_styles;
     Plan& m_plan;
     PartKinds m_parts;
     Macros m_macros;
@@ -209,21 +212,25 @@ void Rig::portray(const Statement& statement, const std::string& origin) {
         layers += " |";
         for (auto word = clause->begin() + 1; word != clause->end(); ++word) layers += " " + *word;
     }
-    for (std::string* layers : {&backdrop, &overlay})
-        if (!layers->empty()) *layers = statement.head[2] + "x" + statement.head[3] + *layers;
+    // A manifest line without its path, so that it may use the manifests' own styles.
+    const auto pictureOf = [&](const std::string& layers) -> std::optional<Picture> {
+        if (layers.empty()) return std::nullopt;
+        return Picture(statement.head[2] + "x" + statement.head[3] + layers, m_styles);
+    };
+    const std::optional<Picture> under = pictureOf(backdrop), over = pictureOf(overlay);
     const Skeleton pose(m_macros.expand(clauses), m_parts);
 
     const std::vector<_ANIDATA_LAYER> layers = pose.layersAt(0);
     PlacedDrawings parts;
-    std::string recipe =
-        statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers)) + backdrop + overlay;
+    // The recipes of the layers hold the styles that they use, so that a changed style paints the portrait again.
+    std::string recipe = statement.head[2] + " " + statement.head[3] + " " + digestOf(bytesOf(layers));
+    for (const std::optional<Picture>& picture : {under, over}) recipe += " | " + (picture ? picture->recipe() : "");
     for (const _ANIDATA_LAYER& layer : layers) {
         for (auto [worn, end] = outfit.equal_range(layer.kind); worn != end; ++worn)
             recipe += parts.emplace_back(layer, *worn->second).second.recipe();
     }
-    m_plan.add(statement.head[1] + ".png", {origin, recipe, [size, parts, backdrop, overlay] {
-                                                return paintPortrait(size, parts, backdrop, overlay);
-                                            }});
+    m_plan.add(statement.head[1] + ".png",
+               {origin, recipe, [size, parts, under, over] { return paintPortrait(size, parts, under, over); }});
 }
 
 // A missing record would freeze whoever waits for its end, so every other one idles.
@@ -245,12 +252,12 @@ void Rig::write(const std::string& origin) {
 
 }  // namespace
 
-void readCharacters(const std::vector<Source>& sources, Plan& plan) {
+void readCharacters(const std::vector<Source>& sources, std::shared_ptr<const OwnStyles> styles, Plan& plan) {
     if (sources.empty()) return;
     std::vector<Line> lines;
     for (const Source& source : sources) std::ranges::copy(linesOf(source), std::back_inserter(lines));
 
-    Rig rig(plan);
+    Rig rig(std::move(styles), plan);
     for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.define(Statement(line)); });
     for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.build(Statement(line), line.origin); });
     for (const Line& line : lines) plan.attempt(line.origin, [&] { rig.portray(Statement(line), line.origin); });

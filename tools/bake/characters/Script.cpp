@@ -18,10 +18,15 @@ std::vector<Texts> withArguments(std::vector<Texts> body, const Texts& use) {
 
 }  // namespace
 
+// A quoted word keeps its quotes, so that the manifest layers under and over a portrait read it as a text: an empty
+// one, one with spaces, or one that could be taken for a colour.
 Statement::Statement(const Line& line) {
     for (const Words& part : partsOf(line.text)) {
         Texts& texts = head.empty() ? head : clauses.emplace_back();
-        for (const Word& word : part) texts.push_back(word.text);
+        for (const Word& word : part) {
+            const char quote = word.text.find('\'') == std::string::npos ? '\'' : '"';
+            texts.push_back(word.quoted ? quote + word.text + quote : word.text);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ public:
     void packSheets();  // once every picture is added
 
     bool hasStyle(const std::string& name) const { return m_ownStyles->contains(name); }
+    std::shared_ptr<const OwnStyles> ownStyles() const { return m_ownStyles; }
     // The picture that the game finds under a resource name: the package's, or else the content server's.
     const Picture* find(const std::string& name) const;
     const std::map<std::string, Entry>& entries() const { return m_entries; }
