@@ -44,10 +44,15 @@ protected:
     }
     httplib::Client client() const {
         httplib::Client client(m_server.url());
-        // As the game's transport does.
+        // As the game's transport does. It also waits longer than httplib's five seconds for a reply; under a loaded
+        // machine a queued player can take that long, and the tests judge the time themselves.
         client.set_keep_alive(true);
+        client.set_read_timeout(kAnswerPatience);
         return client;
     }
+
+    // How long every player may wait for an answer, however many ask at once.
+    static constexpr std::chrono::seconds kAnswerPatience{10};
 
     static inline const std::string kUnfinishedRequest =
         "POST /user.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nreq={";
@@ -102,7 +107,6 @@ TEST_F(Load, HugeUnknownModesLeaveTheMemoryLevel) {
 // its connection open afterwards as the game does.
 TEST_F(Load, ThreeHundredPlayersAreAnsweredAtOnceWhileSlowClientsHoldTheirConnections) {
     constexpr int kPlayers = 300, kSilentClients = 20;
-    constexpr auto kPatience = seconds(10);
     std::vector<std::string> requests;
     httplib::Client signUps = client();
     for (int number = 0; number < kPlayers; ++number) {
@@ -134,7 +138,7 @@ TEST_F(Load, ThreeHundredPlayersAreAnsweredAtOnceWhileSlowClientsHoldTheirConnec
     const std::chrono::duration<double> took = std::ranges::max(times);
     std::cout << kPlayers << " players answered at once in " << took.count() << " s\n";
     EXPECT_EQ(std::ranges::count(isAnswered, 1), kPlayers);
-    EXPECT_LT(took, kPatience);
+    EXPECT_LT(took, kAnswerPatience);
     for (const int socket : silent) ::close(socket);
 }
 
