@@ -20,8 +20,9 @@ constexpr Point kMannequinPosition = kOldScreenCentre + Point(-52, -101);
 /// By the number of digits.
 constexpr float kFirstDigitShift[] = {-2, -8, -18};
 constexpr float kDigitStep = 10;
-// The older layout floated the experience 20 below the gold; our rising figures are 27 high, so it goes further down.
-constexpr Point kExpBelowGold{0, -30};
+// The older layout floated the experience 20 below the gold, where the mannequin, drawn over the figures, hides it:
+// it rises beside the gold instead, clear of the mannequin's head.
+constexpr Point kExpBesideGold{110, 0};
 
 struct Reaction {
     int fromScore;
@@ -66,7 +67,7 @@ void CresultWindow::addScore() {
 void CresultWindow::announceReward() {
     ZamSendData::callUpdateDpGame(m_reward.grade);
     EffectManager::sharedMng()->addEffectGold(this, m_reward.gold, kOldScreenCentre);
-    EffectManager::sharedMng()->addEffectExp(this, m_reward.exp, kOldScreenCentre + kExpBelowGold);
+    EffectManager::sharedMng()->addEffectExp(this, m_reward.exp, kOldScreenCentre + kExpBesideGold);
 }
 
 void CresultWindow::UpdateDPGameExp() {
