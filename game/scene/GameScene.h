@@ -183,7 +183,8 @@ public:
     void onStartShopUpgrade(int slot);
     void onStartReviewPromotion() {}
     void openAddPhoto();
-    void openRewardPhoto();
+    /// True when it opened.
+    bool openRewardPhoto();
     void showInputNicknamePopup();
     void downloadCompleteLoadResourceNewUser();
 

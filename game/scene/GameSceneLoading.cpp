@@ -88,7 +88,8 @@ void GameScene::processForVisitingFriend() {
     cPatchManager::GetInstance()->resetDownloadCountCheck();
     unschedulePlayerInfo();
     unschedule(&GameScene::allUserCreate);
-    m_hud->BackToGameFromFriendList(true);
+    // A popup opened now would stay over the next map with the loading's state in place of its own.
+    m_hud->closeFriendList(true);
 
     clearActivities();
     clearMap();

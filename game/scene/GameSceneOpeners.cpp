@@ -352,9 +352,9 @@ void GameScene::openAddPhoto() {
     if (m_popupState == State::Play) tryOpenPopup<PopupXmlOneButton>(State::SystemMessage, tPopXmlOneBtn::AddPhoto);
 }
 
-void GameScene::openRewardPhoto() {
-    if (m_popupState != (m_visiting ? State::Visiting : State::Play)) return;
-    tryOpenPopup<PopupXmlOneButton>(State::SystemMessage, tPopXmlOneBtn::PhotoReward);
+bool GameScene::openRewardPhoto() {
+    if (m_popupState != (m_visiting ? State::Visiting : State::Play)) return false;
+    return tryOpenPopup<PopupXmlOneButton>(State::SystemMessage, tPopXmlOneBtn::PhotoReward) != nullptr;
 }
 
 void GameScene::showInputNicknamePopup() {

@@ -106,6 +106,8 @@ public:
     void onBtnFriend();
     void showFriendList();
     void BackToGameFromFriendList(bool restoreState);
+    /// BackToGameFromFriendList without the photo reward's offer, for when the map is about to change.
+    void closeFriendList(bool restoreState);
     void showFriendListQuick();
     void hideFriendListQuick();
     void setFriendQuickDir(int direction);

@@ -57,6 +57,11 @@ void GameSceneUI::showFriendList() {
 }
 
 void GameSceneUI::BackToGameFromFriendList(bool restoreState) {
+    closeFriendList(restoreState);
+    offerPhotoReward();
+}
+
+void GameSceneUI::closeFriendList(bool restoreState) {
     m_friendListShown = false;
     if (m_scene->isVisiting()) showFriendListQuick();
     if (const Ref<UIFriendList> list = m_scene->childByTag<UIFriendList>(tag::kFriendList)) {
@@ -65,14 +70,15 @@ void GameSceneUI::BackToGameFromFriendList(bool restoreState) {
     }
     if (m_scene->getGamePopupState() != State::Visiting) showMainUI();
     if (restoreState && !m_scene->isVisiting()) m_scene->setGamePopupState(State::Play);
-    offerPhotoReward();
 }
 
+// It is offered once per device, so it counts as offered only once it has shown; until then each closing of the
+// friend list offers it again.
 void GameSceneUI::offerPhotoReward() {
     if (!player().get_bCanGetPhotoReward() || settings().getBool(kPhotoRewardOfferedKey)) return;
+    if (!m_scene->openRewardPhoto()) return;
     settings().setBool(kPhotoRewardOfferedKey, true);
     settings().flush();
-    m_scene->openRewardPhoto();
 }
 
 void GameSceneUI::showFriendListQuick() {
