@@ -170,6 +170,10 @@ Target parseTarget(Words& words) {
         const int x = words.integer("the tile's x");
         return [x, y = words.integer("the tile's y")] { return probe::tilePoint(x, y); };
     }
+    if (words.accept("piece")) {
+        const int x = words.integer("the tile's x");
+        return [x, y = words.integer("the tile's y")] { return probe::piecePoint(x, y); };
+    }
     if (words.accept("baby")) return probe::babyPoint;
     if (words.accept("playmate")) return probe::playmatePoint;
     if (words.accept("stray")) return probe::strayPoint;

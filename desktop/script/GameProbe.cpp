@@ -3,16 +3,20 @@
 #include "desktop/script/Screen.h"
 
 #include <algorithm>
+#include <span>
 #include <typeinfo>
+#include <vector>
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/character/effect/EffectManager.h"
+#include "game/core/ZamSpriteMap.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/items/CatMtrlInven.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/furniture/CFurnitureMng.h"
+#include "game/furniture/CFurnitureUtil.h"
 #include "game/furniture/FurnitureFunc.h"
 #include "game/map/CIsometricMap.h"
 #include "game/scene/CleaningController.h"
@@ -152,10 +156,11 @@ bool tileHas(int x, int y, int type) {
            std::ranges::count(map.getStack({x, y}), type, [&](int id) { return map.getFurnitureType(id); }) > 0;
 }
 
-// Whether someone other than `who` would take a tap there: of all the people under a finger, the map answers one.
+// Whether someone other than `who` (or anyone, without `who`) would take a tap there: of all the people under a
+// finger, the map answers one.
 static bool isSomeoneElseAt(Point point, const GCharacter* who) {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    if (!game || !who) return false;
+    if (!game) return false;
     return std::ranges::any_of(game->getM_charManager()->getM_charInstance(), [&](const GCharacter* other) {
         if (other == who) return false;
         const Sprite* bubble = other->getM_stateBalloon() ? other->getM_stateBalloon()->GetSprite() : nullptr;
@@ -168,7 +173,7 @@ static bool isSomeoneElseAt(Point point, const GCharacter* who) {
 // does, and someone else standing in the way may take it instead: of the places that a finger might go for to reach
 // `who`, the first that is clear of all three. Else the first clear of all but trash, which the tap sweeps away so
 // that the next one reaches `who`; else the first.
-static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who) {
+static std::optional<Point> reachable(std::span<const std::optional<Point>> places, const GCharacter* who) {
     const GameScene* game = ZamUtility::getGameScenePtr();
     const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
     const Screen screen = Screen::look();
@@ -181,6 +186,30 @@ static std::optional<Point> reachable(std::initializer_list<std::optional<Point>
         if (!pastTrash) pastTrash = place;
     }
     return pastTrash ? pastTrash : first;
+}
+
+static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who) {
+    return reachable(std::span(places.begin(), places.size()), who);
+}
+
+// A piece takes a tap wherever its picture is drawn, and a person or a balloon in front of it takes it first: the
+// point of the picture nearest its middle that is clear of them, of the trash and of the buttons.
+std::optional<Point> piecePoint(int x, int y) {
+    if (!ZamUtility::getGameScenePtr()) return std::nullopt;
+    const Furniture* piece = CFurnitureMng::sharedMng()->getFurnitureByTileXY({x, y}, StackLayer::Floor);
+    if (!piece || !piece->getM_sprite() || !piece->getM_sprite()->isVisible()) return std::nullopt;
+    constexpr float kStep = 3;
+    const Rect box = ZamUtility::getRectInMap(piece->getM_sprite());
+    std::vector<std::optional<Point>> drawn;
+    for (Point point{box.x, box.y}; point.y < box.y + box.height; point.y += kStep) {
+        for (point.x = box.x; point.x < box.x + box.width; point.x += kStep) {
+            if (Rect{{}, kWindowSize}.contains(point) && CFurnitureUtil::isTouchFurnitureByAlpha(piece, point))
+                drawn.emplace_back(point);
+        }
+    }
+    const Point middle = box.center();
+    std::ranges::sort(drawn, {}, [&](const std::optional<Point>& point) { return (*point - middle).length(); });
+    return reachable(drawn, nullptr);
 }
 
 // A balloon's middle, then its lower and its upper part.
@@ -201,13 +230,17 @@ static std::optional<Point> bodyPoint(const GCharacter* character, Point offset 
     return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
 }
 
+// The body, the head or the balloon, whichever no one else stands in front of.
+static std::optional<Point> personPoint(const GCharacter* who) {
+    const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
+    return reachable({bodyPoint(who), bodyPoint(who, kHeadOffset),
+                      bubble && bubble->isVisible() ? std::optional(bubble->worldBox().center()) : std::nullopt},
+                     who);
+}
+
 std::optional<Point> clerkPoint(int clerkId) {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    const GCharacter* clerk = game ? game->getCharacterByNpcId(clerkId) : nullptr;
-    const Sprite* bubble = clerk && clerk->getM_stateBalloon() ? clerk->getM_stateBalloon()->GetSprite() : nullptr;
-    return reachable({bodyPoint(clerk), bodyPoint(clerk, kHeadOffset),
-                      bubble && bubble->isVisible() ? std::optional(bubble->worldBox().center()) : std::nullopt},
-                     clerk);
+    return personPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
 }
 
 // Its balloon, or else its body, while that is clear of the controls round the window's edge. The middle of the
@@ -244,7 +277,7 @@ std::optional<Point> wishPoint() {
 
 std::optional<Point> intruderPoint() {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return bodyPoint(!game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
+    return personPoint(!game ? nullptr : game->getM_charManager()->findCharacter([](const GCharacter& person) {
         return person.getM_curAIWork() == AI_INTRUDER_IN && person.getM_stateBalloon();
     }));
 }

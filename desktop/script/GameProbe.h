@@ -24,6 +24,8 @@ long long figure(const std::string& name);
 
 // Where to put a finger; nothing for what is not on the screen.
 std::optional<engine::Point> tilePoint(int x, int y);
+// The piece of furniture on that tile, where a finger reaches it past the people and balloons in front of it.
+std::optional<engine::Point> piecePoint(int x, int y);
 // That floor, or an object of that type.
 bool tileHas(int x, int y, int type);
 std::optional<engine::Point> clerkPoint(int clerkId);
@@ -33,7 +35,7 @@ std::optional<engine::Point> playmatePoint();
 std::optional<engine::Point> strayPoint();
 // The button of what the animal wants, in the pet game or the bonding panel.
 std::optional<engine::Point> wishPoint();
-// The body of an intruder who is up to mischief, while it is in view.
+// An intruder who is up to mischief, where a finger reaches it past the others, while it is in view.
 std::optional<engine::Point> intruderPoint();
 // The balloon of a piece of furniture that wants repairing, while it is in view.
 std::optional<engine::Point> repairCallPoint();
