@@ -13,6 +13,7 @@ struct Case {
     const char* what;
     std::vector<Rect> boxes;  // from the front to the back
     std::vector<Point> moves;
+    std::vector<Rect> controls = {};
 };
 
 TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
@@ -39,10 +40,16 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
         {"no room within reach",
          {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 280, 40, 40}, {100, 320, 40, 40}},
          {{}, {}, {}, {}, {}}},
+        {"one under a control moves off it", {{100, 300, 40, 40}}, {{0, -20}}, {{90, 320, 60, 40}}},
+        {"one that comes in beside a control", {{620, 100, 40, 40}}, {{-60, 0}}, {{600, 90, 40, 60}}},
+        {"one that would come in under the controls stays cut",
+         {{620, 100, 40, 40}},
+         {{}},
+         {{600, 90, 40, 60}, {560, 90, 40, 60}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow);
+        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls);
         ASSERT_EQ(moves.size(), c.moves.size());
         for (std::size_t index = 0; index < moves.size(); ++index) {
             EXPECT_NEAR(moves[index].x, c.moves[index].x, 0.01) << index;

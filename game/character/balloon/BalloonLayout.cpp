@@ -47,8 +47,8 @@ bool staysInWindow(Rect box, Rect before, Rect window) {
            box.top() <= window.top() + kRounding && box.y >= std::min(before.y, window.y) - kRounding;
 }
 
-// The cheapest move that takes the box off every placed one, or none within the length of its longer side.
-Point aside(Rect box, std::span<const Rect> placed, Rect window) {
+// The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
+std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) {
     const float reach = std::max(box.width, box.height);
     std::optional<Point> best;
     for (const Rect other : placed) {
@@ -61,7 +61,7 @@ Point aside(Rect box, std::span<const Rect> placed, Rect window) {
             if (!best || costOf(by) < costOf(*best)) best = by;
         }
     }
-    return best.value_or(Point{});
+    return best;
 }
 
 // Shown on the screen: visible itself and all the way up, and on stage.
@@ -86,16 +86,19 @@ Rect boxAtHome(const Node& part, Point home) {
 
 }  // namespace
 
-std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window) {
+std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls) {
     std::vector<Point> moves(boxes.size());
-    std::vector<Rect> placed;
+    std::vector<Rect> placed(controls.begin(), controls.end());
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
             Point by = intoWindow(box, window);
             if (!box.intersects(window) || (by != Point{}) != cut) continue;
-            if (hidesAny(moved(box, by), placed)) by += aside(moved(box, by), placed, window);
+            if (hidesAny(moved(box, by), placed)) {
+                const std::optional<Point> more = aside(moved(box, by), placed, window);
+                by = more ? by + *more : Point{};
+            }
             moves[index] = by;
             placed.push_back(moved(box, by));
         }
@@ -139,7 +142,7 @@ void BalloonLayout::forget(const Node* owner) {
     std::erase_if(m_balloons, [owner](const Balloon& b) { return b.key == owner; });
 }
 
-void BalloonLayout::arrange() {
+void BalloonLayout::arrange(std::span<const Rect> controls) {
     std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; });
     struct Shown {
         Balloon* balloon;
@@ -156,7 +159,7 @@ void BalloonLayout::arrange() {
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
     std::vector<Rect> boxes;
     for (const Shown& entry : shown) boxes.push_back(entry.box);
-    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize});
+    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls);
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = moves[index];
     for (const Balloon& balloon : m_balloons) {
         for (const Part& part : balloon.parts) applyMove(part, balloon.move);

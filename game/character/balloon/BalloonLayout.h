@@ -19,12 +19,14 @@ public:
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
-    void arrange();  // once a frame
+    // Once a frame. `controls` are the boxes of the controls round the map, which balloons keep off.
+    void arrange(std::span<const Rect> controls = {});
 
     // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
     // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
-    // anyway. Then a box that would hide much of one nearer the front moves beside it, by no more than its longer side.
-    static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window);
+    // anyway. Then a box that would hide much of a control or of a balloon nearer the front moves beside it, by no
+    // more than its longer side. One that finds no such place stays where it is: better cut by the edge than hidden.
+    static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {});
 
 private:
     struct Part {
