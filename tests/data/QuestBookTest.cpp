@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/ZamUtility.h"
+#include "game/core/cZamPlistManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestSchedules.h"
 #include "game/data/staff/NpcInven.h"
@@ -44,14 +45,18 @@ void play(int ticks) {
     }
 }
 
-void startAfterTutorial(int level) {
-    sandbox::loadTables();
+void finishTutorial(int level) {
     player().setM_level(level);
     giveQuest(kTutorial, FinishTaskWithGems, kTutorialQuestTarget, 1);
     book().slotData(kTutorial).s_cur_quest_num = tutorial::kLastQuest;
     book().Response_OK(kTutorial, QuestAnswer::Rewarded);
     book().StartQuest();
     play(40);
+}
+
+void startAfterTutorial(int level) {
+    sandbox::loadTables();
+    finishTutorial(level);
 }
 
 std::vector<int> extraEpisodes() {
@@ -179,6 +184,26 @@ TEST(QuestSelection, ARewardLeadsToTheNextQuestTheNextLineOrRetirement) {
     book().slotData(kHomeStory).s_cur_quest_num = book().get_QUEST_MAX_Count(kHomeStory - 1);
     finish(kHomeStory);
     EXPECT_EQ(stateOf(kHomeStory), QuestState::Retired);
+}
+
+TEST(QuestSelection, ADayWithoutDailyQuestsRetiresItsSlotButKeepsTheExtraSlotsOpen) {
+    sandbox::loadTables();
+    PlistTable noQuests;
+    for (int day = 1; day <= 7; ++day) {
+        noQuests.push_back(
+            {{"lev", "5353"}, {"line", "1"}, {"count", "1"}, {"period", "0"}, {"dayofweek", std::to_string(day)}});
+    }
+    cZamPlistManager::GetInstance()->setTable(Table::DailyQuest, noQuests);
+    finishTutorial(6);
+    EXPECT_THAT(extraEpisodes(), ElementsAre(601, 602));
+    EXPECT_TRUE(book().slotData(kDaily).retired);
+    EXPECT_EQ(book().get_cur_quest(kDaily), nullptr);
+    EXPECT_EQ(book().get_cur_quest(kEvent), nullptr);
+
+    // No level-up window has reopened them: the passes that stopped at the daily slot left them open.
+    player().setM_level(12);
+    play(20);
+    EXPECT_THAT(extraEpisodes(), ElementsAre(601, 602, 1201));
 }
 
 TEST(QuestFiles, ReadLevelRewardsAndLetALaterRowWin) {

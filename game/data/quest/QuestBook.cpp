@@ -332,6 +332,7 @@ void QuestBook::passGate(int slot) {
     if (data.storyType == StoryType::Story) return activateStoryQuest(slot);
 
     if (data.storyType == StoryType::Extra) {
+        logLine("state value3 %d", static_cast<int>(data.previousState));
         logLine("Quest index:%d my level %d >= quest level: %d", slot - 1, playerLevel(), quest.level);
     }
     if (data.storyType == StoryType::Event) {

@@ -21,6 +21,7 @@
 #include "game/data/quest/TutorialStep.h"
 
 class PopupQuest;
+struct ScheduledQuestInfo;
 class UIArrowAni;
 class UIMenuQuest;
 class UIQuestState;
@@ -309,9 +310,9 @@ private:
     // False when the arrow has nothing to point at.
     bool pointArrow();
 
-    std::optional<Line> nextExtraLine() const;
-    static std::optional<Line> todaysLine();
-    static std::optional<Line> eventLine(int slot);
+    std::optional<Line> nextExtraLine(const char* logFormat) const;
+    // The line of a daily or event row; none for a row of period 0, which offers no quest.
+    static std::optional<Line> scheduledLine(StoryType type, const ScheduledQuestInfo* row);
     // Starts the line in the slot, or marks the slot retired when there is none.
     bool switchLine(int slot, const std::optional<Line>& line);
 

@@ -106,6 +106,9 @@ bool isRowOf(const PlistRow& row, int number) {
 bool readQuestRows(const PlistTable& rows, int number, QuestData& quest) {
     bool found = false;
     for (int position = 0; position < std::ssize(rows); ++position) {
+        if (rows[position].contains("story_no")) {
+            logLine("Finding -> story num : %d == %d", ZamUtility::valueForKeyInt("story_no", rows[position]), number);
+        }
         if (!isRowOf(rows[position], number)) continue;
         logLine("Found OK! -> story num : %d == %d", number, number);
         quest.row = position;

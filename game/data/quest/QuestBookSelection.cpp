@@ -1,5 +1,6 @@
 // Which quest line an empty slot gets, and when an extra quest may show.
 #include <algorithm>
+#include <tuple>
 
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/player/ZamGameData.h"
@@ -11,6 +12,14 @@ using namespace quest_slot;
 using namespace quest_episode;
 
 namespace {
+
+const ScheduledQuestInfo* todaysRow() {
+    return DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, ZamGameData::get_DayOfWeek());
+}
+
+const ScheduledQuestInfo* eventRow(int slot) {
+    return EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, slot - kLastExtra);
+}
 
 constexpr int kHomeStoryTarget = 1, kCompanyStoryTarget = 2;
 constexpr int kGoldTarget = 0, kHeartsTarget = 1;
@@ -34,27 +43,24 @@ bool holds(const QuestOpening& opening) {
 
 }  // namespace
 
-std::optional<QuestBook::Line> QuestBook::nextExtraLine() const {
+std::optional<QuestBook::Line> QuestBook::nextExtraLine(const char* logFormat) const {
     const int level = ZamGameData::sharedData()->getM_level();
     const auto* row = ExtQuestInfoManger::getInstance()->getItemByLevelNext(level, get_Last_Extra_Quest_level(level));
     if (!row) return std::nullopt;
-    logLine("New Extra Quest: level:%d line:%d count:%d", row->lev, row->line, row->count);
+    logLine(logFormat, row->lev, row->line, row->count);
     return Line{StoryType::Extra, row->lev * kExtraFactor + row->line, row->count};
 }
 
-std::optional<QuestBook::Line> QuestBook::todaysLine() {
-    const int today = ZamGameData::get_DayOfWeek();
-    const auto* row = DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, today);
-    if (!row || row->period == 0) return std::nullopt;
-    logLine("New Daily Quest: level:%d line:%d count:%d period:%d", row->lev, row->line, row->count, row->period);
-    return Line{StoryType::Daily, row->line * kDailyFactor + row->dayofweek, row->count};
-}
-
-std::optional<QuestBook::Line> QuestBook::eventLine(int slot) {
-    const auto* row = EventQuestInfoManger::getInstance()->getItemByLevel(kEventScheduleLevel, slot - kLastExtra);
-    if (!row || row->period == 0) return std::nullopt;
-    logLine("New Event Quest: level:%d line:%d count:%d period:%d", row->lev, row->line, row->count, row->period);
-    return Line{StoryType::Event, row->line * kEventFactor + row->period, row->count};
+std::optional<QuestBook::Line> QuestBook::scheduledLine(StoryType type, const ScheduledQuestInfo* row) {
+    if (!row) return std::nullopt;
+    const bool daily = type == StoryType::Daily;
+    logLine(daily ? "New Daily Quest: level:%d line:%d count:%d period:%d"
+                  : "New Event Quest: level:%d line:%d count:%d period:%d",
+            row->lev, row->line, row->count, row->period);
+    if (row->period == 0) return std::nullopt;
+    const int episode = daily ? row->line * kDailyFactor + row->dayofweek : row->line * kEventFactor + row->period;
+    if (daily) logLine("s_episode_num:%d", episode);
+    return Line{type, episode, row->count};
 }
 
 bool QuestBook::switchLine(int slot, const std::optional<Line>& line) {
@@ -84,10 +90,22 @@ void QuestBook::make_next_quest() {
         if (isEmpty(slot) && switchLine(slot, Line{StoryType::Story, 0, get_QUEST_MAX_Count(slot - 1)})) return;
     }
     for (int slot = kFirstExtra; m_extraQuestsAllowed && slot <= kLastExtra; ++slot) {
-        if (isEmpty(slot) && switchLine(slot, isUnused(slot) ? nextExtraLine() : std::nullopt)) return;
+        if (isEmpty(slot) &&
+            switchLine(slot,
+                       isUnused(slot) ? nextExtraLine("New Extra Quest: level:%d line:%d count:%d") : std::nullopt))
+            return;
     }
-    if (isUnused(kDaily) && switchLine(kDaily, todaysLine())) return;
-    if (isUnused(kEvent) && switchLine(kEvent, eventLine(kEvent))) return;
+    // A daily or event row of period 0 retires its slot and ends the pass, but leaves the extra slots open.
+    for (const auto& [slot, type, row] : {std::tuple{kDaily, StoryType::Daily, &todaysRow},
+                                          std::tuple{kEvent, StoryType::Event, +[] { return eventRow(kEvent); }}}) {
+        if (!isEmpty(slot)) continue;
+        if (get_cur_quest(slot)) {
+            slotData(slot).retired = true;
+            continue;
+        }
+        if (const ScheduledQuestInfo* offered = row()) return (void)switchLine(slot, scheduledLine(type, offered));
+        slotData(slot).retired = true;
+    }
     m_extraQuestsAllowed = false;
 }
 
@@ -102,11 +120,17 @@ int QuestBook::get_Last_Extra_Quest_level(int level) const {
     return lastLine;
 }
 
-bool QuestBook::Find_Next_ExtraQuest(int slot) { return switchLine(slot, nextExtraLine()); }
+bool QuestBook::Find_Next_ExtraQuest(int slot) {
+    return switchLine(slot, nextExtraLine("Extra Quest: level:%d line:%d count:%d"));
+}
 
-bool QuestBook::Find_Next_EventQuest(int slot) { return switchLine(slot, eventLine(slot)); }
+bool QuestBook::Find_Next_EventQuest(int slot) {
+    return switchLine(slot, scheduledLine(StoryType::Event, eventRow(slot)));
+}
 
-bool QuestBook::Find_Next_DailyQuest(int slot) { return switchLine(slot, todaysLine()); }
+bool QuestBook::Find_Next_DailyQuest(int slot) {
+    return switchLine(slot, scheduledLine(StoryType::Daily, todaysRow()));
+}
 
 bool QuestBook::checkOpenQuest(int index) const {
     const QuestData* quest = get_cur_quest(index + 1);
