@@ -124,6 +124,7 @@ void WorkInven::work_update(float dt) {
     const bool inTutorial = QuestBook::getInstance()->IsTutorialQuest();
     const GameScene* scene = ZamUtility::getGameScenePtr();
     for (WorkData* work : getList()) {
+        // A work collected during the tutorial is not held at a minute, or it would never leave the list.
         if (inTutorial && work->furnitureState != CollectState::Collected) {
             work->timeLeft = kTutorialWorkSeconds;
         } else if (work->timeLeft > 0) {
@@ -202,6 +203,7 @@ bool WorkInven::work_FunitureCollectCheck(int furnitureKey, int mode) {
 }
 
 bool WorkInven::work_ClerkCollectCheck(int clerkKey, int type) {
+    // The clerk's own work, not the head of the list, which may belong to another clerk.
     WorkData* work = type == kClerkIconCheck ? work_get(clerkKey) : nullptr;
     if (!work) return false;
     work->clerkState = CollectState::Collected;
