@@ -45,6 +45,7 @@ void ZZCurl::kill() {
     if (m_worker.joinable()) m_worker.join();
 }
 
+// A body goes out whole, however long: a layout save can pass 20 KB, and an emptied body would lose it.
 bool ZZCurl::requestToSeverAsync(Endpoint endpoint, std::string body, RequestId context) {
     return insertMsgQueue({ZZNETMSG::Request{endpoint, std::move(body), context}});
 }
