@@ -5,9 +5,11 @@
 
 constexpr Point kGreetingPosition{267, 13.5f};
 constexpr Point kSectionNamePosition{87.5f, 1.5f};
+constexpr int kCloseTouchSizeHere = 50;  // a little less than on the two panels after this one
 
 GameSceneMysteryBox::GameSceneMysteryBox() {
     playEffect(Sound::MysteryShop);
+    setCloseTouchSize(kCloseTouchSizeHere);
     build("UI_Resources/Xml/shop_mbox1.xml");
 }
 

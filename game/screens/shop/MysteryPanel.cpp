@@ -16,7 +16,7 @@ void MysteryPanel::build(const char* script) {
 void MysteryPanel::createControl(UIResource* resource) {
     if (resource->id == "btn_close") {
         m_close = addButton(*resource, &MysteryPanel::onBtnX);
-        m_close->setMinTouchSize(kCloseTouchSize);
+        m_close->setMinTouchSize(m_closeTouchSize > 0 ? m_closeTouchSize : kCloseTouchSize);
     }
     if (resource->id == "bg_gold") m_gold = addLabel(addSprite(*resource), {}, kBalanceText, kBalancePosition);
     if (resource->id == "bg_cash") m_gems = addLabel(addSprite(*resource), {}, kBalanceText, kBalancePosition);

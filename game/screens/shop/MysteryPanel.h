@@ -22,12 +22,15 @@ protected:
         openScreen<Panel>(state, zorder::kPanel, Entrance::FromRight, args...);
     }
 
+    /// Before build: the least side of the square in which the close button takes taps.
+    void setCloseTouchSize(int size) { m_closeTouchSize = size; }
     void build(const char* script);
     // Polls the close button and then these.
     void poll(GAME_POPUP_STATE state, std::initializer_list<ZamSpriteTouch*> buttons);
     virtual void onBtnX();
 
 private:
+    int m_closeTouchSize = 0;  // 0: the shop's usual one
     cUIButton* m_close = nullptr;
     Label* m_gold = nullptr;
     Label* m_gems = nullptr;
