@@ -49,6 +49,7 @@ DownloadedIcon::~DownloadedIcon() { ZamUtility::removeDownloadCallBack(this); }
 
 void DownloadedIcon::show(bool skipCrc) {
     removeIcon();
+    m_hasPicture = false;
     const auto arrived = [this] { show(false); };
     if (!ZamUtility::isExistResourceFile(m_directory, m_file, false, this, arrived, false, skipCrc)) {
         initLoadingAni(m_position);
@@ -56,5 +57,6 @@ void DownloadedIcon::show(bool skipCrc) {
         picture->setPosition(m_position);
         if (m_dress) m_dress(*picture);
         initIcon(picture);
+        m_hasPicture = true;
     }
 }

@@ -33,6 +33,9 @@ public:
     DownloadedIcon(std::string directory, std::string file, Point position, float scale);
     ~DownloadedIcon() override;
 
+    /// The picture is in, not the spinner.
+    bool hasPicture() const { return m_hasPicture; }
+
 private:
     void show(bool skipCrc);
 
@@ -40,4 +43,5 @@ private:
     std::string m_file;
     Point m_position;
     Dress m_dress;
+    bool m_hasPicture = false;
 };

@@ -2,6 +2,7 @@
 // screens.
 #include <gtest/gtest.h>
 
+#include "game/data/furniture/FurnitureData.h"
 #include "game/data/items/CollectDataManager.h"
 #include "game/data/player/FixedTables.h"
 #include "game/screens/shop/CPannelLevelUp.h"
@@ -194,6 +195,23 @@ TEST(OlderLevelUp, TheLowestLayoutBitWinsAndTheItemsStandInTheirOrder) {
     EXPECT_TRUE(CPannelLevelUp::itemIconsOf(1).empty());
     EXPECT_EQ(FixedTables::getLevelUpPopupState(5), 202);
     EXPECT_EQ(FixedTables::getLevelUpPopupState(8), 74);
+}
+
+// What a level brings is what the shop starts to sell at it: not an upgrade, nor a set's reward.
+TEST(OlderLevelUp, NewFurnitureIsWhatTheShopSellsFromThatLevel) {
+    sandbox::loadTables();
+    const auto numbers = [](int level) {
+        std::vector<int> found;
+        for (const FurnitureData* piece : CLevelUpNewItem::newFurniture(level)) found.push_back(piece->ObjectNum);
+        return found;
+    };
+    const struct {
+        int level, object;
+        bool brought;
+    } kCases[] = {{11, 12001, true},  {11, 12003, true}, {11, 12021, false}, {13, 12101, true},
+                  {13, 12121, false}, {1, 5001, true},   {1, 12031, false},  {1, 12131, false}};
+    for (const auto& [level, object, brought] : kCases)
+        EXPECT_EQ(std::ranges::count(numbers(level), object), brought ? 1 : 0) << object << " at level " << level;
 }
 
 TEST(OlderLevelUp, PagesOfFourGoRoundAndAShortListStaysWhole) {

@@ -46,6 +46,7 @@ struct FurnitureData {
     int LearnXP = 0;
     int EXP = 0;
     int view = -1;      // below 0: not listed in the shop
+    int Block = 0;      // 1: not among what a new level brings (upgrades, rewards, what no shop sells)
     int heartsort = 0;  // above 0: heart furniture, and its order among them
     int sortnum = 0;
     int carereward = 0;

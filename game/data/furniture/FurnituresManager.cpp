@@ -37,6 +37,7 @@ const Columns<Piece> kColumns{
     {"LearnXP", &Piece::LearnXP},
     {"EXP", &Piece::EXP},
     {"view", &Piece::view},
+    {"Block", &Piece::Block},
     {"heartsort", &Piece::heartsort},
     {"sortnum", &Piece::sortnum},
     {"carereward", &Piece::carereward},

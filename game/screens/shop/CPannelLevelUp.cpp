@@ -1,5 +1,6 @@
 #include "game/screens/shop/CPannelLevelUp.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/data/furniture/FurnituresManager.h"
@@ -165,6 +166,40 @@ void CPannelLevelUp::onBtnOK() {
 
 // ---- The new items
 
+namespace {
+
+// The icons are drawn for a retina display, which this always is. The licence pictures fill their square, and at the
+// furniture's size two of them would touch.
+constexpr float kFurnitureIconScale = 1.2f;
+constexpr float kLicenceIconScale = 1.0f;
+constexpr float kPopOvershoot = 4.0f / 3;  // it pops to a third more than its size, then settles
+constexpr float kIconPopSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.1f;
+
+// The picture stays at no size until its page shows it.
+DownloadedIcon::Dress unseen() {
+    return [](Sprite& picture) { picture.setScale(0); };
+}
+
+}  // namespace
+
+CPannelLevelUpIcon::CPannelLevelUpIcon(std::string directory, std::string file, Point position, float settledScale)
+    : DownloadedIcon(std::move(directory), std::move(file), position, unseen()), m_settledScale(settledScale) {}
+
+// The licence pictures lie with the licence screen's.
+CPannelLevelUpIcon::CPannelLevelUpIcon(const LicenseData& licence, Point position)
+    : CPannelLevelUpIcon("/UI_Resources/Icon_License", format("Icon_%s.png", licence.ImageName), position,
+                         kLicenceIconScale) {}
+
+// This content keeps every furniture picture, the mannequins' too, with the other furniture icons.
+CPannelLevelUpFIcon::CPannelLevelUpFIcon(const FurnitureData& furniture, Point position)
+    : CPannelLevelUpIcon("/Icon_Resources/Icon_Furniture",
+                         format(std::ranges::find(kMannequinPictures, furniture.ImgNum) != kMannequinPictures.end()
+                                    ? "MannequinIcon%d.png"
+                                    : "FurnitureIcon%d.png",
+                                furniture.ImgNum),
+                         position, kFurnitureIconScale) {}
+
 std::pair<int, int> CLevelUpNewItem::pageRange(int page, int count) {
     if (count <= kPageSize) return {0, count};
     const int pages = (count + kPageSize - 1) / kPageSize;
@@ -172,10 +207,16 @@ std::pair<int, int> CLevelUpNewItem::pageRange(int page, int count) {
     return {next * kPageSize, std::min(count, (next + 1) * kPageSize)};
 }
 
+std::vector<const FurnitureData*> CLevelUpNewItem::newFurniture(int level) {
+    std::vector<const FurnitureData*> furniture;
+    for (const FurnitureData* piece : FurnituresManager::getInstance()->getList())
+        if (piece->Level == level && piece->Block == 0) furniture.push_back(piece);
+    return furniture;
+}
+
 CLevelUpNewItem::CLevelUpNewItem(GAME_POPUP_STATE savedState) : m_savedState(savedState) {
     const int level = player().getM_level();
-    for (const FurnitureData* furniture : FurnituresManager::getInstance()->getList())
-        if (furniture->Level == level) m_furniture.push_back(furniture);
+    m_furniture = newFurniture(level);
     for (const LicenseData* licence : LicenseManager::getInstance()->getListByLevel(level))
         if (static_cast<int>(licence->IcType) == 0) m_licences.push_back(licence);
     m_licencesOnly = m_furniture.empty();
@@ -208,45 +249,72 @@ void CLevelUpNewItem::SpriteNewItemIcon() {
     const auto cellAt = [](int i, float y) {
         return Point{static_cast<float>(i % kPageSize) * kCellStep + kCellLeft, y};
     };
+    // A cell shows its spinner until its picture is in.
     for (int i = 0; i < std::ssize(m_furniture); ++i) {
-        const int number = m_furniture[i]->ImgNum;
-        const bool mannequin = std::ranges::find(kMannequinPictures, number) != kMannequinPictures.end();
-        // This content keeps every furniture picture, the mannequins' too, with the other furniture icons.
-        auto* cell = make<DownloadedIcon>("/Icon_Resources/Icon_Furniture",
-                                          format(mannequin ? "MannequinIcon%d.png" : "FurnitureIcon%d.png", number),
-                                          cellAt(i, kFurnitureRowY));
-        cell->setOpacity(0);
+        auto* cell = make<CPannelLevelUpFIcon>(*m_furniture[i], cellAt(i, kFurnitureRowY));
         window->addChild(cell);
-        m_furnitureCells.push_back(cell);
+        m_furnitureIcons.cells.push_back(cell);
     }
-    // And the licence pictures with the licence screen's.
     for (int i = 0; i < std::ssize(m_licences); ++i) {
-        auto* cell = make<DownloadedIcon>("/UI_Resources/Icon_License", format("Icon_%s.png", m_licences[i]->ImageName),
-                                          cellAt(i, kLicenceRowY));
-        cell->setOpacity(0);
+        auto* cell = make<CPannelLevelUpIcon>(*m_licences[i], cellAt(i, kLicenceRowY));
         window->addChild(cell);
-        m_licenceCells.push_back(cell);
+        m_licenceIcons.cells.push_back(cell);
     }
-    startPage(m_furnitureCells, -1, kFurnitureRowY);
-    startPage(m_licenceCells, -1, kLicenceRowY);
+    schedule(&CLevelUpNewItem::waitForIcons);
 }
 
-// Each icon of the page fades in after the one before, holds and fades out; the last one brings the next page.
-void CLevelUpNewItem::startPage(std::vector<Node*>& cells, int page, float y) {
-    if (cells.empty()) return;
-    const int pages = (static_cast<int>(cells.size()) + kPageSize - 1) / kPageSize;
-    const int shown = (page + 1) % pages;
-    const auto [first, last] = pageRange(page, static_cast<int>(cells.size()));
-    for (Node* cell : cells) cell->setVisible(false);
-    for (int i = first; i < last; ++i) {
-        Node* cell = cells[i];
-        cell->setVisible(true);
-        std::vector<Action> steps{act::delay(kWaitEach * static_cast<float>(i - first)), act::fadeIn(kFade),
-                                  act::delay(kHold), act::fadeOut(kFade)};
-        if (i == last - 1) {
-            steps.push_back(act::call([this, &cells, shown, y] { startPage(cells, shown, y); }));
+void CLevelUpNewItem::waitForIcons(float) {
+    bool waiting = false;
+    for (IconList* list : {&m_furnitureIcons, &m_licenceIcons}) {
+        if (list->started) continue;
+        if (std::ranges::all_of(list->cells, &CPannelLevelUpIcon::isReady)) {
+            startFirstPage(*list);
+        } else {
+            waiting = true;
         }
-        cell->runAction(act::sequence(std::move(steps)));
+    }
+    if (!waiting) unschedule(&CLevelUpNewItem::waitForIcons);
+}
+
+// The first icons pop up one after another as they fade in, stay, and fade out; the last one brings the next page.
+void CLevelUpNewItem::startFirstPage(IconList& list) {
+    list.started = true;
+    if (list.cells.empty()) return;
+    const auto [first, last] = pageRange(list.page, static_cast<int>(list.cells.size()));
+    list.page = 0;
+    const auto next =
+        &list == &m_furnitureIcons ? &CLevelUpNewItem::FurnitureRepeatAction : &CLevelUpNewItem::LicenseRepeatAction;
+    for (int i = first; i < last; ++i) {
+        CPannelLevelUpIcon* cell = list.cells[i];
+        Sprite* picture = cell->getIcon();
+        if (!picture) continue;
+        const float size = cell->settledScale();
+        std::vector<Action> steps{act::delay(kWaitEach * static_cast<float>(i - first)),
+                                  act::spawn({act::sequence({act::scaleTo(kIconPopSeconds, size * kPopOvershoot),
+                                                             act::scaleTo(kSettleSeconds, size)}),
+                                              act::fadeIn(kFade)}),
+                                  act::delay(kHold), act::fadeOut(kFade)};
+        if (i == last - 1) steps.push_back(act::call(this, next));
+        picture->runAction(act::sequence(std::move(steps)));
+    }
+}
+
+void CLevelUpNewItem::FurnitureRepeatAction() { repeatPage(m_furnitureIcons, &CLevelUpNewItem::FurnitureRepeatAction); }
+
+void CLevelUpNewItem::LicenseRepeatAction() { repeatPage(m_licenceIcons, &CLevelUpNewItem::LicenseRepeatAction); }
+
+// The next page of four (or all of a short list) fades in together, stays and fades out; its last brings the next.
+void CLevelUpNewItem::repeatPage(IconList& list, void (CLevelUpNewItem::*next)()) {
+    const int count = static_cast<int>(list.cells.size());
+    const auto [first, last] = pageRange(list.page, count);
+    list.page = first / kPageSize;
+    for (int i = first; i < last; ++i) {
+        Sprite* picture = list.cells[i]->getIcon();
+        if (!picture) continue;
+        picture->setScale(list.cells[i]->settledScale());
+        std::vector<Action> steps{act::fadeIn(kFade), act::delay(kHold), act::fadeOut(kFade)};
+        if (i == last - 1) steps.push_back(act::call(this, next));
+        picture->runAction(act::sequence(std::move(steps)));
     }
 }
 
@@ -258,8 +326,12 @@ void CLevelUpNewItem::onBtn_ok() {
         restoreMainMenuTouches();
         player().checkDailyBonus();
     }
-    for (Node* cell : m_furnitureCells) cell->stopAllActions();
-    for (Node* cell : m_licenceCells) cell->stopAllActions();
+    unschedule(&CLevelUpNewItem::waitForIcons);
+    for (IconList* list : {&m_furnitureIcons, &m_licenceIcons}) {
+        for (CPannelLevelUpIcon* cell : list->cells) {
+            if (Sprite* picture = cell->getIcon()) picture->stopAllActions();
+        }
+    }
     stopPolling();
     leaveScreen();
 }

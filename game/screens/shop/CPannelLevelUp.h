@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/core/cZamIcon.h"
 #include "game/ui/UIBase.h"
 
 struct FurnitureData;
@@ -34,6 +35,28 @@ private:
     cUIButton* m_ok = nullptr;
 };
 
+// One icon of the new items' window: a furniture's or a licence's picture, which may still have to come down. It
+// stands at no size until its page pops it up.
+class CPannelLevelUpIcon : public DownloadedIcon {
+public:
+    CPannelLevelUpIcon(const LicenseData& licence, Point position);
+    /// The picture is in.
+    bool isReady() const { return hasPicture(); }
+    /// The size at which the picture settles after its pop.
+    float settledScale() const { return m_settledScale; }
+
+protected:
+    CPannelLevelUpIcon(std::string directory, std::string file, Point position, float settledScale);
+
+private:
+    float m_settledScale;
+};
+
+class CPannelLevelUpFIcon : public CPannelLevelUpIcon {
+public:
+    CPannelLevelUpFIcon(const FurnitureData& furniture, Point position);
+};
+
 class CLevelUpNewItem : public ZamBaseLayer {
 public:
     static constexpr int kPageSize = 4;
@@ -42,19 +65,33 @@ public:
     void SpriteNewItem();
     // The icons of the page after `page` of `count`, which start over after the last.
     static std::pair<int, int> pageRange(int page, int count);
+    /// The furniture that a level brings to the shop, in catalogue order.
+    static std::vector<const FurnitureData*> newFurniture(int level);
 
     void loopCheckTouched(float) override { pollButtons({m_ok}); }
 
 private:
+    // The icons of a list, and the page of them on show (-1 before the first).
+    struct IconList {
+        std::vector<CPannelLevelUpIcon*> cells;
+        int page = -1;
+        bool started = false;
+    };
+
     void SpriteNewItemIcon();
-    void startPage(std::vector<Node*>& cells, int page, float y);
+    // Each frame until all the pictures of a list are in; then that list's first page comes.
+    void waitForIcons(float);
+    void startFirstPage(IconList& list);
+    void FurnitureRepeatAction();
+    void LicenseRepeatAction();
+    void repeatPage(IconList& list, void (CLevelUpNewItem::*next)());
     void onBtn_ok();
 
     GAME_POPUP_STATE m_savedState;
     std::vector<const FurnitureData*> m_furniture;
     std::vector<const LicenseData*> m_licences;
-    std::vector<Node*> m_furnitureCells;
-    std::vector<Node*> m_licenceCells;
+    IconList m_furnitureIcons;
+    IconList m_licenceIcons;
     bool m_licencesOnly = false;
     cUIButton* m_ok = nullptr;
 };
