@@ -44,6 +44,11 @@ public:
     void setM_passerbyId(int id) { m_passerbyId = id; }
     int getM_passerbyType() const { return m_passerbyType; }
     void setM_passerbyType(int type) { m_passerbyType = type; }
+    // While clear, a passer-by would take up the item work at the fourth or sixth waypoint of its way. The style
+    // advice sets it as it lets its customer go, the coordination game clears it. Passers-by here walk straight
+    // across the map, with no waypoints, so nothing asks for it yet.
+    bool getM_waypointFlag() const { return m_waypointFlag; }
+    void setM_waypointFlag(bool set) { m_waypointFlag = set; }
     int getM_petId() const { return m_petId; }
     void setM_petId(int id) { m_petId = id; }
     void setM_NickName(const std::string& name);
@@ -214,6 +219,7 @@ private:
     int m_catKey = kNoCatKey;
     int m_passerbyId = 1;
     int m_passerbyType = passerby::kScenery;
+    bool m_waypointFlag = false;
     int m_petId = 1;
     std::string m_nickName;
     std::string m_shortName;

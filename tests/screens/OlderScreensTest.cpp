@@ -3,6 +3,7 @@
 
 #include "game/core/ZamUtility.h"
 #include "game/data/older/CmtrlItem.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/screens/legacy/shops/CPannelMagicBoxItem.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
@@ -76,6 +77,7 @@ TEST(OlderLogoScene, ShowsBothLogosForTwoAndAHalfSecondsEachAndDropsTheirPicture
     constexpr const char* kFirst = "Intro/phone/kakao_1280x720.png";
     constexpr const char* kSecond = "Intro/phone/intro_ci.png";
     sandbox::showScene();
+    ZamGameData::sharedData()->m_bGameInit = true;
     director().replaceScene(GameLogoScene::scene());
     sandbox::runSeconds(0.1f);
     const auto logoShows = [] {
@@ -83,6 +85,7 @@ TEST(OlderLogoScene, ShowsBothLogosForTwoAndAHalfSecondsEachAndDropsTheirPicture
         return stage && stage->childByTag<GameLogoScene>(110) != nullptr;
     };
     ASSERT_TRUE(logoShows());
+    EXPECT_FALSE(ZamGameData::sharedData()->m_bGameInit);  // the game starts anew
     EXPECT_NE(textureCache().find(kFirst), nullptr);
     EXPECT_EQ(textureCache().find(kSecond), nullptr);
     sandbox::runSeconds(GameLogoScene::kLogoSeconds);

@@ -206,5 +206,7 @@ void PopupStyleAdvice::close() {
     closeTo(m_stateBelow);
     const GCharacterManager& characters = *ZamUtility::getGameScenePtr()->getM_charManager();
     GCharacter* customer = characters.getM_character(m_vars.getUser().characterIndex);
-    if (customer && customer->ChangeState_ADVICE_DONE(m_option)) customer->setM_state(MoveState::Arrived);
+    if (!customer) return;
+    customer->setM_waypointFlag(true);
+    if (customer->ChangeState_ADVICE_DONE(m_option)) customer->setM_state(MoveState::Arrived);
 }

@@ -72,6 +72,7 @@ void CmainProccess::exitCodyGame() {
     if (GCharacter* customer = m_scene->getM_charManager()->getM_character(m_vars.getUser().characterIndex)) {
         customer->setM_state(MoveState::Arrived);
         customer->setM_nextAIState(m_result == CodyResult::None ? AIStep::ServiceDone : kStepAfterResult);
+        customer->setM_waypointFlag(false);
     }
     leaveScreen();
 }

@@ -237,6 +237,8 @@ void CPannelFriendShop::onBtnAddFriend() {
     playEffect(Sound::Tap);
 }
 
+// The lists are handed over before the strip opens (setFriendLists) and emptied when it closes, so opening it keeps
+// them rather than clearing them.
 void CPannelFriendShop::hideUpdate() {}
 
 void CPannelFriendShop::showFriendList() {

@@ -1,6 +1,7 @@
 #include "game/screens/legacy/small/GameLogoScene.h"
 
 #include "game/app/title/UnzipApkScene.h"
+#include "game/data/player/ZamGameData.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ bool GameLogoScene::init() {
     setTouchEnabled(true);
     m_windowSize = kWindowSize;
     m_introLogo = m_portalLogo = nullptr;
+    // The game is started anew from here, as from the title.
+    ZamGameData::sharedData()->m_bGameInit = false;
     GenerateSpriteVeloraCI();
     return true;
 }

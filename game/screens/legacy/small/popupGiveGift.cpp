@@ -37,6 +37,8 @@ bool popupGiveGift::load(const std::string& path) {
     return loaded;
 }
 
+// Over any state, not only plain play, the state below comes back: else the game would be left in the state of a
+// popup that is gone, and nothing would take a touch.
 void popupGiveGift::onGiveYes() {
     unschedule(&popupGiveGift::timeTick);
     closeTo(m_stateBelow);
