@@ -338,6 +338,7 @@ void GameSceneMTRL::onSelectDPBox(CPannelMTRLDP* cell) {
     askToBuy(id, IntToStr(isTodayMaterial(id) ? kTodayGemPrice : m_gemPrice));
 }
 
+// Only on today's tab: the boxes are hidden on the others, and a tap where one lies unseen must buy nothing.
 bool GameSceneMTRL::mayTouchToday() const {
     const GameScene* scene = ZamUtility::getGameScenePtr();
     const State state = ZamUtility::getGamePopupState();
