@@ -36,6 +36,7 @@ KAKAO_NATIVE(KakaoAccessTokenComplete)(JNIEnv*, jobject, jstring access, jstring
 }
 
 KAKAO_NATIVE(KakaoGetLocalUserComplete)(JNIEnv*, jobject, jstring user) {
+    // An empty id names no account, and the server must not log the player in as one.
     if (const std::string id = JStringToChar(user); !id.empty()) ZamSendDataUser::callSiteUID(id);
 }
 

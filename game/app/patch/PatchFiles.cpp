@@ -24,6 +24,7 @@ constexpr std::string_view kSounds =
     "set_putin set_putout set_rotate success_f success_m upgrade_character upgrade_furniture upgrade_ready boxcrash1 "
     "get_license select_fail select_soso baking_perfect item_connection sound_insert sound_selection sound_time";
 
+// "breeding" joins the tables so that the table of cat pairs that the game loads arrives with every patch.
 constexpr std::string_view kTables =
     "Minigame_box Minigame_box_level Minigame_box_reward Minigame_recycle advice adviceMent album allcleanItem "
     "beautyMTRL BoxItems BoxList Cash catMTRL CharacItems collect comm comm_reward dropBase Furniture_set gameData "

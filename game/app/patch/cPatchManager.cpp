@@ -179,6 +179,7 @@ void cPatchManager::updateProc(const cPatchDownloadWorker* worker) {
         case ePatchState_VersionCheck:
             return changeState(good && checkPatchVersion() ? ePatchState_Download_FileList : ePatchState_PatchFailed);
         case ePatchState_Download_FileList:
+            // Going back to the version check would find the same cached list and loop for ever, so the run fails.
             if (!good || !checkDownloadList()) return changeState(ePatchState_PatchFailed);
             logLine("m_vReserveDownResList : %zu", m_reserves.size());
             return changeState(m_reserves.empty() ? ePatchState_Download_Notice : ePatchState_DownLoad_Filse);
@@ -264,6 +265,7 @@ bool cPatchManager::checkDownloadList() {
         for (const std::string& name : names)
             if (m_needPatch || ZamUtility::isExistResourceDeleteFile(folder, name)) addDownloadFile(folder, name, true);
     if (m_needPatch) MenuScene::showIfPresent(eMENU_UI_PATCHING);
+    // With nothing to fetch and a required table missing, the game could not start, so this is no success.
     return !m_reserves.empty() || checkDefaultDownloadFiles();
 }
 

@@ -100,6 +100,7 @@ void MobileZamCallBack::beforeDeviceReset() { noteLogout("beforeDeviceReset"); }
 void MobileZamCallBack::onMappingVeloraId() { logLine("+++++ onMappingVeloraId"); }
 
 void MobileZamCallBack::onLogin(const char* ticket, int length) {
+    // The ticket is a credential, so the log says only whether one came.
     logLine("+++++ onLogin [TICKET:%s] [TICKETLENGTH:%d]", ticket ? "(secret)" : "(none)", length);
     platform()->setVSPState(tav::VSPState::Online);
     platform()->setLaunchingState(tav::LaunchingState::Open);

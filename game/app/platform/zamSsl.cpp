@@ -89,7 +89,8 @@ void zamSsl::pooling() {
 void zamSsl::executeMsg(const ZZSSLMSG& reply) {
     const std::string_view codeSection = after(reply.bytes, ':'), modeSection = after(codeSection, ':');
     const auto code = valueOf(codeSection);
-    // Only the server's own refusal costs the player the stored key; a network failure does not.
+    // Only the server's own refusal costs the player the stored key; a network failure does not. Either way the
+    // title is told, as it would otherwise wait for ever on a check that has no answer.
     if (!code) return MenuScene::showIfPresent(eMENU_POPUP_NETWORK_ERROR);
     if (leadingInt(*code) != 0) {
         store()->removeKeyAndCloseWeb();
