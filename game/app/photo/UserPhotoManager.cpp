@@ -70,6 +70,8 @@ void UserPhotoManager::addDownloadQueue(const std::string& memberId) {
     if (!m_downloading.contains(memberId) && std::ranges::count(m_queue, memberId) == 0) m_queue.push_back(memberId);
 }
 
+// Only a running download takes a place: an id that starts nothing would otherwise leave the ids behind it waiting
+// for a completion that may never come.
 void UserPhotoManager::downloadQueue() {
     while (workerCount() < kMostDownloads && !m_queue.empty()) {
         auto worker = std::make_unique<UserPhotoDownloadWorker>(m_queue.front());
