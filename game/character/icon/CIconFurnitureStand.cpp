@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/icon/MapPanel.h"
 #include "game/furniture/CFurnitureStand.h"
 #include "game/net/requests/ZamSendDataItem.h"
@@ -67,8 +66,7 @@ void CIconFurnitureStand::showParts(bool bubble, bool reward) {
 }
 
 void CIconFurnitureStand::placeAt(Point standPosition) {
-    BalloonLayout::getInstance()->placePanel(
-        this, standPosition + (hasTimeLeft() ? kOffsetWhileSelling : kOffsetWhenSoldOut));
+    setPosition(standPosition + (hasTimeLeft() ? kOffsetWhileSelling : kOffsetWhenSoldOut));
 }
 
 void CIconFurnitureStand::showIconFurnitureStand() {
