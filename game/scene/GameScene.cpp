@@ -6,6 +6,7 @@
 #include "game/app/platform/ZMPManagerAndroid.h"
 #include "game/app/title/MenuScene.h"
 #include "game/character/GCharacterManager.h"
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/character/behaviour/AStar.h"
 #include "game/character/behaviour/NpcAI.h"
@@ -80,6 +81,26 @@ template <class Panel>
 void buildOrderPanel(Ref<Panel>& panel, GameScene* scene) {
     panel = makeRef<Panel>();
     panel->initWithScene(scene);
+}
+
+// A named picture this large is a backdrop rather than a control.
+constexpr float kLargestControl = kWindowSize.width * kWindowSize.height / 4;
+
+void addControlBoxes(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible()) return;
+    const Rect box = node.worldBox();
+    if (!node.getName().empty() && !box.empty() && box.width * box.height <= kLargestControl) boxes.push_back(box);
+    for (const Ref<Node>& child : node.getChildren()) addControlBoxes(*child, boxes);
+}
+
+// The controls of the HUDs drawn over the map and under every popup: balloons on the map keep clear of them.
+std::vector<Rect> controlsOverTheMap(const GameScene& scene) {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& child : scene.getChildren()) {
+        if (child->getZOrder() < zorder::kBackdrop && child.get() != scene.getLayerMap())
+            addControlBoxes(*child, boxes);
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -180,6 +201,7 @@ void GameScene::update(float dt) {
     if (m_cleaningRunning && m_cleaning) m_cleaning->updateFrame(dt);
     ZZSsl::sharedZZSsl()->pooling();
     watchNetwork();
+    BalloonLayout::getInstance()->arrange(controlsOverTheMap(*this));
 }
 
 void GameScene::gameLoop() {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "game/character/GCharacter.h"
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/balloon/CStatePopup.h"
 #include "game/character/behaviour/EventCatAction.h"
 #include "game/data/staff/TaskManager.h"
@@ -120,6 +121,8 @@ float markerScale() { return 1 / scene().getLayerMap()->getScale(); }
 void moveTo(Node* node, Point position) {
     if (node) node->setPosition(position);
 }
+
+BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
 }  // namespace
 
 CStateBalloon::CStateBalloon() = default;
@@ -153,6 +156,12 @@ void CStateBalloon::showBubble(Sprite* bubble, Point offset) {
     m_bubble = bubble;
     if (bubble) bubble->setAnchorPoint(kAnchorBottom);
     addBalloonToLayer(bubble, offset);
+    layOut(bubble);
+}
+
+// The marker is placed on its own, on the ring round the screen's centre; the other parts are kept in the window.
+void CStateBalloon::layOut(Node* part) {
+    if (part && part->getParent()) layout().place(this, part, part->getPosition());
 }
 
 void CStateBalloon::addMarker(const std::string& iconFile, bool pulses) {
@@ -183,7 +192,7 @@ void CStateBalloon::BalloonWithKind(int kind, unsigned life, float scale) {
     m_bubble = pictureOf(kFurniturePictures, kind);
     if (!m_bubble) return;
     m_bubble->setAnchorPoint(kAnchorBottom);
-    m_bubble->setPosition(kind == balloon::kUnusable ? kUnusableSign : kOverFurniture);
+    layout().place(this, m_bubble, kind == balloon::kUnusable ? kUnusableSign : kOverFurniture);
     if (kind != balloon::kUnusable) m_bubble->runAction(wobble(scale));
 }
 
@@ -247,6 +256,8 @@ void CStateBalloon::addTalkLines(const std::string& first, const std::string& se
     m_secondLine = makeLabel(second, style);
     addBalloonToLayer(m_firstLine, kFirstLine);
     addBalloonToLayer(m_secondLine, kSecondLine);
+    layOut(m_firstLine);
+    layOut(m_secondLine);
 }
 
 Sprite* CStateBalloon::GetSprite() const {
@@ -265,6 +276,7 @@ void CStateBalloon::Delete() {
 }
 
 void CStateBalloon::ClearSprite() {
+    layout().forget(this);
     discard(m_secondLine);
     discard(m_firstLine);
     discard(m_icon);
@@ -291,9 +303,10 @@ void CStateBalloon::update(float) {
 
 void CStateBalloon::followOwner() {
     const Point moved = m_owner->getPosition() - std::exchange(m_ownerPosition, m_owner->getPosition());
-    for (Node* node : std::initializer_list<Node*>{m_bubble, m_pointer, m_icon, m_firstLine, m_secondLine}) {
+    for (Node* node : std::initializer_list<Node*>{m_pointer, m_icon}) {
         if (node) node->setPosition(node->getPosition() + moved);
     }
+    layout().move(this, moved);
     // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
     if (m_owner->isDrawn()) {
         for (const Ref<Node>& node : std::exchange(m_waitingForOwner, {})) node->setVisible(true);
@@ -312,10 +325,13 @@ void CStateBalloon::updateVisitor(const GCharacter& visitor) {
     pinMarker(pinned);
     for (Node* node : std::initializer_list<Node*>{m_bubble, m_firstLine, m_secondLine}) setShown(node, !pinned);
 
-    const SpeechLayout& layout = visitor.getM_currTileY() < kTopRows ? kSpeechBeside : kSpeechAbove;
-    moveTo(m_bubble, m_owner->getPosition() + layout.bubble);
-    moveTo(m_firstLine, m_owner->getPosition() + layout.firstLine);
-    moveTo(m_secondLine, m_owner->getPosition() + layout.secondLine);
+    const SpeechLayout& speech = visitor.getM_currTileY() < kTopRows ? kSpeechBeside : kSpeechAbove;
+    const Point owner = m_owner->getPosition();
+    for (const auto& [part, offset] : {std::pair<Node*, Point>{m_bubble, speech.bubble},
+                                       {m_firstLine, speech.firstLine},
+                                       {m_secondLine, speech.secondLine}}) {
+        if (part) layout().place(this, part, owner + offset);
+    }
 }
 
 void CStateBalloon::pinMarker(bool pinned) {

@@ -49,6 +49,7 @@ private:
     void addMarker(const std::string& iconFile, bool pulses);
     void addTalkLines(const std::string& first, const std::string& second, float fontSize, bool highlight);
     void addBalloonToLayer(Node* node, Point offset);
+    void layOut(Node* part);
     void pinMarker(bool pinned);
     void updateVisitor(const GCharacter& visitor);
     void followOwner();

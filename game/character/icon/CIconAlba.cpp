@@ -2,6 +2,7 @@
 
 #include "game/app/photo/UserPhotoManager.h"
 #include "game/character/GCharacter.h"
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/staff/WorkInven.h"
 #include "game/net/requests/ZamSendDataSocial.h"
@@ -83,11 +84,13 @@ void CIconAlba::addBalloonToLayer(GCharacter& character) {
     m_characterPosition = character.getM_zamCharacter()->getPosition();
     m_bubble->setPosition(m_characterPosition + kAboveClerk);
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->getLayerMap()->addChild(m_bubble, zorder::kBalloon);
+    BalloonLayout::getInstance()->place(this, m_bubble, m_characterPosition + kAboveClerk);
     logLine(">> %s -> balloon(%f, %f)", __func__, m_bubble->getPosition().x, m_bubble->getPosition().y);
 }
 
 void CIconAlba::ClearSprite() {
     logText("start ClearSprite (CIconAlba)");
+    BalloonLayout::getInstance()->forget(this);
     discard(m_bubble);
 }
 
@@ -97,7 +100,7 @@ void CIconAlba::update(float) {
     const bool moved = position != std::exchange(m_characterPosition, position);
     // A clerk who is found at work takes no step until it is over, and that is when help can be offered.
     if (!moved && !WorkInven::getInstance()->work_get(m_character->getCatKey())) return;
-    m_bubble->setPosition(position + kAboveClerk);
+    BalloonLayout::getInstance()->place(this, m_bubble, position + kAboveClerk);
     if (!m_isUpdate) m_bubble->setVisible(true);
 }
 

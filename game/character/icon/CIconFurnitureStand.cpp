@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/icon/MapPanel.h"
 #include "game/furniture/CFurnitureStand.h"
 #include "game/net/requests/ZamSendDataItem.h"
@@ -66,7 +67,8 @@ void CIconFurnitureStand::showParts(bool bubble, bool reward) {
 }
 
 void CIconFurnitureStand::placeAt(Point standPosition) {
-    setPosition(standPosition + (hasTimeLeft() ? kOffsetWhileSelling : kOffsetWhenSoldOut));
+    BalloonLayout::getInstance()->placePanel(
+        this, standPosition + (hasTimeLeft() ? kOffsetWhileSelling : kOffsetWhenSoldOut));
 }
 
 void CIconFurnitureStand::showIconFurnitureStand() {

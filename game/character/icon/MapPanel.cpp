@@ -1,10 +1,12 @@
 #include "game/character/icon/MapPanel.h"
 
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/scene/GameScene.h"
 
 void standOnMap(Node* panel, Point topLeft) {
     panel->setPosition(topLeft - Point{0, kWindowSize.height});
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->getLayerMap()->addChild(panel, zorder::kMapIcon);
+    BalloonLayout::getInstance()->placePanel(panel, panel->getPosition());
     rankButtonsWithTheMap(panel);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/social/CCareBalloon.h"
 
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/net/replies/ZamCallBackCare.h"
 #include "game/net/requests/ZamSendDataCare.h"
@@ -24,6 +25,12 @@ constexpr int kHeartsPerCare = 1;
 CCareMng& care() { return *CCareMng::sharedCareMng(); }
 bool showsHome() { return playerRecord().m_place == Place::Home; }
 
+BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
+
+void layOut(CCareBalloon* balloon, Sprite* bubble) {
+    if (bubble) layout().place(balloon, bubble, bubble->getPosition());
+}
+
 }  // namespace
 
 void CCareBalloon::CareBalloonWithKind() {
@@ -31,6 +38,7 @@ void CCareBalloon::CareBalloonWithKind() {
     m_careBubble = addImage(this, std::string(kBubbleImages) + (showsHome() ? "bubble_home-hd" : "bubble_company-hd"),
                             {spare / 2, kCareBubbleY}, kAnchorBottomLeft);
     if (m_careBubble) m_careBubble->setName("care_bubble");
+    layOut(this, m_careBubble);
 }
 
 void CCareBalloon::CareProfileWithKind(const std::string& carerMemberNo) {
@@ -41,6 +49,7 @@ void CCareBalloon::CareProfileWithKind(const std::string& carerMemberNo) {
                                {piece.center().x, piece.height - kProfileBubbleSink}, kAnchorBottom);
     addPhoto(m_profileBubble, carerMemberNo, kPhotoWidth, kPhotoCorner, -1);
     if (m_profileBubble) m_profileBubble->setName("profile_bubble");
+    layOut(this, m_profileBubble);
 }
 
 void CCareBalloon::showCareBubble(bool visible) { setShown(m_careBubble, visible); }
@@ -48,6 +57,7 @@ void CCareBalloon::showCareBubble(bool visible) { setShown(m_careBubble, visible
 void CCareBalloon::showProfileBubble(bool visible) { setShown(m_profileBubble, visible); }
 
 void CCareBalloon::ClearSprite() {
+    layout().forget(this);
     discard(m_careBubble);
     discard(m_profileBubble);
     discard(m_popup);

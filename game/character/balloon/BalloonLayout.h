@@ -1,0 +1,50 @@
+// Keeps the balloons over people and furniture readable, wherever the map is scrolled or zoomed: a balloon that the
+// window's edge would cut comes in whole, and one that would sit on a neighbour's moves aside. Balloon owners give
+// each part of a balloon its place through here, and once a frame the layout works out how far each whole balloon
+// must move from there. The parts' positions include that move, so taps find a balloon where it is drawn.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "game/core/Engine.h"
+#include "game/data/Singleton.h"
+
+class BalloonLayout : public Singleton<BalloonLayout> {
+public:
+    // `owner` is the balloon: all the parts placed for one owner move as one. `home` is in the part's parent's space.
+    void place(Node* owner, Node* part, Point home);
+    // A scripted panel on the map is as large as the window; what shows of it is its pictures.
+    void placePanel(Node* panel, Point home);
+    // Moves the homes of all the owner's parts, as its figure walks.
+    void move(const Node* owner, Point by);
+    void forget(const Node* owner);
+    // Once a frame. `controls` are the boxes of the controls round the map, which balloons keep off.
+    void arrange(std::span<const Rect> controls = {});
+
+    // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
+    // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
+    // anyway. Then a box that would hide much of a control or of a balloon nearer the front moves beside it, by no
+    // more than its longer side. One that finds no such place stays where it is: better cut by the edge than hidden.
+    static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {});
+
+private:
+    struct Part {
+        Weak<Node> node;
+        Point home;
+        bool panel = false;  // its box is that of its children
+    };
+    struct Balloon {
+        const Node* key;
+        Weak<Node> owner;
+        std::vector<Part> parts;
+        Point move;  // in window points
+    };
+
+    Balloon& balloonOf(Node* owner);
+    Part& partOf(Node* owner, Node* part, Point home);
+    static Rect homeBox(const Balloon& balloon);
+    static void applyMove(const Part& part, Point move);
+
+    std::vector<Balloon> m_balloons;
+};

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/character/balloon/BalloonLayout.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+constexpr Rect kWindow{{}, kWindowSize};
+
+struct Case {
+    const char* what;
+    std::vector<Rect> boxes;  // from the front to the back
+    std::vector<Point> moves;
+    std::vector<Rect> controls = {};
+};
+
+TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
+    const Case cases[] = {
+        {"inside", {{100, 100, 40, 40}}, {{}}},
+        {"cut by the right edge", {{620, 100, 40, 40}}, {{-20, 0}}},
+        {"cut by the left edge", {{-10, 100, 40, 40}}, {{10, 0}}},
+        {"cut by the top edge", {{100, 340, 40, 40}}, {{0, -20}}},
+        {"in the top right corner", {{630, 350, 40, 40}}, {{-30, -30}}},
+        {"below the bottom edge its owner is off the screen", {{100, -10, 40, 40}}, {{}}},
+        {"wholly outside", {{700, 100, 40, 40}, {100, 400, 40, 40}}, {{}, {}}},
+        {"on one spot the back one goes up", {{100, 100, 40, 40}, {100, 100, 40, 40}}, {{}, {0, 40}}},
+        {"a little overlap is left", {{100, 100, 40, 40}, {130, 100, 40, 40}}, {{}, {}}},
+        {"at the top edge the back one goes aside", {{100, 320, 40, 40}, {100, 320, 40, 40}}, {{}, {40, 0}}},
+        {"a third one on the spot goes aside",
+         {{100, 100, 40, 40}, {100, 100, 40, 40}, {100, 100, 40, 40}},
+         {{}, {0, 40}, {40, 0}}},
+        {"one that comes in from the edge makes its own room",
+         {{620, 100, 40, 40}, {590, 100, 40, 40}},
+         {{-20, 40}, {}}},
+        {"boxed in at the top edge it goes down",
+         {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 320, 40, 40}},
+         {{}, {}, {}, {0, -40}}},
+        {"no room within reach",
+         {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 280, 40, 40}, {100, 320, 40, 40}},
+         {{}, {}, {}, {}, {}}},
+        {"one under a control moves off it", {{100, 300, 40, 40}}, {{0, -20}}, {{90, 320, 60, 40}}},
+        {"one that comes in beside a control", {{620, 100, 40, 40}}, {{-60, 0}}, {{600, 90, 40, 60}}},
+        {"one that would come in under the controls stays cut",
+         {{620, 100, 40, 40}},
+         {{}},
+         {{600, 90, 40, 60}, {560, 90, 40, 60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls);
+        ASSERT_EQ(moves.size(), c.moves.size());
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            EXPECT_NEAR(moves[index].x, c.moves[index].x, 0.01) << index;
+            EXPECT_NEAR(moves[index].y, c.moves[index].y, 0.01) << index;
+        }
+    }
+}
+
+// A zoomed map with a two-part balloon near its right edge, and a hidden one on the same spot.
+class LaidOutBalloons : public testing::Test {
+protected:
+    LaidOutBalloons() {
+        sandbox::showScene()->addChild(map);
+        map->setScale(2);
+        for (Node* node : {owner.get(), hiddenOwner.get(), bubble.get(), line.get(), hidden.get()}) map->addChild(node);
+        for (Node* part : {bubble.get(), hidden.get()}) {
+            part->setContentSize({30, 20});
+            part->setAnchorPoint(kAnchorBottom);
+        }
+        line->setContentSize({20, 5});
+        line->setAnchorPoint(kAnchorCenter);
+        hidden->setVisible(false);
+        layout.place(owner, bubble, kHome);
+        layout.place(owner, line, kHome + kLine);
+        layout.place(hiddenOwner, hidden, kHome);
+    }
+
+    static constexpr Point kHome{310, 100};
+    static constexpr Point kLine{0, 10};
+    static constexpr Point kInward{-5, 0};  // 10 window points on the zoomed map
+    static constexpr Point kStep{-20, 0};
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    Ref<Node> map = makeRef<Node>();
+    Ref<Node> owner = makeRef<Node>();
+    Ref<Node> hiddenOwner = makeRef<Node>();
+    Ref<Node> bubble = makeRef<Node>();
+    Ref<Node> line = makeRef<Node>();
+    Ref<Node> hidden = makeRef<Node>();
+};
+
+TEST_F(LaidOutBalloons, TheWholeBalloonMovesInWhileTheMapShowsItsHomeAtTheEdge) {
+    // At home the bubble spans 590 to 650 of the window: 10 too far, which is 5 points on the zoomed map.
+    layout.arrange();
+    EXPECT_EQ(bubble->worldBox(), Rect(580, 200, 60, 40));
+    EXPECT_EQ(bubble->getPosition(), kHome + kInward);
+    EXPECT_EQ(line->getPosition(), kHome + kLine + kInward);
+    EXPECT_EQ(hidden->getPosition(), kHome);
+
+    map->setPosition({-100, 0});
+    layout.arrange();
+    EXPECT_EQ(bubble->getPosition(), kHome);
+
+    // The owner's step moves the home, and the move is worked out again from there.
+    map->setPosition({});
+    layout.move(owner, kStep);
+    layout.arrange();
+    EXPECT_EQ(bubble->getPosition(), kHome + kStep);
+}
+
+TEST_F(LaidOutBalloons, AForgottenBalloonIsLeftWhereItIs) {
+    layout.forget(owner);
+    layout.arrange();
+    EXPECT_EQ(bubble->getPosition(), kHome);
+    // A shown neighbour on the spot now yields to nothing but the edge.
+    hidden->setVisible(true);
+    layout.arrange();
+    EXPECT_EQ(hidden->getPosition(), kHome + kInward);
+}
+
+TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    const Ref<Node> panel = makeRef<Node>();
+    panel->setContentSize(kWindowSize);
+    const Ref<Node> picture = makeRef<Node>();
+    picture->setContentSize({40, 40});
+    picture->setPosition({20, 300});
+    panel->addChild(picture);
+    map->addChild(panel);
+
+    // The picture stands 10 past the right edge, and the panel comes back by that much, again each frame.
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    layout.placePanel(panel, {590, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        layout.arrange();
+        EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
+    }
+}
+
+}  // namespace
