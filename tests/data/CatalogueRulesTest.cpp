@@ -61,9 +61,17 @@ TEST(Catalogue, ReadsItsTableOnceLenientlyAndGivesItBack) {
     EXPECT_EQ(furniture.getItemByID(7)->Price, 12);
     EXPECT_THAT(furniture.getItemByID(7)->mtrl, ElementsAre(1, 2, 3));
     EXPECT_FALSE(furniture.isFourDir(7));
+    EXPECT_EQ(furniture.getItemByID(8)->Price, 0);
     EXPECT_EQ(furniture.getItemByID(8)->mtrl, kNoMaterials);
     EXPECT_EQ(furniture.getItemByID(8)->rowIndex, 2);
     EXPECT_EQ(cZamPlistManager::GetInstance()->table(Table::Furnitures), nullptr);
+}
+
+TEST(Catalogue, FirstUsedBeforeTheTablesArriveStaysEmpty) {
+    const FurnituresManager& furniture = *FurnituresManager::getInstance();
+    setTable(Table::Furnitures, "ObjectNum", {"7"});
+    EXPECT_EQ(furniture.getItemByID(7), nullptr);
+    EXPECT_THAT(furniture.getList(), IsEmpty());
 }
 
 TEST(Holding, CountsAndRemoves) {

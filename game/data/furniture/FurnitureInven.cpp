@@ -121,7 +121,7 @@ Info* FurnitureInven::reduceAmount(int id) { return takeOne(get(id)); }
 Info* FurnitureInven::reduceAmountFunc(int key) { return takeOne(getByNo_Key(key)); }
 
 void FurnitureInven::clear() {
-    clearDatas();
+    clearDatas();  // the candidates point into the entries that go now
     Holding::clear();
 }
 
