@@ -47,6 +47,7 @@ bool CFurnitureUtil::isScenery(FurnitureKind kind) {
     return kind == FurnitureKind::BackBuilding || kind == FurnitureKind::FrontBuilding;
 }
 
+// Not the front wall: the edge is rebuilt at every turn of the wall button, the front walls only on loading.
 bool CFurnitureUtil::isShopEdgeFurniture(const Furniture* furniture) {
     return furniture && furniture->getType() >= objecttype::kHiddenWallTop &&
            furniture->getType() <= objecttype::kOuterWallEnd;
@@ -142,6 +143,7 @@ bool CFurnitureUtil::isTouchFurnitureByAlpha(const Furniture* furniture, Point p
 bool CFurnitureUtil::isLimitForFuncFuniture() {
     const LevelCapData* cap = LevelCapManager::getInstance()->getItemByLevel(ZamGameData::sharedData()->getM_level());
     if (!cap) return false;
+    // Every pair and block counts once, by its main piece; counting all of them as one would let the cap be passed.
     const auto counts = [](const Furniture* object) {
         const int category = FurnituresManager::getInstance()->getKindByCategory(object->getKind());
         return object->isMainFurniture() && category >= kFirstCountedCategory && category <= kLastLimitedCategory;

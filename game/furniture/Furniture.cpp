@@ -228,6 +228,7 @@ void Furniture::rotateByDirectionValue() {
     Furniture* second = main.getLinkedFurniture();
     if (!second) return;
     second->flipSpriteByDirection();
+    // The second piece is lifted only with the main one: a piece set down while decorating must not float alone.
     if (const auto tile = main.getSubTilePointByDirection(); tile && tile->x > 0 && tile->y > 0)
         second->moveByTile(*tile, false, main.m_stackLayer == StackLayer::Lifted);
 }

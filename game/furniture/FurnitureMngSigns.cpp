@@ -119,6 +119,7 @@ void CFurnitureMng::showLetterBalloon() {
 void CFurnitureMng::setUnusableSign() {
     if (mapcontext::isVisiting()) return;
     removeBalloonByKind(balloon::kUnusable);
+    // The old warnings go before the pass, so that a sound piece later in the list cannot take down the new one.
     if (mapcontext::isInteriorMode() || mapcontext::isRelocateMode()) EffectManager::sharedMng()->removeAllEffect();
 
     const Furniture* selected = mapcontext::isDecorating() ? getSelectedFurniture() : nullptr;

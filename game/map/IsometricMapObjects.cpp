@@ -175,6 +175,7 @@ std::optional<tFURNITURE_DATA> CIsometricMap::createBabyFurniture() {
 
     const TilePos tile = free[Random::below(static_cast<int>(free.size()))];
     const tFURNITURE_DATA box{tile, objecttype::kBabyBox, FurnitureKind::BabyBox};
+    // A friend's home on the screen is not the player's: the box goes only into the player's own layout.
     if (mapcontext::isAtHome() && !mapcontext::isVisiting()) {
         const int id = setNewFurnitureByType(box, Placement::Standing);
         furnitureCreate(id, tile, mapz::kWall);

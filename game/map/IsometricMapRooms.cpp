@@ -148,6 +148,7 @@ std::vector<int> CIsometricMap::getDoorsObjectID() const {
     return doors;
 }
 
+// Every door in the list counts, not only those whose id happens to be below the list's length.
 int CIsometricMap::getDoorCount() const { return static_cast<int>(getDoorsObjectID().size()); }
 
 int CIsometricMap::getDoorObjectIdForAI() const {

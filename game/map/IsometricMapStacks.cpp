@@ -124,6 +124,7 @@ int CIsometricMap::setNewFurnitureByType(const tFURNITURE_DATA& piece, Placement
     for (const Furniture* part : object->allParts()) {
         const TilePos tile = part->getTilePos();
         setNewFurniture(tile, part->getM_objectID(), piece.objDirection, placement);
+        // A piece that found no place would stay drawn and saved while no stack knows it: it goes at once.
         if (!lowestLayerHolding(getStack(tile), part->getM_objectID())) {
             removeFurnitureByObjectID(id);
             return kNoObject;
@@ -166,6 +167,7 @@ bool CIsometricMap::setNewFurniture(TilePos tile, int id, Facing direction, Plac
     return setNewFurnitureEtc(tile, id);
 }
 
+// A taken place keeps what stands there: emptying it would leave that object on the screen and out of every stack.
 bool CIsometricMap::setNewFurnitureEtc(TilePos tile, int id) {
     return !isOccupied(tile, StackLayer::Floor) && insertFurnitureArray(tile, id, StackLayer::Floor);
 }
@@ -173,6 +175,7 @@ bool CIsometricMap::setNewFurnitureEtc(TilePos tile, int id) {
 bool CIsometricMap::setNewFurnitureWindow(TilePos tile, int id, Facing direction) {
     const WallSide side = wallBehind(direction);
     const Furniture* wall = objectAt(wallTileOf(tile, side), wallLayer(side));
+    // As on the floor, a window already there keeps its place rather than being dropped from the stack.
     if (isOccupied(tile, windowLayer(side)) || !wall || wall->getKind() != FurnitureKind::Wall) return false;
     return insertFurnitureArray(tile, id, windowLayer(side));
 }
@@ -181,6 +184,7 @@ bool CIsometricMap::setNewFurnitureDoor(TilePos tile, int id, Facing direction) 
     const WallSide side = wallBehind(direction);
     Furniture* wall = objectAt(wallTileOf(tile, side), wallLayer(side));
     if (!wall || !CFurnitureUtil::isWall(wall->getKind())) return false;
+    // The door that stood there goes with its place, rather than staying drawn outside the stack.
     removeFurnitureProcessing(doorAt(tile));
     if (!setNewFurnitureEtc(tile, id)) return false;
     wall->setTextureForWallBehindDoor();

@@ -94,7 +94,8 @@ std::vector<int> CIsometricMap::searchAllShopDecoFurnitureObjectNum() const {
 int CIsometricMap::getAllHangerType(std::vector<int>& types) const {
     const std::vector<int>& idsAndValues = m_dataArrays[kHangerArray];
     for (std::size_t at = 0; at < idsAndValues.size(); at += 2)
-        if (const int type = getFurnitureType(idsAndValues[at]); type >= 0) types.push_back(type);
+        if (const Furniture* object = m_furnitureMng->getFurniture(idsAndValues[at]); object && !object->isFixed())
+            types.push_back(object->getType());
     return static_cast<int>(idsAndValues.size());
 }
 

@@ -145,6 +145,7 @@ void CIsometricMap::setWallOpacity(int floor, int room) {
             const int opacity = wallOpacity(tile, side, floor, room);
             const TilePos inFront = roomTileOf(tile, side);
             Furniture* door = m_doorArray[floor][inFront] == kNoRoom ? nullptr : doorAt(inFront);
+            // Only the wall that the door stands in opens for it; its neighbour on the other edge stays drawn.
             if (door && wallBehind(door->getDirection()) != side) door = nullptr;
 
             wall->setOpacity(door ? 0 : opacity);
@@ -185,6 +186,7 @@ void CIsometricMap::addLockSigns(const std::vector<int>& rooms, const char* fram
     for (const int number : rooms) {
         const RoomData* room =
             RoomDataManager::getInstance()->getRoomDataByRoomAndMapType(number, mapcontext::shownPlace());
+        // As with the trim, a sign never takes the place of what stands in the room's middle.
         if (!room || isOccupied(centreOf(*room), StackLayer::Floor)) continue;
         const int id =
             m_furnitureMng->furnitureCreate(0, format(framePattern, number), FurnitureKind::FrontBuilding, false);
