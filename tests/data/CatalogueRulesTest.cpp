@@ -167,6 +167,25 @@ TEST(FurnitureShop, SortButtonsFilterAndOrder) {
     }
 }
 
+TEST(FurnitureShop, TabsPlacesAndLifeListsFollowKindZonesAndHearts) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;where;heartsort;zone",
+             {"1;3;1;2", "2;3;1;0", "3;151;1;0;2", "4;9;1;0;2,6", "5;4;1;0;2,6", "6;9;2;0;6,7", "7;9;2;0;11", "8;9;2"});
+    const FurnituresManager& furniture = *FurnituresManager::getInstance();
+    using enum eDECOSHOP_TAB_KIND;
+    const std::tuple<int, eDECOSHOP_TAB_KIND, Place> cases[]{
+        {1, Heart, Place::Home},     {2, Structure, Place::Home}, {3, Pet, Place::Garden}, {4, Garden, Place::Garden},
+        {5, Structure, Place::Home}, {6, Life, Place::Salon},     {7, Life, Place::Salon}, {8, Salon, Place::Salon},
+    };
+    for (const auto& [id, tab, place] : cases) {
+        EXPECT_EQ(furniture.getItemByID(id)->decoShopTabKind, tab) << id;
+        EXPECT_EQ(furniture.getWhereByObjNum(id), place) << id;
+    }
+    EXPECT_EQ(furniture.getWhereByKind(FurnitureKind{9}), Place::Home);
+    EXPECT_THAT(each(furniture.getListByLifeItems(0), &FurnitureData::ObjectNum),
+                testing::UnorderedElementsAre(4, 5, 6, 6));
+    EXPECT_THAT(each(furniture.getListByLifeItems(1), &FurnitureData::ObjectNum), ElementsAre(7));
+}
+
 TEST(FurnitureShop, CategoryButtonsDependOnThePlace) {
     setTable(Table::Furnitures, "Kind;where;NPC;category",
              {"9;1;0;9", "9;1;0;3", "9;1;0;7", "251;1;0;8", "9;0;0;0", "9;0;0;3", "9;0;0;7", "9;0;2;9", "9;0;2;7"});
