@@ -114,6 +114,7 @@ void ZamCallBackUser::callBackCheckItem(const Reply& reply) {
 
 void ZamCallBackUser::callBackPayinfo(const Reply& reply) {
     enum Field { OfferStep, MonthlyCard };
+    // The store's success left a waiting popup without a button, which a refused summary must take down.
     if (!reply.succeeded()) return storePurchase::showResult(ePOPUP_PAYMENT_TYPE::Failed);
     const int offerStep = reply.data()[OfferStep].toInt();
     const int daysLeft = reply.data()[MonthlyCard][0].toInt();

@@ -178,6 +178,8 @@ void GameSceneMysteryBoxItem::onBtnAniBox() {
         return;
     }
     m_idle = false;
+    // A gold box is charged its Price3 in gold, as its button shows: as gems of its Price2 it would open for less
+    // than it asks, or for nothing.
     if (m_free)
         ZamSendDataMagicBox::callBuyMagicBox(m_box->boxId, MagicBoxPayment::Free, 0);
     else

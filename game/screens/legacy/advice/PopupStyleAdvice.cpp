@@ -202,6 +202,8 @@ void PopupStyleAdvice::goodAni() { addStrip(this, "UI_Resources/good", kGoodFram
 
 void PopupStyleAdvice::badAni() { addStrip(this, "UI_Resources/bad", kBadFrames, kStagePosition); }
 
+// Closes over whatever screen it was opened on: closing only over plain play would leave its one button dead, and
+// the popup up for good, anywhere else. Only a customer still waiting for the advice is moved on.
 void PopupStyleAdvice::close() {
     closeTo(m_stateBelow);
     const GCharacterManager& characters = *ZamUtility::getGameScenePtr()->getM_charManager();

@@ -139,6 +139,8 @@ void GameSceneCharac::onBtnCategoryTab(Node* button) {
     resetDPList();
 }
 
+// Both ways the preview and the chosen clothes start afresh, so that what was tried on from the player's own clothes
+// never goes into a purchase.
 void GameSceneCharac::switchTab(ClothesTab tab) {
     if (tab == m_tab) return;
     initTab(tab);

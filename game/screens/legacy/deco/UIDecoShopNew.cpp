@@ -299,6 +299,7 @@ void UIDecoShopNew::setInvenDP() {
     const int category = lastState().category;
     auto pieces = FurnitureInven::getInstance()->getListByKind(category, lastState().tab == kHeartTab);
     if (category == furnitureCategory::kFloorTile || category == furnitureCategory::kWall) pieces.clear();
+    // A piece of which none is in store has nothing left to install or sell.
     std::erase_if(pieces, [](const InvenFurnitureInfo* piece) { return piece->amount < 1; });
     m_list->resizeScroll(std::ssize(pieces));
     for (const InvenFurnitureInfo* piece : pieces) addFurnitureRow(piece->data, piece->key, true);
