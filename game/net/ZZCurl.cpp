@@ -51,6 +51,7 @@ bool ZZCurl::requestToSeverAsync(Endpoint endpoint, std::string body, RequestId 
 }
 
 bool ZZCurl::insertMsgQueue(ZZNETMSG message) {
+    logLine("insertMsgQueue start");
     std::unique_lock lock(m_ringMutex);
     const bool hasRoom = m_queued < kRingSize;
     while (m_queued == kRingSize) {
@@ -62,6 +63,8 @@ bool ZZCurl::insertMsgQueue(ZZNETMSG message) {
     m_ring[(m_readIndex + m_queued++) % kRingSize] = std::move(message);
     updateClockHold();
     m_changed.notify_all();
+    lock.unlock();
+    logLine("insertMsgQueue end: %s", hasRoom ? "queued" : "queued after carrying out the oldest job");
     return hasRoom;
 }
 
