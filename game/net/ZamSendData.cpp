@@ -95,6 +95,7 @@ bool ZamSendData::isNeedSesskeyDB() {
     return !name || std::ranges::find(kSessionlessModes, *name) == std::end(kSessionlessModes);
 }
 
+// The device id is written by the JSON writer like any other text, so that no id can change the request around it.
 void ZamSendData::callCommonProcessForFirstGuest(Endpoint endpoint) {
     constexpr const char* kMode = "getguestid";
     post({{"data", listOf(deviceId())}, {"mode", kMode}, {"os_gubun", kPlatformCode}, {"rdata", kMode}}, endpoint);

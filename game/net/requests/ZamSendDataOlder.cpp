@@ -102,6 +102,7 @@ void ZamSendData::saveEtcFuncs() {
     sendOlder("saveviewerdata", {{"site_id", ownSocialId()}, {"data", getJsonString(data)}});
 }
 
+// The device token stays out of the log, like every other id that a request carries.
 void ZamSendData::callDeviceID() {
     sendOlder("infodevicetoken",
               {{"user_id", userIdText()}, {"device_token", ZMPManagerAndroid::getInstance()->getDeviceID()}});
@@ -136,6 +137,7 @@ void ZamSendData::callOrderListO() {
     sendOlder("orderlist", {{"user_id", userIdText()}, {"type", "order"}, {"status", "0"}, {"CallType", "order"}});
 }
 
+// The friend whose shop takes the order receives it; with the player's own id in both places it would go to himself.
 void ZamSendData::callSaveOrder(const std::string& licence, int number, const char* message, int type) {
     const tFriendInfo* maker = visitedFriend();
     const std::string words = message ? message : "";

@@ -170,6 +170,7 @@ void ZamSendDataUser::callCheckItem(const char* receipt, const char* signature, 
     constexpr int kFirstOfferCode = 2;
     constexpr int kMonthlyCardCode = 3;
     const std::string buyer = socialId().empty() ? ZamUtility::getSavedSocialId(kNoSocialId) : socialId();
+    // Checked before the game layer is locked: no reply would come to unlock it.
     if (buyer == kNoSocialId) {
         logLine("SocialID wasn't initialized. try later");
         return;
