@@ -104,6 +104,7 @@ ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
         {"dmapinfo", &ZamCallBack::callBackDefaultFurnitureInfo},
         {"confirmlevelup", &ZamCallBack::callBackConfirmLevelUp},
         {"hirestaff", &ZamCallBack::callBackHireStaff},
+        {"purchasefitem", &ZamCallBack::callBackPurchaseFunctionalItem},
         {"gblist", &ZamCallBack::callBackInbox},
         {"saveorder", &ZamCallBack::callBackSaveOrder},
         {"licenselist", &ZamCallBack::callBackMyLicense},
@@ -165,6 +166,7 @@ ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
         {"npcsale", &ZamCallBackClerk::callBackCatSale},
         {"npcplace", &ZamCallBackClerk::callBackNpcPlace},
         {"npcchnm", &ZamCallBackClerk::callBackCatRename},
+        // The gift screen lives on the answers to its own requests.
         {"myclerkgift", &ZamCallBackClerk::callBackMyClerkGift},
         {"myclerkrewardlike", &ZamCallBackClerk::callBackMyClerkRewardlike},
         {"collitemmy", &ZamCallBackCollection::callBackCollitemMy},

@@ -95,6 +95,8 @@ public:
     static void callBackDefaultFurnitureInfo(const Reply& reply);
     static void callBackConfirmLevelUp(const Reply& reply);
     static void callBackHireStaff(const Reply& reply);
+    // Angel wings bought on their panel.
+    static void callBackPurchaseFunctionalItem(const Reply& reply);
     static void callBackInbox(const Reply& reply);
     static void callBackUndelivereProducts(const Reply& reply);
     static void callBackBatchShopDPSet(const Reply& reply);

@@ -147,6 +147,11 @@ PopupOneButton* PopupManager::getOneButtonType(SystemPopup kind) const {
     return nullptr;
 }
 
+bool PopupManager::isShowBackgroundSalePopop() const {
+    const bool isNoticeOnTop = dynamic_cast<const CPannelEventNotice*>(getCurrentPopupLayer()) != nullptr;
+    return !(isNoticeOnTop && ZamUtility::getGamePopupState() == GAME_POPUP_STATE::SystemMessage);
+}
+
 bool PopupManager::isEnableTouch() const {
     const SystemPopup kind = getCurrentPopupKind();
     return kind == SystemPopup::DownloadFailed || kind == SystemPopup::NetworkError ||

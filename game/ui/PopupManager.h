@@ -30,7 +30,8 @@ public:
     PopupOneButton* getOneButtonType(SystemPopup kind) const;
     /// Whether the top window may be answered: under the loading screen only the connection errors may.
     bool isEnableTouch() const;
-    bool isShowBackgroundSalePopop() const { return true; }
+    /// Whether the away-sales message may open: not while the event notice is the system's window on top.
+    bool isShowBackgroundSalePopop() const;
     void processTouchEnded(Point) {}
 
 private:

@@ -4,10 +4,12 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
+#include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
+#include "game/ui/PopupManager.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
 #include "tests/ui/Stage.h"
@@ -121,6 +123,71 @@ TEST_F(OrderAnswers, OrderableLicencesFillTheOpenCatalogueFromTheLicenceTable) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_THAT(all[0], testing::IsSupersetOf(PlistRow{{"LicenseNum", "3"}, {"Name", "法式美甲"}, {"UserID", ""}}));
     EXPECT_THAT(all[1], testing::IsSupersetOf(PlistRow{{"LicenseNum", "1"}, {"Name", "浪漫捲髮"}, {"UserID", "777"}}));
+}
+
+TEST_F(OrderAnswers, AngelWingsRunOnFromNowOrFromTheirEnd) {
+    constexpr std::int64_t kNow = 1'000'000;
+    constexpr std::int64_t kWeek = 604'800;
+    struct Case {
+        const char* verdict;
+        int code;
+        std::int64_t wingsBefore;
+        std::int64_t wingsAfter;
+        SystemPopup message;
+    };
+    const Case cases[] = {
+        {"OK", 44, 0, kNow + kWeek, SystemPopup::WingsBought},
+        {"OK", 44, kNow + 60, kNow + 60 + kWeek, SystemPopup::WingsBought},
+        {"OK", 41, kNow - 5, kNow - 5 + 3600, SystemPopup::WingsBought},
+        {"OK", 2, 0, 0, SystemPopup::None},
+        {"NOT_ENOUGH_CASH", 44, 0, 0, SystemPopup::NotEnoughGems},
+        {"FREE_LIMIT", 41, 0, 0, SystemPopup::FreeWingsLimit},
+        {"INVALID_DATE", 44, 0, 0, SystemPopup::None},
+    };
+    PopupManager& messages = *PopupManager::sharedManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verdict) + " " + std::to_string(c.code));
+        game->onStartAddAngel();
+        ASSERT_NE(ZamUtility::findScreen<CPannelAddAngel>(GAME_POPUP_STATE::AngelWings), nullptr);
+        record().m_serverTotalSec = kNow;
+        record().setM_remainWing(c.wingsBefore);
+        record().setGold(100);
+        record().setCash(50);
+
+        dispatch("purchasefitem", c.verdict, R"({"fitem_cd":")" + std::to_string(c.code) + R"(","gold":90,"cash":42})");
+        const bool isPaid = std::string(c.verdict) == "OK";
+        EXPECT_EQ(record().getM_remainWing(), c.wingsAfter);
+        EXPECT_EQ(record().getM_gold(), isPaid ? 90 : 100);
+        EXPECT_EQ(record().getM_cash(), isPaid ? 42 : 50);
+        EXPECT_EQ(messages.getCurrentPopupKind(), c.message);
+        messages.removeAllPopupWindow();
+        game->removeChildByTag(tagOf(GAME_POPUP_STATE::AngelWings));
+        game->setGamePopupState(GAME_POPUP_STATE::Play);
+    }
+}
+
+// The away-sales message waits while the event notice is the window on top, and only then; it comes again later.
+TEST_F(OrderAnswers, AwaySalesWaitForTheEventNoticeOnTop) {
+    PopupManager& messages = *PopupManager::sharedManager();
+    const auto comeBack = [] {
+        const Reply reply = replyOf(R"({"retCode":0,"rdata":"reinit","return":"OK","last_vdt":"260101120000",)"
+                                    R"("data":{"gold":"40","exp":"3"}})");
+        ZamCallBack::sharedCallBack()->processWithRecivedData(&reply);
+    };
+    game->init();  // the notice opens over the HUD
+    game->eventNotice() = {.firstLine = "週末限定活動", .secondLine = "經驗值加倍！", .link = {}};
+    showSystemPopup(SystemPopup::EventNotice);
+    ASSERT_NE(messages.getCurrentPopupLayer(), nullptr);
+    comeBack();
+    EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::None);  // the notice is still on top
+    EXPECT_EQ(record().m_strLastVisitDate, "");                    // and the sales are offered again
+
+    showSystemPopup(SystemPopup::WingsBought);
+    comeBack();
+    EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::AwaySales);
+    messages.removeAllPopupWindow();
+    comeBack();
+    EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::AwaySales);
 }
 
 }  // namespace

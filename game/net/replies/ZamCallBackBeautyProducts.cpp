@@ -6,6 +6,7 @@
 // The order screen closed itself before it sent the order, so the notice opens without it.
 void ZamCallBackBeautyProducts::callBackBeautyProductsOrder(const Reply& reply) {
     enum Field { Cost = 2, Seconds = 4 };
+    // Whatever the answer and wherever the player is: left set, the flag would hold the furniture's taps for ever.
     playerRecord().m_bBeautyOrderPending = false;
     if (!reply.succeeded()) return;
     playerRecord().reduceGold(reply.data()[Cost].toInt());

@@ -16,6 +16,7 @@ enum class Currency { GoldKeys = 1, GemsOnSale, Gems, Gold };
 
 void store(MysteryPrize prize, int idOrAmount) {
     switch (prize) {
+        // One more piece: setting the amount to one would lose those already held.
         case MysteryPrize::Furniture: FurnitureInven::getInstance()->addAmount(0, idOrAmount, 0); break;
         case MysteryPrize::Material: MtrlInven::getInstance()->add(idOrAmount, 1); break;
         case MysteryPrize::CatMaterial: CatMtrlInven::getInstance()->add(idOrAmount, 1); break;
@@ -79,6 +80,7 @@ void ZamCallBackMagicBox::callBackBuyMagicBox(const Reply& reply) {
     enum Echo { PriceKind, Price, Box };
     auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents);
     if (!reply.succeeded() || reply.data().empty()) {
+        // Every refusal, not only the box's own, ends the panel's wait for the prize.
         if (panel) panel->onOpenErr();
         return;
     }

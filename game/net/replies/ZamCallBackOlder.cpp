@@ -1,6 +1,7 @@
 // Replies of the older protocol about the player, materials, letters, friends and the default layout.
 #include "game/net/ZamCallBack.h"
 
+#include "game/core/Saturating.h"
 #include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
 #include "game/furniture/CFurnitureData.h"
@@ -11,6 +12,7 @@
 #include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
+#include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/legacy/clothes/GameSceneCharac.h"
 #include "game/screens/shop/CPannelAddCashGoldNew.h"
 #include "game/screens/staff/ZGameData.h"
@@ -123,6 +125,29 @@ void ZamCallBack::callBackConfirmLevelUp(const Reply& reply) {
 void ZamCallBack::callBackHireStaff(const Reply& reply) {
     const int gems = reply.data()["cash"].toInt();
     if (reply.returnedOk() && gems != 0) playerRecord().setCash(gems);
+}
+
+void ZamCallBack::callBackPurchaseFunctionalItem(const Reply& reply) {
+    auto* panel = ZamUtility::findScreen<CPannelAddAngel>(State::AngelWings);
+    const std::string verdict = reply["return"].toText();
+    if (verdict == "NOT_ENOUGH_CASH") return showSystemPopup(SystemPopup::NotEnoughGems);
+    if (verdict == "FREE_LIMIT" && panel) return panel->BuyFreeFailedWing();
+    if (verdict != "OK") return;
+    const int code = reply.data()["fitem_cd"].toInt();
+    const std::int64_t gold = reply.data()["gold"].toLong();
+    const int gems = reply.data()["cash"].toInt();
+
+    showGold(withUntoldGold(gold));
+    adoptGems(gems);
+    const std::optional<std::int64_t> seconds = CPannelAddAngel::wingSeconds(code);
+    if (!seconds) return;
+    ZamGameData& record = playerRecord();
+    // Wings still running are lengthened; otherwise they run from now.
+    const std::int64_t from = record.getM_remainWing() >= 1 ? record.getM_remainWing() : record.m_serverTotalSec;
+    record.setM_remainWing(saturatingAdd(from, *seconds));
+    if (!panel) return;
+    panel->BuyCompleteWing();
+    panel->AngelLabelTTF();
 }
 
 void ZamCallBack::callBackUndelivereProducts(const Reply& reply) {

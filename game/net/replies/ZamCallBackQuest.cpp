@@ -191,6 +191,7 @@ void ZamCallBackQuest::callBackGameQuestUpdate(const Reply& reply) {
         dropReward(type, reply.data()[RewardField::Amount].asInt());
         book().Response_OK(slot, QuestAnswer::Rewarded);
     } else if (!reply.succeeded() || claimedReward) {
+        // The slot must not be left waiting for the server: the quest book takes back what the update claimed.
         return book().Response_Failed(slot);
     } else {
         takeWithoutReward(slot, !book().slotData(slot).fresh);

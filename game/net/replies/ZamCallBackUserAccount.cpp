@@ -165,6 +165,7 @@ void ZamCallBackUser::callBackUserLevelUp(const Reply& reply) {
 
 void ZamCallBackUser::callBackUserWorlLevelUp(const Reply& reply) {
     enum Field { NewLevel, WorkExp };
+    // A refusal is an answer too: left unset, the flag would wait for a reply that has come.
     LevelUpManager::getInstance()->setM_bWorkLevelUpCallBackReceived(true);
     // The request took this state to keep the screen free for the window, which may now not come.
     if (ZamUtility::getGamePopupState() == GAME_POPUP_STATE::WorkLevelUp) {

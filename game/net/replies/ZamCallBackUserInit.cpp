@@ -137,7 +137,8 @@ void countLoginDay() {
     }
 }
 
-// Older installations stored only the day of the month, which then has to do.
+// The whole date is compared, so that the same day of another month is a new day too. Older installations stored
+// only the day of the month, which then has to do.
 void updateDailyCounters() {
     constexpr std::size_t kDayStart = 4;
     ZamGameData& record = playerRecord();

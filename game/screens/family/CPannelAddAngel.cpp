@@ -8,13 +8,22 @@
 
 namespace {
 
+struct TimeUnit {
+    const char* name;
+    std::int64_t seconds;
+};
+constexpr TimeUnit kMinutes{"分鐘", 60};
+constexpr TimeUnit kHours{"小時", 3600};
+constexpr TimeUnit kDays{"天", 86400};
+
+// Their functional item codes follow each other in this order.
 struct Wings {
     int duration;
-    const char* unit;
+    TimeUnit unit;
     int gems;
 };
-constexpr Wings kWings[] = {{60, "分鐘", 2}, {8, "小時", 8}, {24, "小時", 15},
-                            {7, "天", 50},   {15, "天", 70}, {30, "天", 100}};
+constexpr Wings kWings[] = {{60, kMinutes, 2}, {8, kHours, 8},  {24, kHours, 15},
+                            {7, kDays, 50},    {15, kDays, 70}, {30, kDays, 100}};
 constexpr int kFirstWingCode = 41;
 
 struct Boost {
@@ -124,9 +133,15 @@ void CPannelAddAngel::AngelSpritesBlocks() {
     }
 }
 
-std::string CPannelAddAngel::AngelInfo(int index) { return IntToStr(kWings[index].duration) + kWings[index].unit; }
+std::string CPannelAddAngel::AngelInfo(int index) { return IntToStr(kWings[index].duration) + kWings[index].unit.name; }
 
 std::string CPannelAddAngel::AngelButton(int index) { return IntToStr(kWings[index].gems); }
+
+std::optional<std::int64_t> CPannelAddAngel::wingSeconds(int code) {
+    const int index = code - kFirstWingCode;
+    if (index < 0 || index >= std::ssize(kWings)) return std::nullopt;
+    return kWings[index].duration * kWings[index].unit.seconds;
+}
 
 int CPannelAddAngel::getFitemCode() { return ZamGameData::sharedData()->getM_FitemCode(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     static std::string AngelInfo(int index);
     static std::string AngelButton(int index);
     static int getFitemCode();
+    /// How long the wings of a functional item code last; nothing for a code that is no wings.
+    static std::optional<std::int64_t> wingSeconds(int code);
 
     /// The answer to the panel's question. Until setBusy(false) the blocks take no more touches.
     void buyWing(bool confirmed);
