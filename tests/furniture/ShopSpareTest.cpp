@@ -1,4 +1,5 @@
 #include "game/core/cZamPlistManager.h"
+#include "game/data/furniture/FurnitureInven.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
@@ -7,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -73,6 +76,37 @@ TEST(ShopCards, TheTaskBubbleIsWrittenOnceAndOnlyForAPieceWithTasks) {
     EXPECT_EQ(icon->getParent(), label->getParent());
     EXPECT_EQ(icon->getParent()->getPosition(), (Point{50, 50}));
     EXPECT_EQ(icon->getParent()->getContentSize().width, 20 + label->getContentSize().width);
+}
+
+// Every text of the node and of what it holds.
+std::vector<std::string> textsIn(const Node& node) {
+    std::vector<std::string> found;
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) found.push_back(label->getString());
+        for (std::string& text : textsIn(*child)) found.push_back(std::move(text));
+    }
+    return found;
+}
+
+TEST(ShopCards, AStoredSetPieceShowsNoBonusAndNoNoteOfAFinishedUpgrade) {
+    sandbox::loadTables();
+    engine::Scene* stage = sandbox::showScene();
+    constexpr int kOven = 10007, kStrawberryOven = 12001, kLevel = 3;
+    for (const int type : {kOven, kStrawberryOven}) {
+        const InvenFurnitureInfo owned{7, type, kLevel, 1};
+        const Ref<UIDecoShopDP> cell =
+            makeRef<UIDecoShopDP>(*FurnituresManager::getInstance()->getItemByID(type), &owned);
+        cell->loadSprite();
+        stage->addChild(cell);
+        const std::vector<std::string> texts = textsIn(*cell);
+        if (type == kOven) {
+            EXPECT_THAT(texts, Contains("完成升級！"));
+            EXPECT_THAT(texts, Contains("2%UP"));
+        } else {
+            EXPECT_THAT(texts, Not(Contains("完成升級！")));
+            EXPECT_THAT(texts, Not(Contains(testing::AnyOf("Lv3", testing::HasSubstr("%UP")))));
+        }
+    }
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ bool GameSceneDeco::touchEndedRelocateBar(Point point) {
     }
     if (!isTapOn(m_btnRelocateShop, point)) return false;
     const bool toLifeShop = decideFurnitureUI() == FurnitureShop::Life;
+    // A baby box in hand opens the furniture shop too: with no shop at all the player would be left without a button.
     m_decoProcess->processAfterCancelButton(!toLifeShop);
     if (toLifeShop) {
         m_popupCategoryLocation = DecoLocation::ShopList;

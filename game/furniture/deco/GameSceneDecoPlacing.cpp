@@ -103,6 +103,7 @@ void GameSceneDeco::generateObject(TilePos tile, int floor) {
 void GameSceneDeco::generateTile(TilePos tile) {
     logLine("### m_selectedOBjectKind: TILE");
     m_map->setM_tileClicked(true);
+    // No object is selected: the old floor's kind, taken for an id, would pick some piece that happens to bear it.
     m_map->setM_selectedFurnitureID(kNoObject);
     m_map->setPreTileKind(tile);
     tryFloorOn(tile);
@@ -234,7 +235,8 @@ void GameSceneDeco::rememberGrip(Point point) {
 }
 
 bool GameSceneDeco::pickUpFurnitureAt(Point point) {
-    // From the front row backwards, so that what the player sees under the finger wins.
+    // From the front row backwards and, in a tile, from the layer drawn in front, so that what the player sees under
+    // the finger wins: a piece of furniture before the window behind it.
     for (int y = kMapRows - 1; y >= 0; --y)
         for (int x = 0; x < kMapColumns; ++x)
             for (int layer = kStackDepth - 1; layer >= 0 && m_map->isRealShopTile({x, y}); --layer)

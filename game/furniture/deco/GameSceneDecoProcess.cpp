@@ -268,6 +268,7 @@ void GameSceneDecoProcess::processPopupSelectYes() {
 }
 
 void GameSceneDecoProcess::buy() {
+    // The tutorial counts its purchase only once it is paid: a refused payment must not let the player leave.
     if (QuestBook* quests = QuestBook::getInstance(); quests->IsOnTutorial(tutorial::kFurnishQuest)) {
         m_deco->m_isTutorialItemBought = true;
         quests->m_arrow_sub = tutorial::arrow::kLeaveDecoration;
@@ -287,6 +288,7 @@ void GameSceneDecoProcess::buy() {
         m_deco->setPurchaseItem(piece->getType(), ItemDealKind::Buy, charge.currency, units, 0);
         settle(*piece);
     } else {
+        // Only what was paid: a floor priced in both currencies is paid in gold, and its gem price is not owed.
         (charge.currency == ItemCurrencyKind::Gold ? m_deco->m_tileGold : m_deco->m_tileCash) += charge.amount;
     }
     logLine("퀘스트 완료 가구 번호 %d", m_map->getM_selectedFurnitureID());

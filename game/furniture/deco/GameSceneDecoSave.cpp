@@ -42,6 +42,7 @@ bool reachesItsLimit(const Furniture& piece) {
 
 void GameSceneDeco::setPurchaseItem(int objNum, ItemDealKind deal, ItemCurrencyKind currency, int count, int key) {
     if (FurnituresManager::getInstance()->getCategoryByObjNum(objNum) < furnitureCategory::kFirstFunctional) {
+        // Only a trade of the same kind adds up: a sale or the free doors of the repair must not pass for purchases.
         const auto same = std::ranges::find_if(m_purchaseItemList, [&](const ItemTrade& trade) {
             return trade.objNum == objNum && trade.deal == deal && trade.currency == currency;
         });
@@ -91,6 +92,7 @@ DecoChanges GameSceneDeco::takeChanges() {
 void GameSceneDeco::touchEndedButtonCompleteDP(bool exit) {
     if (mapcontext::isVisiting()) return;
     const Ref<GameSceneDeco> self = this;
+    // A save held back keeps what was paid for the next one, rather than dropping purchases the server never heard of.
     const std::optional<DecoChanges> changes = canSave() ? std::optional{takeChanges()} : std::nullopt;
     m_map->initAccessableTile();
     AStar::resetMapInfo();

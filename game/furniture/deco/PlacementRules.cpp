@@ -59,6 +59,8 @@ bool canHang(const Furniture& window, TilePos tile) {
 
 bool isFloorFree(TilePos tile) { return !map().isOccupied(tile, StackLayer::Floor); }
 
+// Each covered tile is looked at from its own row, where the pair's other piece will stand: taking the anchor's row
+// for both would look one column aside.
 bool leavesUsersRoom(const Furniture& piece, TilePos tile) {
     for (const TilePos covered : coveredTiles(piece, tile)) {
         for (const WallSide side : kWallSides) {

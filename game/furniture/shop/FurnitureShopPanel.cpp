@@ -136,6 +136,7 @@ void FurnitureShopPanel::settleDecoration(bool stayInDeco) {
     }
     if (!stayInDeco) {
         scene().setM_isInteriorMode(false);
+        // Without reopening the shop list: the shop is closing, and the mode with it.
         if (deco && deco->isBeforeBuyItem()) deco->getM_decoProcess()->processAfterCancelButton(false);
         if (deco) deco->touchEndedButtonCompleteDP(true);
     }

@@ -180,7 +180,7 @@ void UIDecoShopDP::addNames() {
     if (!m_owned) return;
     if (!earns()) {
         addLabel(m_parts.background, format("%d個", m_owned->amount), kAmountText, kAmountPosition);
-    } else if (!isLifeGoods()) {
+    } else if (!isLifeGoods() && m_item.Type != kSpecialType) {
         // Under the upgrade button, which goes at the highest level.
         addLabel(m_parts.background, "完成升級！", kUpgradedText, kUpgradedPosition);
     }
@@ -217,7 +217,7 @@ void UIDecoShopDP::resetDp() {
         if (current && current->id == m_owned->id) m_owned->level = std::max(m_owned->level, current->level);
         bonus = FurnitureInven::getBonusByLevel(m_owned->level);
         upgradable = m_parts.upgrade && m_owned->level < m_item.IcMaxFurnitureNum;
-        setText(m_parts.bonus, m_item.Type == kSpecialType ? format("Lv%d", m_owned->level) : format("%d%%UP", bonus));
+        if (m_item.Type != kSpecialType) setText(m_parts.bonus, format("%d%%UP", bonus));
         setShown(m_parts.upgrade, upgradable);
         for (int slot = 0; slot < kUpgradeMaterialSlots; ++slot) drawMaterial(slot);
         hideBalloons();
