@@ -1,7 +1,9 @@
+#include "game/character/CzamCharacter.h"
 #include "game/core/cZamPlistManager.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
+#include "game/furniture/shop/UIPetShop.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
@@ -106,6 +108,20 @@ TEST(ShopCards, AStoredSetPieceShowsNoBonusAndNoNoteOfAFinishedUpgrade) {
             EXPECT_THAT(texts, Not(Contains("完成升級！")));
             EXPECT_THAT(texts, Not(Contains(testing::AnyOf("Lv3", testing::HasSubstr("%UP")))));
         }
+    }
+}
+
+TEST(ShopCards, APetCardAndACribCardShowTheirAnimalAndTheBaby) {
+    sandbox::loadTables();
+    engine::Scene* stage = sandbox::showScene();
+    constexpr int kShibaInu = 20001, kCrib = 30000;
+    for (const int type : {kShibaInu, kCrib}) {
+        const Ref<UIPetShopDP> cell = makeRef<UIPetShopDP>(*FurnituresManager::getInstance()->getItemByID(type));
+        cell->loadSprite();
+        stage->addChild(cell);
+        EXPECT_TRUE(std::ranges::any_of(cell->getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<const CzamCharacter*>(child.get()) != nullptr;
+        })) << type;
     }
 }
 

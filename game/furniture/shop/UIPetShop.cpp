@@ -16,7 +16,6 @@ namespace {
 
 constexpr Point kFigurePosition{-10, 90};
 constexpr float kFigureScale = 3;
-constexpr Point kCribPosition{64, 142.5};
 constexpr TextStyle kBirthText{12, kWhite};
 
 constexpr int kMostBabies = 3;
@@ -41,13 +40,11 @@ bool UIPetShopDP::isBabyBox() const { return m_pet && m_pet->baby == 1; }
 void UIPetShopDP::loadSprite() {
     if (!beginLoading()) return;
     build(isBabyBox() ? "UI_Resources/Xml/shop_baby_list.xml" : kScript);
-    if (isBabyBox()) {
+    if (isBabyBox())
         addLabel(m_textBox, "生產", kBirthText, ZamUtility::getRect(m_textBox).size().center());
-        addFurnitureIcon(this, m_item.ImgNum, kCribPosition);
-    } else {
+    else
         addEarnings();
-        addFigure();
-    }
+    addFigure();
     startPolling();
 }
 
@@ -70,10 +67,13 @@ Sprite* UIPetShopDP::addPricePlate(const UIResource& resource) {
 
 void UIPetShopDP::addFigure() {
     if (!m_pet) return;
-    auto* figure = make<CzamCharacter>();
-    figure->setContentNumber(CzamCharacter::kPetContent);
-    figure->readyToRender(0, m_pet->Pet_Ani);
-    figure->setPetClothes(m_pet->Pet_Feather, false);
+    // A crib shows the baby that will lie in it, a newborn with no clothes.
+    CzamCharacter* figure = isBabyBox() ? CzamCharacter::figure(0, {}, m_pet->Pet_Ani) : make<CzamCharacter>();
+    if (!isBabyBox()) {
+        figure->setContentNumber(CzamCharacter::kPetContent);
+        figure->readyToRender(0, m_pet->Pet_Ani);
+        figure->setPetClothes(m_pet->Pet_Feather, false);
+    }
     figure->setPosition(kFigurePosition);
     figure->setScale(kFigureScale);
     addChild(figure);
