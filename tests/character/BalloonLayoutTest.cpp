@@ -14,6 +14,7 @@ struct Case {
     std::vector<Rect> boxes;  // from the front to the back
     std::vector<Point> moves;
     std::vector<Rect> controls = {};
+    std::vector<Rect> owners = {};  // what each box hangs over
 };
 
 TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
@@ -46,10 +47,21 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
          {{620, 100, 40, 40}},
          {{}},
          {{600, 90, 40, 60}, {560, 90, 40, 60}}},
+        {"wholly above the window over one who stands in it",
+         {{100, 400, 40, 40}},
+         {{0, -80}},
+         {},
+         {{110, 320, 20, 20}}},
+        {"wholly above over one who stands under a control",
+         {{100, 400, 40, 40}},
+         {{0, -120}},
+         {{80, 320, 80, 40}},
+         {{110, 330, 20, 20}}},
+        {"wholly outside over one who is out too", {{100, 400, 40, 40}}, {{}}, {}, {{110, 370, 20, 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls);
+        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls, c.owners);
         ASSERT_EQ(moves.size(), c.moves.size());
         for (std::size_t index = 0; index < moves.size(); ++index) {
             EXPECT_NEAR(moves[index].x, c.moves[index].x, 0.01) << index;
@@ -117,6 +129,25 @@ TEST_F(LaidOutBalloons, AForgottenBalloonIsLeftWhereItIs) {
     hidden->setVisible(true);
     layout.arrange();
     EXPECT_EQ(hidden->getPosition(), kHome + kInward);
+}
+
+TEST_F(LaidOutBalloons, ABalloonOverSomeoneAtTheTopOfTheWindowComesDownFromAboveIt) {
+    // The figure's feet stand 20 below the top edge on the zoomed map; its bubble is wholly above the window.
+    const Ref<Node> figure = makeRef<Node>();
+    map->addChild(figure);
+    figure->setPosition({100, 170});
+    const Point home{100, 190};
+    layout.place(owner, bubble, home);
+    layout.place(owner, line, home + kLine);
+    layout.hangOver(owner, figure);
+    layout.arrange();
+    EXPECT_EQ(bubble->worldBox(), Rect(170, 320, 60, 40));
+    EXPECT_EQ(line->getPosition(), home + kLine + Point(0, -30));
+
+    // Once the figure has gone past the edge too, its balloon stays where it hangs.
+    map->setPosition({0, 60});
+    layout.arrange();
+    EXPECT_EQ(bubble->getPosition(), home);
 }
 
 TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {

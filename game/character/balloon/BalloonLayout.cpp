@@ -13,6 +13,8 @@ constexpr float kSideCost = 1.5f;
 constexpr float kDownCost = 2;
 // How far past an edge a box that was brought to it may reach: the sums that brought it there round.
 constexpr float kRounding = 0.01f;
+// A figure's body, from its position in its own space.
+constexpr Rect kFigureBody{0, 0, 50, 50};
 
 float area(Rect box) { return box.width * box.height; }
 
@@ -86,15 +88,19 @@ Rect boxAtHome(const Node& part, Point home) {
 
 }  // namespace
 
-std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls) {
+std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
+                                           std::span<const Rect> owners) {
     std::vector<Point> moves(boxes.size());
     std::vector<Rect> placed(controls.begin(), controls.end());
+    const auto ownerShows = [&](std::size_t index) {
+        return index < owners.size() && owners[index].intersects(window);
+    };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
             Point by = intoWindow(box, window);
-            if (!box.intersects(window) || (by != Point{}) != cut) continue;
+            if (!(box.intersects(window) || ownerShows(index)) || (by != Point{}) != cut) continue;
             if (hidesAny(moved(box, by), placed)) {
                 const std::optional<Point> more = aside(moved(box, by), placed, window);
                 by = more ? by + *more : Point{};
@@ -131,6 +137,10 @@ void BalloonLayout::placePanel(Node* panel, Point home) {
     if (panel) partOf(panel, panel, home).panel = true;
 }
 
+void BalloonLayout::hangOver(Node* owner, Node* figure) {
+    if (owner) balloonOf(owner).figure = figure;
+}
+
 void BalloonLayout::move(const Node* owner, Point by) {
     const auto found = std::ranges::find(m_balloons, owner, &Balloon::key);
     if (found == m_balloons.end()) return;
@@ -158,8 +168,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls) {
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
     std::vector<Rect> boxes;
-    for (const Shown& entry : shown) boxes.push_back(entry.box);
-    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls);
+    std::vector<Rect> owners;
+    for (const Shown& entry : shown) {
+        boxes.push_back(entry.box);
+        owners.push_back(figureBox(*entry.balloon));
+    }
+    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls, owners);
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = moves[index];
     for (const Balloon& balloon : m_balloons) {
         for (const Part& part : balloon.parts) applyMove(part, balloon.move);
@@ -180,6 +194,11 @@ Rect BalloonLayout::homeBox(const Balloon& balloon) {
         }
     }
     return box;
+}
+
+Rect BalloonLayout::figureBox(const Balloon& balloon) {
+    const Node* figure = balloon.figure;
+    return shows(figure) ? figure->nodeToWorld().apply(kFigureBody) : Rect{};
 }
 
 void BalloonLayout::applyMove(const Part& part, Point move) {

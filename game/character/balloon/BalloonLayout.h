@@ -16,6 +16,9 @@ public:
     void place(Node* owner, Node* part, Point home);
     // A scripted panel on the map is as large as the window; what shows of it is its pictures.
     void placePanel(Node* panel, Point home);
+    // The figure that the owner's balloon hangs over. While the figure stands in the window its balloon is brought in
+    // even from wholly past the edge: someone standing at the top of the window has it above the window.
+    void hangOver(Node* owner, Node* figure);
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
@@ -24,9 +27,12 @@ public:
 
     // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
     // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
-    // anyway. Then a box that would hide much of a control or of a balloon nearer the front moves beside it, by no
-    // more than its longer side. One that finds no such place stays where it is: better cut by the edge than hidden.
-    static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {});
+    // anyway. So does a box that shows nothing while what it hangs over shows (`owners` holds, for each box, the box
+    // of that figure, or an empty one). Then a box that would hide much of a control or of a balloon nearer the front
+    // moves beside it, by no more than its longer side. One that finds no such place stays where it is: better cut by
+    // the edge than hidden.
+    static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {},
+                                       std::span<const Rect> owners = {});
 
 private:
     struct Part {
@@ -38,12 +44,14 @@ private:
         const Node* key;
         Weak<Node> owner;
         std::vector<Part> parts;
+        Weak<Node> figure;
         Point move;  // in window points
     };
 
     Balloon& balloonOf(Node* owner);
     Part& partOf(Node* owner, Node* part, Point home);
     static Rect homeBox(const Balloon& balloon);
+    static Rect figureBox(const Balloon& balloon);
     static void applyMove(const Part& part, Point move);
 
     std::vector<Balloon> m_balloons;

@@ -142,6 +142,7 @@ void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
     if (!owner) return;
     m_owner = owner->getM_zamCharacter();
     m_ownerPosition = m_owner->getPosition();
+    layout().hangOver(this, m_owner);
     scheduleUpdate();
 }
 
