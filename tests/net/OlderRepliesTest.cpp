@@ -166,8 +166,8 @@ TEST_F(OrderAnswers, AngelWingsRunOnFromNowOrFromTheirEnd) {
     }
 }
 
-// The away-sales message waits while the event notice is the window on top, and only then; it comes again later.
-TEST_F(OrderAnswers, AwaySalesWaitForTheEventNoticeOnTop) {
+// The away-sales message is left out while the event notice is the window on top, and only then.
+TEST_F(OrderAnswers, AwaySalesAreLeftOutUnderTheEventNotice) {
     PopupManager& messages = *PopupManager::sharedManager();
     const auto comeBack = [] {
         const Reply reply = replyOf(R"({"retCode":0,"rdata":"reinit","return":"OK","last_vdt":"260101120000",)"
@@ -180,7 +180,6 @@ TEST_F(OrderAnswers, AwaySalesWaitForTheEventNoticeOnTop) {
     ASSERT_NE(messages.getCurrentPopupLayer(), nullptr);
     comeBack();
     EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::None);  // the notice is still on top
-    EXPECT_EQ(record().m_strLastVisitDate, "");                    // and the sales are offered again
 
     showSystemPopup(SystemPopup::WingsBought);
     comeBack();

@@ -48,14 +48,12 @@ void adopt(const ServerTotals& totals) {
     if (auto* staff = ZamUtility::findScreen<UIEmployees>(GAME_POPUP_STATE::Employees)) staff->resetAccumUI();
 }
 
-// False when the cash shop or the event notice is in the way.
+// False when the cash shop is in the way.
 bool showAwaySales() {
     using enum GAME_POPUP_STATE;
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (state == CashShop || (state == Confirm && ZamUtility::getGameOldPopupState() == CashShop)) return false;
-    // Held back like the cash shop's case, the last visit stays as it was, so that the sales are not lost.
-    if (!PopupManager::sharedManager()->isShowBackgroundSalePopop()) return false;
-    showSystemPopup(SystemPopup::AwaySales);
+    if (PopupManager::sharedManager()->isShowBackgroundSalePopop()) showSystemPopup(SystemPopup::AwaySales);
     return true;
 }
 
