@@ -1,6 +1,8 @@
 // Set-up, the frame loop, waiting for the server, and leaving.
 #include "game/scene/GameScene.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "game/app/patch/cPatchManager.h"
 #include "game/app/platform/ZMPManagerAndroid.h"
@@ -93,14 +95,36 @@ void addControlBoxes(const Node& node, std::vector<Rect>& boxes) {
     for (const Ref<Node>& child : node.getChildren()) addControlBoxes(*child, boxes);
 }
 
-// The controls of the HUDs drawn over the map and under every popup: balloons on the map keep clear of them.
-std::vector<Rect> controlsOverTheMap(const GameScene& scene) {
-    std::vector<Rect> boxes;
+// What lies over the map, which its balloons keep clear of: the controls of the HUDs under every popup, and the
+// windows open over it.
+struct OverTheMap {
+    std::vector<Rect> controls;
+    std::vector<Rect> windows;
+};
+
+// The screens that stay over the map while one plays on it, with the map showing between their controls.
+constexpr int kScreensOfTheMap[] = {tagOf(GAME_POPUP_STATE::Visiting), tag::kFriendQuickStrip, tag::kQuestPageControl,
+                                    tag::kTutorialGuide, tag::kTutorialPointer};
+
+bool isScreenOfTheMap(const Node& child) {
+    return !dynamic_cast<const ZamBaseLayer*>(&child) ||
+           std::ranges::find(kScreensOfTheMap, child.getTag()) != std::end(kScreensOfTheMap);
+}
+
+// Any other screen that covers as much as a backdrop is a window; a smaller one, such as a tooltip over the map while
+// one plays, has controls like the HUD's.
+OverTheMap overTheMap(const GameScene& scene) {
+    OverTheMap over;
     for (const Ref<Node>& child : scene.getChildren()) {
-        if (child->getZOrder() < zorder::kBackdrop && child.get() != scene.getLayerMap())
-            addControlBoxes(*child, boxes);
+        if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
+        const Rect box = isScreenOfTheMap(*child) ? Rect{} : BalloonLayout::windowBox(*child);
+        if (box.width * box.height > kLargestControl) {
+            over.windows.push_back(box);
+        } else if (child->getZOrder() < zorder::kBackdrop) {
+            addControlBoxes(*child, over.controls);
+        }
     }
-    return boxes;
+    return over;
 }
 
 }  // namespace
@@ -201,7 +225,8 @@ void GameScene::update(float dt) {
     if (m_cleaningRunning && m_cleaning) m_cleaning->updateFrame(dt);
     ZZSsl::sharedZZSsl()->pooling();
     watchNetwork();
-    BalloonLayout::getInstance()->arrange(controlsOverTheMap(*this));
+    const OverTheMap over = overTheMap(*this);
+    BalloonLayout::getInstance()->arrange(over.controls, over.windows);
 }
 
 void GameScene::gameLoop() {

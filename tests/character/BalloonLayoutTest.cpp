@@ -15,6 +15,7 @@ struct Case {
     std::vector<Point> moves;
     std::vector<Rect> controls = {};
     std::vector<Rect> owners = {};  // what each box hangs over
+    std::vector<Rect> windows = {};
 };
 
 TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
@@ -58,10 +59,31 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
          {{80, 320, 80, 40}},
          {{110, 330, 20, 20}}},
         {"wholly outside over one who is out too", {{100, 400, 40, 40}}, {{}}, {}, {{110, 370, 20, 20}}},
+        {"one that a window covers goes out of the screen",
+         {{100, 200, 40, 40}},
+         {{0, -280}},
+         {},
+         {},
+         {{0, 0, 640, 250}}},
+        {"one that a window's edge covers a little stays", {{100, 240, 40, 40}}, {{}}, {}, {}, {{0, 0, 640, 250}}},
+        {"one cut by the edge and covered goes out as well",
+         {{620, 200, 40, 40}},
+         {{0, -280}},
+         {},
+         {},
+         {{0, 0, 640, 250}}},
+        {"one that a window covers makes no room for itself",
+         {{100, 200, 40, 40}, {100, 200, 40, 40}},
+         {{0, -280}, {0, -280}},
+         {},
+         {},
+         {{0, 0, 640, 250}}},
+        {"off a control it goes down", {{100, 310, 40, 40}}, {{0, -20}}, {{90, 330, 60, 30}}},
+        {"but not under a window", {{100, 310, 40, 40}}, {{}}, {{90, 330, 60, 30}}, {}, {{0, 0, 640, 305}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls, c.owners);
+        const std::vector<Point> moves = BalloonLayout::movesFor(c.boxes, kWindow, c.controls, c.owners, c.windows);
         ASSERT_EQ(moves.size(), c.moves.size());
         for (std::size_t index = 0; index < moves.size(); ++index) {
             EXPECT_NEAR(moves[index].x, c.moves[index].x, 0.01) << index;
@@ -168,6 +190,27 @@ TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
         layout.arrange();
         EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
     }
+}
+
+TEST(BalloonLayout, AWindowCoversWhatItDrawsButNotItsLayerOrShade) {
+    const Ref<Node> screen = makeRef<Node>();
+    screen->setContentSize(kWindowSize);
+    const auto addPart = [&screen](Rect box) {
+        Node* part = make<Node>();
+        part->setPosition(box.origin());
+        part->setContentSize(box.size());
+        screen->addChild(part);
+        return part;
+    };
+    addPart({-20, -20, 680, 400});  // the shade
+    addPart({10, 10, 620, 200});    // the panel
+    addPart({20, 210, 80, 30});     // a tab
+    addPart({600, 200, 60, 60});    // a button the right edge cuts
+    addPart({300, 300, 0, 0});      // a holder that draws nothing
+    addPart({200, 300, 40, 40})->setVisible(false);
+    EXPECT_EQ(BalloonLayout::windowBox(*screen), Rect(10, 10, 630, 250));
+    screen->setPosition({0, -100});  // sliding in from below
+    EXPECT_EQ(BalloonLayout::windowBox(*screen), Rect(10, 0, 630, 160));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ bool hidesAny(Rect box, std::span<const Rect> others) {
     return std::ranges::any_of(others, [box](Rect other) { return hides(box, other); });
 }
 
+// Down past the bottom edge, by a whole height more for what its pictures draw beyond their box.
+Point outOfSight(Rect box, Rect window) { return {0, window.y - box.top() - box.height}; }
+
 float costOf(Point by) { return std::abs(by.x) * kSideCost + (by.y >= 0 ? by.y : -by.y * kDownCost); }
 
 Point intoWindow(Rect box, Rect window) {
@@ -66,6 +69,17 @@ std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) 
     return best;
 }
 
+void addDrawnBoxes(const Node& node, Rect window, Rect& box) {
+    if (!node.isVisible()) return;
+    const Rect drawn = node.worldBox();
+    // As large as the window, it is a layer or a shade, wherever it stands while it slides in.
+    if (drawn.width < window.width - kRounding || drawn.height < window.height - kRounding) {
+        const Rect shown = drawn.intersection(window);
+        if (!shown.empty()) box = unite(box, shown);
+    }
+    for (const Ref<Node>& child : node.getChildren()) addDrawnBoxes(*child, window, box);
+}
+
 // Shown on the screen: visible itself and all the way up, and on stage.
 bool shows(const Node* node) {
     if (!node || !node->isRunning()) return false;
@@ -89,9 +103,11 @@ Rect boxAtHome(const Node& part, Point home) {
 }  // namespace
 
 std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
-                                           std::span<const Rect> owners) {
+                                           std::span<const Rect> owners, std::span<const Rect> windows) {
     std::vector<Point> moves(boxes.size());
+    // A balloon that moves aside goes under no window either.
     std::vector<Rect> placed(controls.begin(), controls.end());
+    placed.insert(placed.end(), windows.begin(), windows.end());
     const auto ownerShows = [&](std::size_t index) {
         return index < owners.size() && owners[index].intersects(window);
     };
@@ -99,8 +115,13 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
+            if (!(box.intersects(window) || ownerShows(index))) continue;
+            if (hidesAny(box, windows)) {
+                if (!cut) moves[index] = outOfSight(box, window);
+                continue;
+            }
             Point by = intoWindow(box, window);
-            if (!(box.intersects(window) || ownerShows(index)) || (by != Point{}) != cut) continue;
+            if ((by != Point{}) != cut) continue;
             if (hidesAny(moved(box, by), placed)) {
                 const std::optional<Point> more = aside(moved(box, by), placed, window);
                 by = more ? by + *more : Point{};
@@ -152,7 +173,13 @@ void BalloonLayout::forget(const Node* owner) {
     std::erase_if(m_balloons, [owner](const Balloon& b) { return b.key == owner; });
 }
 
-void BalloonLayout::arrange(std::span<const Rect> controls) {
+Rect BalloonLayout::windowBox(const Node& screen) {
+    Rect box;
+    addDrawnBoxes(screen, {{}, kWindowSize}, box);
+    return box;
+}
+
+void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
     std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; });
     struct Shown {
         Balloon* balloon;
@@ -173,7 +200,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls) {
         boxes.push_back(entry.box);
         owners.push_back(figureBox(*entry.balloon));
     }
-    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls, owners);
+    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls, owners, windows);
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = moves[index];
     for (const Balloon& balloon : m_balloons) {
         for (const Part& part : balloon.parts) applyMove(part, balloon.move);

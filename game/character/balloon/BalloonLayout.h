@@ -22,17 +22,24 @@ public:
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
-    // Once a frame. `controls` are the boxes of the controls round the map, which balloons keep off.
-    void arrange(std::span<const Rect> controls = {});
+    // Once a frame. `controls` are the boxes of the controls round the map, which balloons keep off; `windows` those
+    // of the windows open over it (see windowBox).
+    void arrange(std::span<const Rect> controls = {}, std::span<const Rect> windows = {});
+    // What an open window covers, in window points: all that it draws, less what is as large as the window (its layer,
+    // or a shade through which the map shows). The map shows between the controls round it, but not among a window's
+    // tabs and buttons, where a balloon would read as one of them.
+    static Rect windowBox(const Node& screen);
 
     // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
     // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
     // anyway. So does a box that shows nothing while what it hangs over shows (`owners` holds, for each box, the box
     // of that figure, or an empty one). Then a box that would hide much of a control or of a balloon nearer the front
     // moves beside it, by no more than its longer side. One that finds no such place stays where it is: better cut by
-    // the edge than hidden.
+    // the edge than hidden. One that an open window covers in large part goes down out of the screen until the window
+    // closes: its owner is under the window too, and what would show of it beside the window's controls would read as
+    // one of them.
     static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {},
-                                       std::span<const Rect> owners = {});
+                                       std::span<const Rect> owners = {}, std::span<const Rect> windows = {});
 
 private:
     struct Part {
