@@ -11,14 +11,13 @@ constexpr const char* kNpcFriend = "1004";
 constexpr int kMedals = 3;
 constexpr Point kPlaceholder{13, 34};
 constexpr Point kAddIcon{10, 80};
-constexpr Point kAddLabelShift{4, 4};
 constexpr Point kName{34, 85};
 constexpr Point kNew{21, 91};
 constexpr Point kOrderMark{3, 5};
 constexpr Point kCleanMark{34, 5};
 constexpr Point kMedal{4, 25};
 constexpr float kPhotoWidth = 42;
-constexpr TextStyle kAddText{9, {179, 179, 179}, kAnchorLeft};
+constexpr TextStyle kAddText{9, {179, 179, 179}};
 constexpr TextStyle kNameText{9, {183, 76, 101}};
 constexpr int kBoxZ = 415;
 
@@ -48,10 +47,10 @@ void CPannelFriendListDP::setList(const PlistRow& dictionary, bool visiting, con
     addImage(m_box, list("pic_none_32"), kPlaceholder, kAnchorBottomLeft);
     if (!dictionary.contains("Name")) {
         m_kind = Kind::Add;
-        Sprite* icon = addImage(m_box, list("icon_add"), kAddIcon, kAnchorBottomLeft);
-        const Point label{m_box->getContentSize().width / 2 + kAddLabelShift.x,
-                          kAddIcon.y + (icon ? icon->getContentSize().height : 0) + kAddLabelShift.y};
-        addLabel(m_box, "加為好友", kAddText, label);
+        addImage(m_box, list("icon_add"), kAddIcon, kAnchorBottomLeft);
+        // Left-aligned 4 points right of the middle and 4 above the icon, the label would stand past the card's top
+        // and right edges: it is centred in the empty space under the picture, where a friend's card has its marks.
+        addLabel(m_box, "加為好友", kAddText, {m_box->getContentSize().width / 2, kPlaceholder.y / 2});
         return;
     }
     m_kind = Kind::Friend;
