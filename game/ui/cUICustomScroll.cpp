@@ -32,7 +32,7 @@ constexpr TextStyle kBubbleText{10, {255, 108, 155}};
 constexpr const char* kMoreLeft = "CH_UI_Resources/Image_Common/list_more_left";
 constexpr const char* kMoreRight = "CH_UI_Resources/Image_Common/list_more_right";
 constexpr float kMoreSlack = 6;
-constexpr float kMoreInset = 11;
+constexpr float kMoreInset = 8;  // half the mark's width and a point
 constexpr int kMoreZ = 10;
 
 /// From a cell's left edge to its right one: its step, or what its script draws where that is wider.
