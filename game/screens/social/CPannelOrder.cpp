@@ -132,10 +132,7 @@ void CPannelOrderDP::loadSprite() {
 
 // The clothes themselves, in the room the card leaves between its level and its options.
 void CPannelOrderDP::addPicture(int licence) {
-    const PlistTable* licences = ClicenseData::getLicensePtr();
-    if (!licences || licence < 0 || licence >= std::ssize(*licences)) return;
-    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licence]) + ".png";
-    m_box->addChild(make<DownloadedIcon>("/Icon/MannequinItem", file, kPicturePosition, kPictureScale), kBoxZ);
+    orders::addLicenceIcon(m_box.get(), licence, kPicturePosition, kPictureScale, kBoxZ);
 }
 
 void CPannelOrderDP::addLevel() {

@@ -112,11 +112,26 @@ std::string licenceName(int licenceNumber) {
     return name ? *name : std::string();
 }
 
+// The clothes that the licence makes carry the licence's own picture in their lower right corner: the card is labelled
+// with the licence's name, which names a service rather than the clothes.
 DownloadedIcon* addLicenceIcon(Node* box, int licenceNumber, Point position, float scale, int z) {
+    constexpr float kBadgeShare = 0.45f;  // of the clothes' width
+    constexpr Point kBadgeCentre{0.85f, 0.15f};
     const PlistTable* licences = ClicenseData::getLicensePtr();
     if (!box || !licences || licenceNumber < 0 || licenceNumber >= std::ssize(*licences)) return nullptr;
-    const std::string file = ZamUtility::valueForKey("ImageName", (*licences)[licenceNumber]) + ".png";
-    auto* icon = make<DownloadedIcon>("/Icon/MannequinItem", file, position, scale);
+    const std::string image = ZamUtility::valueForKey("ImageName", (*licences)[licenceNumber]);
+    const auto dress = [scale, image](Sprite& clothes) {
+        clothes.setScale(scale);
+        const Size size = clothes.getContentSize();
+        const float width = size.width * kBadgeShare;
+        const Point centre{size.width * kBadgeCentre.x, size.height * kBadgeCentre.y};
+        clothes.addChild(make<DownloadedIcon>("/UI_Resources/Icon_License", "Icon_" + image + ".png", centre,
+                                              [width](Sprite& badge) {
+                                                  if (badge.getContentSize().width > 0)
+                                                      badge.setScale(width / badge.getContentSize().width);
+                                              }));
+    };
+    auto* icon = make<DownloadedIcon>("/Icon/MannequinItem", image + ".png", position, dress);
     box->addChild(icon, z);
     return icon;
 }
