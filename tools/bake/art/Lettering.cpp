@@ -14,17 +14,20 @@ constexpr const char* kEmojiFont = "Noto Color Emoji";
 constexpr double kLayoutSize = 109;  // the one size that the emoji font has
 constexpr double kEdgeShare = 0.24;  // of the text's size
 
-// A text laid out at kLayoutSize. Pango is not thread-safe, so only one exists at a time.
+// A text laid out at kLayoutSize, its lines aligned as the whole text is in its box. Pango is not thread-safe, so only
+// one exists at a time.
 class Layout {
 public:
-    Layout(const std::string& text, const char* font) {
+    Layout(const std::string& text, const char* font, Align align = Align::Centre) {
         static PangoContext* const context = pango_font_map_create_context(pango_cairo_font_map_new());
         m_layout = pango_layout_new(context);
         PangoFontDescription* description = pango_font_description_from_string(font);
         pango_font_description_set_absolute_size(description, kLayoutSize * PANGO_SCALE);
         pango_layout_set_font_description(m_layout, description);
         pango_font_description_free(description);
-        pango_layout_set_alignment(m_layout, PANGO_ALIGN_CENTER);
+        pango_layout_set_alignment(m_layout, align == Align::Left    ? PANGO_ALIGN_LEFT
+                                             : align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_CENTER);
         pango_layout_set_text(m_layout, text.c_str(), -1);
     }
     ~Layout() { g_object_unref(m_layout); }
@@ -87,7 +90,7 @@ void drawEmoji(cairo_t* cr, const std::string& emoji, Box box) {
 
 double textPath(cairo_t* cr, const std::string& text, Box box, double size, Align align) {
     cairo_new_path(cr);
-    const Layout layout(text, g_str_is_ascii(text.c_str()) ? kLatinFont : kTextFont);
+    const Layout layout(text, g_str_is_ascii(text.c_str()) ? kLatinFont : kTextFont, align);
     if (layout.ink().side() <= 0 || box.side() <= 0) return 0;
     const Saved saved(cr);
     const double scale = fit(cr, layout.ink(), box, size / kLayoutSize, align);
