@@ -81,6 +81,14 @@ TEST_F(PatchSpare, WithoutPartsEveryListedPartIsRequested) {
     EXPECT_FALSE(patcher()->checkAnidataLayer(false));
 }
 
+TEST_F(PatchSpare, AnEmptyPartCountsAsListed) {
+    writeFile(partPath(1), "");
+    writeFile(joinedPath(), "joined");
+    patcher()->setDownloadList({{partKey(1), {partFile(1), "/Zamdata", 0}}});
+    EXPECT_TRUE(patcher()->checkAnidataLayer(false));
+    EXPECT_TRUE(exists(partPath(1)) && exists(joinedPath()));
+}
+
 TEST_F(PatchSpare, CleaningUp) {
     for (const int n : {1, 2, 4}) writeFile(format("%s/Zamdata/splitzip/X.zip.%03d", root(), n), "x");
     patcher()->clearSplitFiles("/Zamdata/splitzip", "X.zip");

@@ -26,7 +26,6 @@ constexpr std::size_t kLongestPath = 511;
 
 // The name of part n in the download list, relative to its folder, and the key of that list.
 std::string partFile(int n) { return format("splitzip/%s.%03d", kPartName, n); }
-bool isListed(const cPatchManager& patcher, int n) { return patcher.getCRC(kAnimationFolder, partFile(n)) != 0; }
 bool partExists(int n) { return ZamUtility::isExistFile(kAnimationFolder, partFile(n)); }
 
 int countFrom1(const std::function<bool(int)>& test) {
@@ -71,7 +70,9 @@ bool cPatchManager::checkAnidataLayer(bool repair) {
     }
     const int local = countFrom1(partExists);
     if (local == 0) bad = true;
-    const int listed = countFrom1([this](int part) { return isListed(*this, part); });
+    // Counted by the list's keys: an empty part is listed with the CRC-32 0.
+    const int listed = countFrom1(
+        [this](int part) { return m_downloadList.contains(std::string(kAnimationFolder) + "/" + partFile(part)); });
     if (!bad && local == listed) return true;
 
     ZamUtility::isExistFileDelete(kAnimationFolder, kJoinedFile);
