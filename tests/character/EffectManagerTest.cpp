@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "game/character/effect/Effect.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/core/Layers.h"
 #include "game/core/ZamSoundManager.h"
@@ -68,6 +69,71 @@ TEST_F(Effects, EveryQuizPresentFallsSilentlyAmongThePresents) {
     EXPECT_EQ(soundsOf([&] { heart = effects->addEffectActionHeart(game, 3, {300, 300}, {}); }), 1);
     ASSERT_NE(heart, nullptr);
     EXPECT_EQ(effects->quizDrops().size(), std::size(cases));
+}
+
+// Each floating value lays out its icon, sign and digits from the point it rises at, in its own set of glyphs.
+TEST(FloatingValues, PutSignAndDigitsInTheirOwnGlyphs) {
+    struct Case {
+        const char* what;
+        void (Effect::*init)(Node*, int, Point);
+        int amount;
+        const char* sign;
+        Point signAt;
+        std::vector<std::pair<const char*, float>> digits;  // picture and left edge
+    };
+    constexpr Point kAt{100, 200};
+    const Case cases[] = {
+        {"gold",
+         &Effect::InitEffectGold,
+         1234,
+         "Image_Drop/num_plus",
+         {130, 200},
+         {{"Image_Drop/num_1", 130}, {"Image_Drop/num_2", 150}, {"Image_Drop/num_3", 170}, {"Image_Drop/num_4", 190}}},
+        {"popularity lost",
+         &Effect::InitEffectPop,
+         -3,
+         "Image_Drop/num_minus",
+         {130, 200},
+         {{"Image_Drop/num_3", 130}}},
+        {"cat-event points",
+         &Effect::InitEffectEventPoint,
+         12,
+         "Image_Common/text_cash_plus",
+         {92, 180},
+         {{"Image_Common/text_cash_1", 96}, {"Image_Common/text_cash_2", 108}}},
+        {"one cat-event point",
+         &Effect::InitEffectEventPoint,
+         5,
+         "Image_Common/text_cash_plus",
+         {96, 180},
+         {{"Image_Common/text_cash_5", 100}}},
+    };
+    const auto picture = [](const Node& node) {
+        const Texture* texture = static_cast<const Sprite&>(node).getTexture();
+        return texture ? texture->name() : std::string();
+    };
+    for (const Case& test : cases) {
+        const Ref<Layer> layer = makeRef<Layer>();
+        const Ref<Effect> value = makeRef<Effect>();
+        (value.get()->*test.init)(layer, test.amount, kAt);
+        const auto& sprites = layer->getChildren();
+        ASSERT_EQ(sprites.size(), 2 + test.digits.size()) << test.what;
+        EXPECT_EQ(sprites[0]->getPosition(), kAt) << test.what;
+        EXPECT_THAT(picture(*sprites[1]), testing::HasSubstr(test.sign)) << test.what;
+        EXPECT_EQ(sprites[1]->getPosition(), test.signAt) << test.what;
+        for (std::size_t digit = 0; digit < test.digits.size(); ++digit) {
+            const auto& [glyph, left] = test.digits[digit];
+            EXPECT_THAT(picture(*sprites[2 + digit]), testing::HasSubstr(glyph)) << test.what << " " << digit;
+            EXPECT_EQ(sprites[2 + digit]->getPosition().x, left) << test.what << " " << digit;
+        }
+    }
+
+    const Ref<Layer> layer = makeRef<Layer>();
+    const Ref<Effect> star = makeRef<Effect>();
+    star->InitEffectEventMtrl(layer, 7, kAt, StarGrade::Gold);
+    ASSERT_EQ(layer->getChildren().size(), 3u);
+    EXPECT_THAT(picture(*layer->getChildren()[1]), testing::HasSubstr("Image_Drop/num_plus"));
+    EXPECT_THAT(picture(*layer->getChildren()[2]), testing::HasSubstr("Image_Drop/num_7"));
 }
 
 }  // namespace

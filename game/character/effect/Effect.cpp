@@ -25,7 +25,7 @@ constexpr Effect::Layout kUsual;
 constexpr Effect::Layout kRaisedSign{.sign = {30, 1}};
 constexpr Effect::Layout kSmallDigits{.digitScale = 1.2f};
 constexpr Effect::Layout kBeautyMaterial{1.3f, 1.3f, 1.3f, {21, 0}, {30, 0}, 12};
-constexpr Effect::Layout kEventStar{1, 1.5f, 1.5f, {35, 0}, {35, 0}, 30, "UI_Resources/Image_Common/text_cash_%s.png"};
+constexpr Effect::Layout kEventStar{1, 1.5f, 1.5f, {35, 0}, {35, 0}, 30};
 constexpr Effect::Layout kViral{1, 1, 1, {18, 0}, {22, 0}, 12};
 
 std::string iconOf(EffectKind kind) { return flightPictureOf({kind}); }
@@ -94,7 +94,7 @@ void Effect::InitEffectEventPoint(Node* gameLayer, int amount, Point point) {
     constexpr int kLargestDigit = 9;
     const float left = amount > kLargestDigit ? -4 : 0;
     showAmount(gameLayer, "UI_Resources/Image_Cat/txt_cat01.png", amount, point,
-               {1, 1, 1, {left - 4, -20}, {left, -20}, 12});
+               {1, 1, 1, {left - 4, -20}, {left, -20}, 12, "UI_Resources/Image_Common/text_cash_%s.png"});
 }
 
 void Effect::InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
@@ -103,6 +103,7 @@ void Effect::InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
 
 void Effect::showAmount(Node* gameLayer, const std::string& icon, int amount, Point point, const Layout& layout) {
     addRising(gameLayer, icon, point, layout.iconScale);
+    // A plus before a lost amount would misstate it, so every value shows its own sign before the digits.
     addRising(gameLayer, format(layout.glyphs, amount < 0 ? "minus" : "plus"), point + layout.sign, layout.signScale);
     Point place = point + layout.firstDigit;
     for (char digit : std::to_string(std::llabs(amount))) {
