@@ -266,6 +266,7 @@ void CatAction::AniConnect(GCharacter& character) {
     if (!task) return;
     if (isTutorialWork(character)) character.enterStep(AIStep::HelpReady);
 
+    // Drawn among the motions that the task lists, so that an unused entry never freezes the clerk at work.
     const auto motions = std::ranges::count_if(task->ani, [](int animation) { return animation != anim::kNone; });
     playOnce(character, motions > 0 ? task->ani[Random::below(motions)] : anim::kIdle, character.isFlipped());
     quests().showNewQuestOnNpc();
@@ -475,6 +476,7 @@ void CatAction::finishServiceStep(GCharacter& character) {
 }
 
 void CatAction::checkGuest(GCharacter& character) {
+    // Slot 0 is a guest like any other; only kNoCharacter means that the clerk serves nobody.
     if (character.m_reservedGuest != kNoCharacter) {
         character.setM_state(MoveState::Standing);
         return character.enterStep(AIStep::WithGuest);
