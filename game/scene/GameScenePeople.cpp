@@ -151,6 +151,7 @@ void GameScene::clerkCreate() {
         }
         if (getIsNpcInMap(clerk, player().m_place)) createClerk(*clerk);
     }
+    // Every clerk shown counts, the first of the run too, so that he is never missed while he stands there.
     const NpcData* papa = NpcManager::getInstance()->getItemByNpcID(kPapa);
     if (papa && !getCharacterByNpcId(kPapa) && isOneOf(m_popupState, {State::Play, State::Visiting}) &&
         quests().showPopupPapaNotHere()) {
