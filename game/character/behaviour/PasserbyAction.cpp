@@ -32,7 +32,10 @@ void PasserbyAction::ProcessAI(GCharacter& character) {
             if (character.getM_peopleType() == PeopleType::NoticeNpc) character.showBalloon(balloon::kCashback);
             return character.walkThen(AIStep::VisitorArrived);
         case AIStep::VisitorArrived: return character.goOnTo(AIStep::VisitorLeave);
-        case AIStep::VisitorLeave: return leaveMap(character);
+        case AIStep::VisitorLeave:
+            // Leaving also hands on its standing motion, which idle clerks and intruders take up.
+            leaveMap(character);
+            return stand(character, record);
         case AIStep::VisitorStand: return stand(character, record);
         case AIStep::PasserbyKeepStanding: return character.waitThen(kUntilMoved, AIStep::VisitorStand);
         case AIStep::PasserbyAccident:
