@@ -44,6 +44,8 @@ void CleaningController::startCleaningMode() {
     m_view.addSpritesToScene(m_data.trash());
 }
 
+// Also during the tutorial, which holds the frame update and the taps: trash then comes once it is over, not only
+// after the next change of map.
 void CleaningController::startCleaningModeAtGamePlaying() {
     m_mode = Mode::Play;
     m_scene.setCleaningRunning(true);
@@ -110,7 +112,11 @@ bool CleaningController::isCanAddTrash() {
 void CleaningController::addTrashByTimer() {
     const int kind = Random::below(DirtyThing::kKinds);
     logLine("clean kind %d", kind);
-    if (const DirtyThing* piece = generateDirtyThingWithKind(kind)) m_view.addSpriteDirtyThingToScene(*piece);
+    const DirtyThing* piece = generateDirtyThingWithKind(kind);
+    if (!piece) return;
+    logLine("----count[%d]", m_data.getCountOfLeftAllTrashes());
+    logLine("----m_kind[%d]", piece->kind);
+    m_view.addSpriteDirtyThingToScene(*piece);
 }
 
 // ---- Cleaning
@@ -119,7 +125,10 @@ bool CleaningController::touchCleanEndedWithLocation(Point point) {
     if (inTutorial()) return false;
     const auto piece = std::ranges::find_if(
         m_data.trash(), [point](const DirtyThing& candidate) { return takesTap(candidate, point); });
-    if (piece == m_data.trash().end()) return false;
+    if (piece == m_data.trash().end()) {
+        logText("CleaningController end ");
+        return false;
+    }
     if (!m_view.isAnimating()) clean(*piece);
     return true;
 }

@@ -29,6 +29,8 @@ constexpr std::array<TrashLook, DirtyThing::kKinds> kTrashLooks{{
 constexpr float kTrashScale = 0.7f;
 constexpr int kDropsPerCatMaterial = 3;
 
+const TrashLook* lookOf(int kind) { return kind >= 0 && kind < std::ssize(kTrashLooks) ? &kTrashLooks[kind] : nullptr; }
+
 }  // namespace
 
 int cleaningValue(CleaningValue which) { return player().m_cleaningValues[static_cast<std::size_t>(which)]; }
@@ -40,7 +42,12 @@ void DirtyThing::initWithKind(int newKind, Point point) {
 }
 
 void DirtyThing::generateSprite() {
-    sprite = ZamUtility::makeZamSprite(kTrashLooks.at(kind).picture, kCleaningFolder, position, kAnchorBottomLeft);
+    const TrashLook* look = lookOf(kind);
+    if (!look) {
+        logText(" error >> not find kind index");
+        return;
+    }
+    sprite = ZamUtility::makeZamSprite(look->picture, kCleaningFolder, position, kAnchorBottomLeft);
     if (!sprite) return;
     sprite->setScale(kTrashScale);
     sprite->setName("trash");
@@ -67,7 +74,8 @@ void CleaningData::initBonusValue() {
 DirtyThing& CleaningData::generateDirtyThingWithKind(int kind, ZamSpriteMap* tile) {
     logLine("kind %d, %d", kind, tile->isFlipX());
     DirtyThing& piece = m_trash.emplace_back();
-    piece.initWithKind(kind, tile->getPosition() - kTrashLooks.at(kind).offset);
+    const TrashLook* look = lookOf(kind);
+    piece.initWithKind(kind, tile->getPosition() - (look ? look->offset : Point{}));
     piece.tile = tile;
     return piece;
 }

@@ -351,6 +351,8 @@ void UIMain::hideSubUI() {
     hud().setDecoSubMenuOpen(false);
     hud().showMainUI();
     showSubMenu(false);
+    logText("14-OUT SetArrowPosition");
+    logText("HideLimitBalloon()");
     newGuestIconChk();
 }
 

@@ -62,6 +62,7 @@ void UIMain::onBtnMenu() {
     addTargetTouchDelegate();
     showSubUI();
     hud().setSubMenuOpen(true);
+    logText("13-OUT SetArrowPosition");
     playEffect(Sound::Open);
 }
 
