@@ -33,6 +33,8 @@ void JobCountdown::start(Label* label, const std::string& endTime) {
     constexpr std::size_t kShortestTime = 10;
     label->setString({});
     if (endTime.size() < kShortestTime || shorthand::player().m_serverDate.size() < kShortestTime) return;
+    // Counted on the calendar: 360-day years, or an hour 0 taken for 24, would add a day to a job that ends
+    // just after midnight.
     label->addChild(make<JobCountdown>(label, ZamUtility::calcRemainTime(endTime)));
 }
 
