@@ -72,6 +72,7 @@ int babyBoxImage(const FurnitureData& box) {
     const int step = ZamUtility::getBabyGrowthStep();
     const auto* crib =
         dynamic_cast<CFurnitureBaby*>(CFurnitureMng::sharedMng()->getTaskFurniture(FurnitureKind::BabyBox, true));
+    // A step with no picture of its own, or no crib to take the look from, shows the crib's own icon, not none.
     if (step <= 1 || step > kLastStep || !crib) return box.ImgNum;
     return box.ObjectNum + crib->m_babyLook + 2 * step - kLastStep;
 }
