@@ -224,9 +224,11 @@ void ZamSendData::callMaterialFreeDaily(const TextRows& items) {
 }
 
 void ZamSendData::callMaterialFree(const TextRows& items, int type) {
+    logLine("callMaterialFree start");
     m_arrCallType[kFreeMaterialSlot] = "etc_bonus";
     sendOlder("mfree", {{"user_id", userIdText()}, {"finfo", getJsonString(items)}, {"type", text(type)}});
     releaseNetworkLock();
+    logLine("callMaterialFree end");
 }
 
 void ZamSendData::callMaterialLevelUp(int code) { sendOlder("mlevelup", {{"user_id", userId()}, {"lcd", text(code)}}); }
