@@ -3,12 +3,15 @@
 
 #include <deque>
 
+#include "game/data/items/CatMtrlInven.h"
 #include "game/data/licence/LicenseManager.h"
 #include "game/data/shop/ShopClassManager.h"
+#include "game/data/staff/NpcData.h"
 #include "game/screens/family/PopupIntruder.h"
 #include "game/screens/quest/PopupAchievementDP.h"
 #include "game/screens/quest/PopupTask.h"
 #include "game/screens/quest/UITaskDP.h"
+#include "game/screens/staff/UIEmployees.h"
 #include "game/screens/staff/ZGameData.h"
 #include "tests/support/BakedTables.h"
 
@@ -39,6 +42,29 @@ TEST(IntruderGame, AChanceThatTheRuleLeavesOutKeepsItsDefault) {
     const std::pair<const char*, std::array<int, 3>> cases[] = {
         {"", {48, 48, 4}}, {"60", {60, 48, 4}}, {"10,,0", {10, 48, 0}}, {"50,30,15,5", {50, 30, 15}}};
     for (const auto& [rule, chances] : cases) EXPECT_EQ(PopupIntruder::parseChances(rule), chances) << rule;
+}
+
+TEST(StaffLevelUp, TakesThreeOwnedMaterialsAndOffersOnlyTheMissing) {
+    sandbox::loadTables();
+    CatMtrlInven::getInstance()->add(101, 1);
+    CatMtrlInven::getInstance()->add(102, 150);
+    struct Case {
+        MaterialIds materials;
+        bool ready;
+        std::vector<int> missing;
+    };
+    const Case cases[] = {
+        {{101, 102, 101}, true, {}},    {{101, 103, 102}, false, {103}}, {{104, 103, 105}, false, {104, 103, 105}},
+        {{101, 102, kNoId}, false, {}},  // a record naming two never levels up, and there is nothing to buy
+        {{101, 102, 9999}, false, {}},   // nor one naming a material that the catalogue lacks
+    };
+    for (const auto& [materials, ready, missing] : cases) {
+        const UIEmployees::LevelUpNeeds needs = UIEmployees::levelUpNeeds(NpcData{.mtrl = materials});
+        std::vector<int> ids;
+        for (const CatMtrlData* material : needs.missing) ids.push_back(material->id);
+        EXPECT_EQ(needs.ready, ready) << materials[2];
+        EXPECT_EQ(ids, missing) << materials[2];
+    }
 }
 
 TEST(ShopClassRoad, EveryStepHasALayout) {

@@ -160,6 +160,7 @@ void ZamCallBackClerk::callBackCatRename(const Reply& reply) {
 void ZamCallBackClerk::callBackNpcAlbumSee(const Reply& reply) { logLine("npcalbumsee retCode: %d", reply.retCode()); }
 
 void ZamCallBackClerk::callBackNpcLevelUp(const Reply& reply) {
+    // Control comes back whatever the answer: a refused level-up must not leave the screen locked.
     if (UIEmployees* screen = staffScreen()) screen->setControlEnable(true);
     if (!reply.succeeded()) return;
     const int key = reply.echo()[ClerkEcho::Key].asInt();

@@ -65,7 +65,7 @@ void ZamCallBackMtrl::callBackMtrlBuy(const Reply& reply) {
 
 void ZamCallBackMtrl::callBackCatMtrlBuy(const Reply& reply) {
     auto* staff = activeScreen<UIEmployees>(GAME_POPUP_STATE::Employees);
-    if (staff) staff->setControlEnable(true);
+    if (staff) staff->setControlEnable(true);  // a refused purchase must not leave the screen locked
     if (!reply.succeeded()) return;
     const std::vector<int> materials = integersOf(reply.echo());
     payFor(reply.data());

@@ -191,17 +191,28 @@ void UIEmployees::loopCheckTouched(float) {
 
 void UIEmployees::upgrade(const NpcData& clerk) {
     if (inTutorial() && (!quests().IsOnTutorial(tutorial::kHomeTaskQuest) || tutorialPointsAtClose())) return;
-    std::vector<const CatMtrlData*> missing;
-    for (int id : clerk.mtrl) {
-        const CatMtrlData* material = CatMtrlManager::getInstance()->getItemByID(id);
-        if (material && !CatMtrlInven::getInstance()->isOwn(id)) missing.push_back(material);
-    }
-    if (!missing.empty()) {
-        openScreen<PopupBuyMtrl>(GAME_POPUP_STATE::BuyMaterial, zorder::kOverPopup, Entrance::PopIn, missing);
+    LevelUpNeeds needs = levelUpNeeds(clerk);
+    if (!needs.ready) {
+        openScreen<PopupBuyMtrl>(GAME_POPUP_STATE::BuyMaterial, zorder::kOverPopup, Entrance::PopIn, needs.missing);
         return;
     }
     m_isTouchEnable = false;
     ZamSendDataClerk::callNpcLevelUp(clerk.npc_id);
+}
+
+UIEmployees::LevelUpNeeds UIEmployees::levelUpNeeds(const NpcData& clerk) {
+    LevelUpNeeds needs;
+    int owned = 0;
+    for (int id : clerk.mtrl) {
+        if (id == kNoId) continue;
+        if (CatMtrlInven::getInstance()->isOwn(id)) {
+            ++owned;
+        } else if (const CatMtrlData* material = CatMtrlManager::getInstance()->getItemByID(id)) {
+            needs.missing.push_back(material);
+        }
+    }
+    needs.ready = owned == std::ssize(clerk.mtrl);
+    return needs;
 }
 
 void UIEmployees::onPopupBuyCatMtrl(bool canPay, const std::vector<const CatMtrlData*>& materials) {

@@ -42,6 +42,14 @@ public:
     int getPendingClerkId() const;
     int getPendingRow() const;
 
+    // The materials that a level-up still lacks. A level takes three, so a clerk whose record names fewer is never
+    // ready and always goes by the purchase popup, even with nothing to buy.
+    struct LevelUpNeeds {
+        bool ready = false;
+        std::vector<const CatMtrlData*> missing;
+    };
+    static LevelUpNeeds levelUpNeeds(const NpcData& clerk);
+
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
 
