@@ -10,6 +10,8 @@ void PopupTrainingLevelUp::announceRank(int setNum) {
     const TrainingManager& jobs = *TrainingManager::getInstance();
     const TrainingData* job = jobs.getItemByTrainingNum(setNum);
     const LicenseSetData* set = LicenseSetManager::getInstance()->getItemByID(setNum);
+    // The notice is opened with a set number, which names no job unless the tables make it so: the set's first job
+    // stands in rather than a notice with no job.
     if (!job && set) job = jobs.getItemByTrainingNum(set->Traning.front());
     if (job) tryOpenPopup<PopupTrainingLevelUp>(GAME_POPUP_STATE::SystemMessage, *job);
 }
