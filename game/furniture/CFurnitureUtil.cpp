@@ -161,6 +161,8 @@ bool CFurnitureUtil::isLimitForFuncFuniture(FurnitureKind kind) {
            }) > 1;
 }
 
+// Only a true neighbour has a direction: a tile further along a row one or two rows away answers none, not the
+// direction that the difference of rows alone would give.
 std::optional<TileDirection> CFurnitureUtil::getDirectionBetweenObjects(TilePos from, TilePos to) {
     constexpr TileDirection kAll[] = {TileDirection::UpLeft,   TileDirection::UpRight, TileDirection::DownRight,
                                       TileDirection::DownLeft, TileDirection::Up,      TileDirection::Down,

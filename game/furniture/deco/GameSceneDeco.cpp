@@ -15,6 +15,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/screens/shop/PopupCollectionComplete.h"
 #include "game/ui/PopupClever.h"
 
@@ -177,6 +178,7 @@ bool GameSceneDeco::touchEndedRelocateBar(Point point) {
         return true;
     }
     if (!isTapOn(m_btnRelocateShop, point)) return false;
+    UIDecoShopNew::removeInfoForLastState();
     const bool toLifeShop = decideFurnitureUI() == FurnitureShop::Life;
     // A baby box in hand opens the furniture shop too: with no shop at all the player would be left without a button.
     m_decoProcess->processAfterCancelButton(!toLifeShop);
