@@ -11,6 +11,12 @@ const UIResource* find(const UIContiner* script, const std::string& id) { return
 
 bool hasPicture(const SpriteResource* resource) { return resource && !resource->img.empty(); }
 
+/// The named resource when it has a picture. A button without one would be an invisible place that answers taps.
+const UIResource* findPicture(const UIContiner* script, const std::string& id) {
+    const UIResource* resource = find(script, id);
+    return hasPicture(resource) ? resource : nullptr;
+}
+
 template <class T>
 T* placed(T* node, const UIResource& resource) {
     if (!node) return nullptr;
@@ -50,31 +56,31 @@ ProgressBar* progressTimerWithResource(const SpriteResource* resource) {
 
 cUIButton* createSpriteButton(const UIContiner* script, const std::string& id, const std::string& text, float fontSize,
                               Color color) {
-    const UIResource* resource = find(script, id);
+    const UIResource* resource = findPicture(script, id);
     return resource ? placed(cUIButton::createButton(resource->img, text, fontSize, color), *resource) : nullptr;
 }
 
 cUIButtonAction* createSpriteButtonAction(const UIContiner* script, const std::string& id, const std::string& text,
                                           float fontSize, Color color) {
-    const UIResource* resource = find(script, id);
+    const UIResource* resource = findPicture(script, id);
     return resource ? placed(cUIButtonAction::createButton(resource->img, text, fontSize, color), *resource) : nullptr;
 }
 
 cUIButtonTab* CreateSpriteTabButton(const UIContiner* script, const std::string& id) {
-    const UIResource* tab = find(script, id);
+    const UIResource* tab = findPicture(script, id);
     return tab ? placed(cUIButtonTab::createButton(tab->img), *tab) : nullptr;
 }
 
 cUIButtonTab* CreateSpriteTabButton(const UIContiner* script, const std::string& iconId, const std::string& tabId) {
-    const UIResource* icon = find(script, iconId);
-    const UIResource* tab = find(script, tabId);
+    const UIResource* icon = findPicture(script, iconId);
+    const UIResource* tab = findPicture(script, tabId);
     return icon && tab ? placed(cUIButtonTab::createButton(icon->img, tab->img), *tab) : nullptr;
 }
 
 cUIButtonToggle* CreateSpriteToggleButton(const UIContiner* script, bool on, const std::string& knobId,
                                           const std::string& trackId) {
-    const UIResource* knob = find(script, knobId);
-    const UIResource* track = find(script, trackId);
+    const UIResource* knob = findPicture(script, knobId);
+    const UIResource* track = findPicture(script, trackId);
     return knob && track ? placed(cUIButtonToggle::createButton(on, knob->img, track->img), *track) : nullptr;
 }
 

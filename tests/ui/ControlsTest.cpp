@@ -1,6 +1,7 @@
 #include "game/ui/SpriteNumberFont.h"
 #include "game/ui/Typewriter.h"
 #include "game/ui/UITabControl.h"
+#include "game/ui/uiutil.h"
 #include "tests/ui/Stage.h"
 
 namespace {
@@ -8,6 +9,18 @@ namespace {
 constexpr const char* kPicture = "UI_Resources/Image_Baby/btn_ok";
 constexpr Point kHere{100, 100};
 constexpr Point kElsewhere{300, 100};
+
+UIContiner scriptWith(std::initializer_list<std::pair<const char*, const char*>> namedPictures) {
+    UIContiner script;
+    for (const auto& [id, picture] : namedPictures) {
+        auto& resource = script.all.emplace_back(std::make_unique<UIResource>());
+        resource->id = id;
+        resource->img = picture;
+        resource->position = kHere;
+        script.named.emplace(id, resource.get());
+    }
+    return script;
+}
 
 class Controls : public Stage {
 protected:
@@ -113,4 +126,16 @@ TEST_F(Controls, TheTypewriterWritesWholeCharactersAndThenPauses) {
     EXPECT_FALSE(talk->mayClose());
     sandbox::runSeconds(0.85f);
     EXPECT_TRUE(talk->mayClose());
+}
+
+TEST_F(Controls, AScriptResourceWithoutAPictureGivesNoButton) {
+    const UIContiner script = scriptWith({{"btn_drawn", kPicture}, {"btn_blank", ""}});
+    for (const char* id : {"btn_drawn", "btn_blank", "btn_missing"}) {
+        SCOPED_TRACE(id);
+        const bool drawn = std::string_view(id) == "btn_drawn";
+        EXPECT_EQ(uiutil::createSpriteButtonAction(&script, id, "", 10, kWhite) != nullptr, drawn);
+        EXPECT_EQ(uiutil::createSpriteButton(&script, id, "", 10, kWhite) != nullptr, drawn);
+        EXPECT_EQ(uiutil::CreateSpriteTabButton(&script, id) != nullptr, drawn);
+        EXPECT_EQ(uiutil::CreateSpriteTabButton(&script, "btn_drawn", id) != nullptr, drawn);
+    }
 }
