@@ -4,11 +4,14 @@
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
 #include "game/furniture/shop/UIPetShop.h"
+#include "game/screens/shop/ShopWidgets.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -122,6 +125,17 @@ TEST(ShopCards, APetCardAndACribCardShowTheirAnimalAndTheBaby) {
         EXPECT_TRUE(std::ranges::any_of(cell->getChildren(), [](const Ref<Node>& child) {
             return dynamic_cast<const CzamCharacter*>(child.get()) != nullptr;
         })) << type;
+    }
+}
+
+// In the shops a grown baby's crib shows the look of its growth step: the crib's number plus one or two at step 2,
+// plus three or four at step 3.
+TEST(ShopCards, EveryLookOfAGrownBabysCribHasItsIcon) {
+    constexpr int kCrib = 30000;
+    for (const int look : {1, 2, 3, 4}) {
+        const std::string icon = sandbox::contentDirectory() + "public/patch_new/Icon_Resources/Icon_Furniture/" +
+                                 furnitureIconFile(kCrib + look);
+        EXPECT_TRUE(std::filesystem::exists(icon)) << icon;
     }
 }
 
