@@ -4,8 +4,8 @@
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
 #include "game/furniture/shop/UIPetShop.h"
-#include "game/screens/shop/ShopWidgets.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
+#include "game/screens/shop/ShopWidgets.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
 
