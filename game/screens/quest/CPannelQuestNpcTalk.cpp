@@ -22,7 +22,7 @@ constexpr int kFontSize = 13;
 constexpr Color kTextColor{57, 57, 57};
 constexpr float kLetterBoxWidth = 50, kLetterBoxPadding = 5;
 constexpr int kWideStep = 12, kNarrowStep = 8, kRowHeight = 19;
-constexpr float kWideWidth = 11.7f, kNarrowWidth = 4.875f;
+constexpr double kWideWidth = 11.7, kNarrowWidth = 4.875;
 // From the centre of the panel. The rows end at the right when the speaker stands on the left.
 constexpr float kRowsEndX = 305, kRowsStartX = -275, kFirstRowY = -110;
 
@@ -101,8 +101,7 @@ void CPannelQuestNpcTalk::delayTime() {
     m_ready = true;
 }
 
-std::string CPannelQuestNpcTalk::characterAt(std::size_t byte) const {
-    const std::string& line = page().line;
+std::string CPannelQuestNpcTalk::characterAt(const std::string& line, std::size_t byte) {
     return byte < line.size() ? line.substr(byte, utf8CharLength(line, byte)) : std::string();
 }
 
@@ -113,12 +112,16 @@ CPannelQuestNpcTalk::CharacterClass CPannelQuestNpcTalk::CheckEtcString(const st
     return character.size() == 1 ? CharacterClass::Narrow : CharacterClass::Wide;
 }
 
-int CPannelQuestNpcTalk::countingString() const {
-    float width = kNarrowWidth;
-    for (std::size_t byte = m_reveal.byte;; byte += characterAt(byte).size()) {
-        const CharacterClass kind = CheckEtcString(characterAt(byte));
-        if (kind == CharacterClass::End || kind == CharacterClass::NewLine) return static_cast<int>(width);
-        width += kind == CharacterClass::Wide ? kWideWidth : kNarrowWidth;
+int CPannelQuestNpcTalk::countingString() const { return rowWidth(page().line, m_reveal.byte); }
+
+int CPannelQuestNpcTalk::rowWidth(const std::string& line, std::size_t from) {
+    int wide = 0, narrow = 0;
+    for (std::size_t byte = from;; byte += characterAt(line, byte).size()) {
+        const CharacterClass kind = CheckEtcString(characterAt(line, byte));
+        // Counted first and multiplied once: a running sum of 11.7 falls a point short on some rows.
+        if (kind == CharacterClass::End || kind == CharacterClass::NewLine)
+            return static_cast<int>(wide * kWideWidth + (narrow + 1) * kNarrowWidth);
+        ++(kind == CharacterClass::Wide ? wide : narrow);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void aniStringMent(int fontSize);
     // The width of the row that starts at the next character.
     int countingString() const;
+    // The width of the row of `line` that starts at byte `from`, up to its new line or end.
+    static int rowWidth(const std::string& line, std::size_t from);
     static CharacterClass CheckEtcString(const std::string& character);
     void delayTime();
 
@@ -44,7 +46,8 @@ private:
 
     bool speakerIsOnLeft() const { return m_page % 2 == 0; }
     const QuestTalkPage& page() const { return m_quest.talk.at(m_page); }
-    std::string characterAt(std::size_t byte) const;
+    std::string characterAt(std::size_t byte) const { return characterAt(page().line, byte); }
+    static std::string characterAt(const std::string& line, std::size_t byte);
     bool lineIsComplete() const { return m_reveal.byte >= page().line.size(); }
     void addSpeaker();
     void blinkArrow();

@@ -41,9 +41,10 @@ void PopupTaskNotice::onClose() {
 }
 
 void PopupTaskNotice::onBuy() {
-    closeTo(m_stateBelow);
-    if (!canAffordGems(m_price)) return popCashPopup();
     if (inTutorial()) quests().HideArrowPositon();
+    closeTo(m_stateBelow);
+    // Short of gems the player is offered the shop, and the request goes all the same: the server's count decides.
+    if (!canAffordGems(m_price)) popCashPopup();
     if (quests().IsOnTutorial(tutorial::kPressFinishNow)) {
         quests().Change_Quest_Value(QUEST_KIND::FinishTaskWithGems, kTutorialQuestTarget);
     }
