@@ -170,6 +170,7 @@ void ZamCallBackItem::callBackResetCabinet(const Reply& reply) {
     // The drop books the gold when it is collected.
     EffectManager::sharedMng()->addEffectActionGold(ZamUtility::getGameLayer(), static_cast<int>(gold), position, {},
                                                     true);
+    // The reply's first entry is the stand's key, not a time: the emptied stand starts its full countdown again.
     stand->setTimeForDB(stand->m_rewardTime);
     CIconFurnitureStandMng::sharedMng()->createIconFurnitureStand(stand, position);
 }

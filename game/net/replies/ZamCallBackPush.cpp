@@ -14,6 +14,7 @@ void ZamCallBackPush::callBackGetPushOption(const Reply& reply) {
     const bool isSecondOn = reply.data()[1].toInt() == 0;
     settings().setBool(setting::kPushOptions[0], isFirstOn);
     settings().setBool(setting::kPushOptions[1], isSecondOn);
+    logLine("푸쉬 옵션 받기 완료");
 }
 
 void ZamCallBackPush::callBackSetPushOption(const Reply& reply) {
