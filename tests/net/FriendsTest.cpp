@@ -27,8 +27,7 @@ protected:
             ["2","12","9","250615080000","0","1","250615","https://a:8160/b:8160","today"],
             ["3","13","5","250515080000","0","0","250515","","a month ago"],
             ["4","14","7","250614080000","0","0","0","","yesterday"],
-            ["5","15","2","0","0","0","0","","never"],
-            ["6","16"]],
+            ["5","15","2","0","0","0","0","","never"]],
             "recommand":[["7","17","3","","new"],["2","99","1","","already a friend"]]}})");
     }
 };
@@ -45,6 +44,23 @@ TEST_F(Friends, TheListSetsEachFriendsFlagsByTheWholeDate) {
     }
     EXPECT_EQ(friends().GetFriendInfoByMemberNo("2")->nUserID, 12);
     EXPECT_EQ(friends().GetPicturePath("2"), "http://a:8162/b:8160");
+}
+
+TEST_F(Friends, ANewListKeepsTheFriendshipScoresAndWhatAShortRowLeavesOut) {
+    friends().GetFriendInfoByMemberNo("2")->nViral = 40;
+    friends().GetFriendInfoByMemberNo("3")->nViral = 10;
+    receive(R"({"retCode":0,"rdata":"friends","data":{"friends":[
+        ["2","12"],
+        ["3","13","5","250515080000","0","0","250515","","a month ago"],
+        ["6","16"]]}})");
+    EXPECT_THAT(membersOf(friends().gameFriends()), ElementsAre("2", "3", "6"));
+    EXPECT_THAT(membersOf(friends().favorites()), ElementsAre("2"));
+    const tFriendInfo& shortRow = *friends().GetFriendInfoByMemberNo("2");
+    EXPECT_EQ(std::tuple(shortRow.nLevel, shortRow.strLastVisit, shortRow.bVisitToday, shortRow.bCare, shortRow.nViral),
+              std::tuple(9, "250615080000", true, false, 40));
+    EXPECT_EQ(friends().GetPicturePath("2"), "http://a:8162/b:8160");
+    EXPECT_EQ(friends().GetFriendInfoByMemberNo("3")->nViral, 10);
+    EXPECT_EQ(friends().GetFriendInfoByMemberNo("6")->nUserID, 16);
 }
 
 TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisitedNext) {

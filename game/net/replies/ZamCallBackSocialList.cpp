@@ -11,7 +11,7 @@ enum class FriendField {
     UserId,
     Level,
     LastVisit,
-    Viral,
+    Unused,  // not the friendship score: that grows during the run, and every list would set it back
     Favorite,
     LastCare,
     Photo,
@@ -47,7 +47,6 @@ void copyNumbers(const ReplyValue& row, tFriendInfo& info, PlistRow& entry) {
     constexpr Number kNumbers[] = {
         {FriendField::UserId, &tFriendInfo::nUserID, "fv_user_id"},
         {FriendField::Level, &tFriendInfo::nLevel, "level"},
-        {FriendField::Viral, &tFriendInfo::nViral, nullptr},
         {FriendField::Exp, &tFriendInfo::nExp, "exp"},
         {FriendField::Mutual, &tFriendInfo::nBycrossFriend, "bycross_friend"},
         {FriendField::Gender, &tFriendInfo::nGender, "gender"},
@@ -79,8 +78,9 @@ void copyDates(const ReplyValue& row, tFriendInfo& info) {
 }
 
 void addGameFriend(const ReplyValue& row) {
+    // A short row is still a friend: only the values it lacks stay as they were.
     const std::string memberNo = textAt(row, FriendField::MemberNo);
-    if (memberNo.empty() || !given(row, FriendField::UserId) || !given(row, FriendField::Photo)) return;
+    if (memberNo.empty()) return;
     const std::string nickname = textAt(row, FriendField::Nickname);
 
     tFriendInfo& info = recordFor(memberNo, nickname);
@@ -90,7 +90,8 @@ void addGameFriend(const ReplyValue& row) {
     copyDates(row, info);
     info.bQuizHome |= socialRecord().getQuizDataHome(info.nUserID) != nullptr;
     info.bQuizOffice |= socialRecord().getQuizDataOffice(info.nUserID) != nullptr;
-    friends().addPhotoList(memberNo, ZamCallBackSocial::photoUrlOf(row[FriendField::Photo]));
+    if (given(row, FriendField::Photo))
+        friends().addPhotoList(memberNo, ZamCallBackSocial::photoUrlOf(row[FriendField::Photo]));
     if (info.bFavorite) friends().AddMarkFriend(&info);
     friends().AddFaFriend(&info);
 }
