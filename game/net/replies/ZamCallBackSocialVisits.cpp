@@ -35,7 +35,7 @@ GUEST_BOOK_FILE messageOf(const ReplyValue& row) {
 void ZamCallBackSocial::callBackFriendShopVisit(const Reply& reply) {
     enum Field { Reward, Time };
     // A refused visit pays nothing, but the friend still counts as visited today.
-    if (!reply.succeeded()) logLine("fvisit retCode: %d", reply.retCode());
+    if (!reply.succeeded()) logLine("Visit callback Err: retCode %d", reply.retCode());
     if (reply.succeeded() && !reply.data().has(Time)) return;
     const int reward = reply.succeeded() ? reply.data()[Reward].toInt() : 0;
     const std::string time = reply.succeeded() ? reply.data()[Time].toText() : "";

@@ -77,6 +77,7 @@ void openTaskPanel(const QuestCondition& condition) {
         }
     } else if (const TaskData* task = TaskManager::getInstance()->getTask(condition.target)) {
         const int clerk = NpcInven::getInstance()->getInvenNpcInfoExistOnMapFromBaseId(task->NPC);
+        // No clerk of that kind stands on a map: a panel for key 0 would have nobody to give the task to.
         if (clerk != 0) scene().onStartTesk(clerk, task->task_num, false);
     }
 }

@@ -126,4 +126,5 @@ void QmPopupGuestBookDP::onBtnDelete() {
     question->open(zorder::kPopup, Entrance::PopIn);
 }
 
+// The owner of the book on show: at home that may be a friend's, opened from a visitor's card.
 void QmPopupGuestBookDP::onBtnDeleteOK() { ZamSendDataSocial::callGusetBookDelete(m_owner, m_entry.messageId); }

@@ -196,6 +196,7 @@ void QmPopupProfile::goToFriend() {
     BackToGamePlay();
     if (ZamUtility::getGamePopupState() == State::LevelUp) return;
     if (auto* visitors = ZamUtility::findScreen<PopupRecentVisitor>(State::RecentVisitors)) visitors->onClose();
+    // With the user id too: the host's orders are asked for by it, and would otherwise be the previous host's.
     visitFriend(m_profile.memberNo, m_profile.userId);
 }
 
@@ -228,6 +229,7 @@ void QmPopupProfile::onBtnAddFavoriteFriend() {
     BackToGamePlay();
 }
 
+// The friend on this card goes, not the host: the card may be a carer's, opened from a balloon during the visit.
 void QmPopupProfile::onBtnDelFriend() {
     const tFriendInfo* other = friends().GetFaFriendInfoBySocialID(m_profile.memberNo);
     if (other && UIFriendShop::sInstance) UIFriendShop::sInstance->setDelFriend(other->nUserID);

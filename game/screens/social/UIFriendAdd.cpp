@@ -205,6 +205,7 @@ void UIFriendAdd::showInviteTab() {
 
 void UIFriendAdd::showSearchTab() {
     if (platform().getEditStep() == eEDIT_STEP_FIND_FRIEND) return;
+    // Over the last search's rows the hint would hide them.
     setShown(m_hint, friends().searchResults().empty());
     m_kind = tTabItem::Search;
     onBtnkeyboard();

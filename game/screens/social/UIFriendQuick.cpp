@@ -61,6 +61,7 @@ void UIFriendQuickDP::loadSprite() {
 std::string UIFriendQuickDP::taskMark() const {
     if (!m_info.bVisitToday) return "img_shop";
     if (m_info.bClean) return "img_clean";
+    // By the whole date, as the friend list reads it: the same day of an earlier month is no care today.
     return isServerToday(m_info.szLastCare) ? "" : "img_hear";
 }
 
