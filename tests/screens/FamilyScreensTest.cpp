@@ -1,12 +1,16 @@
-// The arithmetic behind the screens of babies, pets and cats.
-#include <gtest/gtest.h>
+// The arithmetic behind the screens of babies, pets and cats, and the cat event panel's countdown.
+#include <gmock/gmock.h>
 
+#include "game/data/notice/CatEventDataManager.h"
 #include "game/screens/family/FamilyWidgets.h"
 #include "game/screens/family/PopupBabyDueDate.h"
 #include "game/screens/family/PopupBabynote.h"
 #include "game/screens/family/SwipeSequence.h"
 #include "game/screens/family/cats/CPannelCatEvent.h"
 #include "game/screens/family/cats/CatBreedingPopups.h"
+#include "tests/ui/Stage.h"
+
+#include <ctime>
 
 TEST(BabyNote, ARewardWaitsOnlyJustPastItsMilestoneExceptTheLast) {
     constexpr struct {
@@ -40,6 +44,41 @@ TEST(CatEventPanel, PointsFillTheStepsInOrder) {
     for (int step = 0; step < std::ssize(kLimits); ++step)
         EXPECT_EQ(CPannelCatEvent::amountInStep(350, kLimits, step), kAmounts[step]);
 }
+
+namespace {
+
+class CatEventPanels : public Stage {
+protected:
+    // A time text of that many seconds from now, as the server writes the buff's end.
+    static std::string timeTextIn(long long seconds) {
+        const std::time_t moment = ZamUtility::getCurrentTimeSecond() + seconds;
+        std::tm calendar{};
+        localtime_r(&moment, &calendar);
+        char text[16];
+        std::strftime(text, sizeof text, "%y%m%d%H%M%S", &calendar);
+        return text;
+    }
+
+    static std::vector<std::string> textsOf(Node* panel) {
+        std::vector<std::string> texts;
+        for (const Label* label : allVisible<Label>(panel)) texts.push_back(label->getString());
+        return texts;
+    }
+};
+
+// The number of an event that this game has no panel for.
+TEST_F(CatEventPanels, AnEventWithoutAScriptStillCountsDownItsBuff) {
+    CatEventDataManager& event = *CatEventDataManager::getInstance();
+    event.set_iEventNumber(4);
+    event.set_strEventBuffEndTime(timeTextIn(3725));
+    auto panel = makeRef<CPannelCatEvent>();
+    game->addChild(panel.get());
+    EXPECT_THAT(textsOf(panel.get()), testing::ElementsAre("01:02:05"));
+    sandbox::runSeconds(1.01f);
+    EXPECT_THAT(textsOf(panel.get()), testing::ElementsAre("01:02:04"));
+}
+
+}  // namespace
 
 TEST(Swipes, ACircleIsWonByGoingRoundClockwise) {
     constexpr Point kRound[] = {{9, -10}, {1, -10}, {-9, -10}, {-10, -1}, {-10, 9}, {0, 10}, {9, 10}, {10, -2}};

@@ -47,6 +47,7 @@ int PopupBabyDueDate::instantPrice(long long secondsLeft, int lowestPrice) {
     return std::max(static_cast<int>((secondsLeft + kSecondsPerGem - 1) / kSecondsPerGem), lowestPrice);
 }
 
+// The price follows the time at once: a fixed price until the first tick would turn away a player who can pay.
 void PopupBabyDueDate::setSecondsLeft(long long seconds) {
     m_secondsLeft = seconds;
     setText(m_timer, format("嬰兒在新生兒室! \n %s後就可以領回", TimeLeft(seconds).inWords()));

@@ -18,7 +18,7 @@ constexpr TextStyle kNoteText = standing(9, {148, 157, 180});
 constexpr TextStyle kFutureText{12.5};
 constexpr float kRewardTextSize = 11.5;
 constexpr Point kRewardIconPosition{211, 86.5};
-constexpr Point kMaterialPosition{195, 87};
+constexpr Point kMaterialPosition{195, 87};  // further right, the name runs into the amount
 constexpr Point kRewardCaptionPosition{16, 11.75};
 constexpr Point kAmountPosition{131, 11.75};
 }  // namespace

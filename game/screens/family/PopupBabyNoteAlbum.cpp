@@ -10,7 +10,7 @@ constexpr Point kRewardIconPosition{82, 11};
 constexpr Point kWeekdayShares{0.1f, 0.5f};
 constexpr Point kAmountShares{0.95f, 0.5f};
 constexpr float kPlateTextSize = 10;
-constexpr float kFutureTextSize = 8;
+constexpr float kFutureTextSize = 8;  // any smaller, and the line is hard to read on a phone
 
 const BabyManager::Babies& grownChildren() { return BabyManager::instance()->getGrownBabies(); }
 

@@ -233,6 +233,7 @@ void PopupBabynote::initRewardState(const Baby* baby) {
     }
 }
 
+// Each mark follows from the value and the rewards taken alone, so that none of the child shown before stays.
 void PopupBabynote::initPointMark(const Baby* baby) {
     if (!baby && !(baby = shownBaby())) return;
     for (int index = 0; index < kGauges; ++index) {

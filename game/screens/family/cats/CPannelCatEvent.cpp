@@ -45,9 +45,10 @@ std::string monthAndDay(const std::string& time) {
 CPannelCatEvent::CPannelCatEvent() {
     playEffect(Sound::Tap);
     takePanelTouches();
+    // An event without a script of its own still shows the time left of its buff.
     const int number = event().get_iEventNumber();
-    if (number < 1 || number > std::ssize(kScripts) || !loadCentered(kScripts[number - 1])) return;
-    for (int index = 0; index < kShownSteps; ++index) {
+    const bool hasScript = number >= 1 && number <= std::ssize(kScripts) && loadCentered(kScripts[number - 1]);
+    for (int index = 0; hasScript && number == cat_event::kCats && index < kShownSteps; ++index) {
         const int amount = amountInStep(event().get_iEventPoint(), event().m_rewardMaxPoints, index);
         setAmountLabel(m_steps[index], amount, event().m_rewardMaxPoints[index]);
         setGaugeImg(m_steps[index], amount, event().m_rewardMaxPoints[index]);
@@ -60,7 +61,7 @@ CPannelCatEvent::CPannelCatEvent() {
 
 void CPannelCatEvent::createControl(UIResource* resource) {
     const std::string& id = resource->id;
-    if (id == "btn_close") m_buttons.push_back(addButton(*resource, &CPannelCatEvent::BackToGamePlay));
+    if (id == "btn_close") m_buttons.push_back(addButton(*resource, &CPannelCatEvent::onBtnX));
     if (id == "btn_help") m_buttons.push_back(addButton(*resource, &CPannelCatEvent::onBtnHelp));
     if (id == "main_box") setPeriodLabel(addSprite(*resource));
     if (id == "box_point")
@@ -134,6 +135,11 @@ void CPannelCatEvent::onBtnHelp() {
     ZamUtility::setPopupAnimation(help);
     getParent()->addChild(
         help, zorder::kIcon + getParent()->getZOrder() + std::ssize(getParent()->getChildren()) + getZOrder());
+}
+
+void CPannelCatEvent::onBtnX() {
+    logLine("m_BtnX->isSelected");
+    BackToGamePlay();
 }
 
 void CPannelCatEvent::BackToGamePlay() {

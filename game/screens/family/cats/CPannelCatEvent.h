@@ -39,6 +39,7 @@ private:
     void onBtnButTimeBuff(int kind);
     void onBtnGetReward(int index);
     void onBtnHelp();
+    void onBtnX();
 
     int m_buffSeconds = 0;
     std::array<Step, kShownSteps> m_steps;

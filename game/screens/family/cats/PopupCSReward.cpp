@@ -29,6 +29,7 @@ void PopupCSReward::createControl(UIResource* resource) {
         addImage(m_ok, resource->img, resource->position - getPositionControl("btn_ok"), kAnchorBottomLeft);
 }
 
+// The server has paid the present already; the drop is what books it on the counters.
 void PopupCSReward::BackToGamePlay() {
     const auto drop =
         m_kind == TYPE_CS_R_REWARD::Gold ? &EffectManager::addEffectActionGold : &EffectManager::addEffectActionExp;

@@ -38,6 +38,7 @@ void PopupCatCatchSelect::createControl(UIResource* resource) {
     if (id == "bubble_no") m_decline = hidden(addButton(*resource, &PopupCatCatchSelect::onBtnCatBin));
 }
 
+// While the bait is being bought the buttons wait; after a refusal they work again rather than for ever.
 void PopupCatCatchSelect::loopCheckTouched(float) {
     if (!ZamUtility::isNetworkLocked())
         pollButtonsIn(GAME_POPUP_STATE::CatCatchSelect, {m_hand, m_bait, m_buy, m_decline});

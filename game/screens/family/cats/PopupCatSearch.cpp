@@ -5,6 +5,7 @@
 #include "game/screens/social/UIFriendAdd.h"
 
 namespace {
+// Wide apart: nearer, the longer caption runs into its figure.
 constexpr float kCaptionX = 0;
 constexpr float kValueX = 100;
 constexpr float kTimeY = 70;
@@ -22,7 +23,9 @@ PopupCatSearch::PopupCatSearch(const CatSearchData* search) : m_search(search ? 
 }
 
 void PopupCatSearch::timeTick() {
-    m_time->setString(TimeLeft(--m_search.secondsLeft).clock());
+    const std::string left = TimeLeft(--m_search.secondsLeft).clock();
+    m_time->setString(left);
+    logLine("%s", left);
     if (m_search.secondsLeft >= 0 || ZamUtility::getGamePopupState() != GAME_POPUP_STATE::SystemMessage) return;
     closePopup();
     if (UIMain* menu = shopMainMenu()) menu->addIconCatSearchToScene(tStateIconCatSearch::Found, m_search);
