@@ -1,13 +1,16 @@
 // The arithmetic behind the screens of babies, pets and cats, and the cat event panel's countdown.
 #include <gmock/gmock.h>
 
+#include "game/core/cZamPlistManager.h"
 #include "game/data/notice/CatEventDataManager.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/screens/family/FamilyWidgets.h"
 #include "game/screens/family/PopupBabyDueDate.h"
 #include "game/screens/family/PopupBabynote.h"
 #include "game/screens/family/SwipeSequence.h"
 #include "game/screens/family/cats/CPannelCatEvent.h"
 #include "game/screens/family/cats/CatBreedingPopups.h"
+#include "tests/support/Sandbox.h"
 #include "tests/ui/Stage.h"
 
 #include <ctime>
@@ -97,4 +100,35 @@ TEST(Swipes, OnlyStrokesAcrossAStraightPatternAndTapsAreMisses) {
     for (const MotionDir motion : {Left, Right, Tap}) EXPECT_TRUE(upAndDown.isMiss(motion));
     for (const MotionDir motion : {Down, UpLeft}) EXPECT_FALSE(upAndDown.isMiss(motion));
     EXPECT_EQ(SwipeSequence(5).expected(), End);
+}
+
+TEST(CatBreeding, TheLastCapBeforeAnEmptyRowHoldsAndWithoutRulesNoLevelBreeds) {
+    const PlistRow cap10{{"breeding_cap", "10"}}, cap20{{"breeding_cap", "20"}}, other{{"max_level", "30"}};
+    const struct {
+        PlistTable rules;
+        int level;
+        bool breeds;
+    } kCases[] = {{{}, 150, false},     {{cap10, cap20}, 19, false}, {{cap10, cap20}, 20, true},
+                  {{other}, 99, false}, {{other}, 100, true},        {{cap10, {}, cap20}, 10, true}};
+    for (const auto& [rules, level, breeds] : kCases) {
+        cZamPlistManager::GetInstance()->setTable(Table::GameData, rules);
+        ZamGameData::sharedData()->setM_level(level);
+        EXPECT_EQ(CatBreedingMng::getUserBreedingLevel(), breeds) << rules.size() << " rows, level " << level;
+    }
+}
+
+TEST(CatBreeding, TheWaitDropsOnceInAFrameInWhichTheClockMovedOnAndPausesAFrameWhenItGoesBack) {
+    sandbox::showScene();
+    CatBreedingMng& breeding = *CatBreedingMng::sharedBreedingMng();
+    std::int64_t& clock = ZamGameData::sharedData()->m_serverTotalSec;
+    breeding.setBreedingTime(10);
+    const struct {
+        std::int64_t clock;
+        int frames, left;
+    } kSteps[] = {{1000, 1, 9}, {1000, 3, 9}, {1030, 1, 8}, {1031, 1, 7}, {500, 1, 7}, {500, 1, 6}};
+    for (const auto& [now, frames, left] : kSteps) {
+        clock = now;
+        sandbox::runFrames(frames);
+        EXPECT_EQ(breeding.getBreedingTime(), left) << "at " << now;
+    }
 }

@@ -118,7 +118,7 @@ void ZamCallBackSocial::callBackGameRejoingame(const Reply& reply) {
 }
 
 void ZamCallBackSocial::callBackSearchLastPlay(const Reply& reply) {
-    if (!reply.succeeded()) return logLine("searchlastplay retCode: %d", reply.retCode());
+    if (!reply.succeeded()) return logLine("FBCONNECT_callBackSearchLastPlay Err");
     if (!reply.data().empty()) return announceEarlierAccount(reply.data());
     const std::string platformId = socialRecord().getTempSocialID();
     if (!LinkNotice::hasPlatformId()) return;

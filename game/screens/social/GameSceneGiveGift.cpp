@@ -152,6 +152,7 @@ GameSceneGiveGift::GameSceneGiveGift() {
     m_list = cUICustomScroll::addTo(this, kListArea, kVisibleColumns, kCellsPerColumn);
     centreInWindow();
     setDPList();
+    // The first clerk may be resting too: opening with no rest would offer gifts that the server refuses.
     m_coolDown = std::max(0LL, ZamUtility::calcRemainTime(column(0, NextGift)));
     m_coolDownAtStep = m_coolDown >= 1;
     UpdateDecoPointGauge(m_points);

@@ -65,6 +65,7 @@ bool LinkNotice::hasPlatformId() {
 }
 
 void LinkNotice::switchToEarlierAccount() {
+    // An empty id counts as none too: taking it on and ending the app would link nothing and lose the social id.
     if (!hasPlatformId()) return;
     socialRecord().setSocialID(socialRecord().getTempSocialID());
     platform().processKill();

@@ -40,6 +40,7 @@ UIFriendAddDP::UIFriendAddDP(tFriendInfo* info, FriendAddBoxKind box, tTabItem k
 
 bool UIFriendAddDP::startsActive() const {
     if (m_info->bMessageBlocked) return false;
+    // The whole date, not only its day of the month: a request a month ago would otherwise block today's.
     if (m_kind == tTabItem::CollectRequest) return !m_info->bBlock && !isServerToday(m_info->strLastMessage);
     return m_box != FriendAddBoxKind::Invite || (m_info->bInvitable && !m_info->bBlock);
 }

@@ -64,8 +64,11 @@ void CatBreedingMng::setBreedingTime(int seconds) {
 }
 
 bool CatBreedingMng::getUserBreedingLevel() {
+    const PlistTable& rules = cZamPlistManager::GetInstance()->rows(Table::GameData);
+    if (rules.empty()) return false;  // no rules, no breeding
     int cap = kDefaultLevelCap;
-    for (const PlistRow& row : cZamPlistManager::GetInstance()->rows(Table::GameData)) {
+    for (const PlistRow& row : rules) {
+        if (row.empty()) break;  // the rules end at the first empty row
         if (const std::string* value = ZamUtility::valueForKeyString("breeding_cap", row)) cap = leadingInt(*value);
     }
     return playerLevel() >= cap;
