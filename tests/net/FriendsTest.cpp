@@ -144,6 +144,18 @@ TEST_F(Friends, SearchesVisitorsAndRewardsKeepOnlyWhatTheirRepliesHold) {
     EXPECT_EQ(ZamGameData::sharedData()->getM_cash(), 31);
 }
 
+TEST_F(Friends, AnInvitationIsNotedUnderThePlatformIdOfTheFriendInvited) {
+    ZamGameData& record = *ZamGameData::sharedData();
+    record.m_sYYMMDD = "250615";
+    record.m_selectedMemberNo = "-1";  // the row tapped last: a messenger friend has no member number of its own
+    record.m_inviteTarget = 9'000'000'000'123ULL;
+    receive(R"({"retCode":"0","rdata":"setinvitefriend","data":[1,5,10],"sdata":["250615120000",0,27]})");
+    ASSERT_FALSE(record.m_kakaoFriends.empty());
+    EXPECT_THAT(record.m_kakaoFriends.back(), ElementsAre("9000000000123", "250615", "1"));
+    EXPECT_EQ(record.getMsgTodayKakaoFriends(), 1);
+    EXPECT_EQ(record.getM_cash(), 27);
+}
+
 TEST_F(Friends, AnOrderListReplacesBothListsAndLeavesTenOffersLessTheOpenOnes) {
     const TrainingInven& orders = *TrainingInven::getInstance();
     receive(R"({"retCode":0,"rdata":"orderlist","rdata2":[0],"data":[[

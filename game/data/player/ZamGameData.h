@@ -256,6 +256,7 @@ public:
     // Friends.
     std::map<std::string, PlistRow> m_myFriends;  // by member number
     std::string m_selectedMemberNo;               // the friend chosen last in the friend-add window
+    std::uint64_t m_inviteTarget = 0;             // the messenger friend invited last, by platform id
     std::vector<std::vector<std::string>> m_kakaoFriends;
     PlistTable m_orderListR;  // orders received from friends
     PlistTable m_orderListO;  // orders placed with them

@@ -153,7 +153,7 @@ void ZamCallBackSocial::callBackAddInviteFriend(const Reply& reply) {
     const int gems = reply.state()[StateField::Gems].toInt();
 
     ZamGameData& record = playerRecord();
-    record.m_kakaoFriends.push_back({record.m_selectedMemberNo, record.getM_sYYMMDD(), "1"});
+    record.m_kakaoFriends.push_back({std::to_string(record.m_inviteTarget), record.getM_sYYMMDD(), "1"});
     if (kind == Gems) showGems(gems);
     if (kind == Gold) showGold(withUntoldGold(reply.state()[StateField::Gold].toLong()));
     if (auto* window = activeScreen<UIFriendAdd>(FriendAdd)) {

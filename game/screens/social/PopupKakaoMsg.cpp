@@ -57,6 +57,7 @@ void PopupKakaoMsg::turnTemplate(int step) {
 
 void PopupKakaoMsg::onBtnKakao() {
     QmKakaoMain* messenger = QmKakaoMain::sharedQmKakaoMain();
+    playerRecord().m_inviteTarget = static_cast<std::uint64_t>(leadingLongLong(m_receiver.strSocialID));
     messenger->m_pendingSendKind = static_cast<int>(m_receiver.nRelation);
     // What the request for a collect item names is the event, so that the server knows which item is meant.
     messenger->m_pendingSendAmount = m_kind == Kind::ItemRequest ? playerRecord().m_collectId : 0;
