@@ -133,13 +133,21 @@ void ZamUtility::setCustomAnchorPoint(Node* node, Point anchor) {
 void ZamUtility::MoveUiAnimation(Node* panel, SlideIn kind, Point target) {
     const Point side = sideOf(kind);
     const Point away = times(side, extentOf(*panel));
-    const bool bounces = kind == SlideIn::Bounce;
-    const float seconds = bounces ? kBounceSeconds : kSlideSeconds;
-    const Point back = side * (bounces ? kBounceDepth : kOvershoot);
-
     panel->setPosition(target + away);
-    const Action slide = act::sequence({act::moveBy(seconds, -away - back), act::moveBy(seconds, back)});
-    panel->runAction(bounces ? act::repeat(slide, kBounces) : slide);
+    if (kind != SlideIn::Bounce) {
+        const Point back = side * kOvershoot;
+        panel->runAction(act::sequence({act::moveBy(kSlideSeconds, -away - back), act::moveBy(kSlideSeconds, back)}));
+        return;
+    }
+    // The drop ends in the first bounce, and the others dip from the target: repeating the drop itself would carry
+    // the panel a height lower each time, off the screen.
+    const Point dip = side * kBounceDepth;
+    std::vector<Action> moves{act::moveBy(kBounceSeconds, -away - dip), act::moveBy(kBounceSeconds, dip)};
+    for (int bounce = 1; bounce < kBounces; ++bounce) {
+        moves.push_back(act::moveBy(kBounceSeconds, -dip));
+        moves.push_back(act::moveBy(kBounceSeconds, dip));
+    }
+    panel->runAction(act::sequence(std::move(moves)));
 }
 
 void ZamUtility::MoveOutUiAnimation(Node* panel, SlideOut kind, std::function<void()> done) {
