@@ -243,6 +243,8 @@ void ZamCallBackQuest::callBackMyDailyBonus(const Reply& reply) {
 
 void ZamCallBackQuest::callBackGetDailyQuestComboCount(const Reply& reply) {
     if (!reply.succeeded() || reply.data().size() < kComboValues) return;
+    logLine("comboCount - %d", reply.data()[0].asInt());
+    for (int step = 1; step < kComboValues; ++step) logLine("reward_state_%d - %d", step, reply.data()[step].asInt());
     for (int index = 0; index < kComboValues; ++index) {
         socialRecord().setDailyQuestRewardState(index, reply.data()[index].asInt());
     }

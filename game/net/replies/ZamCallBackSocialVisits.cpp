@@ -104,6 +104,8 @@ void ZamCallBackSocial::callBackGuestBookSave(const Reply&) {
     socialRecord().setGuestBookKey(0);
 }
 
+// The page comes again from the book on show, whose owner it names: a book opened from the friend list outside a visit
+// is a friend's, and refilling it with the player's own messages would show them under the friend's name.
 void ZamCallBackSocial::callBackGuestBookDelete(const Reply& reply) {
     if (!reply.succeeded()) return;
     if (auto* book = ZamUtility::findScreen<QmPopupGuestBook>(GAME_POPUP_STATE::GuestBook)) book->requestPage();
