@@ -12,7 +12,9 @@ constexpr int kMedals = 3;
 constexpr Point kPlaceholder{13, 34};
 constexpr Point kAddIcon{10, 80};
 constexpr Point kName{34, 85};
-constexpr Point kNew{21, 91};
+// At (21, 91) the "new" mark sits on any name of two characters or more, centred on 34: it goes to the card's upper
+// left corner, above the name strip.
+constexpr Point kNew{5, 95};
 constexpr Point kOrderMark{3, 5};
 constexpr Point kCleanMark{34, 5};
 constexpr Point kMedal{4, 25};

@@ -27,7 +27,8 @@ constexpr Point kTitleDesign{150, 537};
 constexpr Point kNumberDesign{50, 535};
 constexpr float kRewardIconX = 310;
 constexpr float kRewardIconStep = 108;
-constexpr float kRewardIconY = 45;
+// At 45 a piece of furniture hangs below its column's card; it stands where the column's question mark stood.
+constexpr float kRewardIconY = 62;
 constexpr int kColumnZ = 2;
 constexpr int kMarkZ = 3;
 constexpr int kFaceZ = 100;
