@@ -38,8 +38,8 @@ constexpr Point kNameOffset{0, 56};  // from the cell's centre
 constexpr Point kBrandOffset{0, 8};
 constexpr Point kLockPosition{12, 5};
 constexpr Point kLockTextPosition{34, 12};
-constexpr Point kTimePosition{44, 31};
-constexpr Point kPricePosition{93, 31};  // on the price bar of the cell's script
+constexpr Point kTimePosition{41, 31};
+constexpr Point kPricePosition{90, 31};  // on the price bar of the cell's script
 constexpr Point kMaterialPosition{58, 12};
 constexpr float kTouchMargin = 5;
 
