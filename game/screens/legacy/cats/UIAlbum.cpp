@@ -3,6 +3,7 @@
 #include "game/data/staff/AlbumInven.h"
 #include "game/data/staff/NpcInven.h"
 #include "game/data/staff/NpcManager.h"
+#include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTopAccumUI.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/screens/legacy/PlacedClerks.h"
@@ -21,6 +22,7 @@ constexpr Point kFirstPickerCell{3, 106};
 constexpr TextStyle kNameText{15, {7, 67, 65}};
 constexpr TextStyle kKindText{12, {126, 121, 121}};
 constexpr TextStyle kLineText{12, {64, 54, 41}};
+constexpr TextStyle kMoveText{11, {64, 54, 41}};
 constexpr Point kNamePosition{67, 10.5};
 constexpr Point kKindPosition{55, 0};
 constexpr Point kLinePositions[AlbumData::kConditions] = {{96, 66.5}, {96, 50}, {96, 33}};
@@ -69,6 +71,7 @@ void UIAlbum::createControl(UIResource* resource) {
         m_close = addButton(*resource, &UIAlbum::onBtnX);
         if (m_close) m_close->setMinTouchSize(kCloseTouchSize);
     }
+    if (id == "btn_move") m_move = addButton(*resource, "證照", kMoveText, &UIAlbum::onBtnMove);
     if (id == "bg_name") m_nameBack = addSprite(*resource);
     if (id == "bg_kind") m_kindBack = addSprite(*resource);
     if (id == "bg_box") m_textBack = addSprite(*resource);
@@ -136,6 +139,12 @@ void UIAlbum::turnPage(int step) {
     checkShownMenuItem(m_current);
     m_picker->setItem(page);
     loadDPLayer(page);
+}
+
+void UIAlbum::onBtnMove() {
+    playEffect(Sound::Tap);
+    BackToGamePlay();
+    if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->onStartLicenses(false, nullptr);
 }
 
 void UIAlbum::BackToGamePlay() {

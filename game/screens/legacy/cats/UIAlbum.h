@@ -16,7 +16,7 @@ public:
 
     bool load(const std::string& path) override;
     void createControl(UIResource* resource) override;
-    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::CatAlbum, {m_close}); }
+    void loopCheckTouched(float) override { pollButtonsIn(GAME_POPUP_STATE::CatAlbum, {m_close, m_move}); }
     void BackToGamePlay() override;
 
     bool ccTouchBegan(const Touch& touch) override;
@@ -30,12 +30,15 @@ private:
     void makeSetDP() {}  // the pages have no pictures yet
     void turnPage(int step);
     void onBtnX() { BackToGamePlay(); }
+    /// Leaves the album for the licence screen.
+    void onBtnMove();
 
     std::vector<InvenAlbumInfo*> m_pages;
     int m_current = 0;
     std::optional<Point> m_swipeStart;
 
     cUIButtonAction* m_close = nullptr;
+    cUIButtonAction* m_move = nullptr;
     cUIPickerScroll* m_picker = nullptr;
     Sprite* m_nameBack = nullptr;
     Sprite* m_kindBack = nullptr;
