@@ -53,7 +53,7 @@ void advanceTutorialTo(TutorialStep step) {
 void UIMain::onBtnMenu() {
     if (inTutorial() && !atHome()) return;
     if (quests().IsOnTutorial(tutorial::kOpenMenu)) pointTutorialAt(tutorial::arrow::kShopButton);
-    if (!inPlay()) return;
+    if (!inPlay() || quests().m_menuLocked) return;
     const Layer* map = m_scene->getLayerMap();
     logLine("%s -> scale = %f, pos = (%f, %f)", __func__, map->getScale(), map->getPosition().x, map->getPosition().y);
     hud().setMenuPressed(true);
@@ -139,7 +139,7 @@ void UIMain::onBtnShopClass() {
 }
 
 void UIMain::onBtnVisitor() {
-    if (isPlainPlay() && !quests().IsOnTutorial()) m_scene->onStartPopupRecentVisitor();
+    if (isPlainPlay() && !quests().IsOnTutorial() && !quests().m_menuLocked) m_scene->onStartPopupRecentVisitor();
 }
 
 void UIMain::onBtnGiftBox() {

@@ -218,6 +218,8 @@ public:
 
     int m_tuto_sub_step = 0;
     int m_arrow_sub = 0;  // one of `tutorial::arrow`
+    /// While set, the main menu's menu and visitor buttons do nothing.
+    bool m_menuLocked = false;
 
     // Choice of new quests
     void make_next_quest();
