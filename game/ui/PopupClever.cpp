@@ -206,9 +206,11 @@ void PopupClever::onSelectYes() {
     m_onYes(this);
 }
 
-void PopupClever::onSelectNo() {
-    playEffect(Sound::Tap);
-    closePopup();
+void PopupClever::onSelectNo() { answerNo(Sound::Tap, true); }
+
+void PopupClever::answerNo(Sound sound, bool close) {
+    playEffect(sound);
+    if (close) closePopup();
     m_onNo(this);
 }
 

@@ -6,6 +6,7 @@
 // For more than that: make one, set it up, then `open` it (or goCombine and add it yourself).
 #pragma once
 
+#include "game/core/Sound.h"
 #include "game/ui/UIBase.h"
 
 #include <string>
@@ -57,13 +58,17 @@ public:
     /// Closes without an answer, back to the previous popup state.
     void closePopup();
     void onSelectYes();
-    void onSelectNo();
+    virtual void onSelectNo();
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
 
     /// Closing opens the invitation to add a profile photo.
     bool m_bOpenAddPhoto = false;
+
+protected:
+    /// The No answer with its own sound; `close` false leaves the popup open, and the answer runs all the same.
+    void answerNo(Sound sound, bool close);
 
 private:
     std::string yesButtonId() const;

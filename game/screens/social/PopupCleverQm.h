@@ -9,9 +9,7 @@ public:
         takePanelTouches(PanelTouches::Swallow);
     }
 
-    void onEnter() override {
-        constexpr Point kMessagePosition{122, 106.5};
-        setMainLabelPosition(kMessagePosition);
-        PopupClever::onEnter();
-    }
+    void onEnter() override;
+    /// Sounds as a closing; during the hiring tutorial quest the popup stays open.
+    void onSelectNo() override;
 };
