@@ -127,6 +127,31 @@ TEST_F(Friends, AnAddedPlayerBecomesAGameFriendInTheRecordTheGameAlreadyHad) {
     EXPECT_FALSE(friends().GetFriendInfoByMemberNo("9"));
 }
 
+// Each creator clears the flags or keeps the blocked initial values, then raises its own.
+TEST_F(Friends, ANewRecordHasOnlyTheFlagsItsCreatorRaises) {
+    char orderName[] = "from an order";
+    friends().AddFriend(orderName, "950");
+    friends().AddNotFriend("951", "p951");
+    friends().AddFriendTemp("platform", "00952", nullptr);
+    const struct {
+        const char* kind;
+        const tFriendInfo* info;
+        bool blocked, invitable, refuses, listed;
+    } cases[] = {
+        {"listed without a message state", friends().GetFriendInfoByMemberNo("1"), false, false, false, false},
+        {"recommended", friends().GetFriendInfoByMemberNo("7"), false, false, false, false},
+        {"platform", &friends().platformFriends().at("00952"), false, true, false, true},
+        {"order", friends().GetFriendInfoByMemberNo("950"), true, true, false, true},
+        {"not a friend", friends().GetNotFriendInfoByMemberNo("951"), true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.info) << c.kind;
+        EXPECT_EQ(std::tuple(c.info->bMessageBlocked, c.info->bInvitable, c.info->bBlock, c.info->bSocialListed),
+                  std::tuple(c.blocked, c.invitable, c.refuses, c.listed))
+            << c.kind;
+    }
+}
+
 TEST_F(Friends, SearchesVisitorsAndRewardsKeepOnlyWhatTheirRepliesHold) {
     receive(R"({"retCode":0,"rdata":"findnickname","data":[["8","p8",2,1,"found"]]})");
     receive(R"({"retCode":0,"rdata":"findnickname","data":[]})");

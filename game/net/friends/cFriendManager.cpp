@@ -42,6 +42,13 @@ tFriendInfo* recordOf(cFriendManager::FriendMap& map, const std::string& key) {
     return found == map.end() ? nullptr : &found->second;
 }
 
+// A record with every flag down: the initial values have a friend blocked, refusing and invitable.
+tFriendInfo clearedRecord() {
+    tFriendInfo info;
+    info.bMessageBlocked = info.bInvitable = info.bBlock = false;
+    return info;
+}
+
 tFriendInfo platformRecord(const std::string& socialId, const char* photoUrl) {
     tFriendInfo info;
     info.strSocialID = socialId;
@@ -81,7 +88,7 @@ void cFriendManager::ResetFriendList() {
 }
 
 tFriendInfo* cFriendManager::AddFriend(const char* name, const std::string& memberNo) {
-    tFriendInfo info;
+    tFriendInfo info = clearedRecord();
     info.strNickName = name ? name : kNoName;
     info.strSocialID = info.strMemberNo = memberNo;
     return &m_friends.try_emplace(memberNo, info).first->second;
@@ -118,6 +125,7 @@ void cFriendManager::AddFriendKAKAO(const char* nickname, const std::string& soc
 
 void cFriendManager::AddFriendTemp(const char*, const std::string& socialId, const char* photoUrl) {
     tFriendInfo info = platformRecord(socialId, photoUrl);
+    info.bMessageBlocked = info.bBlock = false;
     info.strMemberNo = numericForm(socialId);
     m_platformFriends.try_emplace(socialId, info);
 }

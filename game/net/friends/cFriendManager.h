@@ -59,6 +59,7 @@ public:
     void ClearRecentVisitorList() { m_recentVisitors.clear(); }
 
     FriendMap& friendMap() { return m_friends; }
+    const FriendMap& platformFriends() const { return m_platformFriends; }
     const FriendList& gameFriends() const { return m_gameFriends; }
     const FriendList& nonGameFriends() const { return m_nonGameFriends; }
     const FriendList& favorites() const { return m_favorites; }
