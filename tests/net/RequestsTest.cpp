@@ -22,8 +22,10 @@
 #include "game/net/requests/ZamSendDataTask.h"
 #include "game/net/requests/ZamSendDataTraining.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/screens/quest/PopupTaskNotice.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -201,6 +203,31 @@ TEST_F(Requests, LeaveNoSecretInTheLog) {
     const std::string log = (std::ostringstream() << std::ifstream(path).rdbuf()).str();
     EXPECT_THAT(log, HasSubstr("savepushtoken"));
     for (const char* secret : {"SESSION", "SOCIAL", "TOKEN"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+class FinishNow : public Stage {
+protected:
+    FinishNow() {
+        ZamGameData::sharedData()->setM_userID("1001");
+        ZamGameData::sharedData()->setSesskey("SESSION");
+        ZamGameData::sharedData()->setCash(50);
+    }
+
+    ScriptedServer m_server;
+};
+
+// Opened for a furniture delivery, the question pays for the installation, not for a clerk's task.
+TEST_F(FinishNow, ADeliveryAsksToFinishItsInstallationPaid) {
+    constexpr int kFurnitureKey = 142;
+    auto* question = openScreen<PopupTaskNotice>(GAME_POPUP_STATE::TaskPopup, zorder::kPopup, Entrance::None,
+                                                 kFurnitureKey, 1, true);
+    question->onBuy();
+    const auto posts = m_server.posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].path, "/item.php");
+    EXPECT_THAT(posts[0].body, HasSubstr(R"({"data":[1001,142,1],"mode":"installcfrm")"));
+    EXPECT_THAT(posts[0].body, HasSubstr(R"("rdata2":[142])"));
+    EXPECT_EQ(state(), GAME_POPUP_STATE::Play);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/data/quest/QuestBook.h"
 #include "game/data/staff/WorkInven.h"
+#include "game/net/requests/ZamSendDataItem.h"
 #include "game/scene/Shorthands.h"
 #include "game/screens/shop/ShopWidgets.h"
 #include "game/ui/PopupClever.h"
@@ -14,8 +15,8 @@ constexpr Point kQuestionPosition{122, 121.5};
 constexpr Point kPricePosition{35, 1};
 }  // namespace
 
-PopupTaskNotice::PopupTaskNotice(int clerkKey, int price)
-    : m_clerkKey(clerkKey), m_price(price), m_stateBelow(stateBelow(GAME_POPUP_STATE::TaskPopup)) {
+PopupTaskNotice::PopupTaskNotice(int key, int price, bool delivery)
+    : m_key(key), m_price(price), m_delivery(delivery), m_stateBelow(stateBelow(GAME_POPUP_STATE::TaskPopup)) {
     if (quests().IsOnTutorial(tutorial::kPressFinishNow)) {
         quests().m_arrow_sub = tutorial::arrow::kPayButton;
         quests().SetArrowPosition();
@@ -45,10 +46,11 @@ void PopupTaskNotice::onBuy() {
     closeTo(m_stateBelow);
     // Short of gems the player is offered the shop, and the request goes all the same: the server's count decides.
     if (!canAffordGems(m_price)) popCashPopup();
+    if (m_delivery) return ZamSendDataItem::callInstallCfrm(m_key, true);
     if (quests().IsOnTutorial(tutorial::kPressFinishNow)) {
         quests().Change_Quest_Value(QUEST_KIND::FinishTaskWithGems, kTutorialQuestTarget);
     }
-    WorkInven::getInstance()->work_ClerkCollectCashRequest(m_clerkKey);
+    WorkInven::getInstance()->work_ClerkCollectCashRequest(m_key);
 }
 
 void PopupTaskNotice::popCashPopup() {

@@ -155,7 +155,7 @@ void PopupFurnitureTask::onBuyYes() {
     }
     if (!row) return;
     if (m_secondsLeft < 1) return CFurnitureMng::sharedMng()->setBoxInstallComplete(row->key());
-    openScreen<PopupTaskNotice>(State::TaskPopup, zorder::kPopup, Entrance::PopIn, row->key(), kFinishKind);
+    openScreen<PopupTaskNotice>(State::TaskPopup, zorder::kPopup, Entrance::PopIn, row->key(), kFinishKind, true);
 }
 
 void PopupFurnitureTask::onCashChargeYes() {
