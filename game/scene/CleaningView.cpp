@@ -26,9 +26,14 @@ constexpr Point kBesideCareerPanel{-125, -27};
 
 std::string digitPicture(int number) { return format("friend_allclean_num_%d", number); }
 
+// Named as the HUD's controls are, so that the balloons on the map keep off the counter rather than hide under it.
+constexpr const char* kCounterName = "cleaning_counter";
+
 Sprite* counterPart(const std::string& picture, Point position) {
-    return ZamUtility::makeZamSprite(picture, kAllCleanFolder, atHome() ? position : position + kBesideCareerPanel,
-                                     kAnchorBottomLeft);
+    Sprite* part = ZamUtility::makeZamSprite(picture, kAllCleanFolder,
+                                             atHome() ? position : position + kBesideCareerPanel, kAnchorBottomLeft);
+    if (part) part->setName(kCounterName);
+    return part;
 }
 
 std::vector<Ref<SpriteFrame>> framesOf(int kind) {
