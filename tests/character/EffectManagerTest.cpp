@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,51 @@ TEST_F(Effects, EveryQuizPresentFallsSilentlyAmongThePresents) {
     EXPECT_EQ(soundsOf([&] { heart = effects->addEffectActionHeart(game, 3, {300, 300}, {}); }), 1);
     ASSERT_NE(heart, nullptr);
     EXPECT_EQ(effects->quizDrops().size(), std::size(cases));
+}
+
+// Two rewards collected side by side let their values rise one above the other, not one through the other; the first
+// keeps its place, and one that starts elsewhere keeps its own.
+TEST_F(Effects, AValueStartsARowAboveOneThatRisesWhereItWouldStart) {
+    constexpr Point kHeart{200, 100};
+    constexpr Point kGold{250, 100};  // the value beside it reaches past the icon
+    constexpr Point kFarAway{500, 300};
+    // The icon is the first picture that the value adds.
+    const auto iconOfNext = [this](auto add) {
+        std::vector<const Node*> before;
+        for (const Ref<Node>& child : game->getChildren()) before.push_back(child.get());
+        add();
+        for (const Ref<Node>& child : game->getChildren()) {
+            if (std::ranges::find(before, child.get()) == before.end()) return child->getPosition();
+        }
+        ADD_FAILURE() << "no picture added";
+        return Point{};
+    };
+    EXPECT_EQ(iconOfNext([&] { effects->addEffectHeart(game, 1, kHeart); }), kHeart);
+    const Point gold = iconOfNext([&] { effects->addEffectGold(game, 70, kGold); });
+    EXPECT_EQ(gold.x, kGold.x);
+    EXPECT_GT(gold.y, kGold.y);
+    EXPECT_EQ(iconOfNext([&] { effects->addEffectCash(game, 5, kFarAway); }), kFarAway);
+}
+
+TEST(FloatingValues, StartWholeRowsUpUntilClearOfWhatRises) {
+    constexpr Rect kValue{100, 100, 80, 30};
+    const struct {
+        const char* what;
+        std::vector<Rect> risen;
+        float lift;
+    } cases[] = {
+        {"nothing rises", {}, 0},
+        {"one beside it", {{180, 100, 80, 30}}, 0},
+        {"one that touches its margin", {{178.5f, 100, 80, 30}}, 0},
+        {"one that it would cover in part", {{150, 100, 80, 30}}, 30},
+        {"the row above taken too", {{100, 100, 80, 30}, {120, 130, 80, 30}}, 60},
+        {"one a row above only", {{100, 130, 80, 30}}, 0},
+        {"no row within reach clear", {{100, 100, 80, 130}}, 0},
+    };
+    for (const auto& [what, risen, lift] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Effect::liftClearOf(kValue, risen), lift);
+    }
 }
 
 // Each floating value lays out its icon, sign and digits from the point it rises at, in its own set of glyphs.

@@ -1,5 +1,6 @@
 #include "game/character/effect/Effect.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/character/effect/EffectLooks.h"
@@ -20,6 +21,9 @@ constexpr float kLife = 2;
 constexpr Point kRise{0, 50};
 constexpr float kFadeSeconds = kLife / 20;
 constexpr float kWarningScale = 1.3f;
+// Values that rise side by side may touch by this much before one goes up a row: the glyphs have margins.
+constexpr float kTouching = 2;
+constexpr int kMostRows = 3;
 
 constexpr Effect::Layout kUsual;
 constexpr Effect::Layout kRaisedSign{.sign = {30, 1}};
@@ -118,7 +122,47 @@ Sprite* Effect::addRising(Node* gameLayer, const std::string& image, Point point
     Sprite* sprite = m_sprites.emplace_back(makeEffectSprite(image));
     sprite->setPosition(point);
     sprite->setScale(scale);
-    sprite->runAction(act::sequence({act::moveBy(kLife, kRise), act::fadeOut(kFadeSeconds)}));
+    rise(*sprite);
     gameLayer->addChild(sprite, kZOrder);
     return sprite;
+}
+
+void Effect::rise(Sprite& sprite) {
+    sprite.runAction(act::sequence({act::moveBy(kLife, kRise), act::fadeOut(kFadeSeconds)}));
+}
+
+Rect Effect::box() const {
+    if (m_sprites.empty()) return {};
+    Rect box = m_sprites.front()->boundingBox();
+    for (const Ref<Sprite>& sprite : m_sprites) {
+        const Rect drawn = sprite->boundingBox();
+        const float left = std::min(box.x, drawn.x);
+        const float bottom = std::min(box.y, drawn.y);
+        box = {left, bottom, std::max(box.right(), drawn.right()) - left, std::max(box.top(), drawn.top()) - bottom};
+    }
+    return box;
+}
+
+const Node* Effect::layer() const { return m_sprites.empty() ? nullptr : m_sprites.front()->getParent(); }
+
+float Effect::liftClearOf(Rect box, std::span<const Rect> risen) {
+    const auto touches = [](Rect a, Rect b) {
+        const Rect both = a.intersection(b);
+        return both.width > kTouching && both.height > kTouching;
+    };
+    for (int row = 0; row <= kMostRows; ++row) {
+        const float lift = box.height * static_cast<float>(row);
+        const Rect there{box.x, box.y + lift, box.width, box.height};
+        if (std::ranges::none_of(risen, [&](Rect other) { return touches(there, other); })) return lift;
+    }
+    return 0;
+}
+
+void Effect::startHigher(float lift) {
+    if (lift == 0) return;
+    for (const Ref<Sprite>& sprite : m_sprites) {
+        sprite->stopAllActions();
+        sprite->setPosition(sprite->getPosition() + Point{0, lift});
+        rise(*sprite);
+    }
 }

@@ -1,6 +1,7 @@
 // An icon with a signed amount, or a caution text, that rises and fades.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,21 @@ public:
     void InitEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     bool isLive() override { return age(); }
 
+    // Where its pictures stand now, in their layer's space, and that layer.
+    Rect box() const;
+    const Node* layer() const;
+    // How far up a value whose box is `box` must start to leave every box of `risen` clear: whole rows of its own
+    // height, none when no row within reach is clear. All values rise alike, so what starts clear stays clear.
+    static float liftClearOf(Rect box, std::span<const Rect> risen);
+    // Starts the whole value that much higher.
+    void startHigher(float lift);
+
     struct Layout;
 
 private:
     void showAmount(Node* gameLayer, const std::string& icon, int amount, Point point, const Layout& layout);
     Sprite* addRising(Node* gameLayer, const std::string& image, Point point, float scale);
+    static void rise(Sprite& sprite);
 
     std::vector<Ref<Sprite>> m_sprites;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/character/effect/EffectAction.h"
@@ -80,6 +81,9 @@ private:
     void wake();
     void UpdateEffect(float);
     Effect& addEffect();  // a new floating value
+    // Lets a new floating value rise, up a row or more where it would start on one that is rising already.
+    template <class... Args>
+    void rise(void (Effect::*init)(Node*, Args...), Node* gameLayer, std::type_identity_t<Args>... args);
 
     std::vector<Ref<EffectActionMove>> m_flights;
     std::vector<Ref<EffectAction>> m_drops;

@@ -72,54 +72,66 @@ void EffectManager::addEffectActionMoveViralIcon(int amount, Point point) {
     fly({Viral, amount}, point);
 }
 
+template <class... Args>
+void EffectManager::rise(void (Effect::*init)(Node*, Args...), Node* gameLayer, std::type_identity_t<Args>... args) {
+    Effect& value = addEffect();
+    (value.*init)(gameLayer, args...);
+    std::vector<Rect> risen;
+    for (const Ref<EffectBase>& each : m_values) {
+        const auto* other = dynamic_cast<const Effect*>(each.get());
+        if (other && other != &value && other->layer() == value.layer()) risen.push_back(other->box());
+    }
+    value.startHigher(Effect::liftClearOf(value.box(), risen));
+}
+
 void EffectManager::addEffectGold(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectGold(gameLayer, amount, point);
+    rise(&Effect::InitEffectGold, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectCash(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectCash(gameLayer, amount, point);
+    rise(&Effect::InitEffectCash, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectExp(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectExp(gameLayer, amount, point);
+    rise(&Effect::InitEffectExp, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectWorkExp(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectWorkExp(gameLayer, amount, point);
+    rise(&Effect::InitEffectWorkExp, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectHeart(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectHeart(gameLayer, amount, point);
+    rise(&Effect::InitEffectHeart, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectGoldKey(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectGoldKey(gameLayer, amount, point);
+    rise(&Effect::InitEffectGoldKey, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectQuiz(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectQuiz(gameLayer, amount, point);
+    rise(&Effect::InitEffectQuiz, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectBpMrtl(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectBpMrtl(gameLayer, amount, point);
+    rise(&Effect::InitEffectBpMrtl, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectViral(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectViral(gameLayer, amount, point);
+    rise(&Effect::InitEffectViral, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectPop(Node* gameLayer, int amount, Point point) {
-    addEffect().InitEffectPop(gameLayer, amount, point);
+    rise(&Effect::InitEffectPop, gameLayer, amount, point);
 }
 
 void EffectManager::addEffectEventMtrl(Node* gameLayer, int points, Point point, StarGrade grade) {
-    addEffect().InitEffectEventMtrl(gameLayer, points, point, grade);
+    rise(&Effect::InitEffectEventMtrl, gameLayer, points, point, grade);
 }
 
 void EffectManager::addEffectCatEvent(Node* gameLayer, int points, Point point) {
-    addEffect().InitEffectEventPoint(gameLayer, points, point);
+    rise(&Effect::InitEffectEventPoint, gameLayer, points, point);
 }
 
 void EffectManager::addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind) {
-    addEffect().InitEffectDecoWarning(gameLayer, point, kind);
+    rise(&Effect::InitEffectDecoWarning, gameLayer, point, kind);
 }
