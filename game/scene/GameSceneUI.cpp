@@ -21,10 +21,13 @@ constexpr float kQuietStartTime = 25;  // no quest shows its progress before thi
 constexpr float kFriendListTop = 200;
 constexpr float kTapMargin = 20;
 
+// A number answers within half the margin of its own box. The layout helper's label rectangle is not used here: it
+// measures no label and lies at the screen's corner.
 bool isOnCounter(const Node* plate, float extraWidth, const Label* number, Point point) {
     Rect area = ZamUtility::getRectInScale(plate, kTapMargin);
     area.width += extraWidth;
-    return (plate && area.contains(point)) || (number && ZamUtility::getRectLabel(number, kTapMargin).contains(point));
+    return (plate && area.contains(point)) ||
+           (number && ZamUtility::getBoundingBox(number, kTapMargin, kTapMargin).contains(point));
 }
 
 }  // namespace
