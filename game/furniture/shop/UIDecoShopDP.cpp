@@ -328,6 +328,7 @@ void UIDecoShopDP::setTaskInfoBubbleText() {
     constexpr int kValues[] = {10, 100, 1000};
     constexpr float kColumnX[] = {25.5f, 59, 101};
     constexpr TextStyle kTaskText{8, kWhite, {1, 0}};
+    // Tasks are filed under the furniture kind they are done at; the shop category is another numbering.
     if (!m_taskBubble || TaskManager::getInstance()->getTaskDataForDecoshopDP(m_item.NPC, m_item.Kind).empty()) return;
     for (int row = 0; row < std::ssize(m_taskLabels); ++row) {
         const float y = static_cast<float>(57 - 25 * row) / 2;

@@ -129,6 +129,7 @@ void ZamCallBackItem::callBackMyShopItem(const Reply& reply) {
     std::vector<FurnitureDbRow> rows = furnitureRows(rowList);
 
     if (!scene->isVisiting()) updateCollections(items, rows);
+    // An empty list says that no decoration is held: without the clear, the last one sold would stay in storage.
     if (itemList.exists() && isShopListOpen()) {
         FurnitureInven::getInstance()->clear();
         addMyShopItemToInven(items);
