@@ -1,7 +1,11 @@
-// How the tutorial's bubble reveals its text, one character at a time.
+// How the tutorial's bubble reveals its text, one character at a time, and where its pointer stands.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "game/screens/quest/UIArrowAni.h"
 #include "game/screens/quest/UITutorialGuide.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -27,6 +31,36 @@ TEST(TutorialGuide, RevealsWholeCharactersAndSwallowsOnlyASpaceAfterAStop) {
         EXPECT_EQ(revealed, characters) << text;
         EXPECT_EQ(cursor, end) << text;
         EXPECT_EQ(UITutorialGuide::nextCharacter(text, cursor), "") << text;
+    }
+}
+
+// The finger stands at the circle's lower right, but by the window's right edge, where that would cut it off, it
+// points from the lower left.
+TEST(TutorialPointer, KeepsItsFingerInsideTheWindow) {
+    constexpr Rect kWindow{{}, kWindowSize};
+    const struct {
+        float x;
+        bool mirrored;
+    } cases[] = {{300, false}, {590, false}, {620, true}, {636, true}};
+    for (const auto& [x, mirrored] : cases) {
+        const Ref<UIArrowAni> pointer = makeRef<UIArrowAni>();
+        sandbox::showScene()->addChild(pointer);
+        pointer->AddSprite();
+        pointer->setMoveAni(tUiMove::TouchCircle, {x, 200}, {});
+        const auto& parts = pointer->getChildren();
+        const auto named =
+            std::ranges::find(parts, "tutorial_pointer", [](const Ref<Node>& part) { return part->getName(); });
+        ASSERT_NE(named, parts.end());
+        const Node* circle = named->get();
+        ASSERT_FALSE(circle->getChildren().empty());
+        const Node& finger = *circle->getChildren().front();
+        const Rect box = finger.worldBox();
+        EXPECT_FALSE(box.empty()) << x;
+        EXPECT_LE(box.right(), kWindow.right()) << x;
+        EXPECT_GE(box.x, kWindow.x) << x;
+        EXPECT_EQ(finger.getScaleX() < 0, mirrored) << x;
+        EXPECT_EQ(box.center().x < x, mirrored) << x;
+        pointer->removeFromParent();
     }
 }
 

@@ -29,6 +29,16 @@ Point captionPlace(const Node& circle, const Node& caption) {
     return kCaptionPosition + (inside - centre);
 }
 
+// The finger points at the circle from its lower right; over a control at the window's right edge it would be cut off
+// there, so it points from the lower left instead, mirrored.
+void placeFinger(const Node& circle, Node& finger) {
+    const float circleLeft = circle.getPosition().x - circle.getAnchorInPoints().x;
+    const bool mirrored = circleLeft + kFingerPosition.x + finger.getContentSize().width / 2 > kWindowSize.width;
+    finger.setScaleX(mirrored ? -1 : 1);
+    finger.setPosition(mirrored ? Point{circle.getContentSize().width - kFingerPosition.x, kFingerPosition.y}
+                                : kFingerPosition);
+}
+
 }  // namespace
 
 UIArrowAni::UIArrowAni()
@@ -47,6 +57,7 @@ void UIArrowAni::AddSprite() {
 void UIArrowAni::setMoveAni(tUiMove direction, Point target, Point offset) {
     if (direction != tUiMove::TouchCircle) return;
     if (m_circle) m_circle->setPosition(target + offset);
+    if (m_circle && m_finger) placeFinger(*m_circle, *m_finger);
     if (!m_caption) return;
     if (m_circle) m_caption->setPosition(captionPlace(*m_circle, *m_caption));
     m_caption->runAction(act::forever(
