@@ -139,7 +139,6 @@ constexpr struct {
     {"cathelp", [](GameScene&) { UIFriendAdd::open(tTabItem::CatSearchHelp); }},
     {"earlieraccount", [](GameScene&) { ZamSendDataSocial::callSearchLastPlay(cFriendManager::kDefaultNpcMemberNo); }},
     {"goldkey", [](GameScene&) { ZamSendDataMagicBox::callSetMagicBox(); }},
-    {"wings", [](GameScene& scene) { scene.onStartAddAngel(); }},
     {"bonding", showBondingCard},
     {"catgrowth", showCatGrowth},
     {"cribs",

@@ -107,11 +107,11 @@ void GameSceneUI::setVisibleAllUI(bool show) {
     if (!m_menu) return;
     show = show && pastTutorial();
     const MainMenuControls& menu = controls();
-    hud::setAllShown(
-        {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_order, menu.btn_friend, menu.catEvent,
-         menu.btn_wall, menu.miniGame, menu.giftBox, menu.visitor_icon, menu.btn_shopclass, menu.top_back,
-         menu.top_frame, menu.icon_pic, menu.icon_gold, menu.icon_cash, menu.icon_heart, m_expLabel, m_expTitle},
-        show);
+    hud::setAllShown({menu.btn_menu,     menu.btn_video,     menu.btn_achievement, menu.btn_order, menu.btn_wings,
+                      menu.btn_friend,   menu.catEvent,      menu.btn_wall,        menu.miniGame,  menu.giftBox,
+                      menu.visitor_icon, menu.btn_shopclass, menu.top_back,        menu.top_frame, menu.icon_pic,
+                      menu.icon_gold,    menu.icon_cash,     menu.icon_heart,      m_expLabel,     m_expTitle},
+                     show);
     showPlaceButtons(show);
     showOwnCounters(show && !m_scene->isVisiting());
     m_menu->showOffers(show);

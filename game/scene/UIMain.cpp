@@ -40,6 +40,7 @@ constexpr ScriptButton kScriptButtons[] = {
     {"btn_shopclass", &Controls::btn_shopclass, &UIMain::onBtnShopClass},
     {"visitor_icon", &Controls::visitor_icon, &UIMain::onBtnVisitor},
     {"btn_giftbox_1", &Controls::giftBox, &UIMain::onBtnGiftBox},
+    {"btn_wings", &Controls::btn_wings, &UIMain::onBtnWings},
 };
 
 struct ScriptPicture {
@@ -291,7 +292,7 @@ void UIMain::showMainUI() {
     const Controls& menu = m_controls;
     const bool everything = !inKnownTutorial();
     setAllShown({menu.btn_friend, menu.catEvent, menu.visitor_icon, menu.btn_shopclass, menu.giftBox, menu.btn_video,
-                 menu.btn_achievement, menu.btn_order},
+                 menu.btn_achievement, menu.btn_order, menu.btn_wings},
                 everything);
     setShown(menu.work_back, everything && !atHome());
     setShown(menu.btn_baby, everything && atHome() && playerLevel() >= unlock_level::kBabies);
@@ -307,8 +308,8 @@ void UIMain::showMainUI() {
 void UIMain::hideMainUI() {
     const Controls& menu = m_controls;
     setAllShown({menu.btn_menu, menu.btn_friend, menu.btn_baby, menu.btn_video, menu.btn_achievement, menu.btn_order,
-                 menu.work_back, menu.catEvent, menu.visitor_icon, menu.btn_home, menu.btn_wall, menu.btn_shopclass,
-                 menu.giftBox, menu.miniGame},
+                 menu.btn_wings, menu.work_back, menu.catEvent, menu.visitor_icon, menu.btn_home, menu.btn_wall,
+                 menu.btn_shopclass, menu.giftBox, menu.miniGame},
                 false);
     if (!inKnownTutorial() || !quests().IsOnTutorial(tutorial::kHomeTaskGreeting)) setShown(menu.btn_office, false);
 }
@@ -337,7 +338,7 @@ void UIMain::hideSubUI() {
         m_subMenuBar->setPosition(kBarClosed);
     }
     setAllShown({menu.btn_menu, menu.btn_friend, menu.miniGame, menu.btn_video, menu.btn_achievement, menu.btn_order,
-                 menu.btn_wall, menu.visitor_icon},
+                 menu.btn_wings, menu.btn_wall, menu.visitor_icon},
                 true);
     showTravelButton();
     setShown(menu.btn_baby, atHome() && playerLevel() >= unlock_level::kBabies);
@@ -386,8 +387,8 @@ void UIMain::slideIn() {
     slideTo(menu.topLayer, {}, kSlideDistance);
     if (m_scene->isVisiting()) return;
     for (cUIButton* button :
-         {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_order, menu.btn_friend, menu.btn_home,
-          menu.btn_office, menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
+         {menu.btn_menu, menu.btn_video, menu.btn_achievement, menu.btn_order, menu.btn_wings, menu.btn_friend,
+          menu.btn_home, menu.btn_office, menu.btn_wall, menu.giftBox, menu.btn_shopclass, menu.visitor_icon}) {
         if (button)
             slideTo(button, getPositionControl(button->getName()) + button->getAnchorInPoints(), -kSlideDistance);
     }

@@ -22,7 +22,7 @@ struct MainMenuControls {
 
     Button btn_menu, btn_video, btn_achievement, btn_friend, btn_baby, btn_home, btn_office;
     Button btn_upperfloor, btn_downerfloor, btn_wall, btn_shopclass, visitor_icon, giftBox;
-    Button mysteryBox, monthlyCard, firstBuy, catEvent, miniGame, btn_order;
+    Button mysteryBox, monthlyCard, firstBuy, catEvent, miniGame, btn_order, btn_wings;
     Picture alarm_friend, alarm_bbs, new_quest_icon;
 
     Picture top_back, work_back, top_frame, icon_pic;
@@ -115,6 +115,7 @@ public:
     void onBtnVideoNo();
     void onBtnAchievement();
     void onBtnOrder();
+    void onBtnWings();
     void onBtnFriend();
     void onBtnBaby();
     void onBtnBuilding();

@@ -103,6 +103,13 @@ void UIMain::onBtnOrder() {
     CPannelOrderCheck::openOwnOrders();
 }
 
+// The wings panel checks no state of its own, so the button asks for free play.
+void UIMain::onBtnWings() {
+    if (!isFreePlay()) return;
+    playEffect(Sound::Open);
+    m_scene->onStartAddAngel();
+}
+
 void UIMain::onBtnVideo() {
     if (!inPlay()) return;
     const int left = player().getRewardADCount();
