@@ -1,7 +1,6 @@
-// The `orders` word. The game asks for friend orders only in the older form of request, which goes out without a mode,
-// so no server can answer it and the order panels never get rows in play. To look at their cards a journey gives the
-// player record sample orders, as the order-list reply would leave them, and hands an open catalogue the licences
-// that the orderable-licences reply would carry.
+// The `orders` word, for what the server cannot be brought to hold in a journey, such as thirty open orders: it gives
+// the player record sample orders, as the order-list reply would leave them, and hands an open catalogue the licences
+// that the orderable-licences reply would carry. The next order list replaces the sample orders.
 //
 //     orders placed|received STATE CONFIRM [SECONDS]   one order with the built-in friend, due in that many seconds
 //     orders licences N                                the first N licences of the table, the last one taken

@@ -42,6 +42,16 @@ void callBackConfirmComplete(const Reply& reply) {
                                             : ZamCallBack::callBackConfirmCompleteReceive(reply);
 }
 
+// The part-time orders and the friend orders share a mode; the request tells which list has come.
+void callBackOrderList(const Reply& reply) {
+    using enum ZamSendData::OrderList;
+    switch (ZamSendData::takeOrderListRequest(reply.request())) {
+        case Placed: return ZamCallBack::callBackOrderListO(reply);
+        case Received: return ZamCallBack::callBackOrderListR(reply);
+        case PartTime: return ZamCallBackTraining::callBackTrainingOrderList(reply);
+    }
+}
+
 void callBackFreeMaterials(const Reply& reply) {
     ZamSendData::isFetchingDailyMaterials() ? ZamCallBack::callBackMaterialFreeDaily(reply)
                                             : ZamCallBack::callBackMaterialFree(reply);
@@ -174,7 +184,7 @@ ZamCallBack::Handler ZamCallBack::handlerOf(std::string_view mode) {
         {"mytlicense", &ZamCallBackTraining::callBackMyTrainingList},
         {"tlicenselearn", &ZamCallBackTraining::callBackTrainingBuy},
         {"trainingorderlist", &ZamCallBackTraining::callBackTrainingOrderList},
-        {"orderlist", &ZamCallBackTraining::callBackTrainingOrderList},
+        {"orderlist", &callBackOrderList},
         {"orderrequest", &ZamCallBackTraining::callBackTrainingOrder},
         {"orderaccept", &ZamCallBackTraining::callBackTrainingAccept},
         {"orderrefuse", &ZamCallBackTraining::callBackTrainingRefuse},

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "game/net/Endpoint.h"
@@ -57,6 +58,12 @@ public:
     using TextRows = std::vector<std::vector<std::string>>;
     // Arguments without a value are left out.
     static void sendOlder(const char* mode, const OlderRecords& arguments = {});
+    // Those about orders between friends, which travel with their mode and their records as a dictionary of "data",
+    // since the order screens show nothing but what the server answers.
+    static RequestId sendOrderRequest(const char* mode, const OlderRecords& arguments);
+    // The part-time orders and the friend orders share the mode "orderlist": this tells which list a reply brings.
+    enum class OrderList { PartTime, Placed, Received };
+    static OrderList takeOrderListRequest(RequestId request);
     // The records of the last request, when it was one of these.
     static OlderRecords& olderRecords();
     // Two modes have two handlers each; the tag that the builder left in a call-type slot tells them apart.
@@ -173,8 +180,11 @@ protected:
 private:
     static constexpr std::size_t kCallTypeSlots = 5;
 
+    static void recordOlder(const char* mode, const OlderRecords& arguments);
+
     static RequestDictionary m_dictSendData;
     static std::string m_arrCallType[kCallTypeSlots];
+    static inline std::map<RequestId, OrderList> s_orderListRequests;
 };
 
 // Percent-encodes every byte but letters, digits and ! ' ( ) * ~.

@@ -60,6 +60,9 @@ public:
     Json::Value state;
     // Where the baked content is served, for the addresses of its pictures that replies carry.
     std::string contentAddress;
+    // The answer of a request of the older kind, whose arguments come by name: "OK" or the name of what stopped it.
+    // It goes out as the reply's "return"; left empty, the reply has none.
+    std::string verdict;
 
 private:
     std::mt19937& m_chance;

@@ -87,6 +87,7 @@ void GameService::carryOut(const Argument& request, Json::Value& reply) {
     });
     reply["data"] = std::move(data);
     reply["sdata"] = stateOf(call);
+    if (!call.verdict.empty()) reply["return"] = call.verdict;
 }
 
 const Mode& GameService::admit(const std::string& name) {

@@ -23,6 +23,7 @@ Feature dailyRewardFeature();
 Feature decorationFeature();
 Feature eventFeature();
 Feature friendFeature();
+Feature friendOrderFeature();
 Feature furnitureFeature();
 Feature giftFeature();
 Feature guestBookFeature();

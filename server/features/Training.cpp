@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/features/Features.h"
+#include "server/features/FriendOrders.h"
 #include "server/features/Tasks.h"
 
 namespace server {
@@ -117,8 +118,9 @@ Json::Value receivedRow(Call& call, const Row& order) {
                 order.integer("gold"), order.integer("exp"), sender ? call.memberNo(*sender) : "", 0, 0);
 }
 
-// [owner id] -> [orders sent, orders received], of the last day
+// [owner id] -> [orders sent, orders received], of the last day. A list of clothing orders asks by named arguments.
 Json::Value listOrders(Call& call) {
+    if (call.args.json().isObject()) return listClothingOrders(call);
     const int owner = call.owner(call.args[0]).id;
     Json::Value sent = list(), received = list();
     for (const Row& order : call.db.rows("SELECT * FROM part_time_orders WHERE ? IN (sender, owner) AND placed > ?"

@@ -2,8 +2,11 @@
 
 #include "game/core/ClicenseData.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TrainingInven.h"
+#include "game/net/ZZSsl.h"
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
+#include "game/net/requests/ZamSendDataTraining.h"
 #include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/CPannelOrderCheck.h"
@@ -65,6 +68,40 @@ TEST(OlderReplies, ReadAnOrderByPosition) {
                                                        {"MakeStartTime", "260101120000"},
                                                        {"site_id", "777"}}));
     EXPECT_FALSE(record().getM_orderListR().at(0).contains("ReceiveUser"));
+}
+
+std::vector<std::string> orderIds(const PlistTable& orders) {
+    std::vector<std::string> ids;
+    for (const PlistRow& order : orders) ids.push_back(order.at("OrderID"));
+    return ids;
+}
+
+// The friend orders and the part-time orders share a mode: the request tells which list a reply fills, and each
+// reply of a friend-order list takes the place of the list before.
+TEST(OlderReplies, AnOrderListFillsTheListThatItsRequestAskedFor) {
+    const auto orderList = [](const char* id) {
+        return msgpackOf(R"({"retCode":0,"rdata":"orderlist","return":"OK","data":[[")" + std::string(id) +
+                         R"(",3,1001,2002,7,2,0,50,5,1,0,0,0,0,"260101120000",1,"Coco","101"]]})");
+    };
+    const std::string answers[] = {
+        orderList("r1"),
+        orderList("p1"),
+        orderList("p2"),
+        msgpackOf(
+            R"({"retCode":0,"rdata":"orderlist","data":[[],[["t1",50,41,0,1,0,"250615","","","x","",0,0,"55",0,0]]]})"),
+    };
+    ScriptedServer server([&](int earlier) { return ScriptedServer::Answer{answers[earlier]}; });
+    record().m_sesskey = "SESSION";
+    record().getM_orderListO().push_back({{"OrderID", "old"}});
+    ZamSendData::callOrderListR(0);
+    ZamSendData::callOrderListO();
+    ZamSendData::callOrderListO();
+    ZamSendDataTraining::callDataTrainingOrderList();
+    ASSERT_EQ(server.posts().size(), std::size(answers));
+    for (std::size_t i = 0; i < std::size(answers); ++i) ZZSsl::sharedZZSsl()->pooling();
+    EXPECT_THAT(orderIds(record().getM_orderListR()), ElementsAre("r1"));
+    EXPECT_THAT(orderIds(record().getM_orderListO()), ElementsAre("p2"));
+    EXPECT_EQ(TrainingInven::getInstance()->getReceiveRequestList().size(), 1u);
 }
 
 class OrderAnswers : public Stage {

@@ -141,15 +141,22 @@ TEST_F(Requests, HaveTheirExactBodies) {
 struct OlderCase {
     void (*build)();
     std::string records;
+    // What the orders between friends carry as "data"; the others carry nothing.
+    std::string data = {};
 };
 
 // clang-format off
 const OlderCase kOlderCases[] = {
     {[] { ZamSendData::saveAP(false); }, "mode=saveap user_id=1001 ap=100"},
-    {[] { ZamSendData::callOrderListR(0); }, "mode=orderlist user_id=1001 type=receive CallType=receive"},
-    {[] { ZamSendData::callOrderListR(2); }, "mode=orderlist user_id=1001 type=receive CallType=receive status=2"},
+    {[] { ZamSendData::callOrderListR(0); }, "mode=orderlist user_id=1001 type=receive CallType=receive",
+     R"({"CallType":"receive","type":"receive","user_id":"1001"})"},
+    {[] { ZamSendData::callOrderListR(2); }, "mode=orderlist user_id=1001 type=receive CallType=receive status=2",
+     R"({"CallType":"receive","status":"2","type":"receive","user_id":"1001"})"},
     {[] { ZamSendData::callSaveOrder("7", 3, "", 1); },
-     "mode=saveorder ouser_id=1001 ruser_id=2002 license_cd=7 order_num=3 order_type=1"},
+     "mode=saveorder ouser_id=1001 ruser_id=2002 license_cd=7 order_num=3 order_type=1",
+     R"({"license_cd":"7","order_num":"3","order_type":"1","ouser_id":"1001","ruser_id":2002})"},
+    {[] { ZamSendData::callRefuseOder(12); }, "mode=refuseorder order_id=12 ruser_id=1001",
+     R"({"order_id":"12","ruser_id":1001})"},
     {[] { ZamSendData::callSlicsale({{"3", "5"}, {"7", "1"}}); }, "mode=inslicsale user_id=1001 sales=3^5_7^1"},
     {[] { ZamSendData::callSlicsale({}); }, "mode=inslicsale user_id=1001"},
     {[] { ZamSendData::callMaterialFreeDaily({{"4", "1", "x"}, {"5", "1"}}); }, R"(mode=mfree user_id=1001 finfo=[["4","1"]])"},
@@ -170,16 +177,21 @@ std::string olderRecordsText() {
     return text;
 }
 
-TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHome) {
+TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHomeSaveThoseAboutOrders) {
     for (const OlderCase& request : kOlderCases) {
         request.build();
         EXPECT_EQ(olderRecordsText(), request.records);
     }
     const auto posts = m_server.posts();
     ASSERT_EQ(posts.size(), std::size(kOlderCases));
-    for (const auto& post : posts) {
-        EXPECT_EQ(post.path, "/user.php");
-        EXPECT_EQ(post.body, R"(req={"os_gubun":"2","sesskey":"SESSION"})");
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        const std::string& data = kOlderCases[i].data;
+        const std::string mode = kOlderCases[i].records.substr(5, kOlderCases[i].records.find(' ') - 5);
+        EXPECT_EQ(posts[i].path, "/user.php");
+        EXPECT_EQ(posts[i].body, data.empty()
+                                     ? R"(req={"os_gubun":"2","sesskey":"SESSION"})"
+                                     : R"(req={"data":)" + data + R"(,"mode":")" + mode +
+                                           R"(","os_gubun":"2","rdata":")" + mode + R"(","sesskey":"SESSION"})");
     }
 }
 

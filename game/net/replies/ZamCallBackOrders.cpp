@@ -39,8 +39,12 @@ PlistRow readOrder(const ReplyValue& row) {
     return order;
 }
 
-void appendOrders(PlistTable& list, const PlistTable& orders) {
+// Each answer holds the whole list, so it takes the place of the one before: added to it, every opening of a panel
+// would list the same orders once more. The deliveries count down to the server's time, which comes with the list.
+void replaceOrders(const Reply& reply, PlistTable& list, const PlistTable& orders) {
+    if (const std::string time = reply.state()[StateField::Time].toText(); !time.empty()) storeServerDate(time);
     GameScene* scene = ZamUtility::getGameScenePtr();
+    list.clear();
     for (const PlistRow& order : orders) {
         list.push_back(order);
         if (scene && !scene->isVisiting() && ZamUtility::calcRemainTime(order.at("MakeStartTime")) <= 0) {
@@ -143,12 +147,12 @@ void ZamCallBack::callBackConfirmCompleteReceive(const Reply& reply) {
 }
 
 void ZamCallBack::callBackOrderListO(const Reply& reply) {
-    if (reply.returnedOk()) appendOrders(playerRecord().getM_orderListO(), readAll(reply.data(), readOrder));
+    if (reply.returnedOk()) replaceOrders(reply, playerRecord().getM_orderListO(), readAll(reply.data(), readOrder));
 }
 
 void ZamCallBack::callBackOrderListR(const Reply& reply) {
     if (!reply.returnedOk()) return;
     PlistTable orders = readAll(reply.data(), readOrder);
     for (PlistRow& order : orders) order.erase("ReceiveUser");
-    appendOrders(playerRecord().getM_orderListR(), orders);
+    replaceOrders(reply, playerRecord().getM_orderListR(), orders);
 }

@@ -41,7 +41,7 @@ void confirmOrders(const char* type, Ref<Panel> OrderPanels::*panel) {
     const std::string ids =
         ZamSendData::getJsonString(scene ? RequestValue((scene->orderPanels().*panel)->getOrderIDs()) : RequestValue());
     logLine("order_ids %s", ids);
-    ZamSendData::sendOlder("confirmcomplete", {{"type", type}, {"order_ids", ids}, {"user_id", userIdText()}});
+    ZamSendData::sendOrderRequest("confirmcomplete", {{"type", type}, {"order_ids", ids}, {"user_id", userIdText()}});
 }
 
 // The default layouts depend on the gender of the first clerk.
@@ -59,13 +59,33 @@ ZamSendData::OlderRecords& ZamSendData::olderRecords() {
     return records;
 }
 
-void ZamSendData::sendOlder(const char* mode, const OlderRecords& arguments) {
+void ZamSendData::recordOlder(const char* mode, const OlderRecords& arguments) {
     initSendData();
     olderRecords().emplace_back("mode", mode);
     for (const auto& argument : arguments) {
         if (argument.second.exists()) olderRecords().push_back(argument);
     }
+}
+
+void ZamSendData::sendOlder(const char* mode, const OlderRecords& arguments) {
+    recordOlder(mode, arguments);
     callCommonProcess(Endpoint::User);
+}
+
+RequestId ZamSendData::sendOrderRequest(const char* mode, const OlderRecords& arguments) {
+    recordOlder(mode, arguments);
+    RequestDictionary named;
+    for (auto record = olderRecords().begin() + 1; record != olderRecords().end(); ++record) named.insert(*record);
+    m_dictSendData = {{"mode", mode}, {"data", std::move(named)}};
+    return callCommonProcess(Endpoint::User);
+}
+
+ZamSendData::OrderList ZamSendData::takeOrderListRequest(RequestId request) {
+    const auto found = s_orderListRequests.find(request);
+    if (found == s_orderListRequests.end()) return OrderList::PartTime;
+    const OrderList list = found->second;
+    s_orderListRequests.erase(found);
+    return list;
 }
 
 bool ZamSendData::isConfirmingPlacedOrders() { return m_arrCallType[kConfirmationSlot] == kConfirmingPlacedOrders; }
@@ -119,38 +139,41 @@ void ZamSendData::callSystemAlert() { sendOlder("getsystemalert"); }
 // ---- Orders between friends
 
 void ZamSendData::acceptOrder(int orderId) {
-    sendOlder("receiveorder", {{"order_id", text(orderId)}, {"ruser_id", userIdText()}});
+    sendOrderRequest("receiveorder", {{"order_id", text(orderId)}, {"ruser_id", userIdText()}});
 }
 
 void ZamSendData::callRefuseOder(int orderId) {
-    sendOlder("refuseorder", {{"order_id", text(orderId)}, {"ruser_id", userId()}});
+    sendOrderRequest("refuseorder", {{"order_id", text(orderId)}, {"ruser_id", userId()}});
 }
 
 void ZamSendData::callOrderListR(int status) {
-    sendOlder("orderlist", {{"user_id", userIdText()},
-                            {"type", "receive"},
-                            {"CallType", "receive"},
-                            {"status", onlyIf(status > 0, text(status))}});
+    const RequestId request = sendOrderRequest("orderlist", {{"user_id", userIdText()},
+                                                             {"type", "receive"},
+                                                             {"CallType", "receive"},
+                                                             {"status", onlyIf(status > 0, text(status))}});
+    if (request != kNoRequest) s_orderListRequests[request] = OrderList::Received;
 }
 
 void ZamSendData::callOrderListO() {
-    sendOlder("orderlist", {{"user_id", userIdText()}, {"type", "order"}, {"status", "0"}, {"CallType", "order"}});
+    const RequestId request = sendOrderRequest(
+        "orderlist", {{"user_id", userIdText()}, {"type", "order"}, {"status", "0"}, {"CallType", "order"}});
+    if (request != kNoRequest) s_orderListRequests[request] = OrderList::Placed;
 }
 
 // The friend whose shop takes the order receives it; with the player's own id in both places it would go to himself.
 void ZamSendData::callSaveOrder(const std::string& licence, int number, const char* message, int type) {
     const tFriendInfo* maker = visitedFriend();
     const std::string words = message ? message : "";
-    sendOlder("saveorder", {{"ouser_id", userIdText()},
-                            {"ruser_id", maker ? maker->nUserID : userId()},
-                            {"license_cd", licence},
-                            {"order_msg", onlyIf(!words.empty(), words)},
-                            {"order_num", text(number)},
-                            {"order_type", text(type)}});
+    sendOrderRequest("saveorder", {{"ouser_id", userIdText()},
+                                   {"ruser_id", maker ? maker->nUserID : userId()},
+                                   {"license_cd", licence},
+                                   {"order_msg", onlyIf(!words.empty(), words)},
+                                   {"order_num", text(number)},
+                                   {"order_type", text(type)}});
 }
 
 void ZamSendData::callOrderable(const std::string& ownerId, const std::string& receiverId) {
-    sendOlder("orderablelicenses", {{"ouser_id", ownerId}, {"ruser_id", receiverId}});
+    sendOrderRequest("orderablelicenses", {{"ouser_id", ownerId}, {"ruser_id", receiverId}});
 }
 
 void ZamSendData::callConfirmCompleteReceive() {

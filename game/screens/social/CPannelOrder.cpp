@@ -369,6 +369,12 @@ void CPannelOrder::showOrder() {
     m_list->setPosition(kListArea.origin());
     ResetDpList();
     m_listShown = true;
+    // The order lists, asked for before the licences, have come before them: the count at opening was of older lists.
+    CPannelOrderManage* manage = m_scene ? m_scene->orderPanels().manage.get() : nullptr;
+    if (manage && m_countLabel) {
+        manage->TotalOrderCount();
+        m_countLabel->setString(orderCountText(manage->openOrderTotal()));
+    }
 }
 
 void CPannelOrder::ResetDpList() {
