@@ -77,11 +77,11 @@ std::vector<std::string> orderIds(const PlistTable& orders) {
 }
 
 // The friend orders and the part-time orders share a mode: the request tells which list a reply fills, and each
-// reply of a friend-order list takes the place of the list before.
+// reply of a friend-order list takes the place of the list before and brings the server's time.
 TEST(OlderReplies, AnOrderListFillsTheListThatItsRequestAskedFor) {
     const auto orderList = [](const char* id) {
-        return msgpackOf(R"({"retCode":0,"rdata":"orderlist","return":"OK","data":[[")" + std::string(id) +
-                         R"(",3,1001,2002,7,2,0,50,5,1,0,0,0,0,"260101120000",1,"Coco","101"]]})");
+        return msgpackOf(R"({"retCode":0,"rdata":"orderlist","return":"OK","sdata":["260101110000"],"data":[[")" +
+                         std::string(id) + R"(",3,1001,2002,7,2,0,50,5,1,0,0,0,0,"260101120000",1,"Coco","101"]]})");
     };
     const std::string answers[] = {
         orderList("r1"),
@@ -102,6 +102,7 @@ TEST(OlderReplies, AnOrderListFillsTheListThatItsRequestAskedFor) {
     EXPECT_THAT(orderIds(record().getM_orderListR()), ElementsAre("r1"));
     EXPECT_THAT(orderIds(record().getM_orderListO()), ElementsAre("p2"));
     EXPECT_EQ(TrainingInven::getInstance()->getReceiveRequestList().size(), 1u);
+    EXPECT_EQ(record().m_serverDate, "260101110000") << "the deliveries count down to the server's time";
 }
 
 class OrderAnswers : public Stage {

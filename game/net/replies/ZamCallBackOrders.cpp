@@ -42,7 +42,9 @@ PlistRow readOrder(const ReplyValue& row) {
 // Each answer holds the whole list, so it takes the place of the one before: added to it, every opening of a panel
 // would list the same orders once more. The deliveries count down to the server's time, which comes with the list.
 void replaceOrders(const Reply& reply, PlistTable& list, const PlistTable& orders) {
-    if (const std::string time = reply.state()[StateField::Time].toText(); !time.empty()) storeServerDate(time);
+    const ReplyValue& state = reply.state();
+    if (state.has(StateField::Time) && !state[StateField::Time].toText().empty())
+        storeServerDate(state[StateField::Time].toText());
     GameScene* scene = ZamUtility::getGameScenePtr();
     list.clear();
     for (const PlistRow& order : orders) {
