@@ -149,7 +149,9 @@ void ZamCallBack::callBackConfirmCompleteReceive(const Reply& reply) {
 }
 
 void ZamCallBack::callBackOrderListO(const Reply& reply) {
-    if (reply.returnedOk()) replaceOrders(reply, playerRecord().getM_orderListO(), readAll(reply.data(), readOrder));
+    if (!reply.returnedOk()) return;
+    replaceOrders(reply, playerRecord().getM_orderListO(), readAll(reply.data(), readOrder));
+    CPannelOrderCheck::onOrderListsCome();
 }
 
 void ZamCallBack::callBackOrderListR(const Reply& reply) {

@@ -1,5 +1,7 @@
 #include "game/screens/social/CPannelOrderCheck.h"
 
+#include <utility>
+
 #include "game/core/ClicenseData.h"
 #include "game/core/ZamUtility.h"
 #include "game/net/ZamSendData.h"
@@ -186,13 +188,30 @@ void CPannelOrderCheck::open(bool reopened) {
     panel->showOrderCheck();
 }
 
+namespace {
+bool s_listsHaveCome = false;
+bool s_opensWhenListed = false;
+}  // namespace
+
 void CPannelOrderCheck::openOwnOrders() {
+    if (!s_listsHaveCome) {
+        s_opensWhenListed = true;
+        ZamSendData::callOrderListR(0);
+        return ZamSendData::callOrderListO();
+    }
     const auto any = [](const PlistTable& orders, bool (*listed)(const PlistRow&)) {
         return std::ranges::any_of(orders, listed);
     };
     if (any(playerRecord().getM_orderListO(), &orders::hasArrived)) return CPannelOrderCompleteO::open();
     if (any(playerRecord().getM_orderListR(), &orders::waitsToBeSent)) return CPannelOrderCompleteR::open();
     open(false);
+}
+
+void CPannelOrderCheck::onOrderListsCome() {
+    s_listsHaveCome = true;
+    const GameScene* scene = ZamUtility::getGameScenePtr();
+    if (!std::exchange(s_opensWhenListed, false) || !scene || scene->isVisiting()) return;
+    if (ZamUtility::getGamePopupState() == State::Play) openOwnOrders();
 }
 
 void CPannelOrderCheck::showOrderCheck() {

@@ -57,8 +57,11 @@ public:
     void initWithScene(GameScene* scene);
     /// At home; `reopened` from the management panel's tab, in which case it does not slide in.
     static void open(bool reopened);
-    /// The home's way in: the clothes that have arrived, else those to send, else the orders to answer.
+    /// The home's way in: the clothes that have arrived, else those to send, else the orders to answer. Until the
+    /// order lists have come in this run it asks for them first, and opens once they are here.
     static void openOwnOrders();
+    /// Called when the list of placed orders, asked for after the received one, has been applied.
+    static void onOrderListsCome();
 
     /// Keeps the list itself, which the answers change.
     void setOrderList(PlistTable* orders) { m_orders = orders; }
