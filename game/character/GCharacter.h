@@ -13,6 +13,7 @@
 
 class CStateBalloon;
 class NpcAI;
+enum class eLICENSE_KIND : int;
 struct LicenseData;
 struct TaskData;
 
@@ -166,6 +167,7 @@ public:
     int getM_canServeCount() const { return m_canServeCount; }
 
     // The salon's chain of services
+    static Service firstServiceOf(eLICENSE_KIND licence);  // the service that a guest of that licence starts with
     Service GetM_WaitService() const { return m_waitService; }
     void make_next_serv_AI();
     void make_direct_serv_AI() {}

@@ -63,6 +63,8 @@ public:
     GCharacter* createEventCat(int kind);
 
     // Reserving clerks
+    // The job of the clerks whom the guests of a licence look for: that of its first service, none without a licence.
+    static ClerkJob ClerkJobForLicense(const LicenseData* license);
     ClerkSearch GetFreeClerk(Service service, int licenseId, int guestIndex);
     ClerkSearch GetFreeClerk_Friend(Service service, int licenseId, int guestIndex);
     void setUnusedFClerk(int guestIndex);

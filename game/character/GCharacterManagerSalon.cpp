@@ -37,6 +37,11 @@ GCharacter* reserveClerk(const GCharacterManager& manager, Service service, int 
 }
 }  // namespace
 
+ClerkJob GCharacterManager::ClerkJobForLicense(const LicenseData* license) {
+    const ServiceRule* rule = license ? ruleOf(GCharacter::firstServiceOf(license->Kind)) : nullptr;
+    return rule ? rule->job : ClerkJob::None;
+}
+
 ClerkSearch GCharacterManager::GetFreeClerk(Service service, int licenseId, int guestIndex) {
     const bool needsNoLicense = service == Service::Shampoo || service == Service::Dry;
     if (!needsNoLicense && !WorkInven::getInstance()->IsCanWork(licenseId)) return ClerkSearch::NoLicense;

@@ -7,8 +7,7 @@
 #include "game/data/licence/LicenseManager.h"
 #include "game/data/staff/WorkInven.h"
 
-namespace {
-Service firstServiceOf(eLICENSE_KIND licence) {
+Service GCharacter::firstServiceOf(eLICENSE_KIND licence) {
     switch (licence) {
         case eLICENSE_KIND::Cut:
         case eLICENSE_KIND::Perm: return Service::Cut;
@@ -19,6 +18,7 @@ Service firstServiceOf(eLICENSE_KIND licence) {
     }
 }
 
+namespace {
 std::optional<Service> serviceAfter(Service done, eLICENSE_KIND licence) {
     switch (done) {
         case Service::Cut:

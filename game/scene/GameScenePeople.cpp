@@ -168,9 +168,13 @@ void GameScene::clerkCreate() {
     AlbaManager::getInstance()->initAlbaState();
 }
 
+// A clerk does the job of the licence it works under, so that its guests find it; without one it has none.
 void GameScene::createClerk(InvenNpcInfo& holding) {
+    const int licenseId = WorkInven::getInstance()->work_get_License(holding.key);
+    const LicenseData* license = licenseId > 0 ? LicenseManager::getInstance()->getItemByID(licenseId) : nullptr;
+    const auto job = static_cast<int>(GCharacterManager::ClerkJobForLicense(license));
     GCharacter* clerk =
-        addCharacter(PeopleType::Clerk, m_map->getRandomShopTilePosForCharac(), holding.data->sex, holding.key);
+        addCharacter(PeopleType::Clerk, m_map->getRandomShopTilePosForCharac(), holding.data->sex, holding.key, job);
     holding.characterIndex = clerk ? clerk->getM_chaIndex() : kNoCharacter;
     if (!clerk) return;
 

@@ -111,6 +111,32 @@ TEST_F(Characters, AClerkWithoutWorkCanStillWashHairButNotCutIt) {
     EXPECT_EQ(manager.GetFreeClerk(Service::Dry, 1, 6), ClerkSearch::Reserved);
 }
 
+// Each licence makes its clerk a job, and that clerk, among clerks of every job, is the one reserved for each service
+// along the chain of a guest with that licence.
+TEST_F(Characters, AClerkGivenTheJobOfItsLicenceServesItsGuestsThroughout) {
+    GCharacter* clerks[] = {nullptr, &add(PeopleType::Clerk, static_cast<int>(ClerkJob::Hair)),
+                            &add(PeopleType::Clerk, static_cast<int>(ClerkJob::Makeup)),
+                            &add(PeopleType::Clerk, static_cast<int>(ClerkJob::Nail))};
+    const std::pair<eLICENSE_KIND, ClerkJob> cases[] = {
+        {eLICENSE_KIND::Cut, ClerkJob::Hair},      {eLICENSE_KIND::Perm, ClerkJob::Hair},
+        {eLICENSE_KIND::Dye, ClerkJob::Hair},      {eLICENSE_KIND::Nails, ClerkJob::Nail},
+        {eLICENSE_KIND::MakeUp, ClerkJob::Makeup}, {eLICENSE_KIND::Any, ClerkJob::None}};
+    for (const auto& [kind, job] : cases) {
+        const LicenseData licence{.Kind = kind};
+        ASSERT_EQ(GCharacterManager::ClerkJobForLicense(&licence), job) << static_cast<int>(kind);
+        GCharacter& guest = addGuest(licence);
+        const int index = guest.getM_chaIndex();
+        for (int step = 0; step < 4; ++step, guest.make_next_serv_AI()) {
+            const ClerkSearch found = manager.GetFreeClerk_Friend(guest.GetM_WaitService(), 0, index);
+            GCharacter* reserved = manager.findCharacter([&](GCharacter& c) { return c.m_reservedGuest == index; });
+            EXPECT_EQ(found == ClerkSearch::Reserved, job != ClerkJob::None) << static_cast<int>(kind);
+            EXPECT_EQ(reserved, clerks[static_cast<int>(job)]) << static_cast<int>(kind) << " step " << step;
+            manager.setUnusedFClerk(index);
+        }
+    }
+    EXPECT_EQ(GCharacterManager::ClerkJobForLicense(nullptr), ClerkJob::None);
+}
+
 TEST_F(Characters, DirectionPicksTheViewAndTheSpeed) {
     using enum WalkDirection;
     struct Case {
