@@ -16,6 +16,8 @@ constexpr TextStyle kListText{7, kWhite, kAnchorBottomLeft};
 constexpr float kListX = 30;
 constexpr float kListBelowTop = 53;
 constexpr float kListGap = 0.5f;
+// As far from the board's right edge as the list starts from its left one.
+constexpr float kListWidth = 184;
 
 constexpr std::string_view kDot = ".   ";
 constexpr std::size_t kMaxDots = 3;
@@ -29,7 +31,9 @@ std::vector<std::string> withoutEmpty(std::vector<std::string> texts) {
 void addList(Sprite* panel, const std::vector<std::string>& texts) {
     float y = panel->getContentSize().height - kListBelowTop;
     for (const std::string& text : texts) {
-        y -= addLabel(panel, text, kListText, {kListX, y})->getContentSize().height + kListGap;
+        Label* line = addLabel(panel, text, kListText, {kListX, y});
+        shrinkToWidth(line, kListWidth);
+        y -= line->getContentSize().height + kListGap;
     }
 }
 

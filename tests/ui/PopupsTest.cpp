@@ -45,6 +45,26 @@ protected:
         EXPECT_TRUE(files().missing().empty()) << name << " lacks " << *files().missing().begin();
     }
 
+    /// Every text stands on the board in the middle of the popup's window picture, clear of its rim and buttons.
+    static void expectOnBoard(Node* popup, const std::string& name) {
+        const Sprite* window = allVisible<Sprite>(popup).at(0);
+        const Image& picture = window->getTexture()->image();
+        const Rect frame = window->getTextureRect();
+        const auto colourAt = [&](Point local) {
+            return picture.pixel(static_cast<int>((frame.x + local.x) * kContentScale),
+                                 static_cast<int>((frame.y + frame.height - local.y) * kContentScale));
+        };
+        const Color board = colourAt(window->getContentSize().center());
+        for (const Label* label : allVisible<Label>(popup)) {
+            if (label->getString().empty()) continue;
+            const Rect text = label->nodeToWorld().apply(label->textRect());
+            for (const Point corner : {text.origin(), Point{text.right(), text.y}, Point{text.x, text.top()},
+                                       Point{text.right(), text.top()}}) {
+                EXPECT_EQ(colourAt(window->convertToNodeSpace(corner)), board) << name << ": " << label->getString();
+            }
+        }
+    }
+
     void expectClosedTo(State expected, const std::string& name) const {
         EXPECT_TRUE(allVisible<cUIButton>().empty()) << name;
         EXPECT_EQ(tagOf(state()), tagOf(expected)) << name;
@@ -228,11 +248,19 @@ TEST_F(Popups, TheUniversalPopupShowsUpToThreeLinesAListOrWaitingDots) {
         auto* popup = make<PopupUniversal>(type, std::move(texts));
         game->addChild(popup);
         expectLaidOut(popup, name);
+        expectOnBoard(popup, name);
         return popup;
     };
     show("universal-two", ePOPUP_TYPE::TwoButtons, {"網路連線狀態不佳。", "是否要重試？"});
     tap("btn_no");
     show("universal-list", ePOPUP_TYPE::OneButton, {"第一行", "第二行", "第三行", "第四行"});
+    tap("btn_yes");
+    // The longest list the game shows: every slot of the client information, one of them a long account list.
+    std::vector<std::string> slots;
+    for (int slot = 0; slot < std::ssize(ZamGameData::sharedData()->m_clientInfo); ++slot)
+        slots.push_back(format("clientinfo[%d] 伺服器維護中", slot));
+    slots[3] += ",guest-000001,guest-000002,guest-000003,guest-000004";
+    show("universal-longest-list", ePOPUP_TYPE::TwoButtons, slots);
     tap("btn_yes");
     expectClosedTo(State::Play, "buttons");
 
