@@ -296,6 +296,8 @@ public:
     void zoomDefault();
     void adjustMap();
     void ccTouchesBegan(const Touches& touches) override;
+    /// The start of a single touch in play: the character it lands on is held until the touch ends.
+    void grabCharacterAt(Point point);
     void ccTouchesMoved(const Touches& touches) override;
     void ccTouchesEnded(const Touches& touches) override;
     void ccTouchesCancelled(const Touches& touches) override;
@@ -454,7 +456,7 @@ private:
     // Touches
     bool acceptsTouches() const;
     bool isOnTheMap() const;
-    void grabCharacterAt(Point point);
+    void grab(GCharacter& character);
     void scrollMapBy(Point delta);
     void dragMap(Point point);
     void pinchMap(const Touch& first, const Touch& second);

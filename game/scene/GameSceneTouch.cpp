@@ -1,6 +1,7 @@
 // Taps on icons, balloons and furniture.
 #include "game/scene/GameSceneTouch.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "game/character/GCharacterManager.h"
@@ -80,7 +81,7 @@ void GameSceneTouch::touchBeganGameTouch(Point point) {
     m_moved = false;
     m_touchBegan = point;
     resetRelocateModeValue();
-    if (!inPlay() || m_scene.getGameUI()->isFriendListShown()) return;
+    if (!inPlay() || m_scene.getGameUI()->isFriendListShown() || isOnBalloon(point)) return;
     if (const Furniture* piece = frontmostRoomObjectAt(point)) {
         map().setSelectFurniture(piece->getM_objectID());
         setRelocateModeValue(point);
@@ -109,11 +110,16 @@ void GameSceneTouch::updateFrame(float dt) {
 bool GameSceneTouch::touchEndedGameTouch(Point point) {
     resetRelocateModeValue();
     if (m_moved) return false;
-    // A balloon lies over the furniture; a room sign under it must not take its tap.
-    const GCharacter* touched = m_scene.getM_charManager()->getTouchedCharacter();
-    const bool onBalloon = touched && hitsBalloonOf(*touched, point);
+    // A person's balloon lies over the furniture: a room sign or a bed under it must not take its tap.
+    const bool onBalloon = balloonOwnerAt(point) != nullptr;
     return onTouchAlbaIcon(point) || tapCareBalloons(point) || tapPostBoxBalloon(point) || tapMiniGameBalloon(point) ||
            (!onBalloon && isEnableTouchFurniture() && tapFurniture(point)) || tapPeople(point);
+}
+
+bool GameSceneTouch::isOnBalloon(Point point) const {
+    if (balloonOwnerAt(point)) return true;
+    return std::ranges::any_of(furniture().getM_furnitureObjectIDList(),
+                               [point](const Ref<Furniture>& piece) { return balloonAt(piece, point) != nullptr; });
 }
 
 // ---- Icons and balloons
@@ -187,10 +193,11 @@ bool GameSceneTouch::isSelectFurnitureWithX(TilePos tile, StackLayer layer, Poin
                                       : ZamUtility::getRectInMap(piece->getM_sprite()).contains(point);
 }
 
+// A repair balloon is drawn over every piece, so it is asked before any piece is selected.
 bool GameSceneTouch::tapFurniture(Point point) {
+    if (tapRepairBalloons(point)) return true;
     bool hitInRoom = false;
     for (const Ref<Furniture>& piece : CFurnitureMng::ObjectList(furniture().getM_furnitureObjectIDList())) {
-        if (tapRepairBalloon(*piece, point)) return true;
         const TilePos tile = piece->getTilePos();
         if (!isSelectFurnitureWithX(tile, StackLayer::Floor, point)) continue;
         if (!map().isRealShopTile(tile)) {
@@ -205,6 +212,11 @@ bool GameSceneTouch::tapFurniture(Point point) {
     if (!hitInRoom || !isSelectFurnitureWait()) return false;
     onTouchFurniture();
     return true;
+}
+
+bool GameSceneTouch::tapRepairBalloons(Point point) {
+    return std::ranges::any_of(CFurnitureMng::ObjectList(furniture().getM_furnitureObjectIDList()),
+                               [&](const Ref<Furniture>& piece) { return tapRepairBalloon(*piece, point); });
 }
 
 bool GameSceneTouch::tapRepairBalloon(Furniture& piece, Point point) {

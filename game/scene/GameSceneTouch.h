@@ -35,7 +35,10 @@ public:
     void onTouchFurniture();
     bool onTouchAlbaIcon(Point point);
 
+    /// Whether the character's balloon shows under the point.
     bool hitsBalloonOf(const GCharacter& character, Point point) const;
+    /// The character whose balloon shows under the point; of several, the last in the manager's list.
+    GCharacter* balloonOwnerAt(Point point) const;
     static bool hitsBodyOf(const GCharacter& character, Point point);
     /// True when the character is a clerk at work and the point lies on the furniture it works at.
     bool hitsWorkplaceOf(GCharacter& character, Point point) const;
@@ -54,7 +57,10 @@ private:
     bool tapMiniGameBalloon(Point point);
     void playMiniGame(Place place);
     bool tapFurniture(Point point);
+    bool tapRepairBalloons(Point point);
     bool tapRepairBalloon(Furniture& piece, Point point);
+    /// Whether a balloon over a person or a piece of furniture shows under the point.
+    bool isOnBalloon(Point point) const;
     bool tapOutdoorObject(Furniture& piece);
     void tapMiniGameObject(Place place);
 

@@ -1,4 +1,6 @@
 // Taps on people and animals.
+#include <ranges>
+
 #include "game/character/GCharacterManager.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/character/icon/CIconCollecting.h"
@@ -42,10 +44,18 @@ bool isInView(const GCharacter& character) { return character.getM_zamCharacter(
 
 }  // namespace
 
+// A bubble that waits for its owner's figure is hidden, and takes no tap.
 bool GameSceneTouch::hitsBalloonOf(const GCharacter& character, Point point) const {
     const CStateBalloon* bubble = character.getM_stateBalloon();
-    return m_scene.IsBalloonObject(bubble) && bubble->GetSprite() &&
-           ZamUtility::getRectInMap(bubble->GetSprite()).contains(point);
+    Sprite* sprite = m_scene.IsBalloonObject(bubble) ? bubble->GetSprite() : nullptr;
+    return sprite && sprite->isVisible() && ZamUtility::getRectInMap(sprite).contains(point);
+}
+
+GCharacter* GameSceneTouch::balloonOwnerAt(Point point) const {
+    for (const Ref<GCharacter>& character : std::views::reverse(m_scene.getM_charManager()->getM_charInstance())) {
+        if (hitsBalloonOf(*character, point)) return character;
+    }
+    return nullptr;
 }
 
 bool GameSceneTouch::hitsBodyOf(const GCharacter& character, Point point) {

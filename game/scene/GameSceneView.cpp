@@ -150,20 +150,29 @@ void GameScene::ccTouchesBegan(const Touches& touches) {
     }
 }
 
+// A balloon is drawn over every figure and piece of furniture, so whoever's balloon lies under the finger takes the
+// touch alone, even when someone later in the list stands under it.
 void GameScene::grabCharacterAt(Point point) {
+    if (GCharacter* owner = m_mapTouch->balloonOwnerAt(point)) {
+        logLine("캐릭터 말풍선 영역 클릭!!");
+        grab(*owner);
+        return;
+    }
     for (const Ref<GCharacter>& character : m_charManager->getM_charInstance()) {
-        if (m_mapTouch->hitsBalloonOf(*character, point)) {
-            logLine("캐릭터 말풍선 영역 클릭!!");
-        } else if (GameSceneTouch::hitsBodyOf(*character, point)) {
+        if (GameSceneTouch::hitsBodyOf(*character, point)) {
             logLine("캐릭터 영역 클릭!!");
             if (quests().IsOnTutorial(tutorial::kTapSalonClerk) && character->Is_Clerk_Working()) skipSalonTaskStep();
         } else if (grabbedCharacter() || !m_mapTouch->hitsWorkplaceOf(*character, point)) {
             continue;
         }
-        if (tutorialForbidsGrab() || isCarriedAway(*character)) continue;
-        m_charManager->setTouchedCharacter(character);
-        player().m_bTouchRelocate = true;
+        grab(*character);
     }
+}
+
+void GameScene::grab(GCharacter& character) {
+    if (tutorialForbidsGrab() || isCarriedAway(character)) return;
+    m_charManager->setTouchedCharacter(&character);
+    player().m_bTouchRelocate = true;
 }
 
 void GameScene::ccTouchesMoved(const Touches& touches) {

@@ -1,0 +1,114 @@
+// A tap on a balloon belongs to the balloon, whoever stands or whatever lies under it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/BalloonKind.h"
+#include "game/character/balloon/CStateBalloon.h"
+#include "game/core/Layers.h"
+#include "game/core/ZamSpriteMap.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneTouch.h"
+#include "tests/character/CharacterContent.h"
+#include "tests/support/MapFixture.h"
+
+namespace {
+
+using namespace sandbox;
+
+// The home drawn in a game scene with its HUD, and two passers-by in front of it.
+class BalloonTaps : public testing::Test {
+protected:
+    BalloonTaps() {
+        loadTables();
+        installPatched({"/Tile", "/Furniture"});
+        installCharacterContent();
+        engine::Scene* scene = showScene();
+        scene->addChild(makeRef<Layer>(), 0, tag::kMapLayer);
+        scene->addChild(game, 0, tag::kGameLayer);
+        ZamGameData::sharedData()->setM_recentOpenRoom(8);
+        game->init();
+        game->initVariable();
+        map.SetScreenPosWithPosX(200, 137);
+        CFurnitureMng::sharedMng()->furnitureInit();
+        map.MapDataInit();
+        map.setCheckTile();
+        map.MapDataLoad(Place::Home);
+        map.Tileload();
+        map.ShopTileSetting();
+        map.patchShopTile();
+        map.PatchShopFurniture(false);
+        map.drawAllTile();
+        map.drawShopFurniture();
+        map.showWallsOf(kNoRoom);
+        caller = &addPasserby();
+        game->AddStateBalloonWithKind(balloon::kStrolling, caller);
+        bystander = &addPasserby();
+    }
+
+    GCharacter& addPasserby() {
+        GCharacter* person = game->getM_charManager()->getM_character(
+            game->addPlayer(PeopleType::Passerby, kShopOrigin.x, kShopOrigin.y, 0, 0, 0));
+        EXPECT_NE(person, nullptr);
+        return *person;
+    }
+
+    GameSceneTouch& touch() const { return *game->getM_isGameSceneTouch(); }
+    Sprite* balloon() const { return caller->getM_stateBalloon()->GetSprite(); }
+    Point balloonMiddle() const { return ZamUtility::getRectInMap(balloon()).center(); }
+
+    // Moves the node so that the point it gives comes to the target; the map scales both axes alike.
+    static void bring(Node* node, const std::function<Point()>& where, Point target) {
+        const Point before = where();
+        node->setPosition(node->getPosition() + Point{1, 1});
+        const float scale = where().x - before.x;
+        node->setPosition(node->getPosition() - Point{1, 1} + (target - before) * (1 / scale));
+    }
+
+    Ref<GameScene> game = makeRef<GameScene>();
+    CIsometricMap& map = *CIsometricMap::sharedMap();
+    GCharacter* caller = nullptr;
+    GCharacter* bystander = nullptr;
+};
+
+// The one who comes later in the list stands under the balloon, and the balloon's owner still takes the touch.
+TEST_F(BalloonTaps, TheBalloonsOwnerHoldsATouchOverSomeoneElse) {
+    Node* figure = bystander->getM_zamCharacter();
+    const auto body = [&] { return ZamUtility::getRectInMapWithCharacterSprite(figure, 30, 40, 10, 0).center(); };
+    const Point onBalloon = balloonMiddle();
+    bring(figure, body, onBalloon);
+    ASSERT_TRUE(touch().hitsBalloonOf(*caller, onBalloon));
+    ASSERT_TRUE(GameSceneTouch::hitsBodyOf(*bystander, onBalloon));
+
+    game->grabCharacterAt(onBalloon);
+    EXPECT_EQ(game->getM_charManager()->getTouchedCharacter(), caller);
+
+    const Point aside = onBalloon + Point{0, -150};
+    bring(figure, body, aside);
+    game->grabCharacterAt(aside);
+    EXPECT_EQ(game->getM_charManager()->getTouchedCharacter(), bystander) << "away from the balloon the figure counts";
+}
+
+// A finger that goes down on a balloon over a piece of furniture leaves the piece unselected; a hidden balloon
+// lets the piece be selected.
+TEST_F(BalloonTaps, AFingerOnABalloonSelectsNoFurnitureUnderIt) {
+    const Furniture* piece = nullptr;
+    for (const Ref<Furniture>& candidate : CFurnitureMng::sharedMng()->getM_furnitureObjectIDList()) {
+        if (candidate->getM_sprite() && map.isRealShopTile(candidate->getTilePos())) piece = candidate;
+    }
+    ASSERT_NE(piece, nullptr);
+    const Point onPiece = ZamUtility::getRectInMap(piece->getM_sprite()).center();
+    bring(
+        balloon(), [&] { return balloonMiddle(); }, onPiece);
+    ASSERT_TRUE(touch().hitsBalloonOf(*caller, onPiece));
+
+    touch().touchBeganGameTouch(onPiece);
+    EXPECT_FALSE(map.getM_isFurnitureSelected());
+
+    balloon()->setVisible(false);
+    touch().touchBeganGameTouch(onPiece);
+    EXPECT_TRUE(map.getM_isFurnitureSelected());
+}
+
+}  // namespace
