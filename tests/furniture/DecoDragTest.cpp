@@ -21,17 +21,7 @@ protected:
         scene->addChild(game, 0, tag::kGameLayer);
         ZamGameData::sharedData()->setM_recentOpenRoom(8);
         game->initVariable();
-        map.SetScreenPosWithPosX(200, 137);
-        CFurnitureMng::sharedMng()->furnitureInit();
-        map.MapDataInit();
-        map.setCheckTile();
-        map.MapDataLoad(Place::Home);
-        map.Tileload();
-        map.ShopTileSetting();
-        map.patchShopTile();
-        map.PatchShopFurniture(false);
-        map.drawAllTile();
-        map.drawShopFurniture();
+        loadSampleHome(map);
         map.setShopFrontWall(zone::kHome);
         map.showWallsOf(kNoRoom);
         game->initDeco();

@@ -30,17 +30,7 @@ protected:
         ZamGameData::sharedData()->setM_recentOpenRoom(8);
         game->init();
         game->initVariable();
-        map.SetScreenPosWithPosX(200, 137);
-        CFurnitureMng::sharedMng()->furnitureInit();
-        map.MapDataInit();
-        map.setCheckTile();
-        map.MapDataLoad(Place::Home);
-        map.Tileload();
-        map.ShopTileSetting();
-        map.patchShopTile();
-        map.PatchShopFurniture(false);
-        map.drawAllTile();
-        map.drawShopFurniture();
+        loadSampleHome(map);
         map.showWallsOf(kNoRoom);
         caller = &addPasserby();
         game->AddStateBalloonWithKind(balloon::kStrolling, caller);

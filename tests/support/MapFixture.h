@@ -22,6 +22,21 @@ inline tFURNITURE_DATA piece(int type, TilePos tile, Facing facing = Facing::Dow
     return {tile, type, CFurnitureData::getListKind(type), CFurnitureData::getItemSize(type), facing};
 }
 
+// The sample home as the game scene loads it from the content, with its tiles and furniture drawn.
+inline void loadSampleHome(CIsometricMap& map) {
+    map.SetScreenPosWithPosX(200, 137);
+    CFurnitureMng::sharedMng()->furnitureInit();
+    map.MapDataInit();
+    map.setCheckTile();
+    map.MapDataLoad(Place::Home);
+    map.Tileload();
+    map.ShopTileSetting();
+    map.patchShopTile();
+    map.PatchShopFurniture(false);
+    map.drawAllTile();
+    map.drawShopFurniture();
+}
+
 class MapFixture : public testing::Test {
 protected:
     MapFixture() {
