@@ -69,6 +69,10 @@ TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisited
     EXPECT_THAT(sorted(FriendSort::Heart), ElementsAre("7", "1", "5", "4", "3", "2"));
     EXPECT_THAT(sorted(FriendSort::LevelAscending), ElementsAre("7", "1", "5", "3", "4", "2"));
     EXPECT_THAT(sorted(FriendSort::Last), ElementsAre("7", "1", "5", "3", "4", "2"));
+    // A grouping keeps the level order in force, also when the list is rebuilt without a kind.
+    EXPECT_THAT(sorted(FriendSort::Heart), ElementsAre("7", "1", "5", "3", "4", "2"));
+    EXPECT_THAT(sorted(FriendSort::Last), ElementsAre("7", "1", "5", "3", "4", "2"));
+    EXPECT_EQ(friends().m_nLevelSort, FriendSort::LevelAscending);
 }
 
 TEST_F(Friends, AVisitCountsAsTodaysEvenWhenRefusedButPaysOnlyWhenAccepted) {

@@ -231,11 +231,9 @@ cFriendManager::FriendList cFriendManager::GetAllFriendInfoSortedList(FriendSort
         if (list.size() > fixedCount) std::stable_sort(list.begin() + fixedCount, list.end(), goesFirst);
     };
 
-    if (sortKind == FriendSort::Last) {
-        m_nLevelSort = FriendSort::LevelDescending;
-    } else {
-        m_nSortKind = sortKind;
-    }
+    // No kind re-applies the last one chosen as the player left it, its level order included: the list is rebuilt
+    // on every tab and reply, and the order inside a grouping must not turn round with it.
+    if (sortKind != FriendSort::Last) m_nSortKind = sortKind;
     // A grouping keeps the level order in force inside each group; any other kind is a level order itself.
     const Comparator grouping = groupingOf(m_nSortKind);
     const bool isAscending = (grouping ? m_nLevelSort : m_nSortKind) == FriendSort::LevelAscending;
