@@ -196,7 +196,8 @@ bool GameSceneTouch::isSelectFurnitureWithX(TilePos tile, StackLayer layer, Poin
 // A repair balloon is drawn over every piece, so it is asked before any piece is selected.
 bool GameSceneTouch::tapFurniture(Point point) {
     if (tapRepairBalloons(point)) return true;
-    bool hitInRoom = false;
+    // The lowest piece hit in a room; a piece standing in the top row opens nothing.
+    int lowestRow = -1;
     for (const Ref<Furniture>& piece : CFurnitureMng::ObjectList(furniture().getM_furnitureObjectIDList())) {
         const TilePos tile = piece->getTilePos();
         if (!isSelectFurnitureWithX(tile, StackLayer::Floor, point)) continue;
@@ -204,12 +205,12 @@ bool GameSceneTouch::tapFurniture(Point point) {
             if (tapOutdoorObject(*piece)) return true;
             continue;
         }
-        hitInRoom = true;
+        lowestRow = std::max(lowestRow, tile.y);
         map().setM_isFurnitureSelected(true);
         if (!player().m_bDecoItemSelected)
             map().setM_selectedFurnitureID(map().getFurnitureObjectID(tile, StackLayer::Floor));
     }
-    if (!hitInRoom || !isSelectFurnitureWait()) return false;
+    if (lowestRow <= 0 || !isSelectFurnitureWait()) return false;
     onTouchFurniture();
     return true;
 }
