@@ -176,7 +176,8 @@ TEST_F(OrderAnswers, AngelWingsRunOnFromNowOrFromTheirEnd) {
     const Case cases[] = {
         {"OK", 44, 0, kNow + kWeek, SystemPopup::WingsBought},
         {"OK", 44, kNow + 60, kNow + 60 + kWeek, SystemPopup::WingsBought},
-        {"OK", 41, kNow - 5, kNow - 5 + 3600, SystemPopup::WingsBought},
+        {"OK", 41, kNow - 5, kNow + 3600, SystemPopup::WingsBought},
+        {"OK", 42, kNow - kWeek, kNow + 28'800, SystemPopup::WingsBought},
         {"OK", 2, 0, 0, SystemPopup::None},
         {"NOT_ENOUGH_CASH", 44, 0, 0, SystemPopup::NotEnoughGems},
         {"FREE_LIMIT", 41, 0, 0, SystemPopup::FreeWingsLimit},

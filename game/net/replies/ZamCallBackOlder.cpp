@@ -1,6 +1,8 @@
 // Replies of the older protocol about the player, materials, letters, friends and the default layout.
 #include "game/net/ZamCallBack.h"
 
+#include <algorithm>
+
 #include "game/core/Saturating.h"
 #include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
@@ -142,8 +144,9 @@ void ZamCallBack::callBackPurchaseFunctionalItem(const Reply& reply) {
     const std::optional<std::int64_t> seconds = CPannelAddAngel::wingSeconds(code);
     if (!seconds) return;
     ZamGameData& record = playerRecord();
-    // Wings still running are lengthened; otherwise they run from now.
-    const std::int64_t from = record.getM_remainWing() >= 1 ? record.getM_remainWing() : record.m_serverTotalSec;
+    // Wings still running are lengthened; otherwise they run from now. The end of wings that have run out stays
+    // stored, and counting from it would give fewer hours than were paid for, or none.
+    const std::int64_t from = std::max(record.getM_remainWing(), record.m_serverTotalSec);
     record.setM_remainWing(saturatingAdd(from, *seconds));
     if (!panel) return;
     panel->BuyCompleteWing();
