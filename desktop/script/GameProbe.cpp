@@ -174,6 +174,10 @@ static bool isSomeoneElseAt(Point point, const GCharacter* who) {
 // `who`, the first that is clear of all three. Else the first clear of all but trash, which the tap sweeps away so
 // that the next one reaches `who`; else the first.
 static std::optional<Point> reachable(std::span<const std::optional<Point>> places, const GCharacter* who) {
+    // Looking at the screen costs a pass over the whole scene, and conditions ask every frame: none when there is
+    // nowhere to look.
+    if (std::ranges::none_of(places, [](const std::optional<Point>& place) { return place.has_value(); }))
+        return std::nullopt;
     const GameScene* game = ZamUtility::getGameScenePtr();
     const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
     const Screen screen = Screen::look();
