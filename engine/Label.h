@@ -14,7 +14,7 @@ enum class VerticalAlign { Top, Center };
 // White, and centred on its position, unless told otherwise. The font size is in points. Without a box the content
 // size is the text's; with one the text wraps at its width and stands in the middle of its height, never clipped.
 // A box height of 0 grows with the text.
-class Label : public Node {
+class Label final : public Node {
 public:
     Label(std::string text, std::string fontName, float fontSize);
     Label(std::string text, Size box, Align align, std::string fontName, float fontSize);

@@ -58,6 +58,14 @@ bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
            std::ranges::count(m_standard, delegate, &Handler::delegate) > 0;
 }
 
+std::vector<TouchDelegate*> TouchDispatcher::delegates() const {
+    std::vector<TouchDelegate*> all;
+    for (const Handlers* handlers : {&m_targeted, &m_standard}) {
+        for (const std::shared_ptr<Handler>& handler : *handlers) all.push_back(handler->delegate);
+    }
+    return all;
+}
+
 void TouchDispatcher::setPriority(const TouchDelegate* delegate, int priority) {
     for (Handlers* handlers : {&m_targeted, &m_standard}) {
         const auto found = std::ranges::find(*handlers, delegate, &Handler::delegate);

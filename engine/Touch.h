@@ -45,6 +45,8 @@ public:
     void addStandardDelegate(TouchDelegate* delegate, int priority);
     void removeDelegate(const TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
+    // Every registered delegate, targeted ones first.
+    std::vector<TouchDelegate*> delegates() const;
     void setPriority(const TouchDelegate* delegate, int priority);
     void setDispatchEvents(bool enabled) { m_enabled = enabled; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -15,8 +17,14 @@ using namespace engine;
 // Things whose centres differ by less stand in one row.
 constexpr float kRowHeight = 12;
 
-bool takesTouches(Node& node) {
-    return dynamic_cast<Sprite*>(&node) && touchDispatcher().isRegistered(dynamic_cast<TouchDelegate*>(&node));
+// The sprites that take touches. A look visits every node of the scene, and the registered ones are few, so they
+// are found once a look rather than asked of each node.
+std::unordered_set<const Node*> touchableSprites() {
+    std::unordered_set<const Node*> sprites;
+    for (TouchDelegate* delegate : touchDispatcher().delegates()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(delegate)) sprites.insert(sprite);
+    }
+    return sprites;
 }
 
 void note(std::vector<Sight>& sights, const std::string& text, const Rect& local, bool takesTouches = false) {
@@ -49,12 +57,14 @@ std::optional<Rect> pick(const std::vector<Sight>& sights, int ordinal, Predicat
 
 Screen Screen::look() {
     Screen screen;
-    const auto watcher = [&screen](Node& node) {
-        if (auto* label = dynamic_cast<Label*>(&node); label && label->getOpacity() > 0) {
-            note(screen.labels, label->getString(), label->textRect());
+    const std::unordered_set<const Node*> touchable = touchableSprites();
+    const auto watcher = [&screen, &touchable](Node& node) {
+        if (typeid(node) == typeid(Label)) {
+            if (const auto& label = static_cast<Label&>(node); label.getOpacity() > 0)
+                note(screen.labels, label.getString(), label.textRect());
         }
-        if (const bool touchable = takesTouches(node); touchable || !node.getName().empty())
-            note(screen.controls, node.getName(), {{}, node.getContentSize()}, touchable);
+        if (const bool takesTouches = touchable.contains(&node); takesTouches || !node.getName().empty())
+            note(screen.controls, node.getName(), {{}, node.getContentSize()}, takesTouches);
     };
     renderer().rehearse([] { director().visit(); }, watcher);
     return screen;
