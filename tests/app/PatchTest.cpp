@@ -161,6 +161,17 @@ TEST_F(PatchTest, ACallerThatAsksAgainDoesNotHammerAServerThatIsDown) {
     EXPECT_FALSE(readFile(local("Mysterybox/box_1.png")));
 }
 
+// A file that is asked for on demand and that no list holds can never come: the content lacks it, and a script run
+// that needed it fails.
+TEST_F(PatchTest, AFileThatNoListHoldsIsMissingAndAListedOneIsNot) {
+    startPlaying();
+    patcher()->addDownloadFile("/Furniture", "Furniture99999.png", false);
+    patcher()->addDownloadFile("/Notice", "notice_opening.png", false);
+    sandbox::runSeconds(1);
+    EXPECT_THAT(files().missing(), testing::Contains("/Furniture/Furniture99999.png"));
+    EXPECT_THAT(files().missing(), testing::Not(testing::Contains("/Notice/notice_opening.png")));
+}
+
 class UnpackTest : public AppTest {
 protected:
     static void unpack(const std::map<std::string, std::string_view>& entries) {

@@ -1,3 +1,4 @@
+#include "tests/support/Sandbox.h"
 #include "tools/bake/Bake.h"
 #include "tools/bake/art/Picture.h"
 
@@ -144,15 +145,32 @@ TEST_F(BakeTest, PaintsAPortraitOverManifestLayers) {
 }
 
 TEST_F(BakeTest, NamesTheLineOfEachFault) {
-    write("art/a.art", "a 8x8 rect pnik\nb 8x8 rect | swirl\n../c 8x8 rect");
+    write("art/a.art", "a 8x8 rect pnik\nb 8x8 rect | swirl\n../c 8x8 rect\nd 8x8 f12 | rect\ne 8x8 shadow \"f12\"");
     write("sounds/s.snd", "/s bell 100 H4");
     write("tables/t.csv", "#! needs /Tile/<Id>\nId,Icon\n1,gone.png");
     write("ui/u.xml", "<scene>\n<s img=\"lost.png\"/></scene>");
     EXPECT_THAT(bake().faults,
                 ElementsAre(HasSubstr("art/a.art:1: pnik"), "art/a.art:2: there is no style swirl",
-                            HasSubstr("art/a.art:3: the path"), "sounds/s.snd:1: H4 is not a note",
+                            HasSubstr("art/a.art:3: the path"), "art/a.art:4: there is no style f12",
+                            "art/a.art:5: there is no style f12", "sounds/s.snd:1: H4 is not a note",
                             "tables/t.csv:3: nobody draws /Tile/1.png", "tables/t.csv:3: nobody draws gone.png",
                             "ui/u.xml:2: nobody draws lost.png"));
+}
+
+// The furniture table's own directions: each row needs its picture on the map, a floor's among the tiles.
+TEST_F(BakeTest, AFurnitureRowWhoseMapPictureNobodyDrawsIsAFault) {
+    std::string directions;
+    for (const std::string& line : split(readFile(sandbox::sourceDirectory() + "content/tables/ShopItems.csv"), '\n')) {
+        if (line.starts_with("#!")) directions += line + "\n";
+        if (!line.starts_with('#')) break;
+    }
+    write("tables/ShopItems.csv", directions + "ObjectNum,ImgNum,Kind\n1,1,3\n2,2,2\n3,3,3\n4,4,2\n");
+    write(
+        "art/f.art",
+        "style f1 = rect red\nstyle f2 = rect red\nstyle f3 = rect red\nstyle f4 = rect red\n"
+        "/Tile/Furniture1 8x8 f1\n/Furniture/Furniture2 8x8 f2\n/Furniture/Furniture3 8x8 f3\n/Tile/Furniture4 8x8 f4");
+    EXPECT_THAT(bake().faults, ElementsAre(HasSubstr("nobody draws /Tile/Furniture3.png"),
+                                           HasSubstr("nobody draws /Furniture/Furniture4.png")));
 }
 
 }  // namespace

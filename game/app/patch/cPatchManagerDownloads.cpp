@@ -15,7 +15,11 @@ std::string keyOf(const std::string& directory, const std::string& file) { retur
 void cPatchManager::addDownloadFile(const std::string& directory, const std::string& file, bool sync, Object* target,
                                     std::function<void()> callback) {
     const std::string key = keyOf(directory, file);
-    if (!m_downloadList.contains(key)) return logLine("download list not is match filse %s", key);
+    if (!m_downloadList.contains(key)) {
+        logLine("download list not is match filse %s", key);
+        // Nothing can bring a file that no list holds: the content lacks it.
+        return files().reportMissing(key);
+    }
 
     const bool isNew = !isExistDownloadList(key);
     const auto isSameRequest = [&](const tReserveDownRes& reserve) {

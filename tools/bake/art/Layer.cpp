@@ -34,6 +34,8 @@ std::string forFrame(const std::string& word, int frame) {
 
 }  // namespace
 
+bool isFlag(std::string_view word) { return std::ranges::count(kFlags, word) > 0; }
+
 std::optional<Size> parseSize(std::string_view text, Size whole) { return parsePair<Size>(text, 'x', whole); }
 std::optional<Point> parsePoint(std::string_view text, Size whole) { return parsePair<Point>(text, ',', whole); }
 
@@ -57,7 +59,7 @@ Layer::Layer(const Words& words, int frame) {
             } else if (const auto number = numberOf(text)) {
                 if (numbers.empty()) firstNumber = text;
                 numbers.push_back(*number);
-            } else if (std::ranges::count(kFlags, text)) {
+            } else if (isFlag(text)) {
                 flags.insert(text);
             } else if (text.size() > 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; })) {
                 throw Error(text + " is no colour and no flag; quote it if it is a text");

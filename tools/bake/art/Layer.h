@@ -34,6 +34,9 @@ struct Brush {
     double phase;  // how far through its strip this frame is, from 0 to just under 1
 };
 
+// A word such as `shadow` or `fit` that a layer takes as a flag.
+bool isFlag(std::string_view word);
+
 // "WxH" and "X,Y" (y up): points, percentages of `whole`, or negative to count from its far edge.
 std::optional<Size> parseSize(std::string_view text, Size whole);
 std::optional<Point> parsePoint(std::string_view text, Size whole);

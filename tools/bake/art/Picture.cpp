@@ -37,6 +37,11 @@ Picture::Picture(const std::string& description, std::shared_ptr<const OwnStyles
     const auto style = std::ranges::find_if(
         first, [&](const Word& word) { return findStyle(word.text) || m_ownStyles->contains(word.text); });
     m_whole.assign(first.begin() + 1, style);
+    // Only options and flags stand between the size and the first style: any other word there is a style that does
+    // not exist, which would leave the picture blank.
+    for (const Word& word : m_whole)
+        if (word.quoted || (word.text.find('=') == std::string::npos && !isFlag(word.text)))
+            throw Error("there is no style " + word.text);
     first.erase(first.begin(), style);
 
     const Layer whole(m_whole, 0);

@@ -16,12 +16,37 @@ struct Table {
     std::vector<Row> rows;
 };
 
+// "needs PATH [where COLUMN=VALUE|COLUMN!=VALUE]": a picture that each row, or each row that passes the test, names.
+struct Need {
+    std::string path, column, value;
+    bool equal = true;
+
+    bool appliesTo(const Row& row) const {
+        if (column.empty()) return true;
+        const auto cell = std::ranges::find(row, column, &Row::value_type::first);
+        if (cell == row.end()) throw Error("there is no column " + column);
+        return (cell->second == value) == equal;
+    }
+};
+
 struct Directions {
     std::string file, folder;
     bool zipped = false;
-    std::vector<Line> art, needs;
+    std::vector<Line> art;
+    std::vector<Need> needs;
     std::vector<std::string> empty;
 };
+
+Need needOf(const std::string& text) {
+    constexpr std::string_view kWhere = " where ";
+    const size_t where = text.find(kWhere);
+    if (where == std::string::npos) return {text};
+    const std::string test = text.substr(where + kWhere.size());
+    const size_t equals = test.find('=');
+    if (equals == std::string::npos || equals == 0) throw Error("a where is COLUMN=VALUE or COLUMN!=VALUE");
+    const bool unequal = test[equals - 1] == '!';
+    return {text.substr(0, where), test.substr(0, equals - unequal), test.substr(equals + 1), !unequal};
+}
 
 std::vector<std::string> cellsOf(std::string_view line) {
     std::vector<std::string> cells(1);
@@ -56,7 +81,7 @@ void readDirection(const Line& line, Directions& directions) {
     if (word == "art")
         directions.art.push_back({line.origin, rest});
     else if (word == "needs")
-        directions.needs.push_back({line.origin, rest});
+        directions.needs.push_back(needOf(rest));
     else if (word == "file")
         directions.file = rest;
     else if (word == "folder")
@@ -134,8 +159,9 @@ private:
         }
         for (const Line& art : m_directions.art)
             if (const auto text = fillIn(art.text, row)) m_gallery.addLine({line.origin, *text});
-        for (const Line& need : m_directions.needs)
-            if (const auto path = fillIn(need.text, row)) m_needed.push_back({line.origin, pictureFile(*path)});
+        for (const Need& need : m_directions.needs)
+            if (need.appliesTo(row))
+                if (const auto path = fillIn(need.path, row)) m_needed.push_back({line.origin, pictureFile(*path)});
         const auto name = fillIn(m_directions.file, row);
         if (!name) throw Error("the row does not say which table it goes to");
         table(*name, line.origin).rows.push_back(std::move(row));
