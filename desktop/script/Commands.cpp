@@ -5,6 +5,7 @@
 #include "desktop/android/AndroidApp.h"
 #include "desktop/main/Phone.h"
 #include "desktop/main/Program.h"
+#include "desktop/script/Browse.h"
 #include "desktop/script/Finger.h"
 #include "desktop/script/GameProbe.h"
 #include "desktop/script/Player.h"
@@ -17,16 +18,19 @@ constexpr double kUntilSeconds = 180;
 constexpr double kTargetSeconds = 30;
 constexpr double kSettleSeconds = 1;
 constexpr double kDragSeconds = 0.3;
-constexpr int kMostRounds = 500;  // of a `while`
+constexpr double kBrowseAfterSeconds = 2;  // a label not seen for that long is looked for in the lists
+constexpr int kMostRounds = 500;           // of a `while`
 
 void require(bool held, const std::string& complaint) {
     if (!held) throw std::runtime_error(complaint);
 }
 
 // As a player would: waits for the target to appear, for the game to listen, and for a sliding panel to come to rest.
-Point aimAt(Player& player, const Target& target) {
+// A text that stays out of sight may be on a card further along a list, wherever the content puts it.
+Point aimAt(Player& player, const Target& target, bool byText = false) {
     std::optional<Point> point;
     const auto isThere = [&] { return !probe::isBusy() && (point = target()); };
+    if (byText && !player.waitUntil(isThere, kBrowseAfterSeconds)) browseLists(isThere, player.nextFrame());
     require(player.waitUntil(isThere, kTargetSeconds), "it is not on the screen, or the game stays busy");
     player.frame();
     player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; },
@@ -43,13 +47,17 @@ Command parseTap(Words& words) {
             tap(*point, player.nextFrame());
         };
     }
-    return [target = parseTarget(words)](Player& player) { tap(aimAt(player, target), player.nextFrame()); };
+    const bool byText = words.nextIsQuoted();
+    return [target = parseTarget(words), byText](Player& player) {
+        tap(aimAt(player, target, byText), player.nextFrame());
+    };
 }
 
 Command parseHold(Words& words) {
     const double seconds = words.number("the time");
-    return [seconds, target = parseTarget(words)](Player& player) {
-        const Point point = aimAt(player, target);
+    const bool byText = words.nextIsQuoted();
+    return [seconds, target = parseTarget(words), byText](Player& player) {
+        const Point point = aimAt(player, target, byText);
         drag(point, point, framesIn(seconds), player.nextFrame());
     };
 }

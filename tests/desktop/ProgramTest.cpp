@@ -77,6 +77,16 @@ TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {
     EXPECT_TRUE(Image::load(sandbox::home() + "test-failed.png"));
 }
 
+// The lucky cat is the eighth decoration, three screens along the list: a tap by its name swipes the list to it.
+TEST(Script, FindsACardByItsNameWhereverTheListPutsIt) {
+    const Outcome outcome = runProgram("--headless --script test.play",
+                                       "include " + sandbox::sourceDirectory() +
+                                           "tests/journeys/parts/well-off.play\n"
+                                           "tap btn_menu\ntap btn_main_shop_furniture\ntap \"裝飾家具\"\n"
+                                           "drag \"擺飾\" to 53 117\ntap \"招財貓\"\nuntil sees btn_redesign_ok\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Script, AimsAtWhatIsVisibleAndTapsItThroughTheDispatcher) {
     struct Button : Layer {
         int taps = 0;
