@@ -84,6 +84,7 @@ private:
     void addTabs(const UIResource& resource, const char* pattern, std::initializer_list<Group> groups);
     void tabSet(Group group, int index);
     void turnPage(int page);
+    void showSelectedTab();
     /// Goes to the site and to the clerk's page and tab, without filling anything.
     void setQuickGoToFlow(const Selection& selection);
     void tabSetVisible();

@@ -113,6 +113,12 @@ void UIDecoShop::tabSet(Group group, int index) {
     } else if (const eDECOSHOP_TAB_KIND site{index}; std::exchange(m_site, site) != site) {
         m_clerkTab = 0;
     }
+    showSelectedTab();
+}
+
+// The categories and the list follow the tab shown: a page turn selects the page's shared tab, which may be another
+// clerk than the one the list was filled for. The same tab pressed again refills nothing.
+void UIDecoShop::showSelectedTab() {
     tabSetVisible();
     if (m_pickerPage != Page{m_site, getSelectedNpcTabKey()}) initScrollCategory();
 }
@@ -129,7 +135,7 @@ void UIDecoShop::onBtnToggle(cUIButton* sender) {
 void UIDecoShop::turnPage(int page) {
     m_clerkPage = page;
     m_clerkTab = 0;
-    tabSetVisible();
+    showSelectedTab();
 }
 
 void UIDecoShop::setQuickGoToFlow(const Selection& selection) {
