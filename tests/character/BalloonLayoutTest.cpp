@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "game/character/balloon/BalloonLayout.h"
@@ -8,6 +13,72 @@
 namespace {
 
 constexpr Rect kWindow{{}, kWindowSize};
+
+// The moves worked out the plain way, each box against every box placed before it, as the layout did before it
+// filed the boxes by where they stand: the layout must find the same moves, ties included.
+namespace pairwise {
+
+constexpr float kMostHidden = 1.0f / 3;
+constexpr float kRounding = 0.01f;
+
+float area(Rect box) { return box.width * box.height; }
+Rect moved(Rect box, Point by) { return {box.origin() + by, box.size()}; }
+bool hides(Rect a, Rect b) { return area(a.intersection(b)) > kMostHidden * std::min(area(a), area(b)); }
+bool hidesAny(Rect box, std::span<const Rect> others) {
+    return std::ranges::any_of(others, [box](Rect other) { return hides(box, other); });
+}
+float costOf(Point by) { return std::abs(by.x) * 1.5f + (by.y >= 0 ? by.y : -by.y * 2); }
+
+std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) {
+    const float reach = std::max(box.width, box.height);
+    std::optional<Point> best;
+    for (const Rect other : placed) {
+        const Point candidates[] = {
+            {0, other.top() - box.y}, {other.right() - box.x, 0}, {other.x - box.right(), 0}, {0, other.y - box.top()}};
+        for (const Point by : candidates) {
+            if (std::max(std::abs(by.x), std::abs(by.y)) > reach) continue;
+            const Rect there = moved(box, by);
+            const bool inWindow = there.x >= window.x - kRounding && there.right() <= window.right() + kRounding &&
+                                  there.top() <= window.top() + kRounding &&
+                                  there.y >= std::min(box.y, window.y) - kRounding;
+            if (!inWindow || hidesAny(there, placed)) continue;
+            if (!best || costOf(by) < costOf(*best)) best = by;
+        }
+    }
+    return best;
+}
+
+std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
+                            std::span<const Rect> owners, std::span<const Rect> windows) {
+    std::vector<Point> moves(boxes.size());
+    std::vector<Rect> placed(controls.begin(), controls.end());
+    placed.insert(placed.end(), windows.begin(), windows.end());
+    for (const bool cut : {false, true}) {
+        for (std::size_t index = 0; index < boxes.size(); ++index) {
+            const Rect box = boxes[index];
+            const bool ownerShows = index < owners.size() && owners[index].intersects(window);
+            if (!(box.intersects(window) || ownerShows)) continue;
+            if (hidesAny(box, windows)) {
+                if (!cut) moves[index] = {0, window.y - box.top() - box.height};
+                continue;
+            }
+            Point by;
+            if (box.right() > window.right()) by.x = window.right() - box.right();
+            if (box.x + by.x < window.x) by.x = window.x - box.x;
+            if (box.top() > window.top()) by.y = window.top() - box.top();
+            if ((by != Point{}) != cut) continue;
+            if (hidesAny(moved(box, by), placed)) {
+                const std::optional<Point> more = aside(moved(box, by), placed, window);
+                by = more ? by + *more : Point{};
+            }
+            moves[index] = by;
+            placed.push_back(moved(box, by));
+        }
+    }
+    return moves;
+}
+
+}  // namespace pairwise
 
 struct Case {
     const char* what;
@@ -92,6 +163,41 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
     }
 }
 
+// Crowds of balloons on a coarse grid of places and sizes, so that many meet and many moves cost the same, under a
+// few controls along the edges and now and then a window.
+TEST(BalloonLayout, ACrowdIsLaidOutAsByTryingEveryPair) {
+    constexpr Size kSizes[] = {{40, 40}, {30, 20}, {24, 30}, {60, 40}, {50, 25}};
+    constexpr int kCrowds = 120;
+    std::mt19937 chance(1);
+    const auto anywhere = [&](float from, float to, float step) {
+        return from + step * static_cast<float>(std::uniform_int_distribution<int>(0, int((to - from) / step))(chance));
+    };
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        const int count = std::array{3, 20, 60, 150, 300}[crowd % 5];
+        const float step = crowd % 2 ? 10 : 2.5f;
+        std::vector<Rect> boxes, owners, controls, windows;
+        for (int index = 0; index < count; ++index) {
+            const Size size = kSizes[std::uniform_int_distribution<int>(0, std::size(kSizes) - 1)(chance)];
+            boxes.push_back({anywhere(-40, 660, step), anywhere(-40, 400, step), size.width, size.height});
+            if (index % 3 == 0)
+                owners.push_back({boxes.back().x + 10, boxes.back().y - 60, 20, 50});
+            else
+                owners.push_back({});
+        }
+        for (int index = 0; index < 6; ++index)
+            controls.push_back({anywhere(0, 600, 20), index < 3 ? 320.0f : 0, 40, 40});
+        if (crowd % 7 == 0) windows.push_back({100, 20, anywhere(200, 440, 20), 250});
+        SCOPED_TRACE(crowd);
+        const std::vector<Point> moves = BalloonLayout::movesFor(boxes, kWindow, controls, owners, windows);
+        const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, controls, owners, windows);
+        ASSERT_EQ(moves.size(), expected.size());
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << index;
+        }
+    }
+}
+
 // A zoomed map with a two-part balloon near its right edge, and a hidden one on the same spot.
 class LaidOutBalloons : public testing::Test {
 protected:
@@ -141,6 +247,18 @@ TEST_F(LaidOutBalloons, TheWholeBalloonMovesInWhileTheMapShowsItsHomeAtTheEdge) 
     layout.move(owner, kStep);
     layout.arrange();
     EXPECT_EQ(bubble->getPosition(), kHome + kStep);
+}
+
+TEST_F(LaidOutBalloons, WhereOnlyAControlHasComeOrGoneTheBalloonsMoveAgain) {
+    layout.arrange();
+    const Rect alone = bubble->worldBox();
+    const Rect control{alone.x - 10, alone.y - 10, alone.width + 20, alone.height + 20};
+    layout.arrange({&control, 1});
+    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top(), alone.width, alone.height));
+    layout.arrange({&control, 1});
+    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top(), alone.width, alone.height));
+    layout.arrange();
+    EXPECT_EQ(bubble->worldBox(), alone);
 }
 
 TEST_F(LaidOutBalloons, AForgottenBalloonIsLeftWhereItIs) {

@@ -1,8 +1,11 @@
 #include "game/character/balloon/BalloonLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,9 +32,9 @@ Rect unite(Rect a, Rect b) {
 
 bool hides(Rect a, Rect b) { return area(a.intersection(b)) > kMostHidden * std::min(area(a), area(b)); }
 
-bool hidesAny(Rect box, std::span<const Rect> others) {
-    return std::ranges::any_of(others, [box](Rect other) { return hides(box, other); });
-}
+// A box with one side of negative length has a negative area, so by the rule above it hides every other box, met or
+// not; one that is not finite is taken to do so as well.
+bool hidesEverywhere(Rect box) { return !(area(box) >= 0) || !std::isfinite(box.x + box.y + box.width + box.height); }
 
 // Down past the bottom edge, by a whole height more for what its pictures draw beyond their box.
 Point outOfSight(Rect box, Rect window) { return {0, window.y - box.top() - box.height}; }
@@ -52,21 +55,198 @@ bool staysInWindow(Rect box, Rect before, Rect window) {
            box.top() <= window.top() + kRounding && box.y >= std::min(before.y, window.y) - kRounding;
 }
 
-// The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
-std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) {
-    const float reach = std::max(box.width, box.height);
-    std::optional<Point> best;
-    for (const Rect other : placed) {
-        const Point candidates[] = {
-            {0, other.top() - box.y}, {other.right() - box.x, 0}, {other.x - box.right(), 0}, {0, other.y - box.top()}};
-        for (const Point by : candidates) {
-            if (std::max(std::abs(by.x), std::abs(by.y)) > reach) continue;
-            const Rect there = moved(box, by);
-            if (!staysInWindow(there, box, window) || hidesAny(there, placed)) continue;
-            if (!best || costOf(by) < costOf(*best)) best = by;
+// A move aside brings one edge of the box onto the opposite edge of a placed box: its top under the other's bottom,
+// and so on. These are the four, in the order in which a tie in cost goes to the first.
+enum class Edge { Over, RightOf, LeftOf, Under };
+constexpr Edge kEdges[] = {Edge::Over, Edge::RightOf, Edge::LeftOf, Edge::Under};
+constexpr bool isVertical(Edge edge) { return edge == Edge::Over || edge == Edge::Under; }
+
+// The edge of a placed box that the box's own edge is brought onto, and that edge of the box.
+float placedEdge(Rect other, Edge edge) {
+    switch (edge) {
+        case Edge::Over: return other.top();
+        case Edge::RightOf: return other.right();
+        case Edge::LeftOf: return other.x;
+        case Edge::Under: return other.y;
+    }
+    return 0;
+}
+
+float ownEdge(Rect box, Edge edge) {
+    switch (edge) {
+        case Edge::Over: return box.y;
+        case Edge::RightOf: return box.x;
+        case Edge::LeftOf: return box.right();
+        case Edge::Under: return box.top();
+    }
+    return 0;
+}
+
+Point moveOf(Edge edge, float length) { return isVertical(edge) ? Point{0, length} : Point{length, 0}; }
+
+// The boxes placed so far: the controls, the windows and the balloons nearer the front. Each is filed under the cells
+// of the window that it covers, so that a box is tried only against those it can meet; and by each of its edges in
+// order, so that the moves aside come cheapest first.
+class Placed {
+public:
+    // Empties it for a layout over the window, keeping the memory it has taken for the next frame's.
+    void reset(Rect window) {
+        m_window = window;
+        m_columns = std::max(1, static_cast<int>(std::ceil(window.width / kCellSide)));
+        m_rows = std::max(1, static_cast<int>(std::ceil(window.height / kCellSide)));
+        m_cells.resize(static_cast<std::size_t>(m_columns * m_rows));
+        for (std::vector<int>& cell : m_cells) cell.clear();
+        for (std::vector<Filed>& filed : m_byEdge) filed.clear();
+        m_boxes.clear();
+        m_everywhere.clear();
+        m_seen.clear();
+        m_query = 0;
+        m_blocker = kNone;
+    }
+
+    void add(Rect box) {
+        const auto index = static_cast<int>(m_boxes.size());
+        m_boxes.push_back(box);
+        m_seen.push_back(0);
+        if (hidesEverywhere(box)) {
+            m_everywhere.push_back(index);
+        } else {
+            forEachCell(box, [&](std::vector<int>& cell) {
+                cell.push_back(index);
+                return false;
+            });
+        }
+        for (const Edge edge : kEdges) {
+            std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
+            const float value = placedEdge(box, edge);
+            filed.insert(std::ranges::upper_bound(filed, value, {}, &Filed::edge), {value, index});
         }
     }
-    return best;
+
+    // Whether the box would hide much of a placed one, or one of them much of it. The tries of one box moving aside
+    // are near one another, so what hid the last try is tried first.
+    bool hidAnyBy(Rect box) {
+        if (hidesEverywhere(box)) return !m_boxes.empty();
+        if (m_blocker != kNone && hides(box, m_boxes[static_cast<std::size_t>(m_blocker)])) return true;
+        ++m_query;
+        const auto hidden = [&](int index) {
+            if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) return false;
+            if (!hides(box, m_boxes[static_cast<std::size_t>(index)])) return false;
+            m_blocker = index;
+            return true;
+        };
+        if (std::ranges::any_of(m_everywhere, hidden)) return true;
+        return forEachCell(box, [&](const std::vector<int>& cell) { return std::ranges::any_of(cell, hidden); });
+    }
+
+    std::optional<Point> aside(Rect box);
+
+private:
+    static constexpr float kCellSide = 32;
+    static constexpr int kNone = -1;
+
+    struct Filed {
+        float edge;
+        int index;
+    };
+
+    // Along one edge, the moves onto the placed boxes' edges from no move outward, one way: they cost more and more.
+    // Placed boxes that share an edge give one move, which takes the first of them for its place in a tie.
+    struct Road {
+        Edge edge;
+        const std::vector<Filed>* filed;
+        std::ptrdiff_t next;
+        std::ptrdiff_t step;
+        Point by = {};
+        float cost = kNoRoad;
+        int index = 0;
+    };
+    static constexpr float kNoRoad = std::numeric_limits<float>::infinity();
+
+    struct Candidate {
+        int index;
+        Edge edge;
+        Point by;
+    };
+
+    // Past the window, the cells along its edges stand for all beyond them.
+    static int cellAt(float offset, int count) {
+        const float cell = offset / kCellSide;
+        if (!(cell > 0)) return 0;
+        return cell >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(cell);
+    }
+
+    // Visits the cells that the box covers until `visit` says it has found what it looked for.
+    template <class Visit>
+    bool forEachCell(Rect box, Visit visit) {
+        const int left = cellAt(box.x - m_window.x, m_columns), right = cellAt(box.right() - m_window.x, m_columns);
+        const int bottom = cellAt(box.y - m_window.y, m_rows), top = cellAt(box.top() - m_window.y, m_rows);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                if (visit(m_cells[static_cast<std::size_t>(row * m_columns + column)])) return true;
+            }
+        }
+        return false;
+    }
+
+    // Takes the road to its next move, while that lies within the reach.
+    static void advance(Road& road, Rect box, float reach) {
+        road.cost = kNoRoad;
+        const std::vector<Filed>& filed = *road.filed;
+        if (road.next < 0 || road.next >= std::ssize(filed)) return;
+        const Filed& first = filed[static_cast<std::size_t>(road.next)];
+        road.index = first.index;
+        for (road.next += road.step; road.next >= 0 && road.next < std::ssize(filed); road.next += road.step) {
+            const Filed& same = filed[static_cast<std::size_t>(road.next)];
+            if (same.edge != first.edge) break;
+            road.index = std::min(road.index, same.index);
+        }
+        road.by = moveOf(road.edge, first.edge - ownEdge(box, road.edge));
+        if (std::max(std::abs(road.by.x), std::abs(road.by.y)) <= reach) road.cost = costOf(road.by);
+    }
+
+    Rect m_window;
+    int m_columns = 1, m_rows = 1;
+    std::vector<Rect> m_boxes;
+    std::vector<std::vector<int>> m_cells;
+    std::vector<int> m_everywhere;
+    std::array<std::vector<Filed>, std::size(kEdges)> m_byEdge;
+    std::vector<unsigned> m_seen;
+    unsigned m_query = 0;
+    int m_blocker = kNone;
+    std::vector<Road> m_roads;
+    std::vector<Candidate> m_tie;
+};
+
+// The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
+// Of moves that cost the same, the one onto the box placed first wins, then the first of the four edges.
+std::optional<Point> Placed::aside(Rect box) {
+    const float reach = std::max(box.width, box.height);
+    m_roads.clear();
+    for (const Edge edge : kEdges) {
+        const std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
+        const auto first = std::ranges::lower_bound(filed, ownEdge(box, edge), {}, &Filed::edge) - filed.begin();
+        m_roads.push_back({edge, &filed, first, 1});
+        m_roads.push_back({edge, &filed, first - 1, -1});
+    }
+    for (Road& road : m_roads) advance(road, box, reach);
+    for (;;) {
+        // The cheapest move of all is at the head of a road.
+        const float cheapest = std::ranges::min(m_roads, {}, &Road::cost).cost;
+        if (cheapest == kNoRoad) return std::nullopt;
+        m_tie.clear();
+        for (Road& road : m_roads) {
+            for (; road.cost == cheapest; advance(road, box, reach)) m_tie.push_back({road.index, road.edge, road.by});
+        }
+        std::ranges::sort(m_tie, {}, [](const Candidate& c) { return std::pair{c.index, static_cast<int>(c.edge)}; });
+        for (auto candidate = m_tie.begin(); candidate != m_tie.end(); ++candidate) {
+            // The same move from another edge was tried already.
+            if (std::any_of(m_tie.begin(), candidate, [&](const Candidate& c) { return c.by == candidate->by; }))
+                continue;
+            const Rect there = moved(box, candidate->by);
+            if (staysInWindow(there, box, m_window) && !hidAnyBy(there)) return candidate->by;
+        }
+    }
 }
 
 void addDrawnBoxes(const Node& node, Rect window, Rect& box) {
@@ -106,28 +286,33 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
                                            std::span<const Rect> owners, std::span<const Rect> windows) {
     std::vector<Point> moves(boxes.size());
     // A balloon that moves aside goes under no window either.
-    std::vector<Rect> placed(controls.begin(), controls.end());
-    placed.insert(placed.end(), windows.begin(), windows.end());
+    thread_local Placed placed;
+    placed.reset(window);
+    for (const Rect box : controls) placed.add(box);
+    for (const Rect box : windows) placed.add(box);
     const auto ownerShows = [&](std::size_t index) {
         return index < owners.size() && owners[index].intersects(window);
+    };
+    const auto underWindow = [&](Rect box) {
+        return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other); });
     };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
             if (!(box.intersects(window) || ownerShows(index))) continue;
-            if (hidesAny(box, windows)) {
+            if (underWindow(box)) {
                 if (!cut) moves[index] = outOfSight(box, window);
                 continue;
             }
             Point by = intoWindow(box, window);
             if ((by != Point{}) != cut) continue;
-            if (hidesAny(moved(box, by), placed)) {
-                const std::optional<Point> more = aside(moved(box, by), placed, window);
+            if (placed.hidAnyBy(moved(box, by))) {
+                const std::optional<Point> more = placed.aside(moved(box, by));
                 by = more ? by + *more : Point{};
             }
             moves[index] = by;
-            placed.push_back(moved(box, by));
+            placed.add(moved(box, by));
         }
     }
     return moves;
@@ -194,14 +379,19 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
-    std::vector<Rect> boxes;
-    std::vector<Rect> owners;
+    Arrangement now;
     for (const Shown& entry : shown) {
-        boxes.push_back(entry.box);
-        owners.push_back(figureBox(*entry.balloon));
+        now.boxes.push_back(entry.box);
+        now.owners.push_back(figureBox(*entry.balloon));
     }
-    const std::vector<Point> moves = movesFor(boxes, {{}, kWindowSize}, controls, owners, windows);
-    for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = moves[index];
+    now.controls.assign(controls.begin(), controls.end());
+    now.windows.assign(windows.begin(), windows.end());
+    // Where nothing has moved, the moves are those worked out last.
+    if (now != m_last) {
+        m_moves = movesFor(now.boxes, {{}, kWindowSize}, now.controls, now.owners, now.windows);
+        m_last = std::move(now);
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];
     for (const Balloon& balloon : m_balloons) {
         for (const Part& part : balloon.parts) applyMove(part, balloon.move);
     }

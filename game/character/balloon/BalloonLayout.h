@@ -61,5 +61,13 @@ private:
     static Rect figureBox(const Balloon& balloon);
     static void applyMove(const Part& part, Point move);
 
+    // What the last moves were worked out from.
+    struct Arrangement {
+        std::vector<Rect> boxes, owners, controls, windows;
+        bool operator==(const Arrangement&) const = default;
+    };
+
     std::vector<Balloon> m_balloons;
+    Arrangement m_last;
+    std::vector<Point> m_moves;
 };
