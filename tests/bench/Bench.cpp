@@ -1,4 +1,6 @@
-// The speed and memory figures of `./run bench`. Each is measured on the real game against the real local server.
+// The speed and memory figures of `./run bench`. Each is measured on the real game against the real local server, and
+// said to be within its reach or not; the run fails when one is not. `--briefly` plays each scenario for a few frames
+// and checks no figure, so that the tests find a scenario that no longer plays.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "desktop/main/Phone.h"
 #include "desktop/main/Program.h"
@@ -33,15 +36,40 @@ namespace {
 namespace fs = std::filesystem;
 using desktop::Program;
 
-constexpr int kTimedFrames = 3000;
-constexpr int kDrawnFrames = 200;
-constexpr int kSettlingFrames = 600;
+// How long each scenario plays, in full and briefly.
+struct Lengths {
+    int timedFrames, drawnFrames, settlingFrames;
+    double longestWait;  // seconds of game time
+};
+constexpr Lengths kInFull{3000, 200, 600, 24 * 60 * 60};
+constexpr Lengths kBriefly{10, 5, 10, 1};
+Lengths lengths = kInFull;
 constexpr int kSalonClerk = 21;
 constexpr int kFirstDecoration = 5001;
 constexpr int kDecorationKinds = 9;
 constexpr int kMapSide = 100;  // more than the map has
 constexpr int kAisleEveryRows = 3, kAisleEveryColumns = 6;
 constexpr double kMillisecond = 1e-3;
+
+// The reaches of the figures.
+constexpr double kFrameReach = 0.15, kSlowFrameReach = 2, kCrowdReach = 3;  // ms, ms, times the frame of 30
+constexpr double kDrawingReach = 1.25;                                      // times SDL's own share
+constexpr double kMemoryReach = 140;                                        // MB
+constexpr double kPatchReach = 2;                                           // times curl --parallel
+constexpr double kLaunchReach = 0.2, kHourReach = 4;                        // s
+
+struct Figure {
+    std::string what;
+    double value, reach;
+    const char* unit;
+};
+std::vector<Figure> figures;
+
+// Notes the figure, to be judged against its reach once all are in.
+double figure(std::string what, double value, double reach, const char* unit) {
+    figures.push_back({std::move(what), value, reach, unit});
+    return value;
+}
 
 std::string scratch(const std::string& name) { return desktop::programDirectory() + "bench/" + name; }
 
@@ -56,20 +84,6 @@ double secondsFor(Work work) {
 
 void shell(const std::string& command) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
-
-double secondsToPlay(const std::string& script, const std::string& home) {
-    return secondsFor([&] {
-        shell(format("'%spurrloft' --headless --seed 1 --home '%s' --script '%s'", desktop::programDirectory(),
-                     scratch(home), scriptPath(script)));
-    });
-}
-
-// A copy of the home of a returning player.
-std::string copyOfAccount(const std::string& home) {
-    if (!fs::exists(scratch("account"))) secondsToPlay("account.play", "account");
-    fs::copy(scratch("account"), scratch(home), fs::copy_options::recursive);
-    return home;
 }
 
 // The game's singletons allow one game a process, so each measurement that looks inside has its own.
@@ -91,6 +105,40 @@ auto inOwnProcess(Measure measure) {
 
 Program& launch(const std::string& home) {
     return *new Program({.home = scratch(home), .seed = 1, .headless = true}, {});
+}
+
+// The scenario with its waits cut to the longest that this run plays.
+desktop::Script scenario(const std::string& name) {
+    desktop::Script script = desktop::Script::load(scriptPath(name));
+    for (desktop::Line& line : script.lines) {
+        std::vector<desktop::Word>& words = line.words;
+        if (words.size() == 2 && words[0].text == "wait" && std::atof(words[1].text.c_str()) > lengths.longestWait)
+            words[1].text = std::to_string(lengths.longestWait);
+    }
+    return script;
+}
+
+// A whole run of the program, from its start to the end of the script.
+double secondsToPlay(const std::string& script, const std::string& home) {
+    if (lengths.longestWait < kInFull.longestWait) {
+        return inOwnProcess([&] {
+            return secondsFor([&] {
+                Program& program = launch(home);
+                if (!desktop::Player(program, scenario(script)).play()) desktop::leave(EXIT_FAILURE);
+            });
+        });
+    }
+    return secondsFor([&] {
+        shell(format("'%spurrloft' --headless --seed 1 --home '%s' --script '%s'", desktop::programDirectory(),
+                     scratch(home), scriptPath(script)));
+    });
+}
+
+// A copy of the home of a returning player.
+std::string copyOfAccount(const std::string& home) {
+    if (!fs::exists(scratch("account"))) secondsToPlay("account.play", "account");
+    fs::copy(scratch("account"), scratch(home), fs::copy_options::recursive);
+    return home;
 }
 
 SDL_Renderer* openOffScreenWindow() {
@@ -176,12 +224,11 @@ double keepWalking(GCharacterManager& characters) {
 
 Program& standInBusySalon(const std::string& home, int characters) {
     Program& program = launch(home);
-    const auto script = desktop::Script::load(scriptPath("salon.play"));
-    if (!desktop::Player(program, script).play()) desktop::leave(EXIT_FAILURE);
+    if (!desktop::Player(program, scenario("salon.play")).play()) desktop::leave(EXIT_FAILURE);
     furnish(*CIsometricMap::sharedMap());
     crowd(*GameScene::sInstance, characters);
     desktop::pinch(0.1f, [&] { program.frame(); });
-    for (int i = 0; i < kSettlingFrames; ++i) {
+    for (int i = 0; i < lengths.settlingFrames; ++i) {
         keepWalking(*GameScene::sInstance->getM_charManager());
         program.frame();
     }
@@ -199,7 +246,7 @@ FrameTimes frameTimes(int characters) {
     const std::string home = copyOfAccount(format("salon-%d", characters));
     return inOwnProcess([&] {
         standInBusySalon(home, characters);
-        std::vector<double> times(kTimedFrames);
+        std::vector<double> times(lengths.timedFrames);
         double walking = 0;
         for (double& time : times) {
             walking += keepWalking(*GameScene::sInstance->getM_charManager());
@@ -211,17 +258,21 @@ FrameTimes frameTimes(int characters) {
                    kMillisecond;
         }
         std::ranges::sort(times);
-        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100], walking / kTimedFrames};
+        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100], walking / lengths.timedFrames};
     });
 }
 
 std::string frame() {
     const FrameTimes few = frameTimes(30);
     const FrameTimes many = frameTimes(GCharacterManager::kMaxCharacters);
+    figure("a frame of 30 characters, median", few.median, kFrameReach, "ms");
+    figure("a frame of 30 characters, 99th percentile", few.slow, kSlowFrameReach, "ms");
+    figure("a frame of 300 characters over one of 30", many.median / few.median, kCrowdReach, "times");
     return format(
-        "30 characters: median %.2f ms (reach 0.5), 99th percentile %.2f ms (2); 300: median %.2f ms, %.1f times (10); "
+        "30 characters: median %.2f ms (reach %g), 99th percentile %.2f ms (%g); 300: median %.2f ms, %.1f times (%g); "
         "on the move: %.0f%% and %.0f%%",
-        few.median, few.slow, many.median, many.median / few.median, few.walking * 100, many.walking * 100);
+        few.median, kFrameReach, few.slow, kSlowFrameReach, many.median, many.median / few.median, kCrowdReach,
+        few.walking * 100, many.walking * 100);
 }
 
 std::string drawing() {
@@ -239,7 +290,7 @@ std::string drawing() {
         Program& program = standInBusySalon(home, 30);
         const double before = renderer().deviceSeconds();
         const double seconds = secondsFor([&] {
-            for (int i = 0; i < kDrawnFrames; ++i) {
+            for (int i = 0; i < lengths.drawnFrames; ++i) {
                 program.frame();
                 renderer().paintWindow(visitStage);
                 finishing += secondsFor([device] { finishFrame(device); });
@@ -250,11 +301,13 @@ std::string drawing() {
                           driverLibraryMegabytes()};
     });
     const double above = resident - emptyWindow, driverCode = driver - emptyDriver;
+    figure("drawing over SDL's own share", whole / inDevice, kDrawingReach, "times");
+    figure("resident above an empty window", above, kMemoryReach, "MB");
     return format(
-        "%.1f ms a frame, %.2f times SDL's share (reach 1.25); %.0f MB resident above an empty window (150): "
+        "%.1f ms a frame, %.2f times SDL's share (reach %g); %.0f MB resident above an empty window (%g): "
         "%.0f MB the pictures' copies in the driver, %.0f MB more of the driver's code, %.0f MB the rest",
-        whole / kDrawnFrames / kMillisecond, whole / inDevice, above, pictures, driverCode,
-        above - pictures - driverCode);
+        whole / lengths.drawnFrames / kMillisecond, whole / inDevice, kDrawingReach, above, kMemoryReach, pictures,
+        driverCode, above - pictures - driverCode);
 }
 
 std::string firstPatch() {
@@ -281,23 +334,47 @@ std::string firstPatch() {
             scratch("curl.txt"));
         return std::array{patching, secondsFor([&] { shell(command); }), static_cast<double>(paths.size())};
     });
-    return format("%.0f files in %.2f s, %.1f times curl --parallel (reach 2)", count, game, game / curl);
+    figure("first patch over curl --parallel", game / curl, kPatchReach, "times");
+    return format("%.0f files in %.2f s, %.1f times curl --parallel (reach %g)", count, game, game / curl, kPatchReach);
 }
 
 std::string launchToPlay() {
-    return format("%.2f s (reach 1.5)", secondsToPlay("launch.play", copyOfAccount("launch")));
+    const double seconds =
+        figure("launch to play", secondsToPlay("launch.play", copyOfAccount("launch")), kLaunchReach, "s");
+    return format("%.2f s (reach %g)", seconds, kLaunchReach);
 }
 
-std::string anHourOfPlay() { return format("%.1f s (reach 60)", secondsToPlay("hour.play", copyOfAccount("hour"))); }
+std::string anHourOfPlay() {
+    const double seconds =
+        figure("an hour of play", secondsToPlay("hour.play", copyOfAccount("hour")), kHourReach, "s");
+    return format("%.1f s (reach %g)", seconds, kHourReach);
+}
 
 class TableReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            GetOutputStream() << format("%-16s %s", run.run_name.function_name, run.report_label) << std::endl;
+        for (const Run& run : runs) {
+            const std::string& said = run.error_occurred ? "failed: " + run.error_message : run.report_label;
+            GetOutputStream() << format("%-16s %s", run.run_name.function_name, said) << std::endl;
+            failed = failed || run.error_occurred;
+        }
     }
+    bool failed = false;
 };
+
+// Says of each figure whether it is within its reach; false when one is not.
+bool judge() {
+    bool allWithin = true;
+    std::cout << "\n";
+    for (const Figure& figure : figures) {
+        const bool within = figure.value <= figure.reach;
+        allWithin = allWithin && within;
+        std::cout << format("%-12s %-44s %8.2f %-5s reach %g\n", within ? "within reach" : "OUT OF REACH", figure.what,
+                            figure.value, figure.unit, figure.reach);
+    }
+    return allWithin;
+}
 
 }  // namespace
 
@@ -309,12 +386,25 @@ int main(int argc, char** argv) {
                                                                    {"an hour of play", anHourOfPlay}};
     for (const auto& [name, measure] : kMeasures) {
         benchmark::RegisterBenchmark(name, [run = measure](benchmark::State& state) {
-            for ([[maybe_unused]] auto once : state) state.SetLabel(run());
+            for ([[maybe_unused]] auto once : state) {
+                try {
+                    state.SetLabel(run());
+                } catch (const std::exception& error) {
+                    state.SkipWithError(error.what());
+                }
+            }
         })->Iterations(1);
     }
+    char** const end = std::remove(argv + 1, argv + argc, std::string_view("--briefly"));
+    const bool briefly = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    if (briefly) lengths = kBriefly;
     fs::remove_all(scratch(""));
     fs::create_directories(scratch(""));
     benchmark::Initialize(&argc, argv);
     TableReporter table;
     benchmark::RunSpecifiedBenchmarks(&table);
+    if (table.failed) return EXIT_FAILURE;
+    // A brief run measures nothing worth judging.
+    return briefly || judge() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
