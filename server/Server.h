@@ -27,8 +27,8 @@ struct Options {
 
 struct Balances {
     std::int64_t gold = 0;
-    int gems = 0;
-    int hearts = 0;
+    std::int64_t gems = 0;
+    std::int64_t hearts = 0;
     int level = 0;
     std::int64_t exp = 0;
 };

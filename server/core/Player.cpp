@@ -30,8 +30,8 @@ Player::Player(Database& db, const Row& row)
       nickname(row.text("nickname")),
       gender(row.integer("gender")),
       gold(row.integer64("gold")),
-      gems(row.integer("gems")),
-      hearts(row.integer("hearts")),
+      gems(row.integer64("gems")),
+      hearts(row.integer64("hearts")),
       level(row.integer("level")),
       exp(row.integer64("exp")),
       workLevel(row.integer("work_level")),
@@ -63,7 +63,8 @@ Player Player::create(Database& db, const std::string& socialId, const std::stri
 void Player::save() const {
     m_db->run(R"(UPDATE players SET social_id = ?, nickname = ?, gender = ?, gold = ?, gems = ?, hearts = ?, level = ?,
                  exp = ?, work_level = ?, work_exp = ? WHERE id = ?)",
-              socialId, nickname, gender, gold, gems, hearts, level, exp, workLevel, workExp, id);
+              socialId, nickname, gender, std::int64_t{gold}, std::int64_t{gems}, std::int64_t{hearts}, level, exp,
+              workLevel, workExp, id);
 }
 
 bool Player::isBuiltIn() const { return id <= kLastBuiltInId; }
@@ -74,8 +75,8 @@ void Player::pay(const Price& price) {
     require(gems >= price.gems, RetCode::NotEnoughGems);
     require(hearts >= price.hearts, RetCode::NotEnoughHearts);
     gold -= price.gold;
-    gems -= static_cast<int>(price.gems);
-    hearts -= static_cast<int>(price.hearts);
+    gems -= price.gems;
+    hearts -= price.hearts;
 }
 
 std::string Player::text(const std::string& name) const {

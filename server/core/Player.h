@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,27 @@ enum class Building { Home = 1, Salon = 2 };
 
 // Things of which a player holds a number.
 enum class Stock { Material, CatMaterial, ClerkGift, CollectItem };
+
+// A balance of gold, gems or hearts. It stops at the ends of 64 bits instead of wrapping, however much is added.
+class Balance {
+public:
+    constexpr Balance(std::int64_t amount = 0) : m_amount(amount) {}
+    constexpr operator std::int64_t() const { return m_amount; }
+
+    Balance& operator+=(std::int64_t amount) {
+        if (__builtin_add_overflow(m_amount, amount, &m_amount))
+            m_amount = amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+        return *this;
+    }
+    Balance& operator-=(std::int64_t amount) {
+        if (__builtin_sub_overflow(m_amount, amount, &m_amount))
+            m_amount = amount < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+        return *this;
+    }
+
+private:
+    std::int64_t m_amount;
+};
 
 struct Price {
     std::int64_t gold = 0;
@@ -62,9 +84,9 @@ public:
     std::string socialId;  // logs the player in, so it never goes out to anyone else (see Call::memberNo)
     std::string nickname;
     int gender = 0;
-    std::int64_t gold = 0;
-    int gems = 0;
-    int hearts = 0;
+    Balance gold;
+    Balance gems;
+    Balance hearts;
     int level = 1;
     // Within the level. Negative while the game has levelled up on experience that it has yet to report.
     std::int64_t exp = 0;

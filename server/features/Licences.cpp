@@ -75,8 +75,8 @@ Json::Value learn(Call& call) {
     const int gold = costType == kCostsGold ? licence.integer("LicenseCostGold") : 0;
     const int gems = costType == kCostsGems ? licence.integer("LicenseCostCash") : 0;
     player.pay({.gold = gold, .gems = gems});
-    call.state["gold"] = player.gold;
-    call.state["cash"] = player.gems;
+    call.state["gold"] = Json::Int64{player.gold};
+    call.state["cash"] = Json::Int64{player.gems};
     return list(gold, gems, grant(call, licence));
 }
 

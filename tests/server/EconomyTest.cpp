@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "tests/support/ServerClient.h"
@@ -67,6 +68,19 @@ TEST_F(Economy, RoomsOpenInOrderAndByLevel) {
     EXPECT_EQ(code("roombuy", 1, 2, 2), RetCode::NotAllowed);
     EXPECT_EQ(purse().gems, 100 - room.integer("cash"));
     EXPECT_THAT(data("initmap", 1, "0")["openrooms"].asString(), testing::EndsWith("2"));
+}
+
+TEST_F(Economy, BalancesPassThirtyTwoBitsAndStopAtTheEndOfSixtyFour) {
+    constexpr std::int64_t kPast32Bits = (std::int64_t{1} << 40) + 3, kTop = std::numeric_limits<std::int64_t>::max();
+    const Row& pack = m_tables.rows("Gold").at(1);
+    service.setBalances({.gold = kTop - 1, .gems = kPast32Bits, .hearts = kTop - 1, .level = 1});
+    EXPECT_EQ(code("buygold", "bs102"), RetCode::Ok);
+    const Json::Value state = ask(m_player, "saveactivity", 0, 0, 500)["sdata"];
+    EXPECT_EQ(writeJson(list(state[1], state[2], state[5])),
+              writeJson(list(kTop, kPast32Bits - pack.integer("Cash"), kTop)));
+    EXPECT_EQ(purse().gold, kTop);
+    EXPECT_EQ(purse().gems, kPast32Bits - pack.integer("Cash"));
+    EXPECT_EQ(purse().hearts, kTop);
 }
 
 TEST_F(Economy, GemsComeOnlyForASettledPaymentAndOnlyOnce) {
