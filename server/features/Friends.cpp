@@ -16,6 +16,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS former_friends (player INTEGER, friend INTEGER, day TEXT, PRIMARY KEY (player, friend));
     CREATE TABLE IF NOT EXISTS invitations (player INTEGER, receiver TEXT, day TEXT, PRIMARY KEY (player, receiver, day));
     CREATE TABLE IF NOT EXISTS friend_rewards (player INTEGER, tier INTEGER, PRIMARY KEY (player, tier));
+    CREATE INDEX IF NOT EXISTS friendships_by_friend ON friendships (friend);
 )";
 
 constexpr RetCode kDeletedToday{119};
@@ -52,14 +53,29 @@ std::vector<Player> friendsOf(Call& call, int id) {
     return friends;
 }
 
-// Those who have added the player and wait to be added in turn.
-std::vector<Player> admirersOf(Call& call, int id) {
+// Players who have added the player and wait to be added in turn.
+constexpr const char* kWaitingAdmirers = R"(
+    FROM friendships AS asking WHERE friend = ?1 AND player <> ?1
+    AND NOT EXISTS (SELECT 1 FROM friendships WHERE player = ?1 AND friend = asking.player))";
+
+std::vector<Player> builtInAdmirersOf(Call& call, int id) {
     std::vector<Player> admirers = builtIns(call, "admirer");
-    for (const Player& other :
-         playersOf(call, call.db.rows("SELECT player AS id FROM friendships WHERE friend = ?", id)))
-        admirers.push_back(other);
     std::erase_if(admirers, [&](const Player& other) { return other.id == id || isFriend(call, id, other.id); });
     return admirers;
+}
+
+// The built-in ones, then the latest of the others in the order in which they asked.
+std::vector<Player> admirersOf(Call& call, int id) {
+    std::vector<Player> admirers = builtInAdmirersOf(call, id);
+    const std::string latest = std::string("SELECT player AS id") + kWaitingAdmirers + " ORDER BY rowid DESC LIMIT ?2";
+    std::vector<Player> others = playersOf(call, call.db.rows(latest.c_str(), id, kMostListedPlayers));
+    admirers.insert(admirers.end(), others.rbegin(), others.rend());
+    return admirers;
+}
+
+std::int64_t admirerCount(Call& call, int id) {
+    const std::string count = std::string("SELECT COUNT(*) AS admirers") + kWaitingAdmirers;
+    return std::ssize(builtInAdmirersOf(call, id)) + call.db.row(count.c_str(), id)->integer64("admirers");
 }
 
 bool returnsFriendship(Call& call, const Player& other, int id) {
@@ -185,8 +201,8 @@ Json::Value showProfile(Call& call) {
         std::ranges::count_if(friends, [&](const Player& other) { return returnsFriendship(call, other, member.id); });
     return list(std::to_string(member.id), call.memberNo(member), member.nickname, photoOf(call, member),
                 member.value("age"), member.gender, member.text("diary"), member.level,
-                timeText(member.value(kLastLogin, call.now)), std::ssize(friends),
-                std::ssize(admirersOf(call, member.id)), mutual, visitorsToday(call, member.id));
+                timeText(member.value(kLastLogin, call.now)), std::ssize(friends), admirerCount(call, member.id),
+                mutual, visitorsToday(call, member.id));
 }
 
 // [user id, age, gender, diary, level]

@@ -5,6 +5,10 @@
 
 namespace server {
 
+// The most players that a list of others holds, when anyone can join it: those who visited or added the player. Even
+// with the longest nicknames such a list stays a small part of the largest reply that the game reads.
+inline constexpr int kMostListedPlayers = 50;
+
 // The address of a player's photo: the picture of a built-in account, and none (an empty text) for anybody else.
 std::string photoOf(Call& call, const Player& player);
 

@@ -8,16 +8,23 @@ namespace {
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS guest_messages (
         id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER, writer INTEGER, secret INTEGER, message TEXT, written INTEGER);
+    CREATE INDEX IF NOT EXISTS guest_messages_by_owner ON guest_messages (owner, id);
 )";
 
 constexpr const char* kUnread = "guest_book_unread";
 constexpr int kPageSize = 30;
+// Anyone may write in anyone's book, so a book keeps only its latest messages. The game shows the first page.
+constexpr int kMostMessages = 100;
 constexpr int kLastPage = 1000;
 constexpr std::size_t kLongestMessage = 256;
 
 void write(Call& call, Player& owner, int writerId, bool isSecret, const std::string& message) {
     call.db.run("INSERT INTO guest_messages VALUES (NULL, ?, ?, ?, ?, ?)", owner.id, writerId, isSecret, message,
                 call.now);
+    call.db.run(
+        "DELETE FROM guest_messages WHERE owner = ?1 AND id NOT IN "
+        "(SELECT id FROM guest_messages WHERE owner = ?1 ORDER BY id DESC LIMIT ?2)",
+        owner.id, kMostMessages);
     if (writerId != owner.id) owner.setValue(kUnread, 1);
 }
 
@@ -32,14 +39,13 @@ Json::Value readPage(Call& call) {
     Player owner = call.owner(call.args[0]);
     const int reader = call.player().id;
     const int first = (call.args[1].integer(1, kLastPage) - 1) * kPageSize;
-    const std::vector<Row> messages = call.db.rows(
-        "SELECT * FROM guest_messages WHERE owner = ? AND (NOT secret OR ? IN (owner, writer)) ORDER BY id DESC",
-        owner.id, reader);
+    constexpr const char* kReadable = " FROM guest_messages WHERE owner = ?1 AND (NOT secret OR ?2 IN (owner, writer))";
     Json::Value data;
-    data["totalcnt"] = std::to_string(messages.size());
+    data["totalcnt"] =
+        call.db.row((std::string("SELECT COUNT(*) AS total") + kReadable).c_str(), owner.id, reader)->text("total");
     data["list"] = list();
-    for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(messages)); ++index) {
-        const Row& message = messages[index];
+    const std::string page = std::string("SELECT *") + kReadable + " ORDER BY id DESC LIMIT ?3 OFFSET ?4";
+    for (const Row& message : call.db.rows(page.c_str(), owner.id, reader, kPageSize, first)) {
         if (const auto writer = Player::withId(call.db, message.integer("writer"))) {
             data["list"].append(list(message.text("id"), call.memberNo(*writer), writer->nickname,
                                      photoOf(call, *writer), message.text("message"),

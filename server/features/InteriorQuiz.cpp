@@ -17,6 +17,8 @@ constexpr const char* kSchema = R"(
 // As many as the game offers in a day, at home and in the salon each.
 constexpr int kMostQuizzes = 20;
 constexpr int kHighestAnswer = 4;
+// Anyone may answer a player's quiz, so presents wait up to this many at each place; later answers leave none.
+constexpr int kMostPresents = 100;
 
 // Each player answers a limited number of quizzes a day at homes, and as many in salons.
 bool mayAnswer(Call& call, int visitor, int place) {
@@ -30,8 +32,11 @@ bool mayAnswer(Call& call, int visitor, int place) {
 bool recordAnswer(Call& call, int visitor, int host, int place, int answer) {
     if (call.db.run("INSERT OR IGNORE INTO quiz_answers VALUES (?, ?, ?, ?)", visitor, host, place, call.today()) == 0)
         return false;
-    call.db.run("INSERT INTO quiz_presents (host, place, visitor, answer) VALUES (?, ?, ?, ?)", host, place, visitor,
-                answer);
+    const auto waiting =
+        call.db.row("SELECT COUNT(*) AS presents FROM quiz_presents WHERE host = ? AND place = ?", host, place);
+    if (waiting->integer("presents") < kMostPresents)
+        call.db.run("INSERT INTO quiz_presents (host, place, visitor, answer) VALUES (?, ?, ?, ?)", host, place,
+                    visitor, answer);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Visits to friends, and caring for their furniture. A built-in account returns each visit and each care at once.
 #include <algorithm>
+#include <ctime>
 
 #include "server/features/Features.h"
 #include "server/features/Friends.h"
@@ -12,6 +13,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS visits (
         visitor INTEGER, host INTEGER, visited INTEGER DEFAULT 0, cared INTEGER DEFAULT 0, PRIMARY KEY (visitor, host));
     CREATE TABLE IF NOT EXISTS cares (piece INTEGER PRIMARY KEY, owner INTEGER, carer INTEGER, day TEXT);
+    CREATE INDEX IF NOT EXISTS visits_by_host ON visits (host, visited);
 )";
 
 constexpr const char* kCaresGiven = "cares_given";
@@ -51,9 +53,12 @@ std::vector<Piece> piecesWantingCare(Call& call, int ownerId) {
     return pieces;
 }
 
-std::vector<Row> visitsOfLastDay(Call& call, int hostId) {
-    return call.db.rows("SELECT * FROM visits WHERE host = ? AND visited > ? ORDER BY visited DESC", hostId,
-                        call.now - kSecondsPerDay);
+std::time_t startOfDay(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
 }
 
 // [user id, the host's] -> [hearts, time]. Only the first visit of a day pays.
@@ -71,10 +76,14 @@ Json::Value visit(Call& call) {
 // [user id, the host's] -> [user id, the host's, time]. What the trash brings comes with the player's activity.
 Json::Value cleanUp(Call& call) { return list(call.player().id, hostOf(call).id, timeText(call.now)); }
 
-// [user id] -> [member number, photo, nickname, level] for each, the latest first
+// [user id] -> [member number, photo, nickname, level] for each of the last day, the latest first. Anyone may add a
+// player and visit, so only the latest few are listed.
 Json::Value listVisitors(Call& call) {
     Json::Value rows = list();
-    for (const Row& row : visitsOfLastDay(call, call.player().id)) {
+    for (const Row& row :
+         call.db.rows("SELECT visitor FROM visits WHERE host = ? AND visited > ? ORDER BY visited DESC "
+                      "LIMIT ?",
+                      call.player().id, call.now - kSecondsPerDay, kMostListedPlayers)) {
         if (const auto visitor = Player::withId(call.db, row.integer("visitor")))
             rows.append(list(call.memberNo(*visitor), photoOf(call, *visitor), visitor->nickname, visitor->level));
     }
@@ -125,9 +134,9 @@ std::time_t lastVisit(Call& call, int visitorId, int hostId) { return timeOf(cal
 std::time_t lastCare(Call& call, int visitorId, int hostId) { return timeOf(call, "cared", visitorId, hostId); }
 
 int visitorsToday(Call& call, int hostId) {
-    return static_cast<int>(std::ranges::count_if(visitsOfLastDay(call, hostId), [&](const Row& visit) {
-        return dayText(visit.integer64("visited")) == call.today();
-    }));
+    return call.db
+        .row("SELECT COUNT(*) AS visitors FROM visits WHERE host = ? AND visited >= ?", hostId, startOfDay(call.now))
+        ->integer("visitors");
 }
 
 int caresReceivedToday(Call& call, int hostId) {

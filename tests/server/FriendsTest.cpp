@@ -124,6 +124,56 @@ TEST_F(Friends, AQuizAnswerLeavesAPresentThatItsHostClaimsOnceShown) {
     EXPECT_EQ(presents("quizhosthouse"), list(2)) << "one a day from each visitor";
 }
 
+// Anyone can add a player, visit, answer the quiz and write in the guest book, as often as a day allows. However many
+// strangers do, each list that the player is sent holds the latest of them, and its reply stays within the bytes that
+// the game reads.
+TEST_F(Friends, WhatStrangersPileUpStaysWithinTheReplyThatTheGameReads) {
+    constexpr std::size_t kLargestReply = 102'400;
+    constexpr unsigned kStrangers = 60, kListed = 50, kBuiltInAdmirers = 1, kMessages = 100, kPageSize = 30;
+    constexpr unsigned kPresents = 100;
+    constexpr int kHome = 1, kProfileAdmirers = 10, kProfileVisitorsToday = 12;
+    std::string longest;
+    for (int letter = 0; letter < 19; ++letter) longest += "貓";
+    std::vector<sandbox::Login> strangers;
+    for (unsigned number = 0; number < kStrangers; ++number) {
+        strangers.push_back(signUp(longest + std::to_string(1000 + number)));
+        ask(strangers.back(), "addfriend", ann.memberNo());
+        ask(strangers.back(), "requestquizreward", 1, ann.id, kHome, 3, 1);
+    }
+    now += server::kSecondsPerDay;
+    for (const sandbox::Login& stranger : strangers) {
+        ask(stranger, "requestquizreward", 1, ann.id, kHome, 3, 1);
+        ask(stranger, "fvisit", ann.id);
+        ++now;
+    }
+    for (unsigned count = 0; count < kMessages + 10; ++count)
+        ask(eve, "setguestbook", ann.id, 0, std::string(256, 'm'));
+    const auto expectWithinReply = [&](const std::string& mode, const Json::Value& data) {
+        EXPECT_LT(sendForBytes(mode, data, ann.sessionKey).size(), kLargestReply) << mode;
+    };
+
+    const Json::Value visitors = ask(ann, "getlastvisitfriends")["data"];
+    EXPECT_EQ(visitors.size(), kListed);
+    EXPECT_EQ(visitors[0][0].asString(), strangers.back().memberNo()) << "the latest first";
+    expectWithinReply("getlastvisitfriends", list(ann.id));
+    const Json::Value admirers = ask(ann, "getaddedfriends")["data"];
+    EXPECT_EQ(admirers.size(), kBuiltInAdmirers + kListed);
+    EXPECT_EQ(admirers[kBuiltInAdmirers + kListed - 1][0].asString(), strangers.back().memberNo());
+    expectWithinReply("getaddedfriends", list(ann.id));
+    const Json::Value profile = send("getuserprofile", list(ann.memberNo()), bob.sessionKey)["data"];
+    EXPECT_EQ(profile[kProfileAdmirers].asUInt(), kBuiltInAdmirers + kStrangers) << "a count counts them all";
+    EXPECT_EQ(profile[kProfileVisitorsToday].asUInt(), kStrangers);
+
+    const Json::Value book = send("getguestbook", list(ann.id, 1), ann.sessionKey)["data"];
+    EXPECT_EQ(book["totalcnt"].asString(), std::to_string(kMessages));
+    EXPECT_EQ(book["list"].size(), kPageSize);
+    EXPECT_EQ(send("getguestbook", list(ann.id, 4), ann.sessionKey)["data"]["list"].size(), kMessages % kPageSize);
+    expectWithinReply("getguestbook", list(ann.id, 1));
+
+    EXPECT_EQ(send("init", list(ann.socialId, ""))["data"]["quizhosthouse"].size(), kPresents);
+    EXPECT_LT(sendForBytes("init", list(ann.socialId, "")).size(), kLargestReply);
+}
+
 TEST_F(Friends, OnlyAJpegInBase64IsTakenAsAPhoto) {
     const struct {
         const char* photo;

@@ -19,11 +19,11 @@ struct Login {
 class ServerClient {
 public:
     Json::Value send(const std::string& mode, const Json::Value& data, const std::string& sessionKey = "") {
-        Json::Value request;
-        request["mode"] = request["rdata"] = mode;
-        request["data"] = data;
-        if (!sessionKey.empty()) request["sesskey"] = sessionKey;
-        return service.reply(server::writeJson(request));
+        return service.reply(request(mode, data, sessionKey));
+    }
+    // The reply's bytes, as the game receives them.
+    std::string sendForBytes(const std::string& mode, const Json::Value& data, const std::string& sessionKey = "") {
+        return service.answer(request(mode, data, sessionKey));
     }
 
     // With the player's user id as the first argument.
@@ -40,6 +40,14 @@ public:
     Login signUp(const std::string& name) {
         send("addaccount", server::list("id-" + name, name, 0, server::list()));
         return logIn("id-" + name);
+    }
+
+    static std::string request(const std::string& mode, const Json::Value& data, const std::string& sessionKey) {
+        Json::Value body;
+        body["mode"] = body["rdata"] = mode;
+        body["data"] = data;
+        if (!sessionKey.empty()) body["sesskey"] = sessionKey;
+        return server::writeJson(body);
     }
 
     std::time_t now = 1'750'000'000;
