@@ -14,6 +14,14 @@ enum class Currency { None, Gold, Gems, Free, Hearts };
 enum class Move { TakeOut = 1, PutBack = 2, Shift = 3 };
 
 constexpr int kMostInOneTrade = 1000;
+// Pieces with keys, in storage or standing, that a player may own: more than both buildings hold, and few enough
+// that the rows that describe them leave room in a reply for the rest of the map.
+constexpr int kMostPieces = 400;
+
+constexpr const char* kDoorSchema = R"(
+    CREATE TABLE IF NOT EXISTS delivered_doors (player INTEGER, building INTEGER, x INTEGER, y INTEGER,
+                                                PRIMARY KEY (player, building, x, y));
+)";
 
 // The first price that an item has is the one it is sold for.
 Price priceOf(const Row& item, int count) {
@@ -21,6 +29,21 @@ Price priceOf(const Row& item, int count) {
     if (const std::int64_t gems = item.integer("Price_cash"); gems > 0) return {.gems = gems * count};
     require(item.integer("Price_heart") > 0, RetCode::NotAllowed);
     return {.hearts = item.integer64("Price_heart") * count};
+}
+
+// Where a layout row stands: its tile and the layer of the tile's stack that it takes. Each holds one.
+struct Slot {
+    Tile tile;
+    int layer = 0;
+
+    auto operator<=>(const Slot&) const = default;
+};
+
+Slot slotOf(const Placed& piece) {
+    constexpr int kWindowLayer = 0, kMainLayer = 4, kWallLayer = 5;
+    if (piece.kind == kind::kWindow) return {piece.tile, kWindowLayer + (piece.direction == 0 ? 0 : 1)};
+    if (piece.kind == kind::kWall) return {piece.tile, kWallLayer + piece.direction};
+    return {piece.tile, kMainLayer};
 }
 
 class Save {
@@ -62,6 +85,7 @@ public:
             m_player.gold += item.integer("Sell");
             return;
         }
+        require(std::ssize(piecesOf(m_call, m_player.id)) < kMostPieces, RetCode::NotAllowed);
         buy(item, 1);
         Piece piece = ownedPiece(m_call, giveFurniture(m_call, row[0].integer()));
         piece.map = static_cast<int>(m_building);
@@ -81,29 +105,37 @@ public:
         storePiece(m_call, piece);
     }
 
-    // The game reports only what it paid; that must cover every tile that changed.
+    // Each tile that changed is a floor tile on sale, bought at its price. The game reports what it paid in gold and
+    // gems, which must cover those tiles; hearts it pays without reporting them, so they are taken here.
     void payForFloors(const Price& paid) {
         Price due;
+        std::int64_t exp = 0;
         for (const auto& [tile, floor] : m_layout.floors) {
             require(m_bare.floors.contains(tile), RetCode::NotAllowed);
             if (floor == (m_before.floors.contains(tile) ? m_before : m_bare).floors.at(tile)) continue;
             const Row& item = furnitureRow(m_call, floor);
-            due.gold += priceOf(item, 1).gold;
-            due.gems += priceOf(item, 1).gems;
-            m_player.exp += item.integer("EXP");
+            require(item.integer("Kind") == kind::kFloor, RetCode::BadRequest);
+            requireOnSale(item);
+            const Price price = priceOf(item, 1);
+            due.gold += price.gold;
+            due.gems += price.gems;
+            due.hearts += price.hearts;
+            exp += item.integer("EXP");
         }
         require(paid.gold >= due.gold && paid.gems >= due.gems, RetCode::NotAllowed);
-        m_player.pay(paid);
+        m_player.pay({.gold = paid.gold, .gems = paid.gems, .hearts = due.hearts});
+        m_player.exp += exp;
     }
 
     // Gives the work experience that the purchases earned.
     int finish() {
+        checkLayout();
         m_layout.store(m_call, m_building);
         for (const Placed& piece : m_layout.furniture) {
             if (piece.kind == kind::kWall) coverWall(piece);
-            if (piece.kind == kind::kDoor) grantDeliveredDoor(piece);
             if (piece.kind < kind::kWall) m_counted.insert(piece.objectNum);
         }
+        grantDeliveredDoors();
         for (const int item : m_counted)
             require(placedAmount(m_call, m_player.id, item) <= ownedAmount(m_call, m_player.id, item),
                     RetCode::NotOwned);
@@ -112,11 +144,52 @@ public:
     }
 
 private:
-    void buy(const Row& item, int count) {
+    void requireOnSale(const Row& item) const {
         require(item.integer("view") >= 0 && m_player.level >= item.integer("Level"), RetCode::NotAllowed);
+    }
+
+    void buy(const Row& item, int count) {
+        requireOnSale(item);
         m_player.pay(priceOf(item, count));
         m_player.exp += item.integer("EXP") * count;
         m_workExp += item.integer("work_point") * count;
+    }
+
+    // Every row is a catalogue item with the catalogue's kind and size, one to a place. Walls and doors stand where
+    // the open rooms have theirs, the other pieces without keys on the rooms' floors; pieces with keys may stand
+    // wherever the player put them, no more of each than stand in this building.
+    void checkLayout() const {
+        std::set<Slot> taken;
+        std::map<int, int> keyedRows;
+        for (const Placed& row : m_layout.furniture) {
+            require(row == placed(m_call, row.objectNum, row.tile, row.direction), RetCode::BadRequest);
+            require(taken.insert(slotOf(row)).second, RetCode::NotAllowed);
+            if (row.kind >= kind::kFirstFunctional) {
+                ++keyedRows[row.objectNum];
+            } else {
+                const bool isFitting = row.kind == kind::kWall || row.kind == kind::kDoor;
+                require(isFitting ? standsLike(m_bare, row) != nullptr : m_bare.floors.contains(row.tile),
+                        RetCode::NotAllowed);
+            }
+        }
+        std::map<int, int> standing;
+        for (const Piece& piece : piecesOf(m_call, m_player.id))
+            if (piece.map == static_cast<int>(m_building)) ++standing[piece.objectNum];
+        for (const auto& [item, rows] : keyedRows) require(rows <= standing[item], RetCode::NotOwned);
+    }
+
+    // A room comes with its doors: each door place of the open rooms gives the player one door, in the first save
+    // that has a door there. A place that has had one gives no other, whatever stands there later.
+    void grantDeliveredDoors() {
+        for (const Placed& place : m_bare.furniture) {
+            if (place.kind != kind::kDoor) continue;
+            const Placed* door = standsLike(m_layout, place);
+            const bool hadDoor = standsLike(m_before, place) != nullptr;
+            if (!door && !hadDoor) continue;
+            const bool isFirst = m_call.db.run("INSERT OR IGNORE INTO delivered_doors VALUES (?, ?, ?, ?)", m_player.id,
+                                               m_building, place.tile.x, place.tile.y) > 0;
+            if (isFirst && !hadDoor) changeOwnedAmount(m_call, place.objectNum, 1);
+        }
     }
 
     // Wall coverings are not kept in storage: each changed wall uses up one that was paid for.
@@ -124,12 +197,6 @@ private:
         const bool isNew = !standsLike(m_before, wall);
         if (std::ranges::count((isNew ? m_bare : m_before).furniture, wall) == 0)
             require(--m_paidWalls[wall.objectNum] >= 0, RetCode::NotOwned);
-    }
-
-    // A room comes with its door, which the player owns from the first save that has the room.
-    void grantDeliveredDoor(const Placed& door) {
-        const Placed* delivered = standsLike(m_bare, door);
-        if (delivered && !standsLike(m_before, door)) changeOwnedAmount(m_call, delivered->objectNum, 1);
     }
 
     // The piece of the same kind that has this one's place in a layout.
@@ -170,6 +237,8 @@ Json::Value extendMap(Call&) { refuse(RetCode::NotAllowed); }
 
 }  // namespace
 
-Feature decorationFeature() { return {.modes = {{"itemdp", saveDecoration}, {"extendmap", extendMap}}}; }
+Feature decorationFeature() {
+    return {.schema = kDoorSchema, .modes = {{"itemdp", saveDecoration}, {"extendmap", extendMap}}};
+}
 
 }  // namespace server

@@ -13,6 +13,8 @@ namespace server {
 // The "Kind" column of the furniture table, as far as the server tells kinds apart.
 namespace kind {
 inline constexpr int kDoor = 0;
+inline constexpr int kWindow = 1;
+inline constexpr int kFloor = 3;
 inline constexpr int kWall = 4;
 inline constexpr int kFirstFunctional = 5;
 inline constexpr int kBabyBox = 22;
