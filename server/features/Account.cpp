@@ -47,7 +47,7 @@ void createBuiltInFriends(Call& call) {
 }
 
 std::string freeNickname(Call& call, const Argument& argument) {
-    const std::string name = typedText(argument, kLongestNicknameBytes);
+    const std::string name = typedName(argument, kLongestNicknameBytes);
     require(!name.empty(), RetCode::BadRequest);
     createBuiltInFriends(call);
     require(!Player::withNickname(call.db, name), RetCode::AlreadyDone);

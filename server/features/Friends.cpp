@@ -2,6 +2,9 @@
 #include "server/features/Friends.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "server/features/Account.h"
 #include "server/features/Clerks.h"
@@ -81,6 +84,88 @@ std::int64_t admirerCount(Call& call, int id) {
 bool returnsFriendship(Call& call, const Player& other, int id) {
     return other.isBuiltIn() || isFriend(call, other.id, id);
 }
+
+// ---- Typed texts
+
+struct Characters {
+    char32_t first, last;
+};
+
+// What shows nothing, or turns the text around it: a name could hide it to pass for another. Joiners and variation
+// selectors are let through where an emoji needs them.
+constexpr Characters kHidden[] = {
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x034F, 0x034F},    // combining grapheme joiner
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x115F, 0x1160},    // Hangul fillers
+    {0x17B4, 0x17B5},    // Khmer inherent vowels
+    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+    {0x200B, 0x200F},    // zero-width space and joiners, direction marks
+    {0x2028, 0x202E},    // line and paragraph separators, direction embeddings and overrides
+    {0x2060, 0x206F},    // word joiner, invisible operators, direction isolates
+    {0x2800, 0x2800},    // blank Braille pattern
+    {0x3164, 0x3164},    // Hangul filler
+    {0xFE00, 0xFE0F},    // variation selectors
+    {0xFEFF, 0xFEFF},    // zero-width no-break space
+    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+    {0xFFF0, 0xFFFB},    // interlinear annotations
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical format controls
+    {0xE0000, 0xE0FFF},  // tags and more variation selectors
+};
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr Characters kEmoji[] = {{0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x203C, 0x203C},  {0x2049, 0x2049},
+                                 {0x2122, 0x2122}, {0x2139, 0x2139}, {0x2190, 0x2BFF},  {0x3030, 0x3030},
+                                 {0x303D, 0x303D}, {0x3297, 0x3299}, {0x1F000, 0x1FAFF}};
+constexpr Characters kVariationSelectors{0xFE0E, 0xFE0F};
+constexpr char32_t kSpaces[] = {0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                                0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+
+bool isIn(char32_t character, const Characters& range) { return character >= range.first && character <= range.last; }
+
+template <std::size_t Count>
+bool isInAny(char32_t character, const Characters (&ranges)[Count]) {
+    return std::ranges::any_of(ranges, [character](const Characters& range) { return isIn(character, range); });
+}
+
+bool isEmoji(char32_t character) { return isInAny(character, kEmoji); }
+
+bool isSpace(char32_t character) { return std::ranges::count(kSpaces, character) > 0; }
+
+// Control characters stop or steer whatever shows the text.
+bool isShown(char32_t character, char32_t before, char32_t after) {
+    constexpr Characters kControls[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
+    if (isInAny(character, kControls)) return false;
+    if (character == kZeroWidthJoiner) return (isEmoji(before) || isIn(before, kVariationSelectors)) && isEmoji(after);
+    if (isIn(character, kVariationSelectors)) return isEmoji(before);
+    return !isInAny(character, kHidden);
+}
+
+// None when the text is not well-formed UTF-8: cut short, overlong, a surrogate, or past U+10FFFF; and none for the
+// characters that Unicode keeps out of texts.
+std::optional<std::u32string> decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return std::nullopt;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            const auto continuation = static_cast<unsigned char>(text[at + next]);
+            if ((continuation & 0xC0) != 0x80) return std::nullopt;
+            character = character << 6 | (continuation & 0x3F);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+        const bool isNonCharacter = (character >= 0xFDD0 && character <= 0xFDEF) || (character & 0xFFFE) == 0xFFFE;
+        if (character < kShortest[length] || character > 0x10FFFF || isSurrogate || isNonCharacter) return std::nullopt;
+        characters.push_back(character);
+        at += length;
+    }
+    return characters;
+}
+
+// ---- Friends
 
 Json::Value friendRow(Call& call, const Player& other) {
     using std::to_string;
@@ -259,14 +344,21 @@ bool isFriend(Call& call, int playerId, int otherId) {
 std::string typedText(const Argument& argument, std::size_t mostBytes) {
     const std::string text = argument.text();
     require(text.size() <= mostBytes, RetCode::BadRequest);
-    const auto byteAt = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        constexpr unsigned char kDelete = 0x7f, kC1Lead = 0xc2, kAfterC1 = 0xa0;
-        // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F in UTF-8.
-        const bool isC1 = byteAt(at) == kC1Lead && at + 1 < text.size() && byteAt(at + 1) < kAfterC1;
-        require(byteAt(at) >= ' ' && byteAt(at) != kDelete && !isC1, RetCode::BadRequest);
+    const std::optional<std::u32string> characters = decodeUtf8(text);
+    require(characters.has_value(), RetCode::BadRequest);
+    for (std::size_t at = 0; at < characters->size(); ++at) {
+        const char32_t before = at > 0 ? (*characters)[at - 1] : U'\0';
+        const char32_t after = at + 1 < characters->size() ? (*characters)[at + 1] : U'\0';
+        require(isShown((*characters)[at], before, after), RetCode::BadRequest);
     }
     return text;
+}
+
+std::string typedName(const Argument& argument, std::size_t mostBytes) {
+    const std::string name = typedText(argument, mostBytes);
+    const std::u32string characters = decodeUtf8(name).value();
+    require(characters.empty() || (!isSpace(characters.front()) && !isSpace(characters.back())), RetCode::BadRequest);
+    return name;
 }
 
 Feature friendFeature() {

@@ -14,9 +14,12 @@ std::string photoOf(Call& call, const Player& player);
 
 // Whether the player has added the other one.
 bool isFriend(Call& call, int playerId, int otherId);
-// Free text as the player typed it, for others to read; refuses one that is longer or that holds a control
-// character, which could stop or steer what shows it.
+// Free text as the player typed it, for others to read; refuses one that is longer, that is not UTF-8, or that holds
+// a control character, which could stop or steer what shows it, or one that shows nothing or turns the text around.
 std::string typedText(const Argument& argument, std::size_t mostBytes);
+// The same, for a name by which others know a player: nor does it begin or end with a space, so that no name can pass
+// for another with one added.
+std::string typedName(const Argument& argument, std::size_t mostBytes);
 
 // Visits.cpp. The times are 0 for never.
 std::time_t lastVisit(Call& call, int visitorId, int hostId);

@@ -82,8 +82,9 @@ TEST_F(Accounts, APlayerSeesItsOwnSocialIdAndOthersSeeItsMemberNumber) {
     EXPECT_EQ(codeOf(ask(victim, "addfriend", victim.socialId)), RetCode::NotAllowed);
 }
 
-// Other players read them, and a control character could cut one short or steer whatever shows it.
-TEST_F(Accounts, TextsThatOthersReadHoldNoControlCharacters) {
+// Other players read them: a control character could cut one short or steer whatever shows it, a text that is not
+// UTF-8 could break what reads it, and one that shows nothing or turns the text could make one name pass for another.
+TEST_F(Accounts, TextsThatOthersReadAreUtf8WithNoControlOrHiddenCharacters) {
     constexpr int kClerks = 3;
     const int clerk = ask(victim, "mynpc")["data"][kClerks][0][0].asInt();
     const auto write = [&](const std::string& text) {
@@ -92,12 +93,36 @@ TEST_F(Accounts, TextsThatOthersReadHoldNoControlCharacters) {
             codeOf(ask(victim, "saveuserprofile", 20, 0, text, 1)), codeOf(ask(victim, "npcchnm", clerk, text))};
     };
     const std::vector<RetCode> allRefused(4, RetCode::BadRequest);
-    for (const std::string& text : {std::string("a\0b", 3), std::string("\x1b[2Jhi"), std::string("tab\there"),
-                                    std::string("line\nbreak"), std::string("del\x7f"), std::string("\xc2\x85next")}) {
+    for (const std::string& text : std::initializer_list<std::string>{
+             std::string("a\0b", 3), "\x1b[2Jhi",        "tab\there",     "line\nbreak",  "del\x7f",
+             "\xc2\x85next",         "\xc0\xaf",         "\xe0\x80\xaf",  "\xed\xa0\x80", "\xf4\x90\x80\x80",
+             "\xef\xbf\xbe",         "cut\xe5\xa5",      "\xa5\xb6",      "奶油\u200b",   "奶\u200d油",
+             "\u202e油奶",           "\u2067奶油\u2069", "奶油\ufeff",    "奶油\ufe0f",   "\u3164",
+             "奶油\u00ad",           "\u2800",           "奶油\U000e0041"}) {
         EXPECT_EQ(write(text), allRefused) << testing::PrintToString(text);
     }
-    EXPECT_EQ(write("小貓 é ok!"), std::vector<RetCode>(4, RetCode::Ok));
-    EXPECT_EQ(send("getguestbook", list(thief.id, 1), thief.sessionKey)["data"]["list"].size(), 1u);
+    int written = 0;
+    for (const std::string& text : {"小貓 é ok!", "❤️ 👨‍👩‍👧 ❤️‍🔥 ☕"}) {
+        EXPECT_EQ(write(text + std::to_string(written++)), std::vector<RetCode>(4, RetCode::Ok)) << text;
+    }
+    EXPECT_EQ(send("getguestbook", list(thief.id, 1), thief.sessionKey)["data"]["list"].size(), 2u);
+}
+
+// A name by which others know a player cannot pass for another's, the built-in friends' included.
+TEST_F(Accounts, ANicknameCannotPassForAnothers) {
+    const struct {
+        const char* nickname;
+        RetCode code;
+    } kCases[] = {
+        {"奶油", RetCode::AlreadyDone},        {"奶油\u200b", RetCode::BadRequest}, {"\u200b奶油", RetCode::BadRequest},
+        {"奶油 ", RetCode::BadRequest},        {" 奶油", RetCode::BadRequest},      {"奶油\u3000", RetCode::BadRequest},
+        {"\u00a0Victim", RetCode::BadRequest}, {"Victim", RetCode::AlreadyDone},    {"奶 油", RetCode::Ok},
+    };
+    for (const auto& [nickname, code] : kCases) {
+        EXPECT_EQ(codeOf(send("chknickname", list(nickname))), code) << nickname;
+        EXPECT_EQ(codeOf(send("addaccount", list(std::string("id-") + nickname, nickname, 0, list()))), code)
+            << nickname;
+    }
 }
 
 // The link is asked for without a session: the guest's own id, which nobody else is shown, is what proves it.
