@@ -18,12 +18,21 @@ enum class GiftKind { Gold = 1, Gems, Furniture, Hearts, Exp, Material };
 constexpr const char* kInvitation = "invitation";
 constexpr const char* kInvitationsAccepted = "invitations_accepted";
 
+bool isFor(const Row& gift, const std::string& occasion, const std::string& code) {
+    return gift.text("occasion") == occasion && gift.text("code") == code;
+}
+
+bool hasGifts(Call& call, const std::string& occasion, const std::string& code) {
+    return std::ranges::any_of(call.tables.rows("serverGift"),
+                               [&](const Row& gift) { return isFor(gift, occasion, code); });
+}
+
 // Every row of the gift table for that occasion and code. False when there is none.
 bool sendGifts(Call& call, const Player& receiver, const std::string& occasion, const std::string& code = "") {
     constexpr int kInvitationSource = 10;
     bool isAnySent = false;
     for (const Row& gift : call.tables.rows("serverGift")) {
-        if (gift.text("occasion") != occasion || gift.text("code") != code) continue;
+        if (!isFor(gift, occasion, code)) continue;
         call.db.run("INSERT INTO gifts VALUES (NULL, ?, ?, ?, ?, ?, ?)", receiver.id,
                     occasion == kInvitation ? kInvitationSource : 0, gift.integer("kind"), gift.integer("value"),
                     call.now, call.now + gift.integer64("days") * kSecondsPerDay);
@@ -93,10 +102,13 @@ Json::Value redeemCoupon(Call& call) {
     return list(call.args[1].integer());
 }
 
-// [user id, code] -> 1 when it brought a gift
+// [user id, code] -> 1 when it brought a gift. Only a code that has gifts is remembered as used, so that guesses
+// leave nothing behind.
 Json::Value redeemSerial(Call& call) {
+    constexpr const char* kSerial = "serial";
     const std::string code = typedCode(call.args[1]);
-    return useCode(call, "serial " + code) && sendGifts(call, call.player(), "serial", code);
+    return hasGifts(call, kSerial, code) && useCode(call, std::string(kSerial) + " " + code) &&
+           sendGifts(call, call.player(), kSerial, code);
 }
 
 // [user id, the inviter's user id]. A player can have been invited once, and both get a gift.

@@ -155,6 +155,16 @@ TEST_F(Economy, GiftsAreTakenOnceAndExpireAndCouponsWorkOnce) {
     EXPECT_EQ(writeJson(data("myfitemmtrl")), "[[1,1]]");
 }
 
+// A guess at a serial brings nothing and leaves nothing behind, however long or many the guesses.
+TEST_F(Economy, ASerialGivesItsGiftsOnceAndAGuessIsNotKept) {
+    EXPECT_EQ(data("partyevent", "party"), Json::Value(true));
+    EXPECT_EQ(data("partyevent", "PARTY"), Json::Value(false));
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_EQ(data("partyevent", std::to_string(guess) + std::string(4000, 'x')), Json::Value(false));
+    Database db(sandbox::home() + "server/server.db");
+    EXPECT_EQ(db.row("SELECT COUNT(*) AS codes FROM codes_used")->integer("codes"), 1);
+}
+
 TEST_F(Economy, AdvertisementsPayOnlySoOftenADay) {
     int views = 0;
     while (code("adview") == RetCode::Ok && views < 100) ++views;
