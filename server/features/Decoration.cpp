@@ -14,9 +14,6 @@ enum class Currency { None, Gold, Gems, Free, Hearts };
 enum class Move { TakeOut = 1, PutBack = 2, Shift = 3 };
 
 constexpr int kMostInOneTrade = 1000;
-// Pieces with keys, in storage or standing, that a player may own: more than both buildings hold, and few enough
-// that the rows that describe them leave room in a reply for the rest of the map.
-constexpr int kMostPieces = 400;
 
 constexpr const char* kDoorSchema = R"(
     CREATE TABLE IF NOT EXISTS delivered_doors (player INTEGER, building INTEGER, x INTEGER, y INTEGER,
@@ -85,7 +82,6 @@ public:
             m_player.gold += item.integer("Sell");
             return;
         }
-        require(std::ssize(piecesOf(m_call, m_player.id)) < kMostPieces, RetCode::NotAllowed);
         buy(item, 1);
         Piece piece = ownedPiece(m_call, giveFurniture(m_call, row[0].integer()));
         piece.map = static_cast<int>(m_building);

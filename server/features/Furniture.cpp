@@ -18,6 +18,9 @@ constexpr const char* kSchema = R"(
 )";
 
 constexpr int kBabyBox = 30000;
+// Pieces with keys, in storage or standing, that a player may own: more than both buildings hold, and few enough
+// that the rows that describe them leave room in a reply for the rest of the map.
+constexpr int kMostPieces = 400;
 constexpr Building kBuildings[] = {Building::Home, Building::Salon};
 
 // The positions in a row of "fitem" that are not "0".
@@ -239,6 +242,8 @@ int giveFurniture(Call& call, int objectNum) {
         changeOwnedAmount(call, objectNum, 1);
         return 0;
     }
+    const auto owned = call.db.row("SELECT COUNT(*) AS pieces FROM pieces WHERE player = ?", call.player().id);
+    require(owned->integer("pieces") < kMostPieces, RetCode::NotAllowed);
     call.db.run("INSERT INTO pieces VALUES (NULL, ?, ?, 1, ?, 0, 0, 0)", call.player().id, objectNum,
                 Piece::kInStorage);
     return call.db.insertedId();

@@ -30,7 +30,8 @@ void changeOwnedAmount(Call& call, int objectNum, int change);
 // How many of an item without keys stand in the owner's two buildings.
 int placedAmount(Call& call, int ownerId, int objectNum);
 
-// Puts one into storage, and gives its key; 0 for furniture without keys.
+// Puts one into storage, and gives its key; 0 for furniture without keys. Refuses a piece with a key to a player who
+// owns as many as anyone may.
 int giveFurniture(Call& call, int objectNum);
 // Puts an open baby box where the game's layout row says, and gives its key.
 int placeBabyBox(Call& call, const Argument& row);
