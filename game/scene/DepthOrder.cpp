@@ -1,46 +1,63 @@
 #include "game/scene/DepthOrder.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "game/core/GameIsoSprite.h"
 #include "game/map/GameObject.h"
 
 namespace {
 
+// A map object's sprite, with where the object stands and what it is, read once a sort.
 struct Entry {
     Ref<Node> sprite;
-    const GameObject* object;
+    TilePos tile;
+    MapObjectType type;
 };
 
+bool drawnBefore(TilePos a, TilePos b) { return a.y != b.y ? a.y < b.y : b.x < a.x; }
+
 // On one tile, walls are drawn last and people over furniture.
-bool belongsAfter(const GameObject& first, const GameObject& second) {
-    if (first.getTilePos() != second.getTilePos() || second.getObjectType() == MapObjectType::Wall) return false;
-    if (first.getObjectType() == MapObjectType::Wall) return true;
-    return first.getObjectType() == MapObjectType::Character && second.getObjectType() != MapObjectType::Character;
+bool belongsAfter(const Entry& first, const Entry& second) {
+    if (first.tile != second.tile || second.type == MapObjectType::Wall) return false;
+    if (first.type == MapObjectType::Wall) return true;
+    return first.type == MapObjectType::Character && second.type != MapObjectType::Character;
+}
+
+// The map sprite that a node is, if it is one. A cast that searches the classes of a thousand nodes each frame costs
+// more than the sort, and the answer depends on the node's class alone: so it is found once for each class.
+const GameIsoSprite* asMapSprite(const Node& node) {
+    struct Known {
+        const std::type_info* type;
+        bool isMapSprite;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(node);
+    auto found = std::ranges::find(known, type, &Known::type);
+    if (found == known.end())
+        found = known.insert(known.end(), {type, dynamic_cast<const GameIsoSprite*>(&node) != nullptr});
+    return found->isMapSprite ? static_cast<const GameIsoSprite*>(&node) : nullptr;
 }
 
 }  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
-    const TilePos a = first.getTilePos();
-    const TilePos b = second.getTilePos();
-    return a.y != b.y ? a.y < b.y : b.x < a.x;
+    return drawnBefore(first.getTilePos(), second.getTilePos());
 }
 
 void sortByDepth(std::vector<Ref<Node>>& sprites) {
     std::vector<Entry> entries;
     entries.reserve(sprites.size());
     for (Ref<Node>& node : sprites) {
-        const auto* sprite = dynamic_cast<const GameIsoSprite*>(node.get());
+        const GameIsoSprite* sprite = asMapSprite(*node);
         if (const GameObject* object = sprite ? sprite->getGameObject() : nullptr)
-            entries.push_back({std::move(node), object});
+            entries.push_back({std::move(node), object->getTilePos(), object->getObjectType()});
     }
 
-    const auto objectOf = [](const Entry& entry) -> const GameObject& { return *entry.object; };
-    if (!std::ranges::is_sorted(entries, LSortGameObject{}, objectOf))
-        std::ranges::stable_sort(entries, LSortGameObject{}, objectOf);
+    if (!std::ranges::is_sorted(entries, drawnBefore, &Entry::tile))
+        std::ranges::stable_sort(entries, drawnBefore, &Entry::tile);
     for (std::size_t next = 1; next < entries.size(); ++next) {
-        if (belongsAfter(*entries[next - 1].object, *entries[next].object)) std::swap(entries[next - 1], entries[next]);
+        if (belongsAfter(entries[next - 1], entries[next])) std::swap(entries[next - 1], entries[next]);
     }
 
     auto entry = entries.begin();

@@ -33,16 +33,27 @@ struct Thing : GameObject {
     TilePos tile;
 };
 
+struct ShadedSprite : GameIsoSprite {
+    using GameIsoSprite::GameIsoSprite;
+};
+
+// The map's own sprite, one of a class built on it, and a node that is no map sprite.
+enum class Shape { MapSprite, ShadedSprite, PlainNode };
+
 struct Placed {
     char name;
     std::optional<MapObjectType> type;  // none: a node that shows no map object
     TilePos tile;
+    Shape shape = Shape::MapSprite;
 };
 
 std::string drawingOrder(const std::vector<Placed>& things, int passes = 1) {
     std::vector<Ref<Node>> sprites;
     for (const Placed& thing : things) {
-        sprites.push_back(make<GameIsoSprite>(thing.type ? make<Thing>(*thing.type, thing.tile) : nullptr));
+        GameObject* object = thing.type ? make<Thing>(*thing.type, thing.tile) : nullptr;
+        if (thing.shape == Shape::MapSprite) sprites.push_back(make<GameIsoSprite>(object));
+        if (thing.shape == Shape::ShadedSprite) sprites.push_back(make<ShadedSprite>(object));
+        if (thing.shape == Shape::PlainNode) sprites.push_back(make<Node>());
         sprites.back()->setName({thing.name});
     }
     while (passes-- > 0) sortByDepth(sprites);
@@ -64,6 +75,12 @@ TEST(DepthOrder, DrawsBackToFrontAndSettles) {
         {{{'a', Wall, {5, 30}}, {'b', Character, {5, 30}}}, "ba"},
         {{{'a', Wall, {5, 30}}, {'b', Wall, {5, 30}}, {'c', Character, {5, 31}}, {'d', Character, {5, 31}}}, "abcd"},
         {{{'a', Furniture, {5, 33}}, {'x', std::nullopt, {}}, {'b', Furniture, {5, 30}}}, "bxa"},
+        {{{'a', Furniture, {5, 33}, Shape::ShadedSprite},
+          {'x', std::nullopt, {}, Shape::PlainNode},
+          {'b', Furniture, {5, 30}, Shape::ShadedSprite},
+          {'c', Character, {5, 31}},
+          {'y', std::nullopt, {}, Shape::PlainNode}},
+         "bxcay"},
     };
     for (const auto& [things, order] : cases) {
         EXPECT_EQ(drawingOrder(things), order);
