@@ -88,11 +88,12 @@ void buildOrderPanel(Ref<Panel>& panel, GameScene* scene) {
 // A named picture this large is a backdrop rather than a control.
 constexpr float kLargestControl = kWindowSize.width * kWindowSize.height / 4;
 
-void addControlBoxes(const Node& node, std::vector<Rect>& boxes) {
+// `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once.
+void addControlBoxes(const Node& node, const Transform& toWorld, std::vector<Rect>& boxes) {
     if (!node.isVisible()) return;
-    const Rect box = node.worldBox();
+    const Rect box = toWorld.apply(Rect{{}, node.getContentSize()});
     if (!node.getName().empty() && !box.empty() && box.width * box.height <= kLargestControl) boxes.push_back(box);
-    for (const Ref<Node>& child : node.getChildren()) addControlBoxes(*child, boxes);
+    for (const Ref<Node>& child : node.getChildren()) addControlBoxes(*child, toWorld * child->nodeToParent(), boxes);
 }
 
 // What lies over the map, which its balloons keep clear of: the controls of the HUDs under every popup, and the
@@ -121,7 +122,7 @@ OverTheMap overTheMap(const GameScene& scene) {
         if (box.width * box.height > kLargestControl) {
             over.windows.push_back(box);
         } else if (child->getZOrder() < zorder::kBackdrop) {
-            addControlBoxes(*child, over.controls);
+            addControlBoxes(*child, child->nodeToWorld(), over.controls);
         }
     }
     return over;

@@ -249,15 +249,17 @@ std::optional<Point> Placed::aside(Rect box) {
     }
 }
 
-void addDrawnBoxes(const Node& node, Rect window, Rect& box) {
+// `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once.
+void addDrawnBoxes(const Node& node, const Transform& toWorld, Rect window, Rect& box) {
     if (!node.isVisible()) return;
-    const Rect drawn = node.worldBox();
+    const Rect drawn = toWorld.apply(Rect{{}, node.getContentSize()});
     // As large as the window, it is a layer or a shade, wherever it stands while it slides in.
     if (drawn.width < window.width - kRounding || drawn.height < window.height - kRounding) {
         const Rect shown = drawn.intersection(window);
         if (!shown.empty()) box = unite(box, shown);
     }
-    for (const Ref<Node>& child : node.getChildren()) addDrawnBoxes(*child, window, box);
+    for (const Ref<Node>& child : node.getChildren())
+        addDrawnBoxes(*child, toWorld * child->nodeToParent(), window, box);
 }
 
 // Shown on the screen: visible itself and all the way up, and on stage.
@@ -360,7 +362,7 @@ void BalloonLayout::forget(const Node* owner) {
 
 Rect BalloonLayout::windowBox(const Node& screen) {
     Rect box;
-    addDrawnBoxes(screen, {{}, kWindowSize}, box);
+    addDrawnBoxes(screen, screen.nodeToWorld(), {{}, kWindowSize}, box);
     return box;
 }
 
