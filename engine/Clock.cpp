@@ -34,6 +34,7 @@ struct Results {
         std::uint64_t place;
         double due;
         std::function<void()> run;
+        bool isReply = false;
     };
     std::mutex mutex;
     std::vector<Result> waiting;
@@ -79,8 +80,17 @@ Clock::Ticket::Ticket(Kind kind) : m_place(g_nextPlace++), m_time(now()), m_kind
 void Clock::Ticket::handOver(std::function<void()> result) const {
     if (!g_simulated) return result();
     const std::lock_guard lock(results().mutex);
-    const double latency = m_kind == Kind::Reply ? results().latency : 0;
-    results().waiting.push_back({m_place, m_time + latency, std::move(result)});
+    auto& waiting = results().waiting;
+    const bool isReply = m_kind == Kind::Reply;
+    double due = m_time + (isReply ? results().latency : 0);
+    // One line carries the requests one after another, so a reply never overtakes one asked for before it, even when
+    // the line grew faster in between.
+    for (Results::Result& other : waiting) {
+        if (!isReply || !other.isReply) continue;
+        if (other.place < m_place) due = std::max(due, other.due);
+        if (other.place > m_place) other.due = std::max(other.due, due);
+    }
+    waiting.push_back({m_place, due, std::move(result), isReply});
 }
 
 Clock::Hold::Hold() {

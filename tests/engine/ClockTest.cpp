@@ -45,6 +45,25 @@ TEST(Clock, ALatencyDelaysRepliesByGameTimeButNotWorkOnTheDevice) {
     Clock::setLatency(0);
 }
 
+// A reply asked for while the line was slow still comes before one asked for after it grew fast again.
+TEST(Clock, NoReplyOvertakesOneAskedForBeforeIt) {
+    std::vector<const char*> seen;
+    Clock::setLatency(2);
+    const Clock::Ticket slow(Clock::Ticket::Kind::Reply);
+    slow.handOver([&] { seen.push_back("slow"); });
+    Clock::setLatency(0);
+    const Clock::Ticket fast(Clock::Ticket::Kind::Reply);
+    const Clock::Hold work;
+    fast.handOver([&] { seen.push_back("fast"); });
+    work.handOver([&] { seen.push_back("work"); });
+
+    Clock::deliverResults();
+    EXPECT_THAT(seen, ElementsAre("work"));
+    Clock::advance(2);
+    Clock::deliverResults();
+    EXPECT_THAT(seen, ElementsAre("work", "slow", "fast"));
+}
+
 TEST(Clock, AHoldAndItsCopiesKeepTimeStillTillTheLastIsGone) {
     std::optional<Clock::Hold> hold(std::in_place);
     std::optional<Clock::Hold> copy(*hold);
