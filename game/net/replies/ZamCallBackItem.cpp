@@ -101,6 +101,11 @@ void rebuildCareProfiles() {
             care->addMyHomeProfileWithKind(piece);
 }
 
+void refreshOpenMysteryBox() {
+    if (auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents))
+        panel->resetFurnitureDPList();
+}
+
 }  // namespace
 
 void ZamCallBackItem::callBackMyShopDP(const Reply& reply) {
@@ -151,8 +156,7 @@ void ZamCallBackItem::callBackMyShopItem(const Reply& reply) {
         }
         rebuildCareProfiles();
     }
-    if (auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents))
-        panel->resetFurnitureDPList();
+    refreshOpenMysteryBox();
 }
 
 void ZamCallBackItem::callBackMyFuncItem(const Reply& reply) {
@@ -184,8 +188,12 @@ void ZamCallBackItem::callBackInstallCfrm(const Reply& reply) {
     redraw(&GameSceneUI::LabelTTFWithCash);
 }
 
+// On a slow line the list of pieces won can come after the prize has been shown and put away: the open box must not
+// stay free on the older list.
 void ZamCallBackItem::callBackGachaItem(const Reply& reply) {
-    if (reply.succeeded()) addMyGachaItemToList(integersOf(reply.data()));
+    if (!reply.succeeded()) return;
+    addMyGachaItemToList(integersOf(reply.data()));
+    refreshOpenMysteryBox();
 }
 
 void ZamCallBackItem::callBackMySpecialFur(const Reply& reply) {
