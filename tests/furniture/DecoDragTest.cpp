@@ -1,6 +1,8 @@
 #include "game/core/Layers.h"
+#include "game/furniture/CFurnitureData.h"
 #include "game/furniture/CFurnitureUtil.h"
 #include "game/furniture/deco/GameSceneDeco.h"
+#include "game/furniture/deco/GameSceneDecoProcess.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/MapFixture.h"
 
@@ -71,6 +73,36 @@ TEST_F(DecoDrag, AWallCoveringGoesFromRoomToRoomOverTheFloor) {
     dragTo(kGarden);
     EXPECT_EQ(covering->getTilePos(), kOtherRoom);
     EXPECT_EQ(map.getRoomWall(kSecondRoom), kWallpaper);
+}
+
+// The server knows a piece from storage only by its key: taken out and moved before the save, it is reported once, as
+// taken out to where it ended, for the manager's row of that key still says storage.
+TEST_F(DecoDrag, APieceFromStorageIsReportedOnceWhereItEnds) {
+    constexpr int kKey = 77;
+    constexpr TilePos kStart = cell(3, 3), kEnd = cell(4, 4);
+    FurnitureDbRow stored;
+    stored.set(FurnitureField::Key, kKey);
+    stored.set(FurnitureField::ObjectNum, kOven);
+    stored.set(FurnitureField::Map, FurnitureDbRow::kInStorage);
+    CFurnitureMng::sharedMng()->setFuncDbList({stored});
+
+    deco->m_isFromInven = true;
+    map.setM_selectedFurnitureKey(kKey);
+    deco->selectBigSizeObject(kOven, CFurnitureData::getListKind(kOven), CFurnitureData::getItemSize(kOven));
+    deco->m_isGeneratePending = true;
+    deco->generateObject(kStart);
+    ASSERT_NE(selected(), nullptr);
+    dragTo(kEnd);
+    ASSERT_EQ(selected()->getTilePos(), kEnd);
+    deco->getM_decoProcess()->processAfterSelectButton();
+
+    const std::vector<StorageChange> added = deco->getAddedFuncItemList();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.front().key, kKey);
+    EXPECT_EQ(added.front().kind, StorageChange::Kind::TakenOut);
+    EXPECT_EQ(added.front().tile, kEnd);
+    EXPECT_TRUE(deco->getMovedFuncItemList().empty());
+    EXPECT_TRUE(deco->getAddedFuncItemList().empty());
 }
 
 }  // namespace

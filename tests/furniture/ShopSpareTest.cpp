@@ -2,12 +2,15 @@
 #include "game/core/cZamPlistManager.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/furniture/FurnituresManager.h"
+#include "game/data/items/MtrlInven.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/screens/shop/ShopWidgets.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
+#include "tests/ui/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +140,74 @@ TEST(ShopCards, EveryLookOfAGrownBabysCribHasItsIcon) {
                                  furnitureIconFile(kCrib + look);
         EXPECT_TRUE(std::filesystem::exists(icon)) << icon;
     }
+}
+
+int childrenNamed(const Node& node, const std::string& name) {
+    return static_cast<int>(
+        std::ranges::count_if(node.getChildren(), [&](const Ref<Node>& child) { return child->getName() == name; }));
+}
+
+const Node* childNamed(const Node& node, const std::string& name) {
+    const auto found =
+        std::ranges::find_if(node.getChildren(), [&](const Ref<Node>& child) { return child->getName() == name; });
+    return found == node.getChildren().end() ? nullptr : found->get();
+}
+
+// The badge steps of a discount; on an owned card, each material's held count in at most two digits, and a card
+// chosen only by a tap above its buttons.
+using ShopCardsOnStage = Stage;
+
+TEST_F(ShopCardsOnStage, BadgesCountsAndTapsFollowTheirSteps) {
+    sandbox::loadTables();
+    Node* stage = director().getRunningScene();
+    game->setGamePopupState(GAME_POPUP_STATE::DecoShop);
+    ZamGameData::sharedData()->setM_level(10);
+    const FurnitureData& oven = *FurnituresManager::getInstance()->getItemByID(10007);
+    for (const auto& [percent, badge] : {std::pair(30, 0), {31, 1}, {49, 1}, {50, 2}}) {
+        FurnitureData item = oven;
+        item.sale_f = percent;
+        const Ref<UIDecoShopDP> cell = makeRef<UIDecoShopDP>(item);
+        cell->loadSprite();
+        stage->addChild(cell);
+        for (int shown = 0; shown < 3; ++shown)
+            EXPECT_EQ(childrenNamed(*cell, format("sp_discount%d", shown)), shown == badge ? 1 : 0) << percent;
+        EXPECT_THAT(textsIn(*cell), Contains(format("%d%%", percent)));
+        cell->removeFromParent();
+    }
+
+    const std::array<std::pair<int, std::vector<float>>, 3> held{{{123, {12.5f, 17.5f}}, {7, {15}}, {0, {15}}}};
+    for (int slot = 0; slot < 3; ++slot) MtrlInven::getInstance()->set(oven.mtrl[slot], held[slot].first);
+    const InvenFurnitureInfo owned{7, oven.ObjectNum, 1, 1};
+    const Ref<UIDecoShopDP> mine = makeRef<UIDecoShopDP>(oven, &owned);
+    const Ref<UIDecoShopDP> forSale = makeRef<UIDecoShopDP>(oven);
+    for (UIDecoShopDP* cell : {mine.get(), forSale.get()}) {
+        cell->loadSprite();
+        stage->addChild(cell);
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        const Node* box = childNamed(*mine, format("sp_mtrl_box%d", slot + 1));
+        ASSERT_NE(box, nullptr);
+        std::vector<float> digits;
+        std::vector<int> icons;
+        for (const Ref<Node>& child : box->getChildren()) {
+            if (child->getPosition().y == 7.5f) digits.push_back(child->getPosition().x);
+            if (child->getPosition() == Point{15, 16}) icons.push_back(child->getOpacity());
+        }
+        EXPECT_EQ(digits, held[slot].second) << held[slot].first;
+        EXPECT_THAT(icons, ElementsAre(held[slot].first > 0 ? 255 : 100)) << held[slot].first;
+    }
+
+    const auto tapAt = [](UIDecoShopDP& cell, float height) {
+        const Rect card = ZamUtility::getRect(childNamed(cell, "sp_main_bg"));
+        const Point point = cell.convertToWorldSpace({card.center().x, 0});
+        return cell.touchEndedWithLocation({point.x, height});
+    };
+    EXPECT_FALSE(tapAt(*forSale, 18));
+    EXPECT_TRUE(tapAt(*forSale, 19));
+    EXPECT_TRUE(tapAt(*forSale, 100));
+    EXPECT_FALSE(tapAt(*mine, 100));
+    EXPECT_FALSE(tapAt(*mine, 125));
+    EXPECT_TRUE(tapAt(*mine, 126));
 }
 
 }  // namespace
