@@ -1,16 +1,11 @@
 #include "server/Server.h"
 
-#include <httplib.h>
-
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <cctype>
 #include <filesystem>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
+#include "server/HttpListener.h"
 #include "server/core/ContentFaults.h"
 #include "server/core/GameService.h"
 #include "server/core/PlatformService.h"
@@ -19,25 +14,9 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr int kNotFound = 404;
-constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kContentRoot = "/content";
 constexpr const char* kPlatformScript = "/zzlive.php";
-constexpr std::chrono::seconds kSilenceAllowed{2};
-constexpr std::chrono::seconds kIdleAllowed{1};
-constexpr std::size_t kRequestsPerConnection = 100;
-constexpr std::size_t kMostConnections = 256;
-
-// httplib refuses form bodies over 8 KiB, which a saved layout can pass, unless they are read like this.
-std::optional<std::string> readBody(const httplib::ContentReader& reader) {
-    std::string body;
-    const bool isWhole = reader([&body](const char* bytes, std::size_t count) {
-        body.append(bytes, count);
-        return body.size() <= kMaxRequestBytes;
-    });
-    return isWhole ? std::optional(std::move(body)) : std::nullopt;
-}
 
 // The game escapes nothing but "&", so a "+" or "%" that the player typed stands for itself. Any other client
 // escapes the whole field, opening brace included.
@@ -46,59 +25,32 @@ std::string requestField(const std::string& body) {
     constexpr std::string_view kAmpersand = "%26";
     if (!body.starts_with(kField)) return {};
     std::string json = body.substr(kField.size());
-    if (json.starts_with('%')) return httplib::detail::decode_url(json, true);
+    if (json.starts_with('%')) return percentDecoded(json, true);
     for (auto at = json.find(kAmpersand); at != std::string::npos; at = json.find(kAmpersand, at + 1)) {
         json.replace(at, kAmpersand.size(), "&");
     }
     return json;
 }
 
-// Gives each connection a thread of its own, up to a limit, so that a slow or idle client holds up nobody but
-// itself. Threads are made as connections need them and kept for the next ones.
-class ConnectionThreads : public httplib::TaskQueue {
-public:
-    explicit ConnectionThreads(std::size_t most) : m_most(most) {}
+// "/user.php" and the like.
+bool isScript(std::string_view path) {
+    constexpr std::string_view kEnding = ".php";
+    if (!path.starts_with('/') || !path.ends_with(kEnding) || path.size() == 1 + kEnding.size()) return false;
+    const std::string_view name = path.substr(1, path.size() - 1 - kEnding.size());
+    return std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
 
-    void enqueue(std::function<void()> connection) override {
-        const std::scoped_lock lock(m_mutex);
-        m_waiting.push_back(std::move(connection));
-        if (m_waiting.size() > m_idle && m_threads.size() < m_most) m_threads.emplace_back([this] { work(); });
-        m_wake.notify_one();
+std::string contentTypeOf(const std::filesystem::path& file) {
+    constexpr struct {
+        const char* ending;
+        const char* type;
+    } kTypes[] = {{".txt", "text/plain"},        {".zip", "application/zip"}, {".png", "image/png"},
+                  {".plist", "application/xml"}, {".xml", "application/xml"}, {".mp3", "audio/mpeg"}};
+    for (const auto& [ending, type] : kTypes) {
+        if (file.extension() == ending) return type;
     }
-
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return !m_waiting.empty() || m_stopping; });
-            --m_idle;
-            if (m_waiting.empty()) return;
-            const std::function<void()> connection = std::move(m_waiting.front());
-            m_waiting.pop_front();
-            lock.unlock();
-            connection();
-            lock.lock();
-        }
-    }
-
-    const std::size_t m_most;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_waiting;
-    std::vector<std::thread> m_threads;
-    std::size_t m_idle = 0;
-    bool m_stopping = false;
-};
+    return "application/octet-stream";
+}
 
 // Whether the file that a content path names, once its links are followed, is inside the content folder. A name
 // that leads nowhere is left for the file handler to refuse.
@@ -115,85 +67,51 @@ bool liesWithin(const std::filesystem::path& root, const std::string& path) {
 }  // namespace
 
 struct Server::Parts {
-    explicit Parts(const Options& options) : game(options) {}
+    explicit Parts(const Options& options)
+        : game(options),
+          publicRoot(options.content / "public"),
+          http(options.port, kLongestRequest, [this](HttpRequest& request) { return answer(request); }) {}
 
-    void route(const Options& options) {
-        const std::filesystem::path publicRoot = options.content / "public";
-        http.set_mount_point(std::string(kContentRoot), publicRoot.string());
-        http.set_pre_routing_handler([this, publicRoot](const httplib::Request& request, httplib::Response& response) {
-            const bool isContent = request.path.starts_with(kContentRoot);
-            const std::string path = isContent ? request.path.substr(kContentRoot.size()) : std::string();
-            auto fault = isContent ? content.intercept(path) : std::nullopt;
-            if (isContent && !fault && !liesWithin(publicRoot, path)) fault = ContentFaults::Answer{kNotFound, {}};
-            if (!fault) return httplib::Server::HandlerResponse::Unhandled;
-            response.status = fault->status;
-            response.set_content(fault->body, "application/octet-stream");
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        http.Post(R"(/\w+\.php)", [this](const httplib::Request& request, httplib::Response& response,
-                                         const httplib::ContentReader& reader) {
-            const auto body = request.is_multipart_form_data() ? std::string() : readBody(reader);
-            if (!body) {
-                response.status = kPayloadTooLarge;
-                return;
-            }
-            if (request.path == kPlatformScript) {
-                response.set_content(platform.answer(requestField(*body)), "text/plain");
-            } else {
-                response.set_content(game.answer(requestField(*body)), "application/x-msgpack");
-            }
-        });
+    HttpAnswer answer(HttpRequest& request) {
+        const bool isRead = request.method == "GET" || request.method == "HEAD";
+        if (isRead && (request.path == kContentRoot || request.path.starts_with(std::string(kContentRoot) + "/")))
+            return contentFile(request.path.substr(kContentRoot.size()));
+        if (request.method != "POST" || !isScript(request.path)) return {.status = kNotFound};
+        const bool isForm = !request.contentType.starts_with("multipart/form-data");
+        const std::string json = requestField(isForm ? request.body : std::string());
+        if (request.path == kPlatformScript) return {.body = platform.answer(json)};
+        std::optional<std::string> reply = game.answer(json);
+        if (!reply) return {.hangsUp = true};
+        return {.contentType = "application/x-msgpack", .body = std::move(*reply)};
     }
 
-    void listen(int wantedPort) {
-        // Replies are small, and without this each would wait for the acknowledgement of its header.
-        http.set_tcp_nodelay(true);
-        // The game sends each request whole and at once. A client that falls silent in the middle of one, or keeps
-        // an idle connection open, loses it soon.
-        http.set_read_timeout(kSilenceAllowed);
-        http.set_keep_alive_timeout(kIdleAllowed.count());
-        http.set_keep_alive_max_count(kRequestsPerConnection);
-        http.new_task_queue = [] { return new ConnectionThreads(kMostConnections); };
-        // The default would let a second server share the port unnoticed.
-        http.set_socket_options([this](socket_t socket) {
-            listening = socket;
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        port = wantedPort == 0 ? http.bind_to_any_port(kLoopback)
-                               : (http.bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
-        if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
-        // httplib lets five connections wait; of the thirty that a patch opens at once, the rest would lose a second.
-        ::listen(listening, SOMAXCONN);
-        listener = std::thread([this] { http.listen_after_bind(); });
-        // A stop before this point would be lost.
-        while (!http.is_running()) std::this_thread::yield();
+    HttpAnswer contentFile(const std::string& path) {
+        if (const auto fault = content.intercept(path))
+            return {.status = fault->status, .contentType = "application/octet-stream", .body = fault->body};
+        const std::filesystem::path file = publicRoot / std::filesystem::path(path).relative_path();
+        std::error_code error;
+        if (!liesWithin(publicRoot, path) || !std::filesystem::is_regular_file(file, error))
+            return {.status = kNotFound};
+        return {.contentType = contentTypeOf(file), .file = file};
     }
 
     GameService game;
     ContentFaults content;
     PlatformService platform;
-    httplib::Server http;
-    socket_t listening = INVALID_SOCKET;
-    std::thread listener;
-    int port = 0;
+    const std::filesystem::path publicRoot;
+    // Last, so that it stops before what it calls goes.
+    HttpListener http;
 };
 
 Server::Server(Options options) : m_parts(std::make_unique<Parts>(options)) {
-    m_parts->route(options);
-    m_parts->listen(options.port);
     m_parts->game.setContentAddress(url() + std::string(kContentRoot));
 }
 
 Server::~Server() { stop(); }
 
-void Server::stop() {
-    if (!m_parts->listener.joinable()) return;
-    m_parts->http.stop();
-    m_parts->listener.join();
-}
+void Server::stop() { m_parts->http.stop(); }
 
-int Server::port() const { return m_parts->port; }
+int Server::port() const { return m_parts->http.port(); }
 std::string Server::url() const { return std::string("http://") + kLoopback + ":" + std::to_string(port()); }
 std::optional<Balances> Server::balances() const { return m_parts->game.balances(); }
 bool Server::setBalances(const Balances& balances) { return m_parts->game.setBalances(balances); }
@@ -203,6 +121,7 @@ bool Server::setPlayerValue(const std::string& name, std::int64_t value) {
 }
 void Server::failNext(const std::string& mode, int retCode) { m_parts->game.failNext(mode, retCode); }
 void Server::dropNext(const std::string& mode) { m_parts->game.dropNext(mode); }
+void Server::cutNext(const std::string& mode) { m_parts->game.cutNext(mode); }
 std::vector<std::string> Server::modesReceived() const { return m_parts->game.modesReceived(); }
 std::vector<std::string> Server::lastReplies() const { return m_parts->game.lastReplies(); }
 ContentFaults& Server::content() { return m_parts->content; }

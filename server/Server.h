@@ -12,6 +12,9 @@
 
 namespace server {
 
+// The longest request body taken; a longer one is refused unread. The game's longest, a full layout, is well within.
+inline constexpr std::size_t kLongestRequest = 256 << 10;
+
 class ContentFaults;
 class PlatformService;
 
@@ -23,6 +26,8 @@ struct Options {
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     // Seeds prizes and other chances; never session keys or guest ids.
     std::optional<unsigned> seed;
+    // Whether lastReplies() has anything to tell.
+    bool keepsReplies = false;
 };
 
 struct Balances {
@@ -60,9 +65,13 @@ public:
     void failNext(const std::string& mode, int retCode = 1);
     // The next request of this mode is carried out, but its reply is empty.
     void dropNext(const std::string& mode);
+    // The next request of this mode is carried out, but its connection breaks before any reply, as when a
+    // network fails. The game then asks again.
+    void cutNext(const std::string& mode);
     // Every mode asked for since the server started, in order. A name longer than any mode's is left out.
     std::vector<std::string> modesReceived() const;
-    // As JSON, the latest reply of each mode: the latest successful one, if there was any.
+    // As JSON, the latest successful reply of each mode, where it was no longer than the game can receive; nothing
+    // unless the options asked for them.
     std::vector<std::string> lastReplies() const;
     ContentFaults& content();
     PlatformService& platform();

@@ -80,7 +80,8 @@ void Program::startServer() {
         m_server = std::make_unique<server::Server>(server::Options{.home = m_options.home + "/server",
                                                                     .content = contentDirectory(),
                                                                     .clock = Clock::seconds,
-                                                                    .seed = m_options.seed});
+                                                                    .seed = m_options.seed,
+                                                                    .keepsReplies = !m_options.script.empty()});
     }
     AppConfig& config = appConfig();
     config.gameServerUrl = m_options.serverUrl.empty() ? m_server->url() : m_options.serverUrl;

@@ -42,6 +42,10 @@ Command parseDrop(Words& words) {
     return [mode = words.text("the mode")](Player& player) { player.server().dropNext(mode); };
 }
 
+Command parseCut(Words& words) {
+    return [mode = words.text("the mode")](Player& player) { player.server().cutNext(mode); };
+}
+
 Command parseStop(Words&) {
     return [](Player& player) { player.server().stop(); };
 }
@@ -75,6 +79,7 @@ constexpr struct {
     {"value", parseValue},
     {"fail", parseFail},
     {"drop", parseDrop},
+    {"cut", parseCut},
     {"stop", parseStop},
     {"content", parseContent},
     {"service", parseService},

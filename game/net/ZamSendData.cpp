@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <random>
 #include <string_view>
 
 #include "game/app/platform/ZMPManagerAndroid.h"
@@ -44,6 +46,18 @@ std::string compactText(const Json::Value& json) {
     return Json::writeString(builder, json);
 }
 
+// Each request carries an identity of its own. The transport's retries post the same body and so keep it, which
+// lets the server answer a repeat of a request that it has carried out with its first answer. It is unique on this
+// device and, by its random half, between devices; a server that knows nothing of the key ignores it.
+std::string newRequestIdentity() {
+    static const std::string run = [] {
+        std::random_device entropy;
+        return format("%08x%08x", entropy(), entropy());
+    }();
+    static std::uint64_t count = 0;
+    return run + "-" + std::to_string(++count);
+}
+
 void maskTexts(Json::Value& json) {
     if (json.isString()) json = "***";
     for (Json::Value& child : json) maskTexts(child);
@@ -53,7 +67,8 @@ void maskTexts(Json::Value& json) {
 // shows a request's mode and numbers, and none of its texts.
 void logMasked(const RequestDictionary& request) {
     Json::Value json = toJson(request);
-    for (const char* key : {"data", "rdata2", "sesskey"}) {
+    // The identity is no secret, but it differs between runs that send the same requests.
+    for (const char* key : {"data", "rdata2", "reqid", "sesskey"}) {
         if (json.isMember(key)) maskTexts(json[key]);
     }
     logLine("req=%s", compactText(json));
@@ -86,6 +101,7 @@ RequestId ZamSendData::callCommonProcess(Endpoint endpoint) {
         m_dictSendData.emplace("sesskey", sessionKey);
     }
     m_dictSendData.emplace("os_gubun", kPlatformCode);
+    m_dictSendData.emplace("reqid", newRequestIdentity());
     return post(m_dictSendData, endpoint);
 }
 

@@ -1,5 +1,10 @@
 #include "server/core/GameService.h"
 
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
+#include <cryptopp/sha.h>
+#include <json/reader.h>
+
 #include <iostream>
 
 #include "server/core/Msgpack.h"
@@ -11,6 +16,34 @@ namespace server {
 namespace {
 
 constexpr const char* kDatabaseFile = "server.db";
+
+// The first answers to requests that carried an identity, so that a repeat is answered alike and carried out once.
+// A player sends one request at a time, and asks again soon or never: a few of each player's last are enough.
+constexpr const char* kAnswersSchema =
+    "CREATE TABLE IF NOT EXISTS answers (digest TEXT PRIMARY KEY, player INTEGER NOT NULL, reply TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player)";
+constexpr int kAnswersKept = 8;
+constexpr std::size_t kLongestIdentity = 64;
+
+// What tells a repeat: the whole request, identity included, so that a request is the same one only when a retry
+// sends it again byte for byte. Empty for a request without an identity, which is carried out each time it comes.
+std::string digestOf(const Json::Value& request, const std::string& requestJson) {
+    const Json::Value& identity = request["reqid"];
+    if (identity.isNull()) return {};
+    require(identity.isString() && identity.asString().size() <= kLongestIdentity, RetCode::BadRequest);
+    std::string digest;
+    CryptoPP::SHA256 hash;
+    CryptoPP::StringSource(requestJson, true,
+                           new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(digest))));
+    return digest;
+}
+
+// A kept reply was whole JSON when written, and may nest one level deeper than a request may.
+Json::Value parseKept(const std::string& text) {
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
 
 void authenticate(Call& call, Access access, const Argument& sessionKey) {
     if (access == Access::Open) return;
@@ -34,10 +67,12 @@ GameService::GameService(const Options& options)
     : m_db(options.home / kDatabaseFile),
       m_tables(options.content),
       m_clock(options.clock),
+      m_keepsReplies(options.keepsReplies),
       m_chance(options.seed ? *options.seed : std::random_device()()) {
     m_db.transact([this] {
         m_db.runScript(Player::kSchema);
         m_db.runScript(sessions::kSchema);
+        m_db.runScript(kAnswersSchema);
         for (const Feature& feature : features()) {
             m_db.runScript(feature.schema);
             for (const Mode& mode : feature.modes) m_modes.emplace(mode.name, mode);
@@ -45,53 +80,85 @@ GameService::GameService(const Options& options)
     });
 }
 
+// Parsing takes longest for a long request, and needs nothing that the lock guards.
 Json::Value GameService::reply(const std::string& requestJson) {
-    const std::scoped_lock lock(m_mutex);
     Json::Value reply(Json::objectValue);
     reply["rdata"] = "";
     RetCode code = RetCode::Ok;
+    Json::Value request;
+    std::string digest;
     try {
-        const Json::Value request = parseJson(requestJson);
+        request = parseJson(requestJson);
         require(request.isObject(), RetCode::BadRequest);
         for (const char* echoed : {"rdata", "rdata2"}) {
-            if (request.isMember(echoed)) reply[echoed] = request[echoed];
+            if (request.isMember(echoed)) reply[echoed] = std::move(request[echoed]);
         }
-        carryOut(Argument(request), reply);
+        digest = digestOf(request, requestJson);
     } catch (const Refusal& refusal) {
         code = refusal.code;
-    } catch (const std::exception& error) {
-        std::cerr << "server: " << writeJson(reply["rdata"]) << " failed: " << error.what() << '\n';
-        code = RetCode::Failed;
+    }
+    if (code == RetCode::Ok) {
+        const std::scoped_lock lock(m_mutex);
+        try {
+            carryOut(Argument(request), digest, reply);
+        } catch (const Refusal& refusal) {
+            code = refusal.code;
+        } catch (const std::exception& error) {
+            std::cerr << "server: " << writeJson(reply["rdata"]) << " failed: " << error.what() << '\n';
+            code = RetCode::Failed;
+        }
+        reply["retCode"] = static_cast<int>(code);
+        if (code == RetCode::Ok) remember(reply);
     }
     reply["retCode"] = static_cast<int>(code);
-    remember(reply);
     return reply;
 }
 
+// A sample of the replies that the game may meet, for scripts that damage them: each whole within what the game can
+// receive, and never a refusal, which says nothing of its mode.
 void GameService::remember(const Json::Value& reply) {
+    constexpr std::size_t kLongestKept = 102'400;
     const Json::Value& mode = reply["rdata"];
-    if (!mode.isString() || !m_modes.contains(mode.asString())) return;
-    Json::Value& kept = m_lastReplies[mode.asString()];
-    if (kept.isNull() || reply.isMember("data")) kept = reply;
+    if (!m_keepsReplies || !mode.isString() || !m_modes.contains(mode.asString())) return;
+    std::string text = writeJson(reply);
+    if (text.size() <= kLongestKept) m_lastReplies[mode.asString()] = std::move(text);
 }
 
-void GameService::carryOut(const Argument& request, Json::Value& reply) {
-    const Mode& mode = admit(request["mode"].text());
+void GameService::carryOut(const Argument& request, const std::string& digest, Json::Value& reply) {
+    const std::string name = request["mode"].text();
+    record(name);
+    if (!digest.empty()) {
+        if (const auto first = m_db.row("SELECT reply FROM answers WHERE digest = ?", digest)) {
+            reply = parseKept(first->text("reply"));
+            return;
+        }
+    }
+    const Mode& mode = admit(name);
     Call call(m_db, m_tables, m_chance, m_clock(), request["data"].json());
     call.contentAddress = m_contentAddress;
-    Json::Value data;
+    Json::Value answered = reply;
     m_db.transact([&] {
         authenticate(call, mode.access, request["sesskey"]);
-        data = mode.handler(call);
+        answered["data"] = mode.handler(call);
         if (call.hasPlayer()) call.player().save();
+        answered["sdata"] = stateOf(call);
+        if (!call.verdict.empty()) answered["return"] = call.verdict;
+        if (!digest.empty() && call.hasPlayer()) keepAnswer(call.player().id, digest, answered);
     });
-    reply["data"] = std::move(data);
-    reply["sdata"] = stateOf(call);
-    if (!call.verdict.empty()) reply["return"] = call.verdict;
+    reply = std::move(answered);
+}
+
+void GameService::keepAnswer(int player, const std::string& digest, Json::Value reply) {
+    reply["retCode"] = static_cast<int>(RetCode::Ok);
+    m_db.run("INSERT OR REPLACE INTO answers (digest, player, reply) VALUES (?, ?, ?)", digest, player,
+             writeJson(reply));
+    m_db.run(
+        "DELETE FROM answers WHERE player = ? AND rowid <= "
+        "(SELECT rowid FROM answers WHERE player = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        player, player, kAnswersKept);
 }
 
 const Mode& GameService::admit(const std::string& name) {
-    record(name);
     if (const auto failure = m_modesToFail.extract(name)) refuse(failure.mapped());
     const auto found = m_modes.find(name);
     require(found != m_modes.end(), RetCode::UnknownMode);
@@ -112,11 +179,12 @@ void GameService::record(const std::string& name) {
     m_modesReceived.push_back(found->second);
 }
 
-std::string GameService::answer(const std::string& requestJson) {
+std::optional<std::string> GameService::answer(const std::string& requestJson) {
     const Json::Value value = reply(requestJson);
+    const std::string mode = value["rdata"].isString() ? value["rdata"].asString() : std::string();
     const std::scoped_lock lock(m_mutex);
-    const bool isDropped = value["rdata"].isString() && m_modesToDrop.erase(value["rdata"].asString()) > 0;
-    return isDropped ? std::string() : toMsgpack(value);
+    if (m_modesToCut.erase(mode) > 0) return std::nullopt;
+    return m_modesToDrop.erase(mode) > 0 ? std::string() : toMsgpack(value);
 }
 
 std::optional<Balances> GameService::balances() {
@@ -163,6 +231,11 @@ void GameService::dropNext(const std::string& mode) {
     m_modesToDrop.insert(mode);
 }
 
+void GameService::cutNext(const std::string& mode) {
+    const std::scoped_lock lock(m_mutex);
+    m_modesToCut.insert(mode);
+}
+
 std::vector<std::string> GameService::modesReceived() {
     const std::scoped_lock lock(m_mutex);
     std::vector<std::string> modes;
@@ -174,7 +247,7 @@ std::vector<std::string> GameService::modesReceived() {
 std::vector<std::string> GameService::lastReplies() {
     const std::scoped_lock lock(m_mutex);
     std::vector<std::string> replies;
-    for (const auto& [mode, reply] : m_lastReplies) replies.push_back(writeJson(reply));
+    for (const auto& [mode, reply] : m_lastReplies) replies.push_back(reply);
     return replies;
 }
 

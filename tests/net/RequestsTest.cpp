@@ -138,6 +138,22 @@ TEST_F(Requests, HaveTheirExactBodies) {
     }
 }
 
+// One identity for each request, which its retries keep: the first attempt breaks off half way through its reply.
+TEST_F(Requests, CarryAnIdentityOfTheirOwnThatARetryKeeps) {
+    ScriptedServer server([](int earlier) {
+        return ScriptedServer::Answer{.body = msgpackOf(R"({"retCode":0,"rdata":"giftlist"})"),
+                                      .breaksOff = earlier == 0};
+    });
+    ZamSendData::callGiftList();
+    ZamSendData::callGiftList();
+    const auto posts = server.posts();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_THAT(posts[0].identity, testing::MatchesRegex("[0-9a-f]{16}-[0-9]+"));
+    EXPECT_EQ(posts[1].identity, posts[0].identity);
+    EXPECT_EQ(posts[1].body, posts[0].body);
+    EXPECT_NE(posts[2].identity, posts[0].identity);
+}
+
 struct OlderCase {
     void (*build)();
     std::string records;

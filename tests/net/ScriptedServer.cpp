@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "engine/Clock.h"
@@ -25,6 +26,11 @@ ScriptedServer::ScriptedServer(Script script) : m_parts(std::make_unique<Parts>(
                                             const httplib::ContentReader& reader) {
         Post post{request.path, {}};
         reader([&post](const char* bytes, std::size_t count) { return !post.body.append(bytes, count).empty(); });
+        static const std::regex kIdentity(R"re(,"reqid":"([^"]*)")re");
+        if (std::smatch found; std::regex_search(post.body, found, kIdentity)) {
+            post.identity = found[1];
+            post.body.erase(found.position(), found.length());
+        }
         std::unique_lock lock(m_parts->mutex);
         const int earlierPosts = static_cast<int>(m_parts->posts.size());
         m_parts->posts.push_back(post);

@@ -12,7 +12,8 @@ class ScriptedServer {
 public:
     struct Post {
         std::string path;
-        std::string body;
+        std::string body;      // without the request's identity
+        std::string identity;  // its "reqid", if it has one
     };
     struct Answer {
         std::string body;

@@ -108,4 +108,19 @@ TEST_F(Session, GainsOfARefusedOrUndeliveredSaveGoWithALaterOne) {
     EXPECT_EQ(ActivityLedger::shared().unconfirmed(), Gains{});
 }
 
+// The server carries the purchase out, and the connection breaks before its reply: the game asks again.
+TEST_F(Session, APurchaseWhoseReplyIsLostIsPaidForOnce) {
+    const server::Balances before = *m_server.balances();
+    m_server.cutNext("buygold");
+    ZamGameData::sharedData()->m_selectGold = 1;
+    ZamSendDataUser::callBuyGold();
+    settle();
+    const server::Balances after = *m_server.balances();
+    EXPECT_EQ(m_server.modesReceived().back(), "buygold");
+    EXPECT_EQ(std::ranges::count(m_server.modesReceived(), "buygold"), 2);
+    EXPECT_EQ(before.gems - after.gems, 10);
+    EXPECT_EQ(after.gold - before.gold, 2000);
+    EXPECT_EQ(record().getM_cash(), after.gems);
+}
+
 }  // namespace

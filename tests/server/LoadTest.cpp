@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <malloc.h>
@@ -8,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <latch>
 #include <thread>
@@ -15,9 +15,18 @@
 #include "game/net/Reply.h"
 #include "server/Server.h"
 #include "server/core/Refusal.h"
+#include "server/features/Features.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Sockets.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// Clang tells of the address sanitizer only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PURRLOFT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PURRLOFT_ASAN)
+#define PURRLOFT_ASAN 1
 #include <sanitizer/allocator_interface.h>
 #endif
 
@@ -28,7 +37,7 @@ using std::chrono::seconds;
 
 // What the process has allocated and not yet freed, whatever the allocator keeps aside.
 std::int64_t heldBytes() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(PURRLOFT_ASAN)
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();
@@ -57,13 +66,9 @@ protected:
     static inline const std::string kUnfinishedRequest =
         "POST /user.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nreq={";
 
-    // A raw connection, which says no more after these bytes.
     int connectAndSend(const std::string& bytes) const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(m_server.port()))};
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+        const int socket = sandbox::connectAndSend(m_server.port(), bytes);
+        EXPECT_GE(socket, 0);
         return socket;
     }
 
@@ -78,17 +83,62 @@ protected:
         return false;
     }
 
+    // A new player's first request after the log-in, with its session key.
+    std::string signUp(httplib::Client& client, const std::string& id) const {
+        post(client, R"({"mode":"addaccount","data":[")" + id + R"(",")" + id + R"(",0,null]})");
+        const ReplyValue login = post(client, R"({"mode":"init","data":[")" + id + R"(",""]})").value();
+        return R"({"mode":"giftlist","data":[)" + login["data"]["user"][0].toText() + R"(],"sesskey":")" +
+               login["data"]["sesskey"].toText() + "\"}";
+    }
+
+    // How long each of that many requests took, each on a connection of its own, as a new player's would be.
+    std::vector<double> waits(const std::string& request, int count) const {
+        std::vector<double> seconds;
+        for (int number = 0; number < count; ++number) {
+            httplib::Client player = client();
+            const Clock::time_point start = Clock::now();
+            const auto reply = post(player, request);
+            seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            EXPECT_TRUE(reply && (*reply)["retCode"].asInt() == 0) << number;
+        }
+        std::ranges::sort(seconds);
+        return seconds;
+    }
+
+    // An echo of that many bytes or a little less, as a list of small objects: the dearest kind to parse and keep.
+    static std::string echoOf(std::size_t bytes) {
+        constexpr std::string_view kObject = R"({"a":1},)";
+        std::string echo = "[";
+        while (echo.size() + kObject.size() < bytes) echo += kObject;
+        echo.back() = ']';
+        return echo;
+    }
+
     server::Server m_server{{.home = sandbox::home() + "server", .content = sandbox::contentDirectory(), .seed = 1}};
 };
+
+std::vector<std::string> someModes(std::size_t count) {
+    std::vector<std::string> names;
+    for (const server::Feature& feature : server::features()) {
+        for (const server::Mode& mode : feature.modes) {
+            if (names.size() < count) names.push_back(mode.name);
+        }
+    }
+    return names;
+}
 
 TEST_F(Load, HugeUnknownModesLeaveTheMemoryLevel) {
     constexpr int kRequests = 1000;
     constexpr std::size_t kModeBytes = 1'000'000;
     constexpr std::int64_t kGrowthAllowed = 2 << 20;
+    std::signal(SIGPIPE, SIG_IGN);
     httplib::Client huge = client();
     const std::string request = R"({"mode":")" + std::string(kModeBytes, 'm') + R"("})";
+    // By the transport as too long, or by the game service as unknown.
     const auto isRefused = [&] {
-        const auto reply = post(huge, request);
+        const auto response = huge.Post("/user.php", "req=" + request, "application/x-www-form-urlencoded");
+        if (response && response->status == 413) return true;
+        const auto reply = response ? ReplyValue::decode(response->body) : std::nullopt;
         return reply && (*reply)["retCode"].asInt() == static_cast<int>(server::RetCode::UnknownMode);
     };
     ASSERT_TRUE(isRefused());
@@ -154,5 +204,84 @@ TEST_F(Load, AStalledRequestAndAnIdleConnectionAreClosedSoon) {
         ::close(socket);
     }
 }
+
+// Requests within the size that the server takes, each echoing a long list, to modes that it knows, with no account.
+TEST_F(Load, LongEchoesToKnownModesLeaveTheMemoryLevel) {
+    constexpr std::size_t kModes = 40;
+    constexpr std::int64_t kGrowthAllowed = 4 << 20;
+    const std::string echo = echoOf(server::kLongestRequest - 1000);
+    httplib::Client stranger = client();
+    const auto ask = [&](const std::string& mode) {
+        return post(stranger, R"({"mode":")" + mode + R"(","rdata":")" + mode + R"(","rdata2":)" + echo + "}");
+    };
+    ASSERT_TRUE(ask("giftlist"));
+    const std::int64_t before = heldBytes();
+    for (const std::string& mode : someModes(kModes)) {
+        const auto reply = ask(mode);
+        ASSERT_TRUE(reply) << mode;
+        EXPECT_EQ((*reply)["rdata2"].size(), std::ranges::count(echo, '{')) << mode;
+    }
+    const std::int64_t growth = heldBytes() - before;
+    std::cout << kModes << " modes echoing " << echo.size() << " bytes left " << growth << " more bytes held\n";
+    EXPECT_LT(growth, kGrowthAllowed);
+}
+
+// Three strangers send long requests without end; a player is answered as soon as if they did not.
+TEST_F(Load, LongRequestsHoldUpNoPlayer) {
+    constexpr int kStrangers = 3, kRequests = 20;
+    httplib::Client signUps = client();
+    const std::string request = signUp(signUps, "player");
+    const double alone = waits(request, kRequests)[kRequests / 2];
+
+    const std::string echo = echoOf(server::kLongestRequest - 1000);
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> strangers;
+    for (int number = 0; number < kStrangers; ++number) {
+        strangers.emplace_back([&] {
+            httplib::Client stranger = client();
+            while (!isDone) post(stranger, R"({"mode":"giftlist","data":[1],"rdata2":)" + echo + "}");
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<double> busy = waits(request, kRequests);
+    isDone = true;
+    std::cout << "a player's median wait: " << alone << " s alone, " << busy[kRequests / 2] << " s beside "
+              << kStrangers << " strangers' long requests\n";
+    EXPECT_LT(busy[kRequests / 2], alone + 0.05);
+}
+
+struct Crowd {
+    const char* name;
+    int idle;      // connections that say nothing
+    int dripping;  // connections that send a request a byte a second
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.name; }
+
+class LoadUnderACrowd : public Load, public testing::WithParamInterface<Crowd> {};
+
+TEST_P(LoadUnderACrowd, PlayersAreAnsweredAtOnce) {
+    constexpr int kRequests = 10;
+    constexpr double kPatience = 0.5;
+    const Crowd& crowd = GetParam();
+    httplib::Client signUps = client();
+    const std::string request = signUp(signUps, "player");
+
+    std::vector<int> idle;
+    for (int count = 0; count < crowd.idle; ++count) idle.push_back(connectAndSend(""));
+    const sandbox::Drippers drippers(m_server.port(), crowd.dripping, kUnfinishedRequest);
+    // Long enough for each dripper to have sent a few bytes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(crowd.dripping ? 1500 : 100));
+    const std::vector<double> seconds = waits(request, kRequests);
+    std::cout << crowd.name << ": a player waits " << seconds[kRequests / 2] << " s at the median, " << seconds.back()
+              << " s at most\n";
+    EXPECT_LT(seconds.back(), kPatience);
+    sandbox::closeAll(idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, LoadUnderACrowd,
+                         testing::Values(Crowd{"ThousandIdle", 1000, 0}, Crowd{"ThreeThousandIdle", 3000, 0},
+                                         Crowd{"Drippers", 0, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

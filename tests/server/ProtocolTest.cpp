@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "game/net/Reply.h"
 #include "server/features/Features.h"
 #include "tests/support/ServerClient.h"
+#include "tests/support/Sockets.h"
 
 namespace server {
 namespace {
@@ -58,6 +62,38 @@ TEST_F(Protocol, TheEchoKeepsItsTypeAlsoInARefusal) {
     for (const std::string echo : {"[1,\"1\",[2]]", "4", "\"exitDpMode_true\"", "null"}) {
         const Json::Value reply = service.reply(R"({"mode":"nothing","rdata":"nothing","rdata2":)" + echo + "}");
         EXPECT_EQ(writeJson(reply), R"({"rdata":"nothing","rdata2":)" + echo + R"(,"retCode":11})");
+    }
+}
+
+TEST_F(Protocol, ARepeatedRequestIsAnsweredAsAtFirstAndCarriedOutOnce) {
+    const Login player = signUp("Mimi");
+    service.setBalances({.gems = 1000, .level = 1});
+    const auto purchase = [&](const std::string& identity, const std::string& pack = "bs101") {
+        return R"({"data":[)" + std::to_string(player.id) + R"(,")" + pack +
+               R"("],"mode":"buygold","rdata":"buygold",)" +
+               (identity.empty() ? "" : R"("reqid":")" + identity + R"(",)") + R"("sesskey":")" + player.sessionKey +
+               "\"}";
+    };
+    const auto gemsPaidFor = [&](const std::vector<std::string>& requests) {
+        const int before = service.balances()->gems;
+        for (const std::string& request : requests) EXPECT_EQ(codeOf(service.reply(request)), RetCode::Ok) << request;
+        return before - service.balances()->gems;
+    };
+    const Json::Value first = service.reply(purchase("a-1"));
+    now += 5;
+    EXPECT_EQ(writeJson(service.reply(purchase("a-1"))), writeJson(first));
+    EXPECT_EQ(gemsPaidFor({purchase("a-1")}), 0);
+    EXPECT_EQ(gemsPaidFor({purchase("a-2"), purchase("a-2"), purchase("a-3")}), 20);
+    // The same identity on another request is no repeat; nor is a request without one.
+    EXPECT_EQ(gemsPaidFor({purchase("a-3", "bs102")}), 20);
+    EXPECT_EQ(gemsPaidFor({purchase(""), purchase("")}), 20);
+    // A refusal is not kept: once the player can pay, the same request goes through.
+    service.setBalances({.gems = 5, .level = 1});
+    EXPECT_EQ(codeOf(service.reply(purchase("b-1"))), RetCode::NotEnoughGems);
+    service.setBalances({.gems = 50, .level = 1});
+    EXPECT_EQ(gemsPaidFor({purchase("b-1"), purchase("b-1")}), 10);
+    for (const std::string& identity : {std::string("7"), std::string("[]"), "\"" + std::string(65, 'x') + "\""}) {
+        EXPECT_EQ(codeOf(service.reply(R"({"mode":"buygold","reqid":)" + identity + "}")), RetCode::BadRequest);
     }
 }
 
@@ -132,7 +168,21 @@ public:
         kill();
         pclose(m_output);
     }
-    void kill() const { ::kill(m_id, SIGKILL); }
+    void kill(int signal = SIGKILL) const { ::kill(m_id, signal); }
+    int port() const { return std::stoi(m_url.substr(m_url.rfind(':') + 1)); }
+
+    // Whether the program has ended, as the end of its output tells, within that time.
+    bool endsWithin(std::chrono::milliseconds patience) const {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (auto left = patience; left.count() > 0;
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            pollfd output{.fd = fileno(m_output), .events = POLLIN};
+            if (::poll(&output, 1, static_cast<int>(left.count())) <= 0) continue;
+            char bytes[256];
+            if (::read(output.fd, bytes, sizeof bytes) <= 0) return true;
+        }
+        return false;
+    }
 
     // Nothing when no reply came.
     std::optional<ReplyValue> post(const std::string& json) const {
@@ -173,6 +223,24 @@ TEST(ServerProgram, KeepsEverythingItAcknowledgedWhenKilled) {
             ASSERT_EQ((*reply)["retCode"].asInt(), 0);
             ++acknowledged;
         }
+    }
+}
+
+TEST(ServerProgram, EndsWithinASecondOfAStopSignalWhateverItsConnectionsDo) {
+    constexpr int kIdle = 1000, kDripping = 256;
+    constexpr std::chrono::milliseconds kPatience{1000};
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const ServerProcess server;
+        std::vector<int> idle;
+        for (int count = 0; count < kIdle; ++count) idle.push_back(sandbox::connectAndSend(server.port(), ""));
+        const sandbox::Drippers drippers(server.port(), kDripping, "POST /user.php HTTP/1.1\r\nHost: x\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const auto start = std::chrono::steady_clock::now();
+        server.kill(signal);
+        EXPECT_TRUE(server.endsWithin(kPatience)) << signal;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        std::cout << "signal " << signal << " ended the server in " << took.count() << " s\n";
+        sandbox::closeAll(idle);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     }
     // The reply's bytes, as the game receives them.
     std::string sendForBytes(const std::string& mode, const Json::Value& data, const std::string& sessionKey = "") {
-        return service.answer(request(mode, data, sessionKey));
+        return service.answer(request(mode, data, sessionKey)).value();
     }
 
     // With the player's user id as the first argument.
