@@ -126,6 +126,7 @@ bool CursorCircle::touchEndedCursorButton(Point point) {
     if (ZamMath::getDistance(point, m_touchBegan) > kTapSlop) return false;
     const Point onRing = point - m_cursorPosition + m_spCircle->getContentSize().center();
     for (const Button which : {Button::Cancel, Button::Ok, Button::Rotate, Button::Keep}) {
+        // A hidden button, such as a window's rotate, takes no tap.
         const Sprite* sprite = button(which);
         if (!sprite || !sprite->isVisible() || !ZamUtility::getRect(sprite, kLeastButtonSize).contains(onRing))
             continue;

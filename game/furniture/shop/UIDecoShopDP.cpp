@@ -224,6 +224,7 @@ void UIDecoShopDP::resetDp() {
         hideBalloons();
     }
     const int base = m_item.standard_xp > 0 ? m_item.standard_xp : m_item.standard_gold;
+    // Rewritten on every refresh, not only the first: after an upgrade the card shows what the piece earns now.
     setText(m_parts.reward, furniture_card::rewardText(static_cast<int>(base * (1.0 + bonus / 100.0f))));
 
     if (!m_parts.outline) return;
