@@ -101,11 +101,6 @@ void rebuildCareProfiles() {
             care->addMyHomeProfileWithKind(piece);
 }
 
-void refreshOpenMysteryBox() {
-    if (auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents))
-        panel->resetFurnitureDPList();
-}
-
 }  // namespace
 
 void ZamCallBackItem::callBackMyShopDP(const Reply& reply) {
@@ -156,7 +151,8 @@ void ZamCallBackItem::callBackMyShopItem(const Reply& reply) {
         }
         rebuildCareProfiles();
     }
-    refreshOpenMysteryBox();
+    if (auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents))
+        panel->resetFurnitureDPList();
 }
 
 void ZamCallBackItem::callBackMyFuncItem(const Reply& reply) {
@@ -189,11 +185,14 @@ void ZamCallBackItem::callBackInstallCfrm(const Reply& reply) {
 }
 
 // On a slow line the list of pieces won can come after the prize has been shown and put away: the open box must not
-// stay free on the older list.
+// stay free on the older list. While the box opens, the list waits for the prize's OK, so as not to stamp the piece
+// before the prize is shown.
 void ZamCallBackItem::callBackGachaItem(const Reply& reply) {
     if (!reply.succeeded()) return;
     addMyGachaItemToList(integersOf(reply.data()));
-    refreshOpenMysteryBox();
+    if (auto* panel = ZamUtility::findScreen<GameSceneMysteryBoxItem>(GAME_POPUP_STATE::MysteryBoxContents);
+        panel && !panel->isOpening())
+        panel->resetFurnitureDPList();
 }
 
 void ZamCallBackItem::callBackMySpecialFur(const Reply& reply) {

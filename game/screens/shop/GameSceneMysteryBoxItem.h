@@ -19,6 +19,8 @@ public:
     static void updateGachaData();
     // Stamps what has been won, and brings the open button up to date.
     void resetFurnitureDPList();
+    // From the tap on the open button until the prize is shown.
+    bool isOpening() const { return !m_idle; }
     void setEnableScroll(bool enabled);
 
     void createControl(UIResource* resource) override;
