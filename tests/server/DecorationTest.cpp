@@ -243,6 +243,19 @@ TEST_F(Decoration, AFloorIsAFloorTileOnSaleAndPaidFor) {
     EXPECT_EQ(layFloor(8020, tiles * cell(8020, "Price")), RetCode::Ok);
     EXPECT_EQ(service.balances()->gold, 5000 - tiles * cell(8020, "Price"));
     EXPECT_EQ(service.balances()->exp, tiles * cell(8020, "EXP"));
+
+    constexpr int kHeartFloor = 8040;
+    ASSERT_GT(cell(kHeartFloor, "Price_heart"), 0);
+    service.setBalances({.gold = 5000,
+                         .gems = 50,
+                         .hearts = tiles * cell(kHeartFloor, "Price_heart") - 1,
+                         .level = cell(8020, "Level")});
+    EXPECT_EQ(layFloor(kHeartFloor, 0), RetCode::NotEnoughHearts);
+    service.setBalances({.gold = 5000, .gems = 50, .hearts = 1000, .level = cell(8020, "Level")});
+    EXPECT_EQ(layFloor(kHeartFloor, 0), RetCode::Ok);
+    EXPECT_EQ(service.balances()->hearts, 1000 - tiles * cell(kHeartFloor, "Price_heart"));
+    EXPECT_EQ(service.balances()->gold, 5000);
+    EXPECT_EQ(service.balances()->exp, tiles * cell(kHeartFloor, "EXP"));
 }
 
 TEST_F(Decoration, APieceIsSoldOnlyFromStorageAndOnlyOnce) {

@@ -288,8 +288,10 @@ void GameSceneDecoProcess::buy() {
         m_deco->setPurchaseItem(piece->getType(), ItemDealKind::Buy, charge.currency, units, 0);
         settle(*piece);
     } else {
-        // Only what was paid: a floor priced in both currencies is paid in gold, and its gem price is not owed.
-        (charge.currency == ItemCurrencyKind::Gold ? m_deco->m_tileGold : m_deco->m_tileCash) += charge.amount;
+        // Only what was paid: a floor priced in both currencies is paid in gold, and its gem price is not owed. The
+        // save has no place for hearts, which the server takes for such a floor itself.
+        if (charge.currency == ItemCurrencyKind::Gold) m_deco->m_tileGold += charge.amount;
+        if (charge.currency == ItemCurrencyKind::Gems) m_deco->m_tileCash += charge.amount;
     }
     logLine("퀘스트 완료 가구 번호 %d", m_map->getM_selectedFurnitureID());
     m_deco->touchEndedButtonCompleteDP(false);
