@@ -15,6 +15,7 @@ using Placing = MapFixture;
 TEST_F(Placing, EachKindStandsOnlyWhereItsRuleAllows) {
     add(piece(kPlant, cell(2, 2)));
     add(piece(kWindow, cell(2, 0)));
+    add(piece(kDoor, cell(0, 0)));  // in the left wall of the corner
     struct Case {
         const char* what;
         int type;
@@ -40,6 +41,8 @@ TEST_F(Placing, EachKindStandsOnlyWhereItsRuleAllows) {
         {"without a wall", kWindow, cell(3, 3), false},
         {"over another window", kWindow, cell(2, 0), false},
         {"over a door", kWindow, cell(6, 0), false},
+        {"in the corner, on the door's wall", kWindow, cell(0, 0), false},
+        {"in the corner, on the other wall", kWindow, cell(0, 0), true, Facing::DownLeft},
         {"a door for a door", kDoor, cell(6, 0), true},
         {"a door in a plain wall", kDoor, cell(3, 0), false},
         {"a covering over furniture", kWallpaper, cell(2, 2), true},
