@@ -1,14 +1,18 @@
 // The rules of the older calendar, shops and mystery boxes.
 #include <gtest/gtest.h>
 
+#include "game/character/CharacterTypes.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/older/CmtrlItem.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/staff/NpcManager.h"
+#include "game/screens/legacy/clothes/PopupCustomizing.h"
 #include "game/screens/legacy/shops/CPannelMagicBoxItem.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
 #include "game/screens/legacy/small/GameLogoScene.h"
 #include "game/screens/legacy/small/PopupDailyBonus.h"
+#include "tests/support/BakedTables.h"
 #include "tests/support/MapFixture.h"
 
 TEST(OlderDailyBonus, MarksTheDaysReachedWithinTheWeekAndAllOutsideIt) {
@@ -19,6 +23,19 @@ TEST(OlderDailyBonus, MarksTheDaysReachedWithinTheWeekAndAllOutsideIt) {
     for (const auto& [count, marked] : kCases) {
         for (int day = 0; day < PopupDailyBonus::kDays; ++day)
             EXPECT_EQ(PopupDailyBonus::isDayShown(day, count), day < marked) << "day " << day << " of " << count;
+    }
+}
+
+// The clerks are cats: a new player must not begin in one's fur, without hair and with a tail.
+TEST(OlderCustomizing, ANewPlayerStartsAsAPersonAndNotInAClerksLook) {
+    constexpr int kHair = 3, kOrnament = 5;
+    sandbox::loadTables();
+    for (const int sex : {kMan, kWoman}) {
+        const ClothIds look = defaultLook(sex);
+        EXPECT_NE(look[kHair], 0) << sex;
+        EXPECT_EQ(look[kOrnament], 0) << sex;
+        for (const NpcData* clerk : NpcManager::getInstance()->getList())
+            EXPECT_NE(look, clerk->cloth) << clerk->npc_id;
     }
 }
 

@@ -33,13 +33,15 @@ constexpr float kCellStep = 65;
 
 }  // namespace
 
+// The clerks are cats, so a catalogue without the two model records must not lend a clerk's look to a person: a
+// new player then starts as the man or the woman of the character choice.
+constexpr ClothIds kPlainMan{4, 0, 0, 11, 0, 0, 0, 4, 5, 3};
+constexpr ClothIds kPlainWoman{1, 0, 0, 3, 0, 0, 0, 21, 0, 4};
+
 ClothIds defaultLook(int sex) {
-    const NpcManager& people = *NpcManager::getInstance();
-    if (const NpcData* model = people.getItemByNpcID(sex == kWoman ? kDefaultWoman : kDefaultMan)) return model->cloth;
-    for (const NpcData* clerk : people.getList()) {
-        if (clerk->sex == sex) return clerk->cloth;
-    }
-    return {};
+    const int model = sex == kWoman ? kDefaultWoman : kDefaultMan;
+    if (const NpcData* record = NpcManager::getInstance()->getItemByNpcID(model)) return record->cloth;
+    return sex == kWoman ? kPlainWoman : kPlainMan;
 }
 
 void PopupCustomizingDP::initCreateDP(const CustomizeData* record, Point position) {
