@@ -47,17 +47,40 @@ TEST(BakeSyntax, ExpandsFamilies) {
     EXPECT_THROW(expandFamily("a{1..3 x"), Error);
 }
 
-TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
-    const auto styles = std::make_shared<OwnStyles>(OwnStyles{{"chip", "rect &1"}});
-    const Picture picture("10x10 frames=2 chip [#ff0000,#0000ff] 50%x4 @-2.5,2", styles);
+// The pixels of a picture as painted, each read by its column and row from the top left.
+struct Pixels {
+    std::vector<uint32_t> argb;
+    size_t rowLength = 0;
+    uint32_t at(size_t x, size_t y) const { return argb.at(y * rowLength + x); }
+};
+
+Pixels painted(const std::string& description, const OwnStyles& styles) {
+    const Picture picture(description, std::make_shared<OwnStyles>(styles));
     const Canvas canvas(picture.size());
     picture.paint(canvas.cr());
-    const auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cairo_get_target(canvas.cr())));
-    const auto at = [&](int x, int y) { return pixels[y * 40 + x]; };
+    cairo_surface_t* surface = cairo_get_target(canvas.cr());
+    cairo_surface_flush(surface);
+    const auto* first = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+    const size_t rowLength = cairo_image_surface_get_stride(surface) / sizeof(uint32_t);
+    return {{first, first + rowLength * cairo_image_surface_get_height(surface)}, rowLength};
+}
+
+TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
+    const Pixels pixels = painted("10x10 frames=2 chip [#ff0000,#0000ff] 50%x4 @-2.5,2", {{"chip", "rect &1"}});
+    const auto at = [&](int x, int y) { return pixels.at(x, y); };
     EXPECT_EQ(at(15, 15), 0xffff0000);
     EXPECT_EQ(at(35, 15), 0xff0000ff);
     EXPECT_EQ(at(5, 15), 0u);
     EXPECT_EQ(at(15, 5), 0u);
+}
+
+// A drawing of our own stands in for an emoji, shrunk into the icon's place: here a square of 20 points into 5.
+TEST(BakePicture, AnIconOfAnOwnDrawingFitsThatDrawingToItsPlace) {
+    const Pixels pixels = painted("10x10 icon block 5x5 @2.5,7.5", {{"block", "rect #ff0000 20x20 @10,10"}});
+    const auto at = [&](int x, int y) { return pixels.at(x, y); };
+    EXPECT_EQ(at(5, 5), 0xffff0000);
+    EXPECT_EQ(at(12, 5), 0u);
+    EXPECT_EQ(at(5, 12), 0u);
 }
 
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {

@@ -74,8 +74,13 @@ void Picture::paint(cairo_t* cr) const {
 
 void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth) const {
     if (depth > kMostNestedStyles) throw Error("a style uses itself");
-    for (const Words& words : layers) {
+    for (Words words : layers) {
         if (words.empty()) continue;
+        // `icon NAME`, where NAME is a drawing of the manifests' own, puts that drawing where an emoji would be.
+        if (words.front().text == "icon" && words.size() > 1 && m_ownStyles->contains(words[1].text)) {
+            words.erase(words.begin());
+            words.push_back({"fit"});
+        }
         const std::string& name = words.front().text;
         const Layer layer(Words(words.begin() + 1, words.end()), frame);
         const Box box = layer.boxIn(size);
