@@ -179,9 +179,9 @@ private:
     void grantDeliveredDoors() {
         for (const Placed& place : m_bare.furniture) {
             if (place.kind != kind::kDoor) continue;
-            const Placed* door = standsLike(m_layout, place);
+            const bool hasDoor = standsLike(m_layout, place) != nullptr;
             const bool hadDoor = standsLike(m_before, place) != nullptr;
-            if (!door && !hadDoor) continue;
+            if (!hasDoor && !hadDoor) continue;
             const bool isFirst = m_call.db.run("INSERT OR IGNORE INTO delivered_doors VALUES (?, ?, ?, ?)", m_player.id,
                                                m_building, place.tile.x, place.tile.y) > 0;
             if (isFirst && !hadDoor) changeOwnedAmount(m_call, place.objectNum, 1);
