@@ -9,6 +9,7 @@
 #include "desktop/script/Finger.h"
 #include "desktop/script/GameProbe.h"
 #include "desktop/script/Player.h"
+#include "desktop/script/Trail.h"
 #include "game/core/Engine.h"
 
 namespace desktop {
@@ -36,6 +37,7 @@ Point aimAt(Player& player, const Target& target, bool byText = false) {
     player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; },
                      kSettleSeconds);
     require(player.waitUntil(isThere, kTargetSeconds), "it has left the screen");
+    trail::look();
     return *point;
 }
 

@@ -8,6 +8,7 @@
 #include "desktop/main/Program.h"
 #include "desktop/script/GameProbe.h"
 #include "desktop/script/Screen.h"
+#include "desktop/script/Trail.h"
 #include "game/core/Engine.h"
 #include "server/Server.h"
 
@@ -62,8 +63,10 @@ bool Player::play() {
             logLine("script %s: %s", m_script.lines[m_line].place, m_script.lines[m_line].text);
             understand(m_script.lines[m_line])(*this);
         }
+        keepTrail();
         checkContent();
     } catch (const std::runtime_error& error) {
+        keepTrail();
         report(m_line < m_script.lines.size() ? m_script.lines[m_line] : Line{m_program.options().script, "at the end"},
                error.what());
         return false;
@@ -98,7 +101,17 @@ server::Server& Player::server() const {
     return *m_program.server();
 }
 
-void Player::frame() { m_program.frame(); }
+void Player::frame() {
+    m_program.frame();
+    trail::frame();
+}
+
+void Player::keepTrail() const {
+    trail::look();
+    if (m_program.server())
+        for (const std::string& mode : m_program.server()->modesReceived()) trail::note("mode", mode);
+    trail::save();
+}
 
 void Player::wait(double seconds) {
     waitUntil([] { return false; }, seconds);
@@ -120,6 +133,7 @@ std::vector<std::string> Player::modesSent() const {
 }
 
 void Player::restart(const std::vector<std::string>& extraOptions, bool again) {
+    keepTrail();
     checkContent();
     std::string state = std::to_string(again ? m_line : m_line + 1);
     for (const auto& [name, value] : m_remembered) state += format(" %s %lld", name, value);

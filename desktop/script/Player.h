@@ -52,6 +52,7 @@ private:
     void resume();
     void report(const Line& line, const std::string& reason) const;
     void checkContent() const;
+    void keepTrail() const;
 
     Program& m_program;
     const Script& m_script;

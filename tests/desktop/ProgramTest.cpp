@@ -68,6 +68,26 @@ TEST(Program, OnlyItsOwnerReadsANewHome) {
         EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
+// What a run touched names it among the journeys that a change concerns.
+TEST(Program, LeavesATrailThatNamesItForWhatItTouched) {
+    ::setenv("PURRLOFT_TRAIL", (sandbox::home() + "trails/first-run.txt").c_str(), 1);
+    const Outcome outcome = runProgram("--headless --script test.play",
+                                       "include " + sandbox::sourceDirectory() + "tests/journeys/first-run.play\n");
+    ::unsetenv("PURRLOFT_TRAIL");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const auto touching = [](const std::string& question) {
+        const std::string command = sandbox::sourceDirectory() + "tools/touching " + sandbox::home() + " " + question +
+                                    " >" + sandbox::home() + "touching.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0) << question;
+        return *readFile(sandbox::home() + "touching.txt");
+    };
+    for (const char* question :
+         {"mode addaccount", "popup 65", "text 請輸入暱稱", "picture Intro/", "row ShopItems 5003"})
+        EXPECT_EQ(touching(question), "first-run\n") << question;
+    EXPECT_EQ(touching("mode itemdp"), "");
+    EXPECT_EQ(touching("popup 9 mode chknickname"), "first-run\n");
+}
+
 TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {
     const Outcome outcome =
         runProgram("--headless --script test.play", "until scene logo\nrestart 60\nexpect scene game\n");
