@@ -17,8 +17,9 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
     const std::string key = keyOf(directory, file);
     if (!m_downloadList.contains(key)) {
         logLine("download list not is match filse %s", key);
-        // Nothing can bring a file that no list holds: the content lacks it.
-        return files().reportMissing(key);
+        // Nothing can bring a file that the list does not hold: the content lacks it. Before a patch there is no list.
+        if (!m_downloadList.empty()) files().reportMissing(key);
+        return;
     }
 
     const bool isNew = !isExistDownloadList(key);
