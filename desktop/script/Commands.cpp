@@ -161,17 +161,32 @@ Command parseSpoil(Words& words) {
     };
 }
 
+std::filesystem::path albumFolder() {
+    const std::filesystem::path home = std::filesystem::path(files().filesDirectory()).parent_path().parent_path();
+    return home / "sdcard" / "purrloft";
+}
+
 // Puts a picture of the content into the device's picture folder, so that the photo album offers it first.
 Command parsePhoto(Words& words) {
     return [name = words.text("the picture")](Player&) {
         const std::optional<std::string> picture = files().read(name);
         require(picture.has_value(), "the content has no picture " + name);
-        const std::filesystem::path home = std::filesystem::path(files().filesDirectory()).parent_path().parent_path();
-        const std::filesystem::path album = home / "sdcard" / "purrloft";
+        const std::filesystem::path album = albumFolder();
         std::error_code error;
         std::filesystem::create_directories(album, error);
         require(writeFile((album / std::filesystem::path(name).filename()).string(), *picture),
                 "cannot put the picture in the album");
+    };
+}
+
+// "album full": the device's picture folder takes no more pictures, as on a full card.
+Command parseAlbum(Words& words) {
+    if (!words.accept("full")) throw std::runtime_error("album takes the word full");
+    return [](Player&) {
+        std::error_code error;
+        std::filesystem::remove_all(albumFolder(), error);
+        std::filesystem::create_directories(albumFolder().parent_path(), error);
+        require(writeFile(albumFolder().string(), "no room"), "cannot fill the album");
     };
 }
 
@@ -247,6 +262,7 @@ constexpr struct {
     {"setting", parseSetting},
     {"spoil", parseSpoil},
     {"photo", parsePhoto},
+    {"album", parseAlbum},
     {"remember", parseRemember},
     {"forget", parseForget},
     {"print", parsePrint},

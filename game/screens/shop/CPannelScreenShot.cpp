@@ -18,6 +18,7 @@ constexpr Point kCancelOffset{0, -120};
 constexpr TextStyle kCancelText{14, color::kCaramel};
 constexpr float kFrameComesBack = 2;
 constexpr const char* kSavedMessage = "截圖已完成儲存，\n請在相本裡確認。";
+constexpr const char* kNotSavedMessage = "截圖無法儲存，\n請確認手機的儲存空間。";
 
 }  // namespace
 
@@ -88,19 +89,18 @@ void CPannelScreenShot::screenshot() {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = fileName(folder, local);
-    if (picture->savePng(path)) {
-        sImagePath = path;
-        logLine("screenshot saved: %s", path);
-    } else {
-        logLine("screenshot not saved: %s", path);
-    }
+    const bool saved = picture->savePng(path);
+    if (saved) sImagePath = path;
+    logLine(saved ? "screenshot saved: %s" : "screenshot not saved: %s", path);
 
     m_capturing = false;
-    PopupClever::showMessage(kSavedMessage, zorder::kPopup, {this, &CPannelScreenShot::onPopupBtnYes});
+    // A picture that could not be saved is not reported as saved.
+    PopupClever::showMessage(saved ? kSavedMessage : kNotSavedMessage, zorder::kPopup,
+                             {this, &CPannelScreenShot::onPopupBtnYes});
 }
 
 void CPannelScreenShot::onPopupBtnYes() {
-    ZMPManagerAndroid::getInstance()->refreshMediaDB(sImagePath.c_str());
+    if (!sImagePath.empty()) ZMPManagerAndroid::getInstance()->refreshMediaDB(sImagePath.c_str());
     ZamUtility::removeDownloadCallBack(this);
     BackToGamePlay();
 }
