@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -151,10 +152,12 @@ bool writeFile(const std::string& path, std::string_view bytes, FileAccess acces
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string draft = format("%s.%u.tmp", path, serial++);
-    const int descriptor =
-        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                                  access == FileAccess::OwnerOnly ? 0600 : 0644);
     if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, bytes);
+    // A draft that an earlier crash left keeps the mode that it was made with.
+    const bool isPrivate = access == FileAccess::Shared || ::fchmod(descriptor, 0600) == 0;
+    const bool written = isPrivate && writeAll(descriptor, bytes);
     if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;

@@ -80,7 +80,7 @@ struct Server::Parts {
         const bool isForm = !request.contentType.starts_with("multipart/form-data");
         const std::string json = requestField(isForm ? request.body : std::string());
         if (request.path == kPlatformScript) return {.body = platform.answer(json)};
-        std::optional<std::string> reply = game.answer(json);
+        std::optional<std::string> reply = game.answer(json, request.peer);
         if (!reply) return {.hangsUp = true};
         return {.contentType = "application/x-msgpack", .body = std::move(*reply)};
     }

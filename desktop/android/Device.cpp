@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -33,11 +36,19 @@ std::string randomDigits(int count) {
     return digits;
 }
 
+// What is kept here logs in or names the device, so only its owner may read it; and never through a link, which
+// would lend the device another's identity.
 std::string lastingDigits(const Options& options, const std::string& name, int count) {
     const std::string path = options.home + "/device/" + name;
-    if (const auto kept = engine::readFile(path)) return *kept;
+    if (const int kept = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); kept >= 0) {
+        ::fchmod(kept, S_IRUSR | S_IWUSR);
+        std::string digits(count, '\0');
+        const ssize_t length = ::read(kept, digits.data(), digits.size());
+        ::close(kept);
+        if (length > 0) return digits.substr(0, static_cast<std::size_t>(length));
+    }
     const std::string digits = randomDigits(count);
-    engine::writeFile(path, digits);
+    engine::writeFile(path, digits, engine::FileAccess::OwnerOnly);
     return digits;
 }
 

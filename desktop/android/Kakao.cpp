@@ -6,7 +6,8 @@ namespace android {
 namespace {
 
 constexpr int kSecretDigits = 32;
-constexpr int kUserIdDigits = 10;
+// As many as the server's guest ids have, so that a platform id is as hard to guess.
+constexpr int kUserIdDigits = 18;
 constexpr int kPortalLoggedIn = 2;
 constexpr int kUserForLogin = 0;
 

@@ -33,7 +33,8 @@ void saveCurrentDocument() {
     xmlDocDumpMemory(currentDocument.get(), &text, &length);
     const std::unique_ptr<xmlChar, xmlFreeFunc> owned(text, xmlFree);
     const std::string draft = socialIdPath() + ".new";
-    const int descriptor = text ? ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly) : -1;
+    const int descriptor =
+        text ? ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly) : -1;
     if (descriptor < 0) return;
     // A draft that an earlier crash left keeps the mode that it was made with.
     const bool written = ::fchmod(descriptor, kOwnerOnly) == 0 && ::write(descriptor, text, length) == length;

@@ -4,13 +4,19 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
 namespace server {
 namespace {
 
 // It holds every player's social id and live session keys: only its owner may read it. SQLite gives its log and
-// index files the mode of the database.
+// index files the mode of the database. None of them may be a link, which would have the server write, or open up,
+// a file elsewhere.
 void keepPrivate(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::absolute(file).parent_path();
@@ -18,10 +24,14 @@ void keepPrivate(const std::filesystem::path& file) {
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
     }
-    ::close(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code absent;
-        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, absent);
+        const std::string path = file.string() + suffix;
+        const int descriptor =
+            ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (*suffix ? 0 : O_CREAT), S_IRUSR | S_IWUSR);
+        if (descriptor < 0 && errno == ENOENT && *suffix) continue;
+        const bool isPrivate = descriptor >= 0 && ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+        if (descriptor >= 0) ::close(descriptor);
+        if (!isPrivate) throw std::runtime_error("cannot keep " + path + " private: " + std::strerror(errno));
     }
 }
 
@@ -30,8 +40,11 @@ void keepPrivate(const std::filesystem::path& file) {
 Database::Database(const std::filesystem::path& file) {
     constexpr int kBusyTimeoutMs = 5000;
     keepPrivate(file);
-    m_file =
-        std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    // SQLite refuses a link anywhere in the name, but the folders on the way are the owner's to choose.
+    const std::filesystem::path real =
+        std::filesystem::canonical(std::filesystem::absolute(file).parent_path()) / file.filename();
+    m_file = std::make_unique<SQLite::Database>(
+        real.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, kBusyTimeoutMs);
     // A commit is in the log when it returns, so it outlives the process however that ends.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
 }

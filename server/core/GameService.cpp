@@ -5,7 +5,9 @@
 #include <cryptopp/sha.h>
 #include <json/reader.h>
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "server/core/Msgpack.h"
 #include "server/core/Sessions.h"
@@ -23,6 +25,9 @@ constexpr const char* kAnswersSchema =
     "CREATE TABLE IF NOT EXISTS answers (digest TEXT PRIMARY KEY, player INTEGER NOT NULL, reply TEXT NOT NULL);"
     "CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player)";
 constexpr int kAnswersKept = 8;
+
+// The modes that tell whether an account has a social id.
+constexpr std::string_view kLoginModes[] = {"init", "addaccount", "rejoingame", "searchlastplay", "linkplatform"};
 constexpr std::size_t kLongestIdentity = 64;
 
 // What tells a repeat: the whole request, identity included, so that a request is the same one only when a retry
@@ -81,7 +86,7 @@ GameService::GameService(const Options& options)
 }
 
 // Parsing takes longest for a long request, and needs nothing that the lock guards.
-Json::Value GameService::reply(const std::string& requestJson) {
+Json::Value GameService::reply(const std::string& requestJson, const std::string& peer) {
     Json::Value reply(Json::objectValue);
     reply["rdata"] = "";
     RetCode code = RetCode::Ok;
@@ -99,7 +104,11 @@ Json::Value GameService::reply(const std::string& requestJson) {
     }
     if (code == RetCode::Ok) {
         const std::scoped_lock lock(m_mutex);
+        const std::string mode = request["mode"].isString() ? request["mode"].asString() : std::string();
+        const bool isGuess = !peer.empty() && std::ranges::find(kLoginModes, mode) != std::end(kLoginModes);
+        const std::time_t now = m_clock();
         try {
+            require(!isGuess || m_guesses.allows(peer, now), RetCode::TooManyGuesses);
             carryOut(Argument(request), digest, reply);
         } catch (const Refusal& refusal) {
             code = refusal.code;
@@ -107,6 +116,9 @@ Json::Value GameService::reply(const std::string& requestJson) {
             std::cerr << "server: " << writeJson(reply["rdata"]) << " failed: " << error.what() << '\n';
             code = RetCode::Failed;
         }
+        // A login that works is no guess; every other attempt, and every new account, counts.
+        const bool isLogin = mode == "init" && code == RetCode::Ok;
+        if (isGuess && !isLogin && code != RetCode::TooManyGuesses) m_guesses.charge(peer, now);
         reply["retCode"] = static_cast<int>(code);
         if (code == RetCode::Ok) remember(reply);
     }
@@ -179,8 +191,8 @@ void GameService::record(const std::string& name) {
     m_modesReceived.push_back(found->second);
 }
 
-std::optional<std::string> GameService::answer(const std::string& requestJson) {
-    const Json::Value value = reply(requestJson);
+std::optional<std::string> GameService::answer(const std::string& requestJson, const std::string& peer) {
+    const Json::Value value = reply(requestJson, peer);
     const std::string mode = value["rdata"].isString() ? value["rdata"].asString() : std::string();
     const std::scoped_lock lock(m_mutex);
     if (m_modesToCut.erase(mode) > 0) return std::nullopt;

@@ -15,6 +15,7 @@
 
 #include "server/Server.h"
 #include "server/core/Call.h"
+#include "server/core/GuessBudget.h"
 
 namespace server {
 
@@ -22,9 +23,11 @@ class GameService {
 public:
     explicit GameService(const Options& options);
 
-    Json::Value reply(const std::string& requestJson);
+    // `peer` is the address that the request came from, by which guesses at logins are slowed; empty for a caller
+    // in this process.
+    Json::Value reply(const std::string& requestJson, const std::string& peer = {});
     // The same as msgpack; nothing when the connection is to break instead (see Server::cutNext).
-    std::optional<std::string> answer(const std::string& requestJson);
+    std::optional<std::string> answer(const std::string& requestJson, const std::string& peer = {});
 
     // See Server.
     std::optional<Balances> balances();
@@ -63,6 +66,7 @@ private:
     std::map<std::string, std::uint16_t, std::less<>> m_modeNumbers;
     std::vector<std::uint16_t> m_modesReceived;
     std::map<std::string, std::string> m_lastReplies;  // as JSON
+    GuessBudget m_guesses;
 };
 
 }  // namespace server

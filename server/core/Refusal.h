@@ -16,10 +16,11 @@ enum class RetCode {
     NotEnoughHearts = 9,
     NotEnoughItems = 10,
     UnknownMode = 11,
-    NotFound = 12,     // no such row in a table
-    NotOwned = 13,     // the player has no such thing
-    NotAllowed = 14,   // not at this level, or not yet
-    AlreadyDone = 15,  // taken, bought or claimed before
+    NotFound = 12,        // no such row in a table
+    NotOwned = 13,        // the player has no such thing
+    NotAllowed = 14,      // not at this level, or not yet
+    AlreadyDone = 15,     // taken, bought or claimed before
+    TooManyGuesses = 16,  // too many attempts at logins from one address: later
     TooManyFriends = 110,
     PaymentNotVerified = 153,
     ReceiptUsed = 159,

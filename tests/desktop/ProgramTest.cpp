@@ -54,14 +54,20 @@ TEST(Program, ABadStartGetsOneSentenceAndAFailure) {
     }
 }
 
+namespace fs = std::filesystem;
+
+Outcome playJourney(const std::string& options, const std::string& journey) {
+    return runProgram("--headless --script test.play " + options,
+                      "include " + sandbox::sourceDirectory() + "tests/journeys/" + journey + ".play\n");
+}
+
+fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; }
+
 // A new home holds the guest's key to the account and the server's database: nobody else may look in.
 TEST(Program, OnlyItsOwnerReadsANewHome) {
-    namespace fs = std::filesystem;
-    const Outcome outcome = runProgram("--headless --script test.play",
-                                       "include " + sandbox::sourceDirectory() + "tests/journeys/first-run.play\n");
+    const Outcome outcome = playJourney("", "first-run");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const fs::path home = sandbox::home() + "game";
-    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
     for (const fs::path& folder : {home, home / "files", home / "server"})
         EXPECT_EQ(modeOf(folder), fs::perms::owner_all) << folder;
     for (const fs::path& file : {home / "files/SocialId.xml", home / "server/server.db"})
@@ -71,8 +77,7 @@ TEST(Program, OnlyItsOwnerReadsANewHome) {
 // What a run touched names it among the journeys that a change concerns.
 TEST(Program, LeavesATrailThatNamesItForWhatItTouched) {
     ::setenv("PURRLOFT_TRAIL", (sandbox::home() + "trails/first-run.txt").c_str(), 1);
-    const Outcome outcome = runProgram("--headless --script test.play",
-                                       "include " + sandbox::sourceDirectory() + "tests/journeys/first-run.play\n");
+    const Outcome outcome = playJourney("", "first-run");
     ::unsetenv("PURRLOFT_TRAIL");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const auto touching = [](const std::string& question) {
@@ -86,6 +91,15 @@ TEST(Program, LeavesATrailThatNamesItForWhatItTouched) {
         EXPECT_EQ(touching(question), "first-run\n") << question;
     EXPECT_EQ(touching("mode itemdp"), "");
     EXPECT_EQ(touching("popup 9 mode chknickname"), "first-run\n");
+}
+
+// A platform login's id is kept on the device: only its owner reads it, and it is no easier to guess than a guest's.
+TEST(Program, OnlyItsOwnerReadsThePlatformLoginAndItIsLong) {
+    const Outcome outcome = playJourney("--login kakao", "login-kakao");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const fs::path login = sandbox::home() + "game/device/kakao-user";
+    EXPECT_EQ(modeOf(login), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(*readFile(login), testing::MatchesRegex("[1-9]{18}"));
 }
 
 TEST(Program, AFailingLineIsReportedWithAScreenshotEvenAfterARestart) {

@@ -35,6 +35,28 @@ TEST(AtRest, OnlyTheOwnerReadsTheServersFolderAndDatabase) {
     }
 }
 
+// A link where a saved file belongs would have the server write, or open up, a file elsewhere.
+TEST(AtRest, NoSavedFileIsReachedThroughALink) {
+    const fs::path victim = sandbox::home() + "victim.txt";
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        writeText(victim, "mine");
+        fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const fs::path home = sandbox::home() + "linked-" + file;
+        fs::create_directories(home);
+        fs::create_symlink(victim, home / file);
+        EXPECT_THROW(server::Server({.home = home, .content = sandbox::contentDirectory()}), std::runtime_error)
+            << file;
+        EXPECT_EQ(std::ifstream(victim).rdbuf()->sgetc(), 'm') << file;
+        EXPECT_EQ(fs::file_size(victim), 4u) << file;
+        EXPECT_EQ(modeOf(victim), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read) << file;
+    }
+    // A folder on the way may be a link: it is the owner's choice where the home lies.
+    fs::create_directories(sandbox::home() + "real");
+    fs::create_directory_symlink(sandbox::home() + "real", sandbox::home() + "chosen");
+    EXPECT_NO_THROW(
+        server::Server({.home = sandbox::home() + "chosen/server", .content = sandbox::contentDirectory()}));
+}
+
 TEST(AtRest, TheContentServerServesNothingFromOutsideItsFolder) {
     const fs::path content = sandbox::home() + "content";
     writeText(content / "public/inside.txt", "inside");

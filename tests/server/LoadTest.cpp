@@ -14,6 +14,7 @@
 
 #include "game/net/Reply.h"
 #include "server/Server.h"
+#include "server/core/GuessBudget.h"
 #include "server/core/Refusal.h"
 #include "server/features/Features.h"
 #include "tests/support/Sandbox.h"
@@ -56,6 +57,7 @@ protected:
         // As the game's transport does. It also waits longer than httplib's five seconds for a reply; under a loaded
         // machine a queued player can take that long, and the tests judge the time themselves.
         client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
         client.set_read_timeout(kAnswerPatience);
         return client;
     }
@@ -203,6 +205,19 @@ TEST_F(Load, AStalledRequestAndAnIdleConnectionAreClosedSoon) {
         EXPECT_TRUE(isClosedWithin(socket, kPatience)) << sent;
         ::close(socket);
     }
+}
+
+// The transport tells the game service where each request comes from.
+TEST_F(Load, LoginGuessesOverTheNetworkAreSlowed) {
+    constexpr int kSlack = 50;  // the budget refills as the guesses go
+    httplib::Client guesser = client();
+    int refusedAt = 0;
+    for (int guess = 0; guess < server::GuessBudget::kBurst + kSlack && refusedAt == 0; ++guess) {
+        const ReplyValue reply =
+            post(guesser, R"({"mode":"init","data":["guess-)" + std::to_string(guess) + R"(",""]})").value();
+        if (reply["retCode"].asInt() == static_cast<int>(server::RetCode::TooManyGuesses)) refusedAt = guess;
+    }
+    EXPECT_GE(refusedAt, server::GuessBudget::kBurst);
 }
 
 // Requests within the size that the server takes, each echoing a long list, to modes that it knows, with no account.

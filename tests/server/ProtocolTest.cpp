@@ -97,6 +97,36 @@ TEST_F(Protocol, ARepeatedRequestIsAnsweredAsAtFirstAndCarriedOutOnce) {
     }
 }
 
+TEST_F(Protocol, GuessesAtLoginsAreSlowedForTheAddressThatMakesThem) {
+    const Login player = signUp("Mimi");
+    const auto logInFrom = [&](const std::string& address, const std::string& socialId) {
+        return codeOf(service.reply(R"({"mode":"init","data":[")" + socialId + R"(",""]})", address));
+    };
+    for (int guess = 0; guess < GuessBudget::kBurst; ++guess) {
+        ASSERT_EQ(logInFrom("127.0.0.1", "guess-" + std::to_string(guess)), RetCode::NoAccount) << guess;
+    }
+    // All of loopback is one address; a right guess is refused too, or the refusal would tell it.
+    EXPECT_EQ(logInFrom("127.0.0.1", "1"), RetCode::TooManyGuesses);
+    EXPECT_EQ(logInFrom("127.3.2.1", player.socialId), RetCode::TooManyGuesses);
+    for (const char* mode : {"addaccount", "rejoingame", "searchlastplay", "linkplatform"}) {
+        EXPECT_EQ(
+            codeOf(service.reply(R"({"mode":")" + std::string(mode) + R"(","data":["9","x",0,null]})", "127.0.0.1")),
+            RetCode::TooManyGuesses)
+            << mode;
+    }
+    EXPECT_EQ(logInFrom("10.0.0.1", player.socialId), RetCode::Ok);
+
+    // A second later, two more; a login that works spends none of them.
+    now += 1;
+    EXPECT_EQ(logInFrom("127.0.0.1", "x"), RetCode::NoAccount);
+    EXPECT_EQ(logInFrom("127.0.0.1", player.socialId), RetCode::Ok);
+    EXPECT_EQ(logInFrom("127.0.0.1", "y"), RetCode::NoAccount);
+    EXPECT_EQ(logInFrom("127.0.0.1", player.socialId), RetCode::TooManyGuesses);
+    for (int login = 0; login < GuessBudget::kBurst + 10; ++login) {
+        ASSERT_EQ(logInFrom("10.0.0.2", player.socialId), RetCode::Ok) << login;
+    }
+}
+
 TEST_F(Protocol, BadRequestsAreRefusedAndChangeNothing) {
     const Login player = signUp("Mimi");
     const std::string before = everything();
