@@ -232,6 +232,24 @@ TEST(QuestFiles, ReadLevelRewardsAndLetALaterRowWin) {
     EXPECT_EQ(stateOf(kFirstExtra), QuestState::Retired);
 }
 
+TEST(QuestSelection, AGoldOpeningIsComparedWithAllTheGold) {
+    const std::string folder = files().filesDirectory() + "Plist/";
+    std::filesystem::create_directories(folder);
+    ZamUtility::saveListAsXml(folder + "story_quest1205.plist",
+                              {PlistValue(PlistDict{{"story_no", std::string("1")},
+                                                    {"quest_condition01", std::string("3")},
+                                                    {"quest_condition_target01", std::string("0")},
+                                                    {"quest_condition_value01", std::string("5000000000")}})});
+    giveQuest(kFirstExtra, None, 0, 0);
+    book().set_QUEST_MAX_Count(kFirstExtra - 1, 1);
+    ASSERT_TRUE(book().LoadExtraQuestFile(kFirstExtra, 1, 1205));
+    for (auto [gold, opens] :
+         {std::pair<std::int64_t, bool>{705'032'704, false}, {4'999'999'999, false}, {5'000'000'000, true}}) {
+        player().setGold(gold);
+        EXPECT_EQ(book().checkOpenQuest(kFirstExtra - 1), opens) << gold;
+    }
+}
+
 TEST(QuestColumn, MakesRoomAtTheTopAroundTheEventIconAndPagesInACircle) {
     for (int slot : {kEvent, 5, 7}) book().add_quest_icon_slot(slot);
     const auto positions = [] {

@@ -20,7 +20,7 @@ void read(const PlistRow& row, const std::string& key, Field& field) {
     } else if constexpr (std::is_same_v<Field, bool>) {
         field = leadingInt(cell->second) == 1;
     } else {
-        field = static_cast<Field>(leadingInt(cell->second));
+        field = static_cast<Field>(leadingLongLong(cell->second));
     }
 }
 

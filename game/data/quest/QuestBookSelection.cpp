@@ -1,5 +1,6 @@
 // Which quest line an empty slot gets, and when an extra quest may show.
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "game/data/furniture/FurnitureInven.h"
@@ -30,7 +31,9 @@ bool holds(const QuestOpening& opening) {
     switch (kind) {
         case QuestOpening::Kind::Always: return true;
         case QuestOpening::Kind::OwnsClerk: return NpcInven::getInstance()->getInvenNpcID(target);
-        case QuestOpening::Kind::OwnsFurniture: return FurnitureInven::getInstance()->checkOpenQuest(target, value);
+        case QuestOpening::Kind::OwnsFurniture:
+            return value <= std::numeric_limits<int>::max() &&
+                   FurnitureInven::getInstance()->checkOpenQuest(target, static_cast<int>(value));
         case QuestOpening::Kind::StoryPassed:
             return (target == kHomeStoryTarget && value < player.m_questOpenValue1) ||
                    (target == kCompanyStoryTarget && value < player.m_questOpenValue2);

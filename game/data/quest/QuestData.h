@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ struct QuestOpening {
     enum class Kind : int { Always = -1, OwnsClerk = 0, OwnsFurniture = 1, StoryPassed = 2, HoldsCurrency = 3 };
     Kind kind = Kind::Always;
     int target = -1;
-    int value = -1;
+    std::int64_t value = -1;  // a gold amount may pass what an int holds
 };
 
 struct QuestTalkPage {
