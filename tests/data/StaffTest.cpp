@@ -139,6 +139,14 @@ TEST(Clerks, ListsShowSecretFormsOnlyOnceOwned) {
     EXPECT_EQ(kept->level, 4) << "a screen's pointer outlives the server's new list";
 }
 
+TEST(Clerks, AFourthKindDressReplacesTheSecondAndMissingColumnsKeepTheirDefaults) {
+    setTable(Table::Npc, "npc_id cloth_kind2 cloth_kind4", {"21 5 7", "22 5 0"});
+    const auto clerk = [](int id) { return NpcManager::getInstance()->getItemByNpcID(id); };
+    EXPECT_EQ(std::pair(clerk(21)->cloth_kind[2], clerk(21)->cloth_kind[4]), std::pair(7, -1));
+    EXPECT_EQ(std::pair(clerk(22)->cloth_kind[2], clerk(22)->cloth_kind[4]), std::pair(5, -1));
+    EXPECT_EQ(std::pair(clerk(22)->sex, clerk(22)->grade), std::pair(2, 0));
+}
+
 TEST(PartTime, AnOpenOrderOfThePlayersOwnForbidsAnother) {
     QmSocialUserData::sharedQmSocialUserData()->setServerNickName("me");
     TrainingInven& orders = *TrainingInven::getInstance();

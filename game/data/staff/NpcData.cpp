@@ -37,12 +37,17 @@ const Columns<NpcData> kColumns{
 };
 
 std::vector<NpcData> readNpcRecords() {
-    constexpr std::size_t kSlotIgnoringZero = 4;
+    // The fourth kind's column names a dress for the second kind's slot, when it names one at all.
+    constexpr std::size_t kRedirectedColumn = 4, kRedirectedSlot = 2;
     Columns<NpcData> columns = kColumns;
     for (std::size_t slot = 0; slot < NpcData().cloth_kind.size(); ++slot)
         columns.emplace_back("cloth_kind" + std::to_string(slot), [slot](NpcData& clerk, const std::string& text) {
             const int item = leadingInt(text);
-            if (item != 0 || slot != kSlotIgnoringZero) clerk.cloth_kind[slot] = item;
+            if (slot != kRedirectedColumn) {
+                clerk.cloth_kind[slot] = item;
+            } else if (item != 0) {
+                clerk.cloth_kind[kRedirectedSlot] = item;
+            }
         });
     return readRecords(Table::Npc, columns);
 }
