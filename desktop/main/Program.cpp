@@ -1,6 +1,7 @@
 #include "desktop/main/Program.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,6 +22,12 @@ namespace {
 // Real seconds that closing waits for the requests under way.
 constexpr double kClosingSeconds = 3;
 
+// A picture is unpacked into a buffer of up to some 30 MB that lives until it is drawn once. The C library's allocator
+// raises its threshold for giving such blocks back to the system each time one is freed, so that later ones stay in
+// its heap after use, as much or as little as the order of the frees has it: the resident size would be larger and
+// differ from run to run. A fixed threshold gives every large block back.
+constexpr int kLargeBlock = 256 * 1024;
+
 // A seeded run always begins on the same Tuesday morning, whatever the date and the time zone.
 double seededStartTime() {
     std::tm start{.tm_hour = 10, .tm_mday = 12, .tm_mon = 0, .tm_year = 2027 - 1900, .tm_isdst = -1};
@@ -36,6 +43,7 @@ android::Login loginOf(const std::string& name) {
 Program::Program(Options options, std::vector<std::string> commandLine)
     : m_options(std::move(options)), m_commandLine(std::move(commandLine)) {
     std::signal(SIGPIPE, SIG_IGN);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     if (!mountHome(m_options.home, m_options.verbose))
         throw std::runtime_error("cannot write to the home " + m_options.home);
     if (!files().exists(files().packagePath()))
