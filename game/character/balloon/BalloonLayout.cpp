@@ -32,6 +32,16 @@ Rect unite(Rect a, Rect b) {
 
 bool hides(Rect a, Rect b) { return area(a.intersection(b)) > kMostHidden * std::min(area(a), area(b)); }
 
+// The same for two boxes of no negative side, in the few steps that most pairs, which do not meet, need.
+bool hidesUpright(Rect a, Rect b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float width = std::min(a.right(), b.right()) - left;
+    if (!(width > 0)) return false;
+    const float height = std::min(a.top(), b.top()) - bottom;
+    if (!(height > 0)) return false;
+    return width * height > kMostHidden * std::min(area(a), area(b));
+}
+
 // A box with one side of negative length has a negative area, so by the rule above it hides every other box, met or
 // not; one that is not finite is taken to do so as well.
 bool hidesEverywhere(Rect box) { return !(area(box) >= 0) || !std::isfinite(box.x + box.y + box.width + box.height); }
@@ -127,15 +137,16 @@ public:
     // are near one another, so what hid the last try is tried first.
     bool hidAnyBy(Rect box) {
         if (hidesEverywhere(box)) return !m_boxes.empty();
-        if (m_blocker != kNone && hides(box, m_boxes[static_cast<std::size_t>(m_blocker)])) return true;
+        if (m_blocker != kNone && hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)])) return true;
+        const auto at = [&](int index) { return m_boxes[static_cast<std::size_t>(index)]; };
+        if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index)); })) return true;
         ++m_query;
         const auto hidden = [&](int index) {
             if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) return false;
-            if (!hides(box, m_boxes[static_cast<std::size_t>(index)])) return false;
+            if (!hidesUpright(box, at(index))) return false;
             m_blocker = index;
             return true;
         };
-        if (std::ranges::any_of(m_everywhere, hidden)) return true;
         return forEachCell(box, [&](const std::vector<int>& cell) { return std::ranges::any_of(cell, hidden); });
     }
 
@@ -157,6 +168,7 @@ private:
         const std::vector<Filed>* filed;
         std::ptrdiff_t next;
         std::ptrdiff_t step;
+        float own;  // the box's edge
         Point by = {};
         float cost = kNoRoad;
         int index = 0;
@@ -190,7 +202,7 @@ private:
     }
 
     // Takes the road to its next move, while that lies within the reach.
-    static void advance(Road& road, Rect box, float reach) {
+    static void advance(Road& road, float reach) {
         road.cost = kNoRoad;
         const std::vector<Filed>& filed = *road.filed;
         if (road.next < 0 || road.next >= std::ssize(filed)) return;
@@ -201,7 +213,7 @@ private:
             if (same.edge != first.edge) break;
             road.index = std::min(road.index, same.index);
         }
-        road.by = moveOf(road.edge, first.edge - ownEdge(box, road.edge));
+        road.by = moveOf(road.edge, first.edge - road.own);
         if (std::max(std::abs(road.by.x), std::abs(road.by.y)) <= reach) road.cost = costOf(road.by);
     }
 
@@ -214,7 +226,7 @@ private:
     std::vector<unsigned> m_seen;
     unsigned m_query = 0;
     int m_blocker = kNone;
-    std::vector<Road> m_roads;
+    std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
 };
 
@@ -222,29 +234,49 @@ private:
 // Of moves that cost the same, the one onto the box placed first wins, then the first of the four edges.
 std::optional<Point> Placed::aside(Rect box) {
     const float reach = std::max(box.width, box.height);
-    m_roads.clear();
+    auto road = m_roads.begin();
     for (const Edge edge : kEdges) {
         const std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
-        const auto first = std::ranges::lower_bound(filed, ownEdge(box, edge), {}, &Filed::edge) - filed.begin();
-        m_roads.push_back({edge, &filed, first, 1});
-        m_roads.push_back({edge, &filed, first - 1, -1});
+        const float own = ownEdge(box, edge);
+        const auto first = std::ranges::lower_bound(filed, own, {}, &Filed::edge) - filed.begin();
+        *road++ = {edge, &filed, first, 1, own};
+        *road++ = {edge, &filed, first - 1, -1, own};
     }
-    for (Road& road : m_roads) advance(road, box, reach);
+    for (Road& each : m_roads) advance(each, reach);
+    const auto fits = [&](Point by) {
+        const Rect there = moved(box, by);
+        return staysInWindow(there, box, m_window) && !hidAnyBy(there);
+    };
     for (;;) {
-        // The cheapest move of all is at the head of a road.
-        const float cheapest = std::ranges::min(m_roads, {}, &Road::cost).cost;
-        if (cheapest == kNoRoad) return std::nullopt;
+        // The cheapest move of all is at the head of a road; most often of one road alone.
+        auto cheapest = m_roads.begin();
+        bool tied = false;
+        for (auto each = m_roads.begin() + 1; each != m_roads.end(); ++each) {
+            if (each->cost < cheapest->cost) {
+                cheapest = each;
+                tied = false;
+            } else if (each->cost == cheapest->cost) {
+                tied = true;
+            }
+        }
+        const float cost = cheapest->cost;
+        if (cost == kNoRoad) return std::nullopt;
+        if (!tied) {
+            const Point by = cheapest->by;
+            advance(*cheapest, reach);
+            if (fits(by)) return by;
+            continue;
+        }
         m_tie.clear();
-        for (Road& road : m_roads) {
-            for (; road.cost == cheapest; advance(road, box, reach)) m_tie.push_back({road.index, road.edge, road.by});
+        for (Road& each : m_roads) {
+            for (; each.cost == cost; advance(each, reach)) m_tie.push_back({each.index, each.edge, each.by});
         }
         std::ranges::sort(m_tie, {}, [](const Candidate& c) { return std::pair{c.index, static_cast<int>(c.edge)}; });
         for (auto candidate = m_tie.begin(); candidate != m_tie.end(); ++candidate) {
             // The same move from another edge was tried already.
             if (std::any_of(m_tie.begin(), candidate, [&](const Candidate& c) { return c.by == candidate->by; }))
                 continue;
-            const Rect there = moved(box, candidate->by);
-            if (staysInWindow(there, box, m_window) && !hidAnyBy(there)) return candidate->by;
+            if (fits(candidate->by)) return candidate->by;
         }
     }
 }
