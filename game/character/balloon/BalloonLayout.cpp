@@ -134,10 +134,14 @@ public:
     }
 
     // Whether the box would hide much of a placed one, or one of them much of it. The tries of one box moving aside
-    // are near one another, so what hid the last try is tried first.
+    // are near one another, so what hid the last try is tried first. What hid this one is left as the blocker, when
+    // it is a box that can be found in the cells.
     bool hidAnyBy(Rect box) {
+        if (m_blocker != kNone && !hidesEverywhere(box) &&
+            hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)]))
+            return true;
+        m_blocker = kNone;
         if (hidesEverywhere(box)) return !m_boxes.empty();
-        if (m_blocker != kNone && hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)])) return true;
         const auto at = [&](int index) { return m_boxes[static_cast<std::size_t>(index)]; };
         if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index)); })) return true;
         ++m_query;
@@ -154,6 +158,8 @@ public:
 
 private:
     static constexpr float kCellSide = 32;
+    // Far more than the sums of a few steps round, in points and as a share of the coordinates.
+    static constexpr float kSureMargin = 1e-3f, kSureShare = 1e-6f;
     static constexpr int kNone = -1;
 
     struct Filed {
@@ -217,6 +223,45 @@ private:
         if (std::max(std::abs(road.by.x), std::abs(road.by.y)) <= reach) road.cost = costOf(road.by);
     }
 
+    // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried. Along the
+    // road the box slides over the blocker, which hides it while they overlap by `least` along the way it slides or
+    // more; with a margin for rounding, those moves need no trying.
+    static void passBlocker(Road& road, Rect box, Rect blocker, float reach) {
+        const bool vertical = isVertical(road.edge);
+        const float low = vertical ? box.y : box.x, length = vertical ? box.height : box.width;
+        const float otherLow = vertical ? blocker.y : blocker.x, otherHigh = vertical ? blocker.top() : blocker.right();
+        const float across = vertical ? std::min(box.right(), blocker.right()) - std::max(box.x, blocker.x)
+                                      : std::min(box.top(), blocker.top()) - std::max(box.y, blocker.y);
+        if (!(across > 0)) return;
+        const float least = kMostHidden * std::min(area(box), area(blocker)) / across;
+        const float margin =
+            kSureMargin + kSureShare * (std::abs(low) + length + std::abs(otherLow) + std::abs(otherHigh));
+        if (!(least + 2 * margin < std::min(length, otherHigh - otherLow))) return;
+        const float first = otherLow - length + least + margin, last = otherHigh - least - margin;
+        const auto hidden = [&](Point by) {
+            const float slid = low + (vertical ? by.y : by.x);
+            return slid >= first && slid <= last;
+        };
+        if (road.cost == kNoRoad || !hidden(road.by)) return;
+        // The moves along the road grow, so those hidden come first: the first that is not is found by halves.
+        const std::vector<Filed>& filed = *road.filed;
+        const auto hiddenAt = [&](std::ptrdiff_t step) {
+            return hidden(
+                moveOf(road.edge, filed[static_cast<std::size_t>(road.next + step * road.step)].edge - road.own));
+        };
+        std::ptrdiff_t from = 0, to = road.step > 0 ? std::ssize(filed) - road.next : road.next + 1;
+        while (from < to) {
+            const std::ptrdiff_t middle = from + (to - from) / 2;
+            if (hiddenAt(middle)) {
+                from = middle + 1;
+            } else {
+                to = middle;
+            }
+        }
+        road.next += from * road.step;
+        advance(road, reach);
+    }
+
     Rect m_window;
     int m_columns = 1, m_rows = 1;
     std::vector<Rect> m_boxes;
@@ -264,7 +309,10 @@ std::optional<Point> Placed::aside(Rect box) {
         if (!tied) {
             const Point by = cheapest->by;
             advance(*cheapest, reach);
-            if (fits(by)) return by;
+            const Rect there = moved(box, by);
+            if (!staysInWindow(there, box, m_window)) continue;
+            if (!hidAnyBy(there)) return by;
+            if (m_blocker != kNone) passBlocker(*cheapest, box, m_boxes[static_cast<std::size_t>(m_blocker)], reach);
             continue;
         }
         m_tie.clear();
@@ -352,11 +400,25 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
     return moves;
 }
 
+std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* owner) {
+    const auto found = m_index.find(owner);
+    return found == m_index.end() ? m_balloons.end() : m_balloons.begin() + static_cast<std::ptrdiff_t>(found->second);
+}
+
+void BalloonLayout::reindex() {
+    m_index.clear();
+    for (std::size_t index = 0; index < m_balloons.size(); ++index) m_index.emplace(m_balloons[index].key, index);
+}
+
 BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
-    const auto found = std::ranges::find(m_balloons, owner, &Balloon::key);
+    const auto found = find(owner);
     if (found != m_balloons.end() && found->owner) return *found;
     // A key whose owner has gone is an address used again.
-    if (found != m_balloons.end()) m_balloons.erase(found);
+    if (found != m_balloons.end()) {
+        m_balloons.erase(found);
+        reindex();
+    }
+    m_index.emplace(owner, m_balloons.size());
     return m_balloons.emplace_back(Balloon{owner, owner, {}, {}});
 }
 
@@ -382,14 +444,14 @@ void BalloonLayout::hangOver(Node* owner, Node* figure) {
 }
 
 void BalloonLayout::move(const Node* owner, Point by) {
-    const auto found = std::ranges::find(m_balloons, owner, &Balloon::key);
+    const auto found = find(owner);
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
     for (const Part& part : found->parts) applyMove(part, found->move);
 }
 
 void BalloonLayout::forget(const Node* owner) {
-    std::erase_if(m_balloons, [owner](const Balloon& b) { return b.key == owner; });
+    if (std::erase_if(m_balloons, [owner](const Balloon& b) { return b.key == owner; })) reindex();
 }
 
 Rect BalloonLayout::windowBox(const Node& screen) {
@@ -399,7 +461,7 @@ Rect BalloonLayout::windowBox(const Node& screen) {
 }
 
 void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
-    std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; });
+    if (std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
     struct Shown {
         Balloon* balloon;
         Rect box;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "game/core/Engine.h"
@@ -55,6 +56,9 @@ private:
         Point move;  // in window points
     };
 
+    std::vector<Balloon>::iterator find(const Node* owner);
+    // After balloons have gone from the list.
+    void reindex();
     Balloon& balloonOf(Node* owner);
     Part& partOf(Node* owner, Node* part, Point home);
     static Rect homeBox(const Balloon& balloon);
@@ -67,7 +71,8 @@ private:
         bool operator==(const Arrangement&) const = default;
     };
 
-    std::vector<Balloon> m_balloons;
+    std::vector<Balloon> m_balloons;                       // in the order they came, which settles ties in the layout
+    std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last;
     std::vector<Point> m_moves;
 };
