@@ -4,6 +4,7 @@
 #include "game/character/behaviour/NpcAI.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/core/Layers.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/data/player/ZamRuleData.h"
 #include "game/data/world/OutNpcDataManager.h"
 #include "game/scene/GameScene.h"
@@ -56,29 +57,38 @@ TEST_F(Visitors, ALeavingPasserbyHandsOnItsStandingMotion) {
 }
 
 // The rates of gold, experience and material split a roll of 0 to 99; whatever the rates leave over pays gold.
+// The material bonus counts only while the angel wings run.
 TEST_F(Visitors, AHelpedPasserbyPaysByTheRewardRates) {
     using enum EffectKind;
+    constexpr std::int64_t kNow = 900'000'000, kNoWings = 0, kWingsEnded = kNow - 1, kWingsRun = kNow + 3600;
     const struct {
         std::array<int, 4> rates;
+        std::int64_t wingsEnd;
         std::vector<EffectKind> paid;
-    } cases[] = {{{0, 0, 0, 0}, {Gold}},
-                 {{100, 0, 0, 0}, {Gold}},
-                 {{0, 100, 0, 0}, {Exp}},
-                 {{0, 0, 100, 0}, {FurnitureMaterial, CatMaterial}},
-                 {{30, 0, 0, 70}, {Gold}}};  // the bonus counts only while the player has one
+    } cases[] = {{{0, 0, 0, 0}, kNoWings, {Gold}},
+                 {{100, 0, 0, 0}, kNoWings, {Gold}},
+                 {{0, 100, 0, 0}, kNoWings, {Exp}},
+                 {{0, 0, 100, 0}, kNoWings, {FurnitureMaterial, CatMaterial}},
+                 {{30, 0, 0, 70}, kNoWings, {Gold}},
+                 {{0, 0, 0, 100}, kWingsEnded, {Gold}},
+                 {{0, 0, 0, 100}, kWingsRun, {FurnitureMaterial, CatMaterial}}};
     ZamRuleData& rules = *ZamRuleData::sharedData();
     rules.out_npc_reward_exp = 5;
     const OutNpcData* record = OutNpcDataManager::getInstance()->getRandomMoveOutNcp();
     ASSERT_NE(record, nullptr);
-    for (const auto& [rates, paid] : cases) {
+    ZamGameData& player = *ZamGameData::sharedData();
+    player.m_serverTotalSec = kNow;
+    for (const auto& [rates, wingsEnd, paid] : cases) {
         rules.out_npc_reward_rate = rates;
+        player.setM_remainWing(wingsEnd);
         for (int visitor = 0; visitor < 10; ++visitor) {
             EffectManager::releaseSharedMng();
             GCharacter& helped = addPasserby(*record);
             helped.setM_AIState(AIStep::PasserbyHelped);
             helped.getBehaviour()->ProcessAI(helped);
             const auto isPaid = [](EffectKind kind) { return EffectManager::unbooked(kind) > 0; };
-            EXPECT_TRUE(std::ranges::any_of(paid, isPaid)) << rates[0] << " " << rates[1] << " " << rates[2];
+            EXPECT_TRUE(std::ranges::any_of(paid, isPaid))
+                << rates[0] << " " << rates[1] << " " << rates[2] << " " << wingsEnd;
             for (EffectKind other : {Gold, Exp, FurnitureMaterial, CatMaterial}) {
                 if (std::ranges::count(paid, other) == 0) EXPECT_FALSE(isPaid(other)) << static_cast<int>(other);
             }

@@ -84,7 +84,7 @@ void PasserbyAction::stand(GCharacter& character, const OutNpcData* record) {
 void PasserbyAction::giveReward(Point position) {
     const ZamRuleData& rules = *ZamRuleData::sharedData();
     const auto [goldRate, expRate, materialRate, materialBonus] = rules.out_npc_reward_rate;
-    const bool hasBonus = m_npc_gameData->getM_remainWing() > 0;
+    const bool hasBonus = m_npc_gameData->wingsRunning();
     const int roll = Random::below(100) - goldRate;
 
     if (roll >= 0 && roll < expRate) {

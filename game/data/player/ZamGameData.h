@@ -129,7 +129,9 @@ public:
     // Sends the accumulated activity now.
     void tryServerAccumSync();
     static constexpr float uiActionTime() { return 0.5f; }  // seconds that a panel takes to slide
-    int getAmountSaleOnce() const { return getM_remainWing() >= 1 ? 2 : 1; }
+    // The wings' end is a time on the server clock, kept after it has passed: they count only until then.
+    bool wingsRunning() const { return getM_remainWing() > m_serverTotalSec; }
+    int getAmountSaleOnce() const { return wingsRunning() ? 2 : 1; }
     static int getAddingCatNum() { return 0; }
     static int checkGetFreeItem() { return 0; }
     static int clerkLimit(int limit) { return limit; }
