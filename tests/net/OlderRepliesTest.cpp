@@ -7,12 +7,14 @@
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
 #include "game/net/requests/ZamSendDataTraining.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/cUIButton.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
 #include "tests/ui/Stage.h"
@@ -226,6 +228,28 @@ TEST_F(OrderAnswers, AwaySalesAreLeftOutUnderTheEventNotice) {
     messages.removeAllPopupWindow();
     comeBack();
     EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::AwaySales);
+}
+
+// OK pays what was sold while away together with its coordination bonus, read from the record at the tap.
+TEST_F(OrderAnswers, AwaySalesArePaidWithTheirBonusOnOK) {
+    game->init();
+    game->getGameUI()->hideLoadingUI();  // in play
+    record().setM_level(10);
+    record().setEXP(0);
+    const std::int64_t gold = record().getM_gold();
+    const Reply reply = replyOf(R"({"retCode":0,"rdata":"reinit","return":"OK","last_vdt":"260101120000",)"
+                                R"("data":{"gold":"100","exp":"20","bonus_gold":"5","bonus_exp":"1"}})");
+    ZamCallBack::sharedCallBack()->processWithRecivedData(&reply);
+    PopupManager& messages = *PopupManager::sharedManager();
+    ASSERT_EQ(messages.getCurrentPopupKind(), SystemPopup::AwaySales);
+    EXPECT_EQ(record().getM_gold(), gold) << "nothing is paid before OK";
+    const std::vector<cUIButton*> ok = allVisible<cUIButton>(messages.getCurrentPopupLayer());
+    ASSERT_EQ(ok.size(), 1u);
+    sandbox::tap(ok[0]->worldBox().center());
+    sandbox::runFrames(1);
+    EXPECT_EQ(messages.getCurrentPopupKind(), SystemPopup::None);
+    EXPECT_EQ(record().getM_gold(), gold + 105);
+    EXPECT_EQ(record().getM_Exp(), 21);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "game/data/level/LevelUpManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/quest/QuestBook.h"
 #include "game/data/shop/GiftBoxManager.h"
 #include "game/data/staff/NpcGifts.h"
 #include "game/map/FurnitureDbRow.h"
 #include "game/net/ZamCallBack.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -138,6 +140,48 @@ TEST(Replies, ThatAreRefusedOrMalformedChangeNothing) {
     receive(R"({"retCode":"0","rdata":"fmtrlbuy","data":[5,5],"rdata2":[[1]]})");
     EXPECT_EQ(record().getM_gold(), 95);
     EXPECT_EQ(MtrlInven::getInstance()->amountOf(1), 1);
+}
+
+class LevelUps : public Stage {};
+
+// A level-up waits for the screen to be free and is then asked for once, within half a second; a work level-up
+// due in the same frame goes first and holds the other back with its own popup state.
+TEST_F(LevelUps, AreAskedForOnceTheScreenIsFreeAndTheWorkLevelFirst) {
+    ASSERT_FALSE(QuestBook::getInstance()->IsTutorialQuest());
+    ScriptedServer server;
+    record().setSesskey("SESSION");
+    LevelUpManager& levels = *LevelUpManager::getInstance();
+    std::size_t seen = 0;
+    const auto sentSince = [&] {
+        std::vector<std::string> modes;
+        const auto posts = server.posts();
+        for (; seen < posts.size(); ++seen) {
+            for (const char* mode : {"\"userlevelup\"", "\"puserlevelup\""})
+                if (posts[seen].body.find(mode) != std::string::npos) modes.emplace_back(mode);
+        }
+        return modes;
+    };
+    const auto run = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.f) levels.LevelUp_update(1 / 60.f);
+    };
+    using testing::ElementsAre;
+
+    game->setGamePopupState(GAME_POPUP_STATE::Confirm);
+    levels.setM_bLevelUp(true);
+    levels.setM_bWorkLevelUp(true);
+    run(2);
+    EXPECT_THAT(sentSince(), ElementsAre());
+    game->setGamePopupState(GAME_POPUP_STATE::Play);
+    run(1 / 60.f);
+    EXPECT_THAT(sentSince(), ElementsAre("\"puserlevelup\""));
+    EXPECT_EQ(ZamUtility::getGamePopupState(), GAME_POPUP_STATE::WorkLevelUp);
+    run(2);
+    EXPECT_THAT(sentSince(), ElementsAre());
+    game->setGamePopupState(GAME_POPUP_STATE::Play);
+    run(0.51f);
+    EXPECT_THAT(sentSince(), ElementsAre("\"userlevelup\""));
+    run(2);
+    EXPECT_THAT(sentSince(), ElementsAre());
 }
 
 TEST(Replies, ThatAreRefusedEndTheWaitForThem) {

@@ -77,6 +77,23 @@ TEST_F(Controls, NoButtonAnswersUnderTheNetworkLock) {
     for (cUIButton* button : buttons) EXPECT_FALSE(button->isSelected());
 }
 
+TEST_F(Controls, ASwitchMovesItsKnobAndAPlainButtonGetsADefaultCaption) {
+    cUIButtonToggle* toggle = placed(cUIButtonToggle::createButton(true, kPicture, kPicture));
+    ASSERT_EQ(toggle->getChildren().size(), 1u);
+    const Node* knob = toggle->getChildren().front().get();
+    EXPECT_EQ(knob->getPosition().x, knob->getContentSize().width);
+    sandbox::tap(kHere);
+    EXPECT_TRUE(toggle->isSelected());
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(knob->getPosition().x, 0);
+    toggle->removeFromParent();
+
+    cUIButtonAction* plain = placed(cUIButtonAction::createButton(kPicture));
+    plain->setLableString("確認");
+    ASSERT_NE(plain->getLabel(), nullptr);
+    EXPECT_EQ(plain->getLabel()->getFontSize(), 10);
+}
+
 TEST_F(Controls, TabsReportTapsAndLaterSelectionsButNotTheFirstChoice) {
     std::vector<int> picked;
     UITabControl tabs;

@@ -1,8 +1,10 @@
+#include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingManager.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupOneButton.h"
+#include "game/ui/PopupTexts.h"
 #include "game/ui/PopupTwoButton.h"
 #include "game/ui/PopupUniversal.h"
 #include "game/ui/PopupXmlOneButton.h"
@@ -94,6 +96,18 @@ TEST_F(Popups, EverySystemMessageShowsItsTextAndGivesTheStateBack) {
     }
 }
 
+TEST_F(Popups, SystemMessagesFillInTheNextFifthLevelAndTheAccount) {
+    for (const auto& [level, text] :
+         {std::pair(7, "Lv10即可擴張商店。"), {10, "Lv15即可擴張商店。"}, {14, "Lv15即可擴張商店。"}}) {
+        ZamGameData::sharedData()->setM_level(level);
+        EXPECT_EQ(systemPopupText(SystemPopup::ExtendAtNextFifthLevel, "")->message, text) << level;
+    }
+    QmSocialUserData::sharedQmSocialUserData()->setSocialID("88001234");
+    const PopupText account = systemPopupText(SystemPopup::AccountError, "7").value();
+    EXPECT_EQ(account.title, "目前連線狀態不穩定。");
+    EXPECT_EQ(account.message, "[88001234:ret:7][Error:account]");
+}
+
 TEST_F(Popups, EveryQuestionShowsItsTextAndGivesTheStateBack) {
     game->eventNotice() = {.firstLine = "週末限定活動", .secondLine = "經驗值加倍！", .link = {}};
     for (int number = 0; number <= 35; ++number) {
@@ -113,6 +127,18 @@ TEST_F(Popups, EveryQuestionShowsItsTextAndGivesTheStateBack) {
         }
         expectClosedTo(kind == ConfirmPopup::FinishQuestForGems ? State::Quest : State::Play, name);
     }
+}
+
+// A question answered while a message stands over it acts once the message has gone.
+TEST_F(Popups, AQuestionAnsweredUnderAMessageActsWhenItIsOnTopAgain) {
+    const Ref<PopupTwoButton> popup = PopupTwoButton::open(ConfirmPopup::ChargeActionPoints);
+    game->setGamePopupState(State::SystemMessage);
+    tap("btn_cancel");
+    sandbox::runFrames(3);
+    EXPECT_NE(popup->getParent(), nullptr);
+    game->setGamePopupState(State::Confirm);
+    sandbox::runFrames(1);
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 TEST_F(Popups, EveryScriptedPageClosesToItsScreen) {
