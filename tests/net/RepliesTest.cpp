@@ -12,6 +12,7 @@
 #include "game/data/staff/NpcGifts.h"
 #include "game/map/FurnitureDbRow.h"
 #include "game/net/ZamCallBack.h"
+#include "game/ui/PopupClever.h"
 #include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
 #include "tests/ui/Stage.h"
@@ -182,6 +183,30 @@ TEST_F(LevelUps, AreAskedForOnceTheScreenIsFreeAndTheWorkLevelFirst) {
     EXPECT_THAT(sentSince(), ElementsAre("\"userlevelup\""));
     run(2);
     EXPECT_THAT(sentSince(), ElementsAre());
+}
+
+class AdReward : public Stage {};
+
+// The message names the gold the advertisement brought, or else its gems; the labels follow either way.
+TEST_F(AdReward, NamesTheGoldItBroughtElseTheGems) {
+    const struct {
+        int gold, gems;
+        std::string message;
+    } cases[]{{150, 8, "金幣 50"}, {100, 8, "寶石 3"}, {100, 5, ""}, {90, 8, "寶石 3"}};
+    for (const auto& c : cases) {
+        record().setGold(100);
+        record().setCash(5);
+        receive(format(R"({"retCode":0,"rdata":"adview","sdata":["t",%d,%d]})", c.gold, c.gems));
+        const std::string_view prefix = "恭喜獲得獎勵\n";
+        std::string shown;
+        for (const Label* label : allVisible<Label>()) {
+            if (label->getString().starts_with(prefix)) shown = label->getString().substr(prefix.size());
+        }
+        EXPECT_EQ(shown, c.message) << c.gold << " " << c.gems;
+        EXPECT_EQ(record().getM_gold(), c.gold);
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        for (PopupClever* popup : allVisible<PopupClever>()) popup->removeFromParent();
+    }
 }
 
 TEST(Replies, ThatAreRefusedEndTheWaitForThem) {
