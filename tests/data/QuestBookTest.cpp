@@ -144,6 +144,30 @@ TEST(QuestPayment, TakesTheGemsOnlyWhenTheServerAgrees) {
     EXPECT_EQ(stateOf(kFirstExtra), QuestState::Check);
 }
 
+TEST(QuestGate, AStoryQuestWaitsForItsLevelAndOnceCompleteForItsWindow) {
+    player().setM_level(7);
+    QuestCondition& condition = giveQuest(kCompanyStory, CleanTrash, kAnyQuestTarget, 1);
+    QuestStateData& data = book().slotData(kCompanyStory);
+    data.storyType = StoryType::Story;
+    data.state = QuestState::Active;
+    data.quest->level = 8;
+    book().StartQuest();
+    play(6);
+    EXPECT_EQ(stateOf(kCompanyStory), QuestState::Active);
+    EXPECT_TRUE(data.waitingForLevel);
+    EXPECT_EQ(book().get_live_quest_count(), 0);
+
+    player().setM_level(8);
+    play(2);
+    EXPECT_EQ(stateOf(kCompanyStory), QuestState::Running);
+    EXPECT_EQ(book().get_live_quest_count(), 1);
+    condition.progress = condition.count;
+    condition.done = true;
+    play(10);
+    EXPECT_EQ(stateOf(kCompanyStory), QuestState::Running) << "until the window's reward button";
+    EXPECT_TRUE(data.completionSeen);
+}
+
 TEST(QuestSelection, OpensTheStoriesAndTheExtraQuestsOfTheLevelAfterTheTutorial) {
     startAfterTutorial(6);
     EXPECT_FALSE(book().IsTutorialQuest());
