@@ -13,6 +13,7 @@
 #include "game/data/staff/TrainingInven.h"
 #include "game/data/staff/WorkInven.h"
 #include "game/data/world/RoomDataManager.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST(Work, IsCollectedOnlyAfterTheServerHasGrantedIt) {
     EXPECT_EQ(works().work_fObj_get(2)->gold, 30);
     works().work_update(1);
     EXPECT_EQ(works().count(), 0);
+}
+
+class WorkOnStage : public Stage {};
+
+// Decorating holds every countdown behind a finished work; a friend's works count down whatever the mode.
+TEST_F(WorkOnStage, DecoratingHoldsTheCountdownBehindAFinishedWork) {
+    works().work_add({.clerkKey = 21, .furnitureKey = 1, .timeLeft = 0});
+    works().work_add({.clerkKey = 31, .furnitureKey = 2, .timeLeft = 5});
+    const WorkData& behind = *works().work_get(31);
+    game->setM_isInteriorMode(true);
+    works().work_update(1);
+    EXPECT_EQ(behind.timeLeft, 5);
+    game->setM_isInteriorMode(false);
+    works().work_update(1);
+    EXPECT_EQ(behind.timeLeft, 4);
+
+    game->setM_isInteriorMode(true);
+    works().work_friendupdate(1);
+    EXPECT_EQ(behind.timeLeft, 3);
 }
 
 TEST(Clerks, ListsShowSecretFormsOnlyOnceOwned) {
