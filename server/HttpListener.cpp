@@ -28,8 +28,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kNetworkThreads = 2;
-// The game service answers one request at a time; the others parse theirs meanwhile.
-constexpr int kHandlerThreads = 4;
+// The game service answers one request at a time; the others parse theirs meanwhile. Long requests, which take
+// longest to parse, have threads of their own, so that however many come, short ones never wait behind them.
+constexpr int kShortRequestThreads = 4;
+constexpr int kLongRequestThreads = 2;
 // The game sends each request whole and at once: whoever takes longer loses the connection. This counts from the
 // moment the server begins to wait, so it also ends a connection left idle.
 constexpr auto kRequestDeadline = 2s;
@@ -112,7 +114,8 @@ struct HttpListener::Parts {
             const std::scoped_lock lock(mutex);
             for (tcp::socket* socket : sockets) socket->close(ignored);
         }
-        handlers.join();
+        shortRequests.join();
+        longRequests.join();
     }
 
     const std::size_t longestBody;
@@ -123,12 +126,13 @@ struct HttpListener::Parts {
     std::atomic<std::size_t> bodyBytes = 0;
     std::mutex mutex;  // guards sockets
     std::list<tcp::socket*> sockets;
-    // Connections live in the handlers that wait on them: those of the pool go first, and those of io after, while
+    // Connections live in the handlers that wait on them: those of the pools go first, and those of io after, while
     // io, the list and the counts still stand.
     asio::io_context io{kNetworkThreads};
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptRetry{io};
-    asio::thread_pool handlers{kHandlerThreads};
+    asio::thread_pool shortRequests{kShortRequestThreads};
+    asio::thread_pool longRequests{kLongRequestThreads};
     std::vector<std::thread> threads;
 };
 
@@ -195,7 +199,8 @@ private:
             .body = std::move(message.body()),
             .peer = m_peer,
         });
-        asio::post(m_parts.handlers, [self = shared_from_this(), request] {
+        const bool isLong = request->body.size() > kFreeBodyBytes;
+        asio::post(isLong ? m_parts.longRequests : m_parts.shortRequests, [self = shared_from_this(), request] {
             HttpAnswer answer;
             try {
                 answer = self->m_parts.handler(*request);

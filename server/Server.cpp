@@ -90,7 +90,9 @@ struct Server::Parts {
             return {.status = fault->status, .contentType = "application/octet-stream", .body = fault->body};
         const std::filesystem::path file = publicRoot / std::filesystem::path(path).relative_path();
         std::error_code error;
-        if (!liesWithin(publicRoot, path) || !std::filesystem::is_regular_file(file, error))
+        // The file system would read a name only up to a zero byte, which is no part of any name served.
+        const bool isWhole = path.find('\0') == std::string::npos;
+        if (!isWhole || !liesWithin(publicRoot, path) || !std::filesystem::is_regular_file(file, error))
             return {.status = kNotFound};
         return {.contentType = contentTypeOf(file), .file = file};
     }

@@ -148,19 +148,21 @@ void GameService::carryOut(const Argument& request, const std::string& digest, J
     const Mode& mode = admit(name);
     Call call(m_db, m_tables, m_chance, m_clock(), request["data"].json());
     call.contentAddress = m_contentAddress;
-    Json::Value answered = reply;
+    // Apart from the echo, which may be long and is copied only to be kept.
+    Json::Value answered(Json::objectValue);
     m_db.transact([&] {
         authenticate(call, mode.access, request["sesskey"]);
         answered["data"] = mode.handler(call);
         if (call.hasPlayer()) call.player().save();
         answered["sdata"] = stateOf(call);
         if (!call.verdict.empty()) answered["return"] = call.verdict;
-        if (!digest.empty() && call.hasPlayer()) keepAnswer(call.player().id, digest, answered);
+        if (!digest.empty() && call.hasPlayer()) keepAnswer(call.player().id, digest, reply, answered);
     });
-    reply = std::move(answered);
+    for (const std::string& key : answered.getMemberNames()) reply[key] = std::move(answered[key]);
 }
 
-void GameService::keepAnswer(int player, const std::string& digest, Json::Value reply) {
+void GameService::keepAnswer(int player, const std::string& digest, Json::Value reply, const Json::Value& answered) {
+    for (const std::string& key : answered.getMemberNames()) reply[key] = answered[key];
     reply["retCode"] = static_cast<int>(RetCode::Ok);
     m_db.run("INSERT OR REPLACE INTO answers (digest, player, reply) VALUES (?, ?, ?)", digest, player,
              writeJson(reply));

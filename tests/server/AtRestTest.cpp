@@ -74,6 +74,8 @@ TEST(AtRest, TheContentServerServesNothingFromOutsideItsFolder) {
     };
     EXPECT_EQ(statusOf("/outside.txt"), 404);
     EXPECT_EQ(statusOf("/deeper/home/secret.txt"), 404);
+    EXPECT_EQ(statusOf("/%2e%2e/%2e%2e/secret.txt"), 404);
+    EXPECT_EQ(statusOf("/inside.txt%00/../../secret.txt"), 404);
     EXPECT_EQ(statusOf("/inside.txt"), 200);
     EXPECT_EQ(statusOf("/deeper/alias.txt"), 200);
 }

@@ -241,9 +241,9 @@ TEST_F(Load, LongEchoesToKnownModesLeaveTheMemoryLevel) {
     EXPECT_LT(growth, kGrowthAllowed);
 }
 
-// Three strangers send long requests without end; a player is answered as soon as if they did not.
+// Strangers send long requests without end; a player is answered as soon as if they did not.
 TEST_F(Load, LongRequestsHoldUpNoPlayer) {
-    constexpr int kStrangers = 3, kRequests = 20;
+    constexpr int kStrangers = 20, kRequests = 20;
     httplib::Client signUps = client();
     const std::string request = signUp(signUps, "player");
     const double alone = waits(request, kRequests)[kRequests / 2];
