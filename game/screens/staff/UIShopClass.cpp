@@ -56,10 +56,9 @@ void welcomeFirstBaby(UIMain& menu) {
     if (babies.getBabySlotCount() < kMostCribs) babies.setBabySlotCount(babies.getBabySlotCount() + 1);
 }
 
-// "A" and "B" stand for no coupon.
 void redeemCouponOrAskForPhoto() {
-    const std::string coupon = settings().getString(setting::kSerial, "A");
-    if (coupon == "A" || coupon == "B") {
+    const std::string coupon = settings().getString(setting::kSerial, setting::kNoSerial);
+    if (coupon == setting::kNoSerial || coupon == setting::kSerialRedeemed) {
         ZamUtility::getGameScenePtr()->openAddPhoto();
     } else {
         ZamSendData::callCheckSerial(coupon);
