@@ -159,3 +159,9 @@ bool ScrollList::offerTouchEnded(Point point) {
     return std::ranges::any_of(getItems(),
                                [&](auto& cell) { return !cell->m_bReleased && cell->touchEndedWithLocation(point); });
 }
+
+void ScrollList::cancelCellTouches() {
+    for (const auto& cell : getItems()) {
+        if (!cell->m_bReleased) cell->touchCancelled();
+    }
+}

@@ -89,6 +89,8 @@ protected:
     bool offerTouchBegan(Point point);
     bool offerTouchMoved(Point point);
     bool offerTouchEnded(Point point);
+    /// Once a touch drags the list, the cells that heard it begin hear that it will not end as a tap on them.
+    void cancelCellTouches();
 
     std::vector<Ref<cUIScrollitem>> m_itemList;
     Layer* m_pContent = nullptr;

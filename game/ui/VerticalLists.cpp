@@ -226,7 +226,11 @@ void QmScroll::ccTouchEnded(const Touch& touch) {
     if (!m_bDragging) return;
     const bool isTap = m_fVelocity == 0;
     RowList::ccTouchEnded(touch);
-    if (isTap && m_rcTouch.contains(touch.location)) offerTouchEnded(touch.location);
+    if (!isTap) {
+        cancelCellTouches();
+    } else if (m_rcTouch.contains(touch.location)) {
+        offerTouchEnded(touch.location);
+    }
 }
 
 void QmScroll::moveScroll(float step) {

@@ -112,17 +112,22 @@ void HorizontalList::visit() {
 
 // What is seen of the list is its clip, cut by the window. Some lists place their first cells left of their own
 // origin and clip further out, so the list's own area does not bound it.
+Rect HorizontalList::seenArea() const {
+    const Rect clip = getVisibleArea().intersection({{}, kWindowSize});
+    const Point low = convertToNodeSpace(clip.origin());
+    const Point high = convertToNodeSpace({clip.right(), clip.top()});
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 void HorizontalList::placeMoreMarks() {
     if (!m_moreLeft) m_moreLeft = addImage(this, kMoreLeft, {}, kAnchorCenter, kMoreZ);
     if (!m_moreRight) m_moreRight = addImage(this, kMoreRight, {}, kAnchorCenter, kMoreZ);
     if (!m_moreLeft || !m_moreRight) return;
 
-    const Rect clip = getVisibleArea().intersection({{}, kWindowSize});
-    const Point clipLow = convertToNodeSpace(clip.origin());
-    const Point clipHigh = convertToNodeSpace({clip.right(), clip.top()});
-    const float left = clipLow.x;
-    const float right = clipHigh.x;
-    const float middle = (clipLow.y + clipHigh.y) / 2;
+    const Rect area = seenArea();
+    const float left = area.x;
+    const float right = area.right();
+    const float middle = area.center().y;
 
     float first = std::numeric_limits<float>::max();
     float last = std::numeric_limits<float>::lowest();
@@ -163,7 +168,8 @@ void HorizontalList::ccTouchMoved(const Touch& touch) {
     const float step = touch.location.x - std::exchange(m_ptLastTouch, touch.location).x;
     // A move along y alone keeps the last speed, so that a drag never ends as a tap on the cell under the finger.
     if (m_bDragging && step != 0 && std::abs(step) <= kLongestDragStep) {
-        m_fVelocity = step;
+        // The speed is zero from the touch's beginning to its first step: the drag takes the touch from the cells.
+        if (std::exchange(m_fVelocity, step) == 0) cancelCellTouches();
         moveScroll(step);
     }
 }
@@ -260,9 +266,14 @@ int cUICustomScroll::columnAt(float offset) {
     return width > 0 ? static_cast<int>(offset) / width : 0;
 }
 
+// The far end puts the last cell's left edge a view's count of columns in from the list's left edge. Where the
+// view is as wide as those columns, or narrower, the last cell then stands partly or wholly past the right edge and
+// is never seen whole; the list goes on until the cell's right edge meets the edge of what is seen.
 float cUICustomScroll::farEnd() {
     cUIScrollitem* last = m_itemList.back();
-    return m_nViewCount * last->getItemWidth() - last->getPosition().x;
+    const float columnsIn = m_nViewCount * last->getItemWidth() - last->getPosition().x;
+    const float lastWhole = seenArea().right() - last->getPosition().x - widthOf(last);
+    return std::min(columnsIn, lastWhole);
 }
 
 void cUICustomScroll::columnChanged(bool movingLeft) {

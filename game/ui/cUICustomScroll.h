@@ -44,6 +44,8 @@ protected:
     void initColumns(int viewCount, int count, int rows, Rect touchArea, float tickSeconds);
     void jumpToColumn(int column);
     int lastColumnAtRest() const { return m_nPageCount - m_nViewCount; }
+    /// What is seen of the list, in its own space.
+    Rect seenArea() const;
 
     /// The column at the view's left edge when the content has moved that far to the left.
     virtual int columnAt(float offset) = 0;

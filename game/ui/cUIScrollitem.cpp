@@ -15,6 +15,11 @@ void cUIScrollitem::removeSprites() {
     m_bLoaded = false;
 }
 
+void cUIScrollitem::touchCancelled() {
+    constexpr float kFarAway = -1e6f;
+    touchEndedWithLocation({kFarAway, kFarAway});
+}
+
 bool cUIScrollitem::fireIfInside(const Node* area, Point point) {
     if (!ZamUtility::PtInRectToSpace(area, point)) return false;
     onCallFn();

@@ -26,6 +26,9 @@ public:
     virtual bool touchBeganWithLocation(Point) { return false; }
     virtual bool touchMovedWithLocation(Point) { return false; }
     virtual bool touchEndedWithLocation(Point) { return false; }
+    /// The touch that began on the cell has become a drag of the list. By default it ends, for the cell, where none
+    /// of its parts lies: what it pressed lifts and nothing fires.
+    virtual void touchCancelled();
 
     /// Builds the cell, unless it is built: `if (!beginLoading()) return; load(script); ...`
     virtual void loadSprite() = 0;

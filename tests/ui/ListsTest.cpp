@@ -15,13 +15,24 @@ constexpr Color kRed{255, 0, 0};
 struct Cell : cUIScrollitem {
     int getItemWidth() override { return kStep; }
     int getItemHeight() override { return kStep; }
-    bool touchEndedWithLocation(Point point) override { return fireIfInside(picture, point); }
+    // Like a card's button, the cell is pressed where a touch begins on it, and lifts where it ends.
+    bool touchBeganWithLocation(Point point) override {
+        pressed = ZamUtility::PtInRectToSpace(picture, point);
+        presses += pressed;
+        return false;
+    }
+    bool touchEndedWithLocation(Point point) override {
+        pressed = false;
+        return fireIfInside(picture, point);
+    }
     void loadSprite() override {
         if (beginLoading()) addChild(picture = make<ColorLayer>(kRed, size));
     }
 
     Size size;
     Weak<Node> picture;
+    bool pressed = false;
+    int presses = 0;
 };
 
 enum class Kind { Custom, Alter, Text, Qm, Picker };
@@ -104,9 +115,8 @@ TEST_P(EachList, DragsToBothEndsWithItsViewFilledAndSettlesThere) {
         expectViewFilled();
     }
     EXPECT_FALSE(list->isMoving());
-    const int lastFirstCell = GetParam() == Kind::Custom ? kCells - 1 - kInView
-                              : horizontal               ? kCells - kInView
-                                                         : kCells - 1;
+    // A horizontal list ends with its last cell whole against the right edge.
+    const int lastFirstCell = horizontal ? kCells - kInView : kCells - 1;
     EXPECT_NEAR(scrolled(), lastFirstCell * kStep, 0.01);
 
     for (int drag = 0; drag < 20; ++drag) {
@@ -144,6 +154,25 @@ TEST_F(Lists, ATapReachesItsCellAndAFlickCoastsOn) {
     EXPECT_EQ(fired, std::vector{2});
     EXPECT_GE(scrolled(), 140);
     EXPECT_LT(scrolled(), 150);
+}
+
+// A touch that begins on a cell and drags the list, slowly or in a flick, lifts what it pressed and fires nothing.
+TEST_F(Lists, ADragThatBeganOnACellLiftsItsPress) {
+    for (const Kind kind : {Kind::Custom, Kind::Alter, Kind::Qm}) {
+        build(kind);
+        auto* cell = static_cast<Cell*>(list->getItemIdx(1));
+        const Point onCell = horizontal ? Point(kView.x + kStep + 10, 100) : Point(100, kView.top() - kStep - 10);
+        const Point away = onCell + (horizontal ? Point(-40, 0) : Point(0, 40));
+        for (const int steps : {10, 2}) {
+            sandbox::drag(onCell, away, steps);
+            sandbox::runSeconds(3);
+            EXPECT_EQ(cell->presses, steps == 10 ? 1 : 2) << testing::PrintToString(kind);
+            EXPECT_FALSE(cell->pressed) << testing::PrintToString(kind) << ", " << steps << " steps";
+            list->getContentLayer()->setPosition({});
+        }
+        EXPECT_TRUE(fired.empty()) << testing::PrintToString(kind);
+        list->removeFromParent();
+    }
 }
 
 TEST_F(Lists, AButtonScrolledOutOfViewCannotBePressed) {
