@@ -125,7 +125,9 @@ void tap(engine::Point point) { desktop::tap(point, nextFrame); }
 void drag(engine::Point from, engine::Point to, int steps) { desktop::drag(from, to, steps, nextFrame); }
 
 void shot(const std::string& name) {
-    desktop::screenshot().savePng(sourceDirectory() + "build/shots/" + name + ".png");
+    const std::string folder = sourceDirectory() + "build/shots/unit/";
+    std::filesystem::create_directories(folder);
+    desktop::screenshot().savePng(folder + name + ".png");
 }
 
 }  // namespace sandbox

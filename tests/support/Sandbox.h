@@ -21,7 +21,7 @@ void runSeconds(float seconds);
 // Real touches through the dispatcher, with a frame after each.
 void tap(engine::Point point);
 void drag(engine::Point from, engine::Point to, int steps = 10);
-// Draws the stage into build/shots/<name>.png.
+// Draws the stage into build/shots/unit/<name>.png, apart from the journeys' screenshots of the whole game.
 void shot(const std::string& name);
 
 }  // namespace sandbox
