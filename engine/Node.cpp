@@ -35,6 +35,16 @@ void Node::addChild(Node* child, Number z, Number tag) {
     if (m_running) child->onEnter();
 }
 
+void Node::addChildBelow(Node* child, Node* sibling) {
+    if (!child || !sibling || child == sibling || sibling->m_parent != this) return;
+    const Ref<Node> held = child;
+    child->removeFromParent(false);
+    child->m_z = sibling->m_z;
+    child->m_parent = this;
+    m_children.emplace(std::ranges::find(m_children, sibling, &Ref<Node>::get), child);
+    if (m_running) child->onEnter();
+}
+
 void Node::insertByZ(Node* child) {
     // A plain scan, because the owner may have sorted the children by something other than z.
     const auto above = std::ranges::find_if(m_children, [child](const Ref<Node>& n) { return n->m_z > child->m_z; });

@@ -67,6 +67,8 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, Number z);
     void addChild(Node* child, Number z, Number tag);
+    // With the z of a child of this node, drawn right before it.
+    void addChildBelow(Node* child, Node* sibling);
     // Clean-up stops the timers and actions of the whole branch; without it they only pause.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(Number tag, bool cleanup = true);

@@ -2,6 +2,8 @@
 #include "game/scene/GameScene.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/Audio.h"
 #include "game/app/patch/cPatchManager.h"
@@ -114,6 +116,15 @@ bool isScreenOfTheMap(const Node& child) {
 
 // Any other screen that covers as much as a backdrop is a window; a smaller one, such as a tooltip over the map while
 // one plays, has controls like the HUD's.
+Rect windowBoxOf(const GameScene& scene, const Node& child, float largerThan = kLargestControl) {
+    if (&child == scene.getLayerMap() || !child.isVisible() || isScreenOfTheMap(child)) return {};
+    const Rect box = BalloonLayout::windowBox(child);
+    return box.width * box.height > largerThan ? box : Rect{};
+}
+
+// A shared popup, though smaller than that, is a window too; a tooltip is not.
+constexpr float kLargestTooltip = kWindowSize.width * kWindowSize.height / 8;
+
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
     for (const Ref<Node>& child : scene.getChildren()) {
@@ -126,6 +137,13 @@ OverTheMap overTheMap(const GameScene& scene) {
         }
     }
     return over;
+}
+
+// A layer over the whole window through which what lies behind shows, dimmed.
+bool isShade(const Node& node) {
+    const Rect box = node.worldBox();
+    return dynamic_cast<const ColorLayer*>(&node) && node.isVisible() && node.getOpacity() > 0 &&
+           node.getOpacity() < kOpaque && box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
 }
 
 }  // namespace
@@ -228,6 +246,66 @@ void GameScene::update(float dt) {
     watchNetwork();
     const OverTheMap over = overTheMap(*this);
     BalloonLayout::getInstance()->arrange(over.controls, over.windows);
+}
+
+// Just before drawing, since a window may close between a frame's update and its drawing.
+void GameScene::visit() {
+    shadeBehindFrontWindow();
+    Layer::visit();
+}
+
+// The window in front, over the map or over another window, stands out from all that lies behind it, the same way
+// for every window: one shade lies right under it, unless it or the screen below it brings a shade of its own. The
+// shared popups that open on the scene lie in front of all the game layer's windows. Among the game layer's, the
+// window in front is the screen of the popup state, or else the last one; either larger than a tooltip, so that the
+// map stays bright round a small panel that is closed by a tap beside it. While one plays on the map, nothing is. The
+// shade is not the window's child, where the window's own reckoning of what it covers would find it.
+void GameScene::shadeBehindFrontWindow() {
+    if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    if (isPlayState(state)) {
+        m_windowShade->removeFromParent();
+        return;
+    }
+    Node* scene = getParent();
+    const auto& onScene = scene ? scene->getChildren() : getChildren();
+    const auto self = std::ranges::find(onScene, this, &Ref<Node>::get);
+    const std::size_t afterThis = self == onScene.end() ? onScene.size() : self - onScene.begin() + 1;
+    if (scene && shadeWindowAmong(*scene, afterThis, {})) return;
+    if (!shadeWindowAmong(*this, 0, tagOf(state))) m_windowShade->removeFromParent();
+}
+
+bool GameScene::shadeWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) {
+    const auto& children = parent.getChildren();
+    std::vector<float> areas(children.size());  // of what each draws, when it is a window
+    for (std::size_t index = first; index < children.size(); ++index) {
+        const Rect box = windowBoxOf(*this, *children[index], 0);
+        areas[index] = box.width * box.height;
+    }
+    const auto isWindow = [&](std::size_t index) { return areas[index] > kLargestTooltip; };
+    std::optional<std::size_t> front;
+    for (std::size_t index = first; index < children.size() && stateTag; ++index) {
+        if (children[index]->getTag() == *stateTag && isWindow(index)) front = index;
+    }
+    for (std::size_t index = children.size(); !front && index-- > first;) {
+        if (isWindow(index)) front = index;
+    }
+    if (!front) return false;
+
+    // A shade of its own lies between the window below and the front one, above the front one or in it.
+    const auto isOtherShade = [this](const Ref<Node>& child) {
+        return child.get() != m_windowShade.get() && isShade(*child);
+    };
+    std::size_t below = *front;
+    while (below > first && areas[below - 1] <= kLargestControl) --below;
+    Node* window = children[*front].get();
+    if (std::any_of(children.begin() + static_cast<std::ptrdiff_t>(below), children.end(), isOtherShade) ||
+        std::ranges::any_of(window->getChildren(), isOtherShade)) {
+        m_windowShade->removeFromParent();
+    } else if (*front == 0 || children[*front - 1].get() != m_windowShade.get()) {
+        parent.addChildBelow(m_windowShade, window);
+    }
+    return true;
 }
 
 void GameScene::gameLoop() {

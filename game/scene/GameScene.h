@@ -95,7 +95,10 @@ public:
 
     // ---- Frame loop and game state
     void update(float dt) override;
+    void visit() override;
     void gameLoop();
+    void shadeBehindFrontWindow();
+    bool shadeWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag);
     void gameStageProc();
     void gameDecoModeProc() {}
     GameState getGameState() const { return m_gameState; }
@@ -499,6 +502,7 @@ private:
     Weak<ZamBaseLayer> m_currentPanel;
     UIClerkDressShop* m_clerkDressShop = nullptr;
     Node* m_backdrop = nullptr;
+    Ref<ColorLayer> m_windowShade;
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;
     std::vector<TextRecord> m_ownLicenses;

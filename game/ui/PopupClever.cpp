@@ -27,7 +27,6 @@ constexpr Point kCostPlaceOnButton{0.9, 0.5};
 constexpr Point kLargeClosePosition{256, 209.5};
 constexpr Size kRectTextBox{150, 50};
 constexpr int kBehindWindow = -1;
-constexpr Color kShade{0, 0, 0, 128};
 constexpr float kMessageMargin = 18;
 
 /// Where the message stands in the normal and in the large window, and how much smaller its letters are.
@@ -138,7 +137,7 @@ void PopupClever::goCombine() {
     const bool large = m_size == CleverSize::Large;
     loadCentered(large ? "UI_Resources/Xml/popup_baby_jp.xml" : "UI_Resources/Xml/popup1.xml");
     // Over the whole window: a question's edges would otherwise mingle with the window it was asked over.
-    auto* shade = make<ColorLayer>(kShade);
+    auto* shade = make<ColorLayer>(kShadeBehindWindow);
     shade->setPosition(-getPosition());
     addChild(shade, kBehindWindow);
     addChild(m_picture);

@@ -9,6 +9,9 @@
 
 class GameSceneUI;
 
+/// What lies behind the window in front is dimmed by this.
+inline constexpr Color kShadeBehindWindow{0, 0, 0, 110};
+
 /// How a screen comes on.
 enum class Entrance { None, PopIn, FromRight, FromLeft, FromBottom };
 

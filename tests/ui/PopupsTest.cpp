@@ -1,3 +1,4 @@
+#include "engine/Renderer.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingManager.h"
@@ -310,4 +311,28 @@ TEST_F(Popups, TheServerNoticeBreaksItsLinesAndKeepsEveryTouch) {
     EXPECT_EQ(allVisible<Label>(notice).back()->getString(), "伺服器維護中。\n預計下午三點重新開放。");
     sandbox::tap({5, 5});
     EXPECT_FALSE(below->isSelected());
+}
+
+// Whatever popup is in front, what lies behind it is dimmed, once: not while one plays, and not again under a popup
+// that brings a shade of its own.
+TEST_F(Popups, WhatLiesBehindTheWindowInFrontIsDimmedOnce) {
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    const auto corner = [] {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        return static_cast<int>(screen.pixel(4, 4).r);
+    };
+    const int bright = corner();
+    EXPECT_EQ(bright, kOpaque);
+    const int dimmed = kOpaque - kShadeBehindWindow.a;
+
+    PopupClever::showMessage("一");
+    sandbox::runSeconds(1);
+    EXPECT_NEAR(corner(), dimmed, 1) << "under a question with a shade of its own";
+    tap("btn_one_ok");
+    showSystemPopup(SystemPopup::GoldBought);
+    sandbox::runSeconds(1);
+    EXPECT_NEAR(corner(), dimmed, 1) << "under a message";
+    tap("btn_ok");
+    EXPECT_EQ(state(), State::Play);
+    EXPECT_EQ(corner(), bright) << "after both have closed";
 }
