@@ -221,6 +221,22 @@ TEST_F(Lists, TheDragListLeavesTapsToACleverPopupAbove) {
     EXPECT_EQ(fired.size(), 1U);
 }
 
+// Let go at rest between two rows, the drag list jumps or glides to the nearer row by how far past the row it is.
+TEST_F(Lists, TheDragListSettlesOnTheNearerRow) {
+    build(Kind::Qm);
+    const struct {
+        float from, to;
+        bool atOnce;
+    } cases[]{{40, 50, true}, {30, 50, false}, {20, 0, false}, {10, 0, true}, {50, 50, true}};
+    for (const auto& c : cases) {
+        list->getContentLayer()->setPositionY(c.from);
+        sandbox::tap(kInside);
+        EXPECT_EQ(scrolled() == c.to, c.atOnce) << c.from << " at " << scrolled();
+        sandbox::runSeconds(2);
+        EXPECT_EQ(scrolled(), c.to) << c.from;
+    }
+}
+
 TEST_F(Lists, ARowHeightOfZeroDoesNoHarm) {
     build(Kind::Qm);
     static_cast<QmScroll*>(list)->resetSize(200, 200);
