@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/data/items/CollectInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/friends/cFriendManager.h"
 #include "tests/net/ScriptedServer.h"
+#include "tests/support/BakedTables.h"
 
 namespace {
 
@@ -96,6 +98,19 @@ TEST_F(Friends, AVisitCountsAsTodaysEvenWhenRefusedButPaysOnlyWhenAccepted) {
         const tFriendInfo* host = friends().GetFriendInfoByMemberNo("3");
         EXPECT_EQ(std::tuple(host->bVisitToday, host->strLastVisit, ZamGameData::sharedData()->m_visitShopValue),
                   std::tuple(c.isVisited, std::string(c.lastVisit), c.reward));
+    }
+}
+
+// A gift sent to someone who need not be a game friend: it costs one gem only when bought, and the count follows.
+TEST_F(Friends, ASentGiftCostsAGemOnlyWhenBoughtAndItsCountFollowsTheReply) {
+    sandbox::loadTables();
+    ZamGameData::sharedData()->setCash(10);
+    for (auto [kind, count, gems] : {std::tuple{3, 4, 9}, {1, 5, 9}}) {
+        receive(format(R"({"retCode":0,"rdata":"setcollectitem","data":[1,%d],"rdata2":[%d,"stranger"],)"
+                       R"("sdata":["250615120000"]})",
+                       count, kind));
+        EXPECT_EQ(CollectInven::getInstance()->amountOf(1), count) << kind;
+        EXPECT_EQ(ZamGameData::sharedData()->getM_cash(), gems) << kind;
     }
 }
 
