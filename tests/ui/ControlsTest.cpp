@@ -1,3 +1,5 @@
+#include "game/ui/PopupManager.h"
+#include "game/ui/PopupUniversal.h"
 #include "game/ui/SpriteNumberFont.h"
 #include "game/ui/Typewriter.h"
 #include "game/ui/UITabControl.h"
@@ -92,6 +94,33 @@ TEST_F(Controls, ASwitchMovesItsKnobAndAPlainButtonGetsADefaultCaption) {
     plain->setLableString("確認");
     ASSERT_NE(plain->getLabel(), nullptr);
     EXPECT_EQ(plain->getLabel()->getFontSize(), 10);
+}
+
+// The loading screen holds back every press but those of the universal popup (and of the urgent messages, which
+// leave the game).
+TEST_F(Controls, UnderTheLoadingScreenOnlyTheUniversalPopupAnswers) {
+    game->init();
+    ASSERT_TRUE(ZamUtility::isLoadingScreenShown());
+    const auto tapOnly = [](Node* branch) {
+        const std::vector<cUIButton*> buttons = allVisible<cUIButton>(branch);
+        ASSERT_EQ(buttons.size(), 1u);
+        sandbox::tap(buttons[0]->worldBox().center());
+        sandbox::runFrames(1);
+    };
+    cUIButtonAction* button = placed(cUIButtonAction::createButton(kPicture));
+    tapOnly(button);
+    EXPECT_FALSE(button->isSelected());
+
+    showSystemPopup(SystemPopup::GoldBought);
+    tapOnly(PopupManager::sharedManager()->getCurrentPopupLayer());
+    EXPECT_EQ(PopupManager::sharedManager()->getCurrentPopupKind(), SystemPopup::GoldBought);
+    PopupManager::sharedManager()->removeAllPopupWindow();
+
+    const Weak<PopupUniversal> universal =
+        make<PopupUniversal>(ePOPUP_TYPE::OneButton, std::vector<std::string>{"網路連線狀態不佳。"});
+    game->addChild(universal.get(), zorder::kSystem);
+    tapOnly(universal.get());
+    EXPECT_EQ(universal.get(), nullptr);
 }
 
 TEST_F(Controls, TabsReportTapsAndLaterSelectionsButNotTheFirstChoice) {
