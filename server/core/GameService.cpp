@@ -20,11 +20,17 @@ namespace {
 constexpr const char* kDatabaseFile = "server.db";
 
 // The first answers to requests that carried an identity, so that a repeat is answered alike and carried out once.
-// A player sends one request at a time, and asks again soon or never: a few of each player's last are enough.
+// A player sends one request at a time, and asks again within seconds or never: each player's last two, for ten
+// minutes, are enough. A reply longer than the game receives is of no use to it, and is not kept.
 constexpr const char* kAnswersSchema =
-    "CREATE TABLE IF NOT EXISTS answers (digest TEXT PRIMARY KEY, player INTEGER NOT NULL, reply TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player)";
-constexpr int kAnswersKept = 8;
+    "DROP TABLE IF EXISTS answers;"
+    "CREATE TABLE IF NOT EXISTS first_answers (digest TEXT PRIMARY KEY, player INTEGER NOT NULL, at INTEGER NOT NULL,"
+    " reply TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS first_answers_by_player ON first_answers (player);"
+    "CREATE INDEX IF NOT EXISTS first_answers_by_time ON first_answers (at)";
+constexpr int kAnswersKept = 2;
+constexpr int kAnswerSeconds = 10 * kSecondsPerMinute;
+constexpr std::size_t kLongestAnswer = 102'400;
 
 // The modes that tell whether an account has a social id.
 constexpr std::string_view kLoginModes[] = {"init", "addaccount", "rejoingame", "searchlastplay", "linkplatform"};
@@ -140,7 +146,7 @@ void GameService::carryOut(const Argument& request, const std::string& digest, J
     const std::string name = request["mode"].text();
     record(name);
     if (!digest.empty()) {
-        if (const auto first = m_db.row("SELECT reply FROM answers WHERE digest = ?", digest)) {
+        if (const auto first = m_db.row("SELECT reply FROM first_answers WHERE digest = ?", digest)) {
             reply = parseKept(first->text("reply"));
             return;
         }
@@ -156,19 +162,23 @@ void GameService::carryOut(const Argument& request, const std::string& digest, J
         if (call.hasPlayer()) call.player().save();
         answered["sdata"] = stateOf(call);
         if (!call.verdict.empty()) answered["return"] = call.verdict;
-        if (!digest.empty() && call.hasPlayer()) keepAnswer(call.player().id, digest, reply, answered);
+        if (!digest.empty() && call.hasPlayer()) keepAnswer(call, digest, reply, answered);
     });
     for (const std::string& key : answered.getMemberNames()) reply[key] = std::move(answered[key]);
 }
 
-void GameService::keepAnswer(int player, const std::string& digest, Json::Value reply, const Json::Value& answered) {
+void GameService::keepAnswer(Call& call, const std::string& digest, Json::Value reply, const Json::Value& answered) {
     for (const std::string& key : answered.getMemberNames()) reply[key] = answered[key];
     reply["retCode"] = static_cast<int>(RetCode::Ok);
-    m_db.run("INSERT OR REPLACE INTO answers (digest, player, reply) VALUES (?, ?, ?)", digest, player,
-             writeJson(reply));
+    const int player = call.player().id;
+    m_db.run("DELETE FROM first_answers WHERE at < ?", call.now - kAnswerSeconds);
+    const std::string text = writeJson(reply);
+    if (text.size() > kLongestAnswer) return;
+    m_db.run("INSERT OR REPLACE INTO first_answers (digest, player, at, reply) VALUES (?, ?, ?, ?)", digest, player,
+             call.now, text);
     m_db.run(
-        "DELETE FROM answers WHERE player = ? AND rowid <= "
-        "(SELECT rowid FROM answers WHERE player = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        "DELETE FROM first_answers WHERE player = ? AND rowid <= "
+        "(SELECT rowid FROM first_answers WHERE player = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
         player, player, kAnswersKept);
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     void carryOut(const Argument& request, const std::string& digest, Json::Value& reply);
-    void keepAnswer(int player, const std::string& digest, Json::Value reply, const Json::Value& answered);
+    void keepAnswer(Call& call, const std::string& digest, Json::Value reply, const Json::Value& answered);
     void remember(const Json::Value& reply);
     const Mode& admit(const std::string& name);
     void record(const std::string& name);

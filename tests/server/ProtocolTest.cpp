@@ -65,20 +65,27 @@ TEST_F(Protocol, TheEchoKeepsItsTypeAlsoInARefusal) {
     }
 }
 
-TEST_F(Protocol, ARepeatedRequestIsAnsweredAsAtFirstAndCarriedOutOnce) {
-    const Login player = signUp("Mimi");
-    service.setBalances({.gems = 1000, .level = 1});
-    const auto purchase = [&](const std::string& identity, const std::string& pack = "bs101") {
+class Repeats : public Protocol {
+protected:
+    Repeats() { service.setBalances({.gems = 1000, .level = 1}); }
+
+    std::string purchase(const std::string& identity, const std::string& pack = "bs101",
+                         const std::string& echo = "null") const {
         return R"({"data":[)" + std::to_string(player.id) + R"(,")" + pack +
-               R"("],"mode":"buygold","rdata":"buygold",)" +
+               R"("],"mode":"buygold","rdata":"buygold","rdata2":)" + echo + "," +
                (identity.empty() ? "" : R"("reqid":")" + identity + R"(",)") + R"("sesskey":")" + player.sessionKey +
                "\"}";
-    };
-    const auto gemsPaidFor = [&](const std::vector<std::string>& requests) {
+    }
+    int gemsPaidFor(const std::vector<std::string>& requests) {
         const int before = service.balances()->gems;
         for (const std::string& request : requests) EXPECT_EQ(codeOf(service.reply(request)), RetCode::Ok) << request;
         return before - service.balances()->gems;
-    };
+    }
+
+    const Login player = signUp("Mimi");
+};
+
+TEST_F(Repeats, AreAnsweredAsAtFirstAndCarriedOutOnce) {
     const Json::Value first = service.reply(purchase("a-1"));
     now += 5;
     EXPECT_EQ(writeJson(service.reply(purchase("a-1"))), writeJson(first));
@@ -95,6 +102,17 @@ TEST_F(Protocol, ARepeatedRequestIsAnsweredAsAtFirstAndCarriedOutOnce) {
     for (const std::string& identity : {std::string("7"), std::string("[]"), "\"" + std::string(65, 'x') + "\""}) {
         EXPECT_EQ(codeOf(service.reply(R"({"mode":"buygold","reqid":)" + identity + "}")), RetCode::BadRequest);
     }
+}
+
+// Only for a player's last two requests, for ten minutes, and only when the game could have received them whole.
+TEST_F(Repeats, AreRecognisedOnlySoLongAsARetryMayCome) {
+    EXPECT_EQ(gemsPaidFor({purchase("a-1"), purchase("a-2"), purchase("a-3"), purchase("a-1")}), 40);
+    EXPECT_EQ(gemsPaidFor({purchase("a-3"), purchase("a-1")}), 0);
+    now += 10 * 60 + 1;
+    EXPECT_EQ(gemsPaidFor({purchase("b-1"), purchase("a-3")}), 20);
+    const std::string longEcho = "\"" + std::string(110'000, 'x') + "\"";
+    EXPECT_EQ(gemsPaidFor({purchase("c-1", "bs101", longEcho), purchase("c-1", "bs101", longEcho)}), 20);
+    EXPECT_THAT(Database(sandbox::home() + "server/server.db").rows("SELECT * FROM first_answers"), testing::SizeIs(2));
 }
 
 TEST_F(Protocol, GuessesAtLoginsAreSlowedForTheAddressThatMakesThem) {
