@@ -198,6 +198,10 @@ TEST_F(Popups, EveryScriptedQuestionCancelsToItsScreen) {
     check("gems-day", State::DailyReward, DailyReward, 6);
     check("gift", State::GiveGift, nullptr, std::string("要送給小梅嗎？"));
     check("plain", State::Play);
+    for (const tPopXmlTwoBtn kind : {MoreGold, MoreGems}) {  // asked over the cash shop, they go back to it
+        game->setGamePopupState(State::CashShop);
+        check(format("%02d-over-the-shop", kind), State::CashShop, kind, 3, std::string("小梅"));
+    }
 }
 
 TEST_F(Popups, TheGeneralPopupAnswersAfterItHasClosed) {
