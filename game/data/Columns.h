@@ -15,7 +15,7 @@
 // A field's type decides how its text is read.
 inline void parseField(const std::string& text, std::string& field) { field = text; }
 inline void parseField(const std::string& text, int& field) { field = leadingInt(text); }
-inline void parseField(const std::string& text, std::int64_t& field) { field = leadingInt(text); }
+inline void parseField(const std::string& text, std::int64_t& field) { field = leadingLongLong(text); }
 inline void parseField(const std::string& text, float& field) { field = std::strtof(text.c_str(), nullptr); }
 inline void parseField(const std::string& text, bool& field) { field = leadingInt(text) == 1; }
 

@@ -6,6 +6,7 @@
 
 #include "game/core/Text.h"
 #include "game/core/cZamPlistManager.h"
+#include "game/data/Columns.h"
 #include "game/data/family/BabyManager.h"
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/data/furniture/FurnitureOwnInven.h"
@@ -65,6 +66,19 @@ TEST(Catalogue, ReadsItsTableOnceLenientlyAndGivesItBack) {
     EXPECT_EQ(furniture.getItemByID(8)->mtrl, kNoMaterials);
     EXPECT_EQ(furniture.getItemByID(8)->rowIndex, 2);
     EXPECT_EQ(cZamPlistManager::GetInstance()->table(Table::Furnitures), nullptr);
+}
+
+// A column read into 64 bits keeps numbers past 32 bits whole; one read into 32 bits keeps its own behaviour.
+TEST(Catalogue, AWideColumnKeepsItsWholeNumber) {
+    std::int64_t wide = 0;
+    int narrow = 0;
+    for (const auto& [text, expected] : {std::pair{"5000000000", 5'000'000'000LL},
+                                         std::pair{"-3000000000x", -3'000'000'000LL}, std::pair{"12abc", 12LL}}) {
+        parseField(text, wide);
+        EXPECT_EQ(wide, expected) << text;
+    }
+    parseField("12abc", narrow);
+    EXPECT_EQ(narrow, 12);
 }
 
 TEST(Catalogue, FirstUsedBeforeTheTablesArriveStaysEmpty) {
