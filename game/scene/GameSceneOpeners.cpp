@@ -11,6 +11,7 @@
 #include "game/furniture/shop/UISpecialFC.h"
 #include "game/net/requests/ZamSendDataBeautyProducts.h"
 #include "game/net/requests/ZamSendDataItem.h"
+#include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTouch.h"
 #include "game/scene/GameSceneUI.h"
@@ -81,6 +82,12 @@ void GameScene::applyHudRule() {
     const bool backInPlay = isPlayState(m_popupState) || m_popupState == State::PlayUnderNotice;
     const bool overTheHud = isOneOf(
         m_popupState, {State::FriendBonus, State::FriendEdit, State::Screenshot, State::SystemMessage, State::Confirm});
+    // The cleaning counter goes with the HUD: it shows while one plays or visits, and not over the windows that hide
+    // the HUD.
+    if (!overTheHud && m_cleaning) {
+        CleaningView& cleaning = m_cleaning->view();
+        backInPlay || m_popupState == State::Visiting ? cleaning.showAllCleanUI() : cleaning.hideAllCleanUI();
+    }
     if (backInPlay && !isOneOf(m_oldPopupState, {State::FriendEdit, State::FriendBonus})) {
         if (getM_isInteriorMode() || childByTag(tag::kFriendList)) return;
         m_hud->hideSubUI();
