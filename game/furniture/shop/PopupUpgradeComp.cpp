@@ -21,6 +21,9 @@ constexpr Point kBonusPosition{170, 95.5};
 }  // namespace
 
 void PopupUpgradeComp::announceFurniture(int furnitureKey, std::vector<int> materials) {
+    // The cards already show the bonus that the notice over them announces.
+    if (auto* shop = ZamUtility::findScreen<UIDecoShop>(GAME_POPUP_STATE::DecoShop))
+        shop->refreshCellsNeeding(materials);
     showScreen(make<PopupUpgradeComp>(furnitureKey, std::move(materials)), GAME_POPUP_STATE::UpgradeNotice,
                zorder::kOverPopup);
 }

@@ -170,6 +170,8 @@ void ZamCallBackClerk::callBackNpcLevelUp(const Reply& reply) {
     }
     clerks().setLevelUpQm(key, 0, level);
     QuestBook::getInstance()->Change_Quest_Value(QUEST_KIND::LevelUpClerk, key);
+    // The cards already show the bonus that the notice over them announces.
+    if (UIEmployees* screen = staffScreen()) screen->recvMsg_LevelUpCat();
     if (Node* layer = ZamUtility::getGameLayer()) layer->addChild(make<PopupUpgradeComp>(key), zorder::kOverPopup);
 }
 
