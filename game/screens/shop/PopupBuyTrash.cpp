@@ -44,7 +44,10 @@ void PopupBuyTrash::build(const std::string& name, int price) {
 }
 
 void PopupBuyTrash::createControl(UIResource* resource) {
-    if (resource->id == "btn_yes") m_yes = addButton(*resource, &PopupBuyTrash::onSelectYes);
+    if (resource->id == "btn_yes") {
+        m_yes = addButton(*resource, &PopupBuyTrash::onSelectYes);
+        m_yesPicture = resource->img;
+    }
     if (resource->id == "btn_no") m_no = addButton(*resource, &PopupBuyTrash::onSelectNo);
 }
 
@@ -96,7 +99,11 @@ void PopupBuyTrash::onBuyRefused() { m_stage = m_ticket ? AskTicket : AskPackage
 
 void PopupBuyTrash::showBought(const char* hint) {
     setShown(m_yes, false);
-    if (m_no) m_no->setPosition(m_no->getPosition() + kToMiddle);
+    if (m_no) {
+        m_no->setPosition(m_no->getPosition() + kToMiddle);
+        // The one button left closes a notice of success: it wears the confirmation's tick, not the refusal's cross.
+        m_no->setBtnSprite(m_yesPicture);
+    }
     m_message->setString(format("已購買%s。", m_name));
     discard(m_gemIcon);
     m_priceLabel->setString(hint);

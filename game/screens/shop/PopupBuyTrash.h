@@ -36,6 +36,7 @@ private:
     int m_price = 0;
     cUIButton* m_yes = nullptr;
     cUIButton* m_no = nullptr;
+    std::string m_yesPicture;
     Label* m_message = nullptr;
     Label* m_priceLabel = nullptr;
     Sprite* m_gemIcon = nullptr;
