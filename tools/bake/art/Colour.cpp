@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, Colour> kNames[] = {
     {"ink", ink},     {"black", black}, {"grey", grey},     {"silver", silver}, {"pink", pink}, {"rose", rose},
     {"red", red},     {"coral", coral}, {"peach", peach},   {"orange", orange}, {"gold", gold}, {"yellow", yellow},
     {"lime", lime},   {"green", green}, {"mint", mint},     {"teal", teal},     {"sky", sky},   {"blue", blue},
-    {"navy", navy},   {"lilac", lilac}, {"purple", purple}, {"clear", clear},
+    {"navy", navy},   {"lilac", lilac}, {"purple", purple}, {"plum", plum},     {"dusk", dusk}, {"clear", clear},
 };
 constexpr Colour kShade = Colour::hex(0x4a1c1c);
 constexpr double kLighterStep = 0.3;
