@@ -66,14 +66,20 @@ void grantPack(Call& call, int number) {
     player.gems += call.tables.rows("Cash").at(number - 1).integer("Cash") * (kPercent + bonusPercent) / kPercent;
 }
 
-// [social id, product, price] -> [payment key]
+// [social id, product, price] -> [payment key]. The store settles a key within moments of its purchase, and a key
+// that it never settles is kept only among the player's latest, so that asking for keys in a loop fills no disk.
 Json::Value issuePaymentKey(Call& call) {
     constexpr int kKeyDigits = 32;
+    constexpr int kUnsettledKept = 10;
     const std::string product = call.args[1].text();
     require(call.args[0].text() == call.player().socialId, RetCode::NoSession);
     require(product == kMonthlyCard || packNumberOf(call, product) != 0, RetCode::NotFound);
     const std::string key = secretDigits(kKeyDigits);
     call.db.run("INSERT INTO payments (key, player, product) VALUES (?, ?, ?)", key, call.player().id, product);
+    call.db.run(
+        "DELETE FROM payments WHERE player = ?1 AND settled_at = 0 AND rowid NOT IN "
+        "(SELECT rowid FROM payments WHERE player = ?1 AND settled_at = 0 ORDER BY rowid DESC LIMIT ?2)",
+        call.player().id, kUnsettledKept);
     return list(key);
 }
 

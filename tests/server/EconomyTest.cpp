@@ -99,6 +99,21 @@ TEST_F(Economy, GemsComeOnlyForASettledPaymentAndOnlyOnce) {
     EXPECT_EQ(data("payinfo")[0].asInt(), 1);
 }
 
+TEST_F(Economy, KeysAskedForInALoopKeepOnlyTheLatestUnsettledOnes) {
+    const std::string product = "com.valeplum.qd.item01";
+    const Json::Value settled = paymentKey(product);
+    settle(settled, product);
+    const Json::Value first = paymentKey(product);
+    Json::Value last;
+    for (int asked = 0; asked < 200; ++asked) last = paymentKey(product);
+    Database db(sandbox::home() + "server/server.db");
+    EXPECT_LE(db.row("SELECT COUNT(*) AS keys FROM payments")->integer("keys"), 11);
+    EXPECT_EQ(settle(first, product), RetCode::PaymentNotVerified);
+    EXPECT_EQ(settle(last, product), RetCode::Ok);
+    EXPECT_EQ(settle(settled, product), RetCode::ReceiptUsed);
+    EXPECT_EQ(purse().gems, 100 + 2 * m_tables.rows("Cash").at(0).integer("Cash"));
+}
+
 TEST_F(Economy, TheMonthlyCardPaysOnceOnEachOfItsDays) {
     const std::string card = "com.valeplum.qd.item12";
     const int days = m_tables.number("monthly_days");
