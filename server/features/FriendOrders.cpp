@@ -24,8 +24,10 @@ constexpr const char* kSchema = R"(
         placed INTEGER, message TEXT);
 )";
 
-// Made orders are sent, and then on their way until they arrive. Closed and refused orders are listed no more; they
-// are kept for the built-in friends, who order once a day.
+// Made orders are sent, and then on their way until they arrive. Closed and refused orders are listed no more; a
+// built-in friend's are kept for a day, since it orders once a day, and a collected order for a day after it arrived,
+// to be answered as collected. Any other refused order goes at once: two players could otherwise fill the disk by
+// placing and refusing orders in a loop.
 enum class OrderState { Placed = 1, Accepted = 2, Made = 3, Closed = 4, Refused = 5 };
 constexpr int kNotSent = 0, kSent = 1;
 
@@ -85,6 +87,8 @@ void catchUp(Call& call) {
             "UPDATE clothing_orders SET state = ? WHERE orderer = ? AND state = ? AND sent = ? AND arrives <= ?",
             OrderState::Closed, builtIn.id, OrderState::Made, kSent, call.now);
     }
+    call.db.run("DELETE FROM clothing_orders WHERE state >= ?1 AND placed <= ?2 AND arrives <= ?2", OrderState::Closed,
+                call.now - kSecondsPerDay);
 }
 
 // A built-in friend makes every licence up to its level; anyone else those learned.
@@ -240,7 +244,11 @@ Json::Value refuseOrder(Call& call) {
     const std::optional<Row> order = orderOf(call, "maker", call.args["order_id"].integer());
     if (!order || isIn(*order, OrderState::Closed)) return answer(call, kNoSuchOrder);
     if (!isIn(*order, OrderState::Placed) && !isIn(*order, OrderState::Accepted)) return answer(call, kWrongState);
-    call.db.run("UPDATE clothing_orders SET state = ? WHERE id = ?", OrderState::Refused, order->integer("id"));
+    const std::optional<Player> orderer = Player::withId(call.db, order->integer("orderer"));
+    if (orderer && orderer->isBuiltIn())
+        call.db.run("UPDATE clothing_orders SET state = ? WHERE id = ?", OrderState::Refused, order->integer("id"));
+    else
+        call.db.run("DELETE FROM clothing_orders WHERE id = ?", order->integer("id"));
     return answer(call, kOk);
 }
 

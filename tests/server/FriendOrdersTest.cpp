@@ -179,4 +179,26 @@ TEST_F(FriendOrders, AMakerAnswersMakesAndSendsAndIsPaidOnce) {
     EXPECT_NE(left[0][0].asString(), first) << "the built-in friend has collected it";
 }
 
+TEST_F(FriendOrders, OrdersThatAreOverAreNotKeptForEver) {
+    const Login mia = maker("mia", {kShortCut});
+    ask(ann, "addfriend", mia.memberNo());
+    server::Database db(sandbox::home() + "server/server.db");
+    const auto kept = [&db](const std::string& which) {
+        return db.row(("SELECT COUNT(*) AS orders FROM clothing_orders WHERE " + which).c_str())->integer("orders");
+    };
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_EQ(verdict(saveOrder(ann, mia.id, kShortCut)), "OK") << round;
+        const Json::Value received = orders(mia, "receive")["data"];
+        ASSERT_EQ(verdict(answer(mia, "refuseorder", received[received.size() - 1][0].asString(), mia.id)), "OK");
+    }
+    EXPECT_EQ(kept("orderer = " + text(ann.id)), 0) << "a refused order leaves nothing behind";
+
+    ASSERT_EQ(verdict(saveOrder(ann, kCoco, kShortCut)), "OK");
+    now += 4 * kSecondsPerHour;
+    ASSERT_EQ(verdict(confirm(ann, "order", {orders(ann, "order")["data"][0][0].asString()})), "OK");
+    now += 25 * kSecondsPerHour;
+    orders(ann, "order");
+    EXPECT_EQ(kept("state >= 4"), 0) << "nor is a collected order, a day after it arrived";
+}
+
 }  // namespace
