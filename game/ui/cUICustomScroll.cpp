@@ -176,6 +176,12 @@ void HorizontalList::ccTouchMoved(const Touch& touch) {
 
 void HorizontalList::ccTouchEnded(const Touch& touch) {
     if (!m_bEnable) return;
+    // A list too short to scroll ignores the moves, but a finger that went across it has not tapped: lifting it over
+    // another card must not fire that card.
+    if (getItemCount() <= m_nViewCount && std::abs(touch.location.x - m_fTouchBeganX) >= kTapTolerance) {
+        cancelCellTouches();
+        return;
+    }
     if (m_bDragging && m_fVelocity != 0) {
         const int percent = m_flickPercent + Random::below(kWhole);
         startGlide(Motion::Released, std::abs(m_fVelocity) * percent / kWhole, m_fVelocity);

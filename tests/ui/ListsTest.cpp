@@ -43,13 +43,13 @@ void PrintTo(Kind kind, std::ostream* out) {
 
 class Lists : public Stage {
 protected:
-    void build(Kind kind) {
+    void build(Kind kind, int cells = kCells) {
         horizontal = kind == Kind::Custom || kind == Kind::Alter;
-        list = makeList(kind);
+        list = makeList(kind, cells);
         list->setPosition(kView.origin());
         list->SetVisitPosition(kView.x * kContentScale, kView.y * kContentScale);
         game->addChild(list);
-        for (int index = 0; index < kCells; ++index) {
+        for (int index = 0; index < cells; ++index) {
             auto* cell = make<Cell>();
             cell->size = horizontal ? Size(kStep, 300) : Size(300, kStep);
             cell->setPosition(horizontal ? Point(index * kStep, 0) : Point(0, kView.height - (index + 1) * kStep));
@@ -59,9 +59,9 @@ protected:
         }
     }
 
-    static ScrollList* makeList(Kind kind) {
-        const auto columns = [](HorizontalList* list) {
-            list->initScroll(kInView, kCells, 1, kView.origin());
+    static ScrollList* makeList(Kind kind, int cells) {
+        const auto columns = [cells](HorizontalList* list) {
+            list->initScroll(kInView, cells, 1, kView.origin());
             list->setUseSubScroll(true, true);
             list->setSubScrollVisible(false);
             return list;
@@ -171,6 +171,22 @@ TEST_F(Lists, ADragThatBeganOnACellLiftsItsPress) {
             list->getContentLayer()->setPosition({});
         }
         EXPECT_TRUE(fired.empty()) << testing::PrintToString(kind);
+        list->removeFromParent();
+    }
+}
+
+// A row too short to scroll: a finger that goes across it and lifts over another card fires nothing; a tap still fires.
+TEST_F(Lists, ADragAcrossARowTooShortToScrollFiresNoCard) {
+    for (const Kind kind : {Kind::Custom, Kind::Alter}) {
+        build(kind, kInView - 1);
+        const Point first{kView.x + 10, 100}, last{kView.x + 2 * kStep + 10, 100};
+        sandbox::drag(first, last, 10);
+        sandbox::drag(last, first, 2);
+        sandbox::runSeconds(1);
+        EXPECT_TRUE(fired.empty()) << testing::PrintToString(kind);
+        sandbox::tap(last);
+        EXPECT_EQ(fired, std::vector{2}) << testing::PrintToString(kind);
+        fired.clear();
         list->removeFromParent();
     }
 }
