@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 #include "server/features/Furniture.h"
 
 namespace server {
@@ -46,8 +47,10 @@ Json::Value collectItem(Call& call) {
     if (call.args[2].integer(1, kForAGem) == kForAGem) {
         player.pay({.gems = 1});
     } else {
+        // Only a friend: anyone may make accounts, and each stranger asked would bring one more item a day.
         const Player asked = call.member(call.args[1]);
         require(asked.id != player.id, RetCode::NotFound);
+        require(isFriend(call, player.id, asked.id), RetCode::NotAllowed);
         const std::string counter = "collect_from_" + std::to_string(asked.id);
         require(player.dailyCount(counter, call.today()) == 0, RetCode::AlreadyDone);
         player.addToDailyCount(counter, call.today());

@@ -70,6 +70,20 @@ TEST_F(Friends, OnlyTheFirstVisitOfADayToAFriendPays) {
     EXPECT_EQ(ask(ann, "fvisit", bob.id)["sdata"][kHearts].asInt(), hearts + 2);
 }
 
+TEST_F(Friends, AnEventItemComesOnceADayFromEachFriendAskedAndFromNoStranger) {
+    constexpr int kFromAFriend = 1, kEvent = 1, kHeld = 1;
+    const auto askFor = [&](const sandbox::Login& whom) {
+        return ask(ann, "setcollectitem", whom.memberNo(), kFromAFriend, kEvent);
+    };
+    EXPECT_EQ(codeOf(askFor(bob)), RetCode::NotAllowed) << "a stranger";
+    ask(ann, "addfriend", bob.memberNo());
+    EXPECT_EQ(askFor(bob)["data"][kHeld].asInt(), 1);
+    EXPECT_EQ(codeOf(askFor(bob)), RetCode::AlreadyDone);
+    EXPECT_EQ(codeOf(askFor(eve)), RetCode::NotAllowed);
+    now += server::kSecondsPerDay;
+    EXPECT_EQ(askFor(bob)["data"][kHeld].asInt(), 2);
+}
+
 TEST_F(Friends, CareShowsOnThePieceUntilItsOwnerClaimsIt) {
     constexpr int kCarer = 18;
     ask(ann, "addfriend", bob.memberNo());
