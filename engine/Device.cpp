@@ -83,6 +83,7 @@ std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     if (m_uploaded.size() == m_uploaded.capacity())
         std::erase_if(m_uploaded, [](const auto& t) { return t.expired(); });
     m_uploaded.push_back(texture);
+    ++m_uploads;
     return texture;
 }
 

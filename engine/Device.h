@@ -35,6 +35,8 @@ public:
     Image capture(int width, int height, const std::function<void()>& paint);
 
     double seconds() const { return m_seconds; }
+    // How many textures were uploaded so far.
+    std::size_t uploads() const { return m_uploads; }
 
 private:
     void flush();
@@ -47,6 +49,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     double m_seconds = 0;
+    std::size_t m_uploads = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,13 @@ void Renderer::paintWindow(const std::function<void()>& paint) {
     device().clear(kBlack);
     pass(kWindowSize, true, paint);
     device().present();
+    // A picture's pixels pass through the heap on their way to the device, and the driver works in it as it takes
+    // them in, in many small blocks that are freed again. The pages they leave free inside the heap go back to the
+    // system after each frame that uploaded pictures, as they would not otherwise until the heap's top was freed.
+    if (device().uploads() != m_trimmedAfter) {
+        m_trimmedAfter = device().uploads();
+        malloc_trim(0);
+    }
 }
 
 Image Renderer::paintImage(Size points, Color background, const std::function<void()>& paint) {

@@ -68,6 +68,7 @@ private:
     Device& device();
 
     std::unique_ptr<Device> m_device;
+    std::size_t m_trimmedAfter = 0;  // the device's uploads when the heap was last trimmed
     std::vector<Transform> m_matrices{Transform{}};
     std::vector<Rect> m_scissors{Rect{{}, kWindowSize* kContentScale}};  // the first is the whole surface
     Watcher m_watcher;
