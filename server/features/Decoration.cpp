@@ -14,6 +14,9 @@ enum class Currency { None, Gold, Gems, Free, Hearts };
 enum class Move { TakeOut = 1, PutBack = 2, Shift = 3 };
 
 constexpr int kMostInOneTrade = 1000;
+// A save names each of a player's pieces (400 at most) once in each of its three lists of moves, and its trades are
+// fewer. Each row is work done while every other player waits, so a save of more is refused.
+constexpr int kMostRowsOfAKind = 1200;
 
 constexpr const char* kDoorSchema = R"(
     CREATE TABLE IF NOT EXISTS delivered_doors (player INTEGER, building INTEGER, x INTEGER, y INTEGER,
@@ -219,6 +222,8 @@ Json::Value saveDecoration(Call& call) {
     const Building building{call.args[1].integer(static_cast<int>(Building::Home), static_cast<int>(Building::Salon))};
     const Argument changes = call.args[2];
     Save save(call, building, Layout::parse(changes["fmap"].text(), changes["tmap"].text()));
+    for (const char* rows : {"movefitem", "tradeitem", "tradefitem"})
+        require(changes[rows].size() <= kMostRowsOfAKind, RetCode::BadRequest);
     for (const Argument& row : changes["movefitem"].items()) save.move(row);
     for (const Argument& row : changes["tradeitem"].items()) save.trade(row);
     for (const Argument& row : changes["tradefitem"].items()) save.tradePiece(row);

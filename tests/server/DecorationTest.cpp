@@ -274,6 +274,24 @@ TEST_F(Decoration, APieceIsSoldOnlyFromStorageAndOnlyOnce) {
     EXPECT_EQ(spent(), cell(10007, "Price") - cell(10007, "Sell"));
 }
 
+TEST_F(Decoration, ASaveOfMoreRowsThanAnyPlayerCouldSendIsRefused) {
+    const Json::Value piece = ask(m_player, "myitem", 0)["data"]["fitem"][0];
+    ASSERT_EQ(piece[2].asString(), std::to_string(kHome));
+    const Json::Value stay = list(piece[0], 3, piece[4], piece[5]);
+    Json::Value moves(Json::arrayValue);
+    for (int row = 0; row < 1200; ++row) moves.append(stay);
+    changes["movefitem"] = moves;
+    EXPECT_EQ(save(), RetCode::Ok) << "three moves of each of 400 pieces";
+    moves.append(stay);
+    changes["movefitem"] = moves;
+    EXPECT_EQ(save(), RetCode::BadRequest);
+    Json::Value trades(Json::arrayValue);
+    for (int row = 0; row <= 1200; ++row) trades.append(list(5001, kBuy, kGold, 0));
+    changes["tradeitem"] = trades;
+    EXPECT_EQ(save(), RetCode::BadRequest);
+    EXPECT_EQ(spent(), 0);
+}
+
 TEST_F(Decoration, ARewardNeedsItsWholeSetAndAnUpgradeItsMaterials) {
     service.setBalances({.gems = 500, .level = 20});
     const std::vector<int> set = m_tables.get("Furniture_set", "SetNum", 1).integers("Furniture");
