@@ -39,7 +39,8 @@ constexpr auto kReplyDeadline = 30s;
 constexpr auto kAcceptRetry = 50ms;
 constexpr std::uint32_t kLongestHeader = 8 << 10;
 constexpr int kRequestsPerConnection = 100;
-// Each connection costs a descriptor and a few kilobytes; past these the newest are closed at once.
+// Each connection costs a descriptor and a few kilobytes. Past these, a new one takes the place of the oldest that
+// has not begun a request, or is closed at once when every one has.
 constexpr std::size_t kMostConnections = 8000;
 // The bodies that connections may be receiving at once. Every request may have this much of its own, so that small
 // ones always pass whatever long ones are under way.
@@ -75,6 +76,10 @@ std::string percentDecoded(std::string_view text, bool plusIsSpace) {
     return decoded;
 }
 
+namespace {
+class Connection;
+}
+
 struct HttpListener::Parts {
     Parts(std::size_t longestBody, Handler handler) : longestBody(longestBody), handler(std::move(handler)) {}
 
@@ -94,6 +99,8 @@ struct HttpListener::Parts {
     }
 
     void accept();
+    // Makes room for a new connection by closing the oldest that has not begun a request, if there is one.
+    bool evictOne();
 
     // Room for a body of that many bytes, or false when bodies under way take all there is.
     bool reserve(std::size_t bytes) {
@@ -112,7 +119,7 @@ struct HttpListener::Parts {
         acceptor.close(ignored);
         {
             const std::scoped_lock lock(mutex);
-            for (tcp::socket* socket : sockets) socket->close(ignored);
+            for (const Place& place : places) place.socket->close(ignored);
         }
         shortRequests.join();
         longRequests.join();
@@ -124,8 +131,13 @@ struct HttpListener::Parts {
     std::atomic<bool> isStopped = false;
     std::atomic<std::size_t> connections = 0;
     std::atomic<std::size_t> bodyBytes = 0;
-    std::mutex mutex;  // guards sockets
-    std::list<tcp::socket*> sockets;
+    // Every connection, the oldest first.
+    struct Place {
+        tcp::socket* socket;
+        std::weak_ptr<Connection> connection;
+    };
+    std::mutex mutex;  // guards places
+    std::list<Place> places;
     // Connections live in the handlers that wait on them: those of the pools go first, and those of io after, while
     // io, the list and the counts still stand.
     asio::io_context io{kNetworkThreads};
@@ -147,18 +159,30 @@ public:
         beast::error_code error;
         m_peer = m_stream.socket().remote_endpoint(error).address().to_string();
         m_stream.socket().set_option(tcp::no_delay(true), error);
-        const std::scoped_lock lock(m_parts.mutex);
-        m_place = m_parts.sockets.insert(m_parts.sockets.end(), &m_stream.socket());
     }
 
     ~Connection() {
         release();
         --m_parts.connections;
         const std::scoped_lock lock(m_parts.mutex);
-        m_parts.sockets.erase(m_place);
+        if (m_isEnrolled) m_parts.places.erase(m_place);
+    }
+
+    void enrol() {
+        const std::scoped_lock lock(m_parts.mutex);
+        m_place = m_parts.places.insert(m_parts.places.end(), {&m_stream.socket(), weak_from_this()});
+        m_isEnrolled = true;
+    }
+
+    // Whether it waits for a request to begin, and so may make way for a newer connection; it is chosen once.
+    bool chooseIfIdle() { return m_isIdle.exchange(false); }
+    // On the connection's own strand: unless a request has begun meanwhile.
+    void closeIfIdle() {
+        if (m_parser && !m_parser->is_header_done()) m_stream.close();
     }
 
     void readHeader() {
+        m_isIdle = true;
         m_parser.emplace();
         m_parser->header_limit(kLongestHeader);
         m_parser->body_limit(m_parts.longestBody);
@@ -170,6 +194,7 @@ public:
 
 private:
     void onHeader(beast::error_code error) {
+        m_isIdle = false;
         if (error == http::error::body_limit) return refuse(kTooLarge);
         if (error) return;  // closed, timed out or not HTTP: the last reference closes the connection
         const auto length = m_parser->content_length();
@@ -287,7 +312,9 @@ private:
 
     beast::tcp_stream m_stream;
     Parts& m_parts;
-    std::list<tcp::socket*>::iterator m_place;
+    std::list<Parts::Place>::iterator m_place;
+    bool m_isEnrolled = false;
+    std::atomic<bool> m_isIdle = false;
     std::string m_peer;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
@@ -314,9 +341,27 @@ void HttpListener::Parts::accept() {
                 if (!waited) accept();
             });
         }
-        if (connections < kMostConnections) std::make_shared<Connection>(std::move(socket), *this)->readHeader();
+        if (connections < kMostConnections || evictOne()) {
+            const auto connection = std::make_shared<Connection>(std::move(socket), *this);
+            connection->enrol();
+            connection->readHeader();
+        }
         accept();
     });
+}
+
+bool HttpListener::Parts::evictOne() {
+    // Whatever this looks at may be let go by its last handler meanwhile, and its destructor takes the mutex: so the
+    // references end only once the mutex is free.
+    std::vector<std::shared_ptr<Connection>> seen;
+    const std::scoped_lock lock(mutex);
+    for (const Place& place : places) {
+        std::shared_ptr<Connection>& connection = seen.emplace_back(place.connection.lock());
+        if (!connection || !connection->chooseIfIdle()) continue;
+        asio::post(place.socket->get_executor(), [connection] { connection->closeIfIdle(); });
+        return true;
+    }
+    return false;
 }
 
 HttpListener::HttpListener(int port, std::size_t longestBody, Handler handler)

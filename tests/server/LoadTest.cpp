@@ -296,7 +296,7 @@ TEST_P(LoadUnderACrowd, PlayersAreAnsweredAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Crowds, LoadUnderACrowd,
                          testing::Values(Crowd{"ThousandIdle", 1000, 0}, Crowd{"ThreeThousandIdle", 3000, 0},
-                                         Crowd{"Drippers", 0, 256}),
+                                         Crowd{"MoreThanItTakes", 8100, 0}, Crowd{"Drippers", 0, 256}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
