@@ -48,11 +48,15 @@ Json::Value listStock(Call& call) {
     return rows;
 }
 
-// [user id, [[material, count, how]...]] -> [gold spent, gems spent]. Drops found in play come this way too.
+// [user id, [[material, count, how]...]] -> [gold spent, gems spent]. Drops found in play come this way too, a few
+// lines at a time; a request of more lines than any screen sends is refused, so that no loop of them holds every other
+// player up or brings more than a thousand materials at once.
 template <Stock stock>
 Json::Value buyMaterials(Call& call) {
     enum How { ForGold = 1, ForGems, Found };
     constexpr int kMostOfOne = 10;
+    constexpr int kMostLines = 100;
+    require(call.args[1].size() <= kMostLines, RetCode::BadRequest);
     Price total;
     for (const Argument& line : call.args[1].items()) {
         const int id = line[0].integer();

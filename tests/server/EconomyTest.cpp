@@ -114,6 +114,18 @@ TEST_F(Economy, KeysAskedForInALoopKeepOnlyTheLatestUnsettledOnes) {
     EXPECT_EQ(purse().gems, 100 + 2 * m_tables.rows("Cash").at(0).integer("Cash"));
 }
 
+TEST_F(Economy, MaterialsFoundInPlayComeAtMostTenOnEachOfAHundredLines) {
+    constexpr int kMaterial = 1, kFound = 3;
+    Json::Value lines(Json::arrayValue);
+    for (int line = 0; line < 100; ++line) lines.append(list(kMaterial, 10, kFound));
+    EXPECT_EQ(code("fmtrlbuy", lines), RetCode::Ok);
+    lines.append(list(kMaterial, 1, kFound));
+    EXPECT_EQ(code("fmtrlbuy", lines), RetCode::BadRequest);
+    EXPECT_EQ(code("fmtrlbuy", list(list(kMaterial, 11, kFound))), RetCode::BadRequest);
+    EXPECT_EQ(writeJson(data("myfitemmtrl")), writeJson(list(list(kMaterial, 1000))));
+    EXPECT_EQ(purse().gold, 1000);
+}
+
 TEST_F(Economy, TheMonthlyCardPaysOnceOnEachOfItsDays) {
     const std::string card = "com.valeplum.qd.item12";
     const int days = m_tables.number("monthly_days");
