@@ -196,5 +196,26 @@ TEST_F(BakeTest, AFurnitureRowWhoseMapPictureNobodyDrawsIsAFault) {
                                            HasSubstr("nobody draws /Furniture/Furniture4.png")));
 }
 
+// A drawing that reaches past its size further than anti-aliasing spills is cut off there: a lamp taller than its
+// picture, a box wider than it. A layer may reach as far as the box that its line gives it, where its motion takes it,
+// and a picture marked `cut` shows a part of a larger drawing.
+TEST_F(BakeTest, ADrawingThatDoesNotFitItsSizeIsAFault) {
+    write("art/f.art",
+          "style lamp = drum gold 0.5 0.5 0 0.1 40 | ball yellow 0.5 0.5 40 8\n"
+          "/tall 48x40 lamp\n"
+          "/fits 48x64 lamp\n"
+          "/wide 20x40 box wood 0 0 0 1 1 4\n"
+          "/bleeds 40x20 rect red 60x30\n"
+          "/turns 20x20 frames=4 rect red spin\n"
+          "/part 48x20 cut lamp\n"
+          "/strip 48x64 frames=2 drum gold 0.5 0.5 0 0.1 [20,60]");
+    EXPECT_THAT(
+        bake().faults,
+        ElementsAre(
+            "art/f.art:2: the drawing does not fit its size 48x40: it reaches 20 over the top",
+            "art/f.art:4: the drawing does not fit its size 20x40: it reaches 13 over the left, 13 over the right",
+            "art/f.art:8: the drawing does not fit its size 48x64: it reaches 9 over the top in frame 2"));
+}
+
 }  // namespace
 }  // namespace bake

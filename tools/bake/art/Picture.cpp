@@ -4,12 +4,18 @@
 #include "tools/bake/art/Styles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
 
 constexpr int kMostNestedStyles = 8;
 constexpr size_t kMostStyleValues = 9;
+// Anti-aliasing spills an edge a pixel or two past the size; paint further out, and not all but invisible, is cut.
+constexpr int kSpillPixels = 2;
+constexpr uint32_t kFaintestAlpha = 16;
+// How far past its size a check looks for paint, in points.
+constexpr double kMostReach = 32;
 
 std::string withValues(std::string layers, const Layer& call) {
     for (size_t index = 0; index < kMostStyleValues; ++index)
@@ -66,13 +72,82 @@ void Picture::paint(cairo_t* cr) const {
         cairo_translate(cr, frame % m_columns * box.w, frame / m_columns * box.h);
         roundedPath(cr, box, 0);
         cairo_clip(cr);
-        const Layer whole(m_whole, frame);
-        paintFinished({cr, box, whole, phaseOf(frame)},
-                      [&](const Brush& brush) { paintLayers(brush.cr, m_layers, m_frameSize, frame, 0); });
+        paintFrame(cr, frame);
     }
 }
 
-void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth) const {
+void Picture::paintFrame(cairo_t* cr, int frame, const Reach* reach) const {
+    const Layer whole(m_whole, frame);
+    paintFinished({cr, {0, 0, m_frameSize.w, m_frameSize.h}, whole, phaseOf(frame)},
+                  [&](const Brush& brush) { paintLayers(brush.cr, m_layers, m_frameSize, frame, 0, reach); });
+}
+
+// A layer may reach past the picture as far as the box that its line gives it, as a backdrop larger than the screen
+// does; paint beyond the boxes of all layers is a drawing too large for its size, which the size cuts off.
+// A picture that shows a part of a larger drawing says so with `cut`.
+void Picture::checkFits() const {
+    if (Layer(m_whole, 0).has("cut")) return;
+    const double margin = std::min(std::max(m_frameSize.w, m_frameSize.h) / 2, kMostReach);
+    const int marginPixels = int(std::lround(margin * kPixelsPerPoint));
+    const int width = int(std::lround(m_frameSize.w * kPixelsPerPoint));
+    const int height = int(std::lround(m_frameSize.h * kPixelsPerPoint));
+    const Size whole{m_frameSize.w + 2 * margin, m_frameSize.h + 2 * margin};
+    for (int frame = 0; frame < m_frames; ++frame) {
+        const Canvas canvas(whole), boxes(whole);
+        for (cairo_t* cr : {canvas.cr(), boxes.cr()}) cairo_translate(cr, margin, margin);
+        cairo_rectangle(boxes.cr(), 0, 0, m_frameSize.w, m_frameSize.h);
+        cairo_fill(boxes.cr());
+        const Reach reach{cairo_get_target(canvas.cr()), boxes.cr()};
+        paintFrame(canvas.cr(), frame, &reach);
+
+        const auto pixelsOf = [](const Canvas& of) {
+            cairo_surface_t* surface = cairo_get_target(of.cr());
+            cairo_surface_flush(surface);
+            return std::pair(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+        };
+        const auto [paint, stride] = pixelsOf(canvas);
+        const auto [boxed, boxStride] = pixelsOf(boxes);
+        const int rows = cairo_image_surface_get_height(cairo_get_target(canvas.cr()));
+        const int columns = cairo_image_surface_get_width(cairo_get_target(canvas.cr()));
+        const auto alpha = [&](const unsigned char* data, int pitch, int x, int y) {
+            return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * pitch)[x] >> 24;
+        };
+        // Anti-aliasing may spill a pixel or two past a box.
+        const auto nearABox = [&](int x, int y) {
+            for (int dy = -kSpillPixels; dy <= kSpillPixels; ++dy)
+                for (int dx = -kSpillPixels; dx <= kSpillPixels; ++dx)
+                    if (const int nx = x + dx, ny = y + dy;
+                        nx >= 0 && ny >= 0 && nx < columns && ny < rows && alpha(boxed, boxStride, nx, ny) > 0)
+                        return true;
+            return false;
+        };
+        // How many pixels past each edge of the frame the cut paint reaches: top, bottom, left, right.
+        int past[4] = {};
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const int inX = x - marginPixels, inY = y - marginPixels;
+                if (inX >= 0 && inY >= 0 && inX < width && inY < height) continue;
+                if (alpha(paint, stride, x, y) < kFaintestAlpha || nearABox(x, y)) continue;
+                past[0] = std::max(past[0], -inY);
+                past[1] = std::max(past[1], inY - height + 1);
+                past[2] = std::max(past[2], -inX);
+                past[3] = std::max(past[3], inX - width + 1);
+            }
+        std::string sides;
+        const char* names[] = {"the top", "the bottom", "the left", "the right"};
+        for (int side = 0; side < 4; ++side)
+            if (past[side] > 0)
+                sides += (sides.empty() ? "" : ", ") + std::to_string(int(std::ceil(past[side] / kPixelsPerPoint))) +
+                         " over " + names[side];
+        if (!sides.empty())
+            throw Error("the drawing does not fit its size " + std::to_string(int(m_frameSize.w)) + "x" +
+                        std::to_string(int(m_frameSize.h)) + ": it reaches " + sides +
+                        (m_frames > 1 ? " in frame " + std::to_string(frame + 1) : ""));
+    }
+}
+
+void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth,
+                          const Reach* reach) const {
     if (depth > kMostNestedStyles) throw Error("a style uses itself");
     for (Words words : layers) {
         if (words.empty()) continue;
@@ -87,8 +162,17 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
         const Saved saved(cr);
         cairo_translate(cr, box.x, box.y);
         paintFinished({cr, {0, 0, box.w, box.h}, layer, phaseOf(frame)}, [&](const Brush& brush) {
+            // The box goes where the layer's motion takes it. A trial on a spare canvas, as of how large a fitted
+            // layer is, marks nothing.
+            if (reach && cairo_get_target(brush.cr) == reach->target) {
+                cairo_matrix_t matrix;
+                cairo_get_matrix(brush.cr, &matrix);
+                cairo_set_matrix(reach->boxes, &matrix);
+                cairo_rectangle(reach->boxes, 0, 0, box.w, box.h);
+                cairo_fill(reach->boxes);
+            }
             if (const auto own = m_ownStyles->find(name); own != m_ownStyles->end())
-                paintLayers(brush.cr, partsOf(withValues(own->second, layer)), {box.w, box.h}, frame, depth + 1);
+                paintLayers(brush.cr, partsOf(withValues(own->second, layer)), {box.w, box.h}, frame, depth + 1, reach);
             else if (const Painter painter = findStyle(name))
                 painter(brush);
             else
@@ -98,6 +182,7 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
 }
 
 Bytes Picture::png() const {
+    checkFits();
     const Canvas canvas(size());
     paint(canvas.cr());
     return canvas.png();

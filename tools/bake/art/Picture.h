@@ -16,10 +16,20 @@ public:
     Size size() const { return {m_frameSize.w * m_columns, m_frameSize.h * m_rows}; }
     std::string recipe() const;  // the description, with the own styles that it draws on
     void paint(cairo_t* cr) const;
-    Bytes png() const;
+    // Fails when a frame's drawing reaches past its size by more than the spill of anti-aliasing, which the size
+    // would cut off.
+    void checkFits() const;
+    Bytes png() const;  // checks that it fits
 
 private:
-    void paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth) const;
+    // Where a check of the fit marks the boxes that the layers are given, in the frame's pixels.
+    struct Reach {
+        cairo_surface_t* target;
+        cairo_t* boxes;
+    };
+    void paintFrame(cairo_t* cr, int frame, const Reach* reach = nullptr) const;  // unclipped, at the origin
+    void paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth,
+                     const Reach* reach) const;
     double phaseOf(int frame) const { return double(frame) / m_frames; }
 
     std::string m_description;

@@ -50,8 +50,8 @@ std::string length(double value, double whole) {
 // The style's origin is the bottom centre of its layer, which is put where the shop origin lies.
 std::string cutting(const std::string& style, TilePos tile, Size size) {
     const Point place = placeOf(tile);
-    return length(size.w, 0) + "x" + length(size.h, 0) + " " + style + " 2x2 @" + length(size.w / 2 - place.x, size.w) +
-           "," + length(1 - place.y, size.h);
+    return length(size.w, 0) + "x" + length(size.h, 0) + " cut " + style + " 2x2 @" +
+           length(size.w / 2 - place.x, size.w) + "," + length(1 - place.y, size.h);
 }
 
 void cut(Gallery& gallery, const Scenery& scenery, const std::string& map) {

@@ -67,6 +67,7 @@ private:
         for (const Frame& frame : m_frames) {
             const Canvas canvas(frame.picture.size());
             try {
+                frame.picture.checkFits();
                 frame.picture.paint(canvas.cr());
             } catch (const Error& error) {
                 throw Error(frame.name + ": " + error.what());
