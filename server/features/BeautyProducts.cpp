@@ -17,12 +17,17 @@ std::optional<Row> orderAt(Call& call, int stand) {
 }
 
 // [user id, stand, 1, gold, material, seconds, 5] -> [stand, 1, gold, material, seconds]. The price and the time
-// are the table's, whatever the game sent.
+// are the table's, whatever the game sent. A stand is a piece of furniture, and nobody has more than 400 pieces, so
+// nobody has more orders running than that.
 Json::Value order(Call& call) {
+    constexpr int kMostRunning = 400;
     const int stand = call.args[1].integer();
     const Row& product = call.tables.get("beautyMTRL", "GetMtrl", call.args[4].integer());
     require(product.integer("level") <= call.player().level, RetCode::NotAllowed);
     require(!orderAt(call, stand), RetCode::AlreadyDone);
+    require(call.db.row("SELECT COUNT(*) AS running FROM beauty_orders WHERE player = ?", call.player().id)
+                    ->integer("running") < kMostRunning,
+            RetCode::NotAllowed);
     const int gold = product.integer("Gold");
     const int seconds = product.integer("Time") * kSecondsPerMinute;
     call.player().pay({.gold = gold});

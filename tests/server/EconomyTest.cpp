@@ -126,6 +126,20 @@ TEST_F(Economy, MaterialsFoundInPlayComeAtMostTenOnEachOfAHundredLines) {
     EXPECT_EQ(purse().gold, 1000);
 }
 
+TEST_F(Economy, BeautyOrdersRunOneAtEachStandAndNoMoreThanAPlayersPieces) {
+    constexpr int kProduct = 4;
+    const std::int64_t price = m_tables.get("beautyMTRL", "GetMtrl", kProduct).integer("Gold");
+    service.setBalances({.gold = 1000 * price, .gems = 100, .level = 1});
+    const auto order = [&](int stand) { return code("bmorder", stand, 1, 0, kProduct, 0, 5); };
+    EXPECT_EQ(order(1), RetCode::Ok);
+    EXPECT_EQ(order(1), RetCode::AlreadyDone);
+    for (int stand = 2; stand <= 400; ++stand) ASSERT_EQ(order(stand), RetCode::Ok) << stand;
+    EXPECT_EQ(order(401), RetCode::NotAllowed);
+    EXPECT_EQ(code("bmgather", 1, 3, 0), RetCode::Ok);
+    EXPECT_EQ(order(401), RetCode::Ok);
+    EXPECT_EQ(purse().gold, (1000 - 401) * price) << "a cancelled order is not refunded";
+}
+
 TEST_F(Economy, TheMonthlyCardPaysOnceOnEachOfItsDays) {
     const std::string card = "com.valeplum.qd.item12";
     const int days = m_tables.number("monthly_days");
