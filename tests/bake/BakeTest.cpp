@@ -83,6 +83,17 @@ TEST(BakePicture, AnIconOfAnOwnDrawingFitsThatDrawingToItsPlace) {
     EXPECT_EQ(at(5, 12), 0u);
 }
 
+// A prop of our own drawing stands where an emoji prop of its size would: here a square of 6 points, its foot
+// 4 points over the middle of the picture's lower edge.
+TEST(BakePicture, APropOfAnOwnDrawingStandsOnItsSpot) {
+    const Pixels pixels = painted("20x20 prop block 0 0 4 6", {{"block", "rect #ff0000 20x20 @10,10"}});
+    const auto at = [&](int x, int y) { return pixels.at(x, y); };
+    EXPECT_EQ(at(20, 26), 0xffff0000);
+    EXPECT_EQ(at(20, 34), 0u);
+    EXPECT_EQ(at(20, 18), 0u);
+    EXPECT_EQ(at(10, 26), 0u);
+}
+
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {
     write("ui/box.xml", R"(<scene size="300x200"><s id="ok" art="100x40 button" at="50%,-30"/></scene>)");
     EXPECT_THAT(bake().faults, IsEmpty());

@@ -1,10 +1,12 @@
 #include "tools/bake/art/Picture.h"
 
 #include "tools/bake/art/Finish.h"
+#include "tools/bake/art/Isometric.h"
 #include "tools/bake/art/Styles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace bake {
 namespace {
@@ -22,6 +24,29 @@ std::string withValues(std::string layers, const Layer& call) {
         layers =
             replaceAll(layers, "&" + std::to_string(index + 1), index < call.values.size() ? call.values[index] : "");
     return layers;
+}
+
+bool isNumber(const Word& word) {
+    char* end = nullptr;
+    std::strtod(word.text.c_str(), &end);
+    return !word.quoted && !word.text.empty() && *end == '\0';
+}
+
+// `prop NAME X Y Z SIZE`, where NAME is a drawing of the manifests' own, becomes that drawing fitted to the square
+// in which an emoji prop would stand on the spot, in a layer that fills a picture of the size given.
+Words standingDrawing(const Words& words, Size picture, int frame) {
+    const Layer layer(Words(words.begin() + 2, words.end()), frame);
+    if (layer.numbers.size() != 4) throw Error("prop takes X Y Z SIZE");
+    const auto& n = layer.numbers;
+    const double tile = layer.option("tile", kTileWidth);
+    const double side = n[3];
+    const double x = picture.w / 2 + (n[0] - n[1]) * tile / 2;
+    const double y = (n[0] + n[1]) * tile / 4 + n[2] + side / 2;  // from the bottom, as a layer's centre is
+    Words drawing{words[1], {std::to_string(side) + "x" + std::to_string(side)},
+                  {"@" + std::to_string(x) + "," + std::to_string(y)}, {"fit"}};
+    for (auto word = words.begin() + 2; word != words.end(); ++word)
+        if (!isNumber(*word) && !word->text.starts_with("tile=")) drawing.push_back(*word);
+    return drawing;
 }
 
 void collectOwnStyles(const std::string& layers, const OwnStyles& all, OwnStyles& used) {
@@ -156,6 +181,8 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
             words.erase(words.begin());
             words.push_back({"fit"});
         }
+        if (words.front().text == "prop" && words.size() > 1 && m_ownStyles->contains(words[1].text))
+            words = standingDrawing(words, size, frame);
         const std::string& name = words.front().text;
         const Layer layer(Words(words.begin() + 1, words.end()), frame);
         const Box box = layer.boxIn(size);
