@@ -11,6 +11,7 @@ enum class Login { Guest, Kakao, Portal };
 struct Options {
     std::string home;  // the device's storage
     Login login = Login::Guest;
+    std::string photos;  // the address of the folder where the messenger keeps its members' photos
 };
 
 // Loads the library and starts the game. The engine's files, settings and credentials must be set up.

@@ -55,11 +55,16 @@ private:
     bool m_loggedIn = false;
 };
 
-// Three acquaintances who do not play; the last one takes no messages.
-void sendFriendList() {
-    answer("JNI_KakaoAddGeneralFriendList", {"20000001", "小雨", "", "false"});
-    answer("JNI_KakaoAddGeneralFriendList", {"20000002", "阿哲", "", "false"});
-    answer("JNI_KakaoAddGeneralFriendList", {"20000003", "美美", "", "true"});
+// Three acquaintances who do not play, each with a photo of their own; the last one takes no messages.
+void sendFriendList(const Options& options) {
+    struct Acquaintance {
+        const char *id, *name, *photo, *blocked;
+    };
+    constexpr Acquaintance kAcquaintances[] = {{"20000001", "小雨", "friend_105.png", "false"},
+                                               {"20000002", "阿哲", "friend_106.png", "false"},
+                                               {"20000003", "美美", "friend_107.png", "true"}};
+    for (const auto& [id, name, photo, blocked] : kAcquaintances)
+        answer("JNI_KakaoAddGeneralFriendList", {id, name, options.photos + "/" + photo, blocked});
     answer("JNI_KakaoGetFrienListComplete");
 }
 
@@ -92,7 +97,7 @@ std::vector<Method> kakaoMethods(const Options& options) {
         {"CPP_KakaoUnregisterAlert", "()V", does([] { confirm("要刪除帳號嗎？", "JNI_KakaoUnregisterComplete"); })},
         {"CPP_KakaoUnregister", "()V", does(answering("JNI_KakaoUnregisterComplete"))},
         {"CPP_KakaoGetLocalUser", "(I)V", getLocalUser},
-        {"CPP_KakaoGetFrienList", "()V", does(sendFriendList)},
+        {"CPP_KakaoGetFrienList", "()V", does([options] { sendFriendList(options); })},
         {"CPP_KakaoSendMessage", "(Ljava/lang/String;Ljava/lang/String;I)V", sendMessage},
         {"CPP_KakaoSendMessageInfoAlert", "()V"},
         {"kakaoGuestLoginAlert", "()V", does(askGuest)},

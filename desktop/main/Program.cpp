@@ -56,7 +56,10 @@ Program::Program(Options options, std::vector<std::string> commandLine)
         m_window = std::make_unique<Window>();
     }
     startServer();
-    android::start({.home = m_options.home, .login = loginOf(m_options.login)});
+    // The messenger's photos are served beside the game's own content.
+    android::start({.home = m_options.home,
+                    .login = loginOf(m_options.login),
+                    .photos = appConfig().contentServerUrl + "/patch_new/Photos"});
 }
 
 Program::~Program() = default;

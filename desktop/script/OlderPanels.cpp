@@ -3,6 +3,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "game/core/AppConfig.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
 #include "game/furniture/CFurnitureMng.h"
@@ -119,13 +120,17 @@ void openShopUpgrade(GameScene& scene) {
 }
 
 // Nothing fills the letters any more; these are what four visits would have left: gold from the built-in friend,
-// experience, a material, and a reward of a kind that is paid as gold.
+// experience, a material, and a reward of a kind that is paid as gold. The three visitors have photos of their own,
+// which the content server keeps, as a friend list would have told.
 void openLetters(GameScene& scene) {
     ZamGameData::sharedData()->m_inboxList = {
         {{"idx", "11"}, {"wid", "1004"}, {"nickname", "小貓咪"}, {"msg", "gold,120"}},
         {{"idx", "12"}, {"wid", "2001"}, {"nickname", "阿花"}, {"msg", "exp,30"}},
         {{"idx", "13"}, {"wid", "2002"}, {"nickname", "小白"}, {"msg", "mtrl,2"}},
         {{"idx", "14"}, {"wid", "2003"}, {"nickname", "大熊"}, {"msg", "hearts,7"}}};
+    for (const auto& [writer, photo] : {std::pair{"2001", "friend_108"}, {"2002", "friend_109"}, {"2003", "friend_110"}})
+        cFriendManager::GetInstance()->addPhotoList(
+            writer, appConfig().contentServerUrl + "/patch_new/Photos/" + photo + ".png");
     auto* panel = make<CPannelInbox>();
     scene.addChild(panel, zorder::kPanel, tagOf(State::Letters));
     panel->initWithScene(&scene);
