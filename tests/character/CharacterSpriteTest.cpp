@@ -4,6 +4,7 @@
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CbaseSprite.h"
 #include "game/character/animation/CtextureManager.h"
+#include "game/data/looks/CharacItemsManager.h"
 #include "game/data/staff/NpcManager.h"
 #include "game/data/staff/TaskManager.h"
 #include "game/data/world/OutNpcDataManager.h"
@@ -132,6 +133,28 @@ TEST_F(CharacterSprite, TheTablesAskOnlyForClothesAndMotionsThatExist) {
             EXPECT_NE(record(number).firstFrame, record(anim::kIdle).firstFrame) << task->task_num << ": " << number;
         }
     }
+}
+
+// The clerks are cats, and the dress shop sells them faces and hairstyles: whatever a clerk is given stays one cat,
+// its head, the fur behind it and its tail of one coat, never a person's face or hair on a cat's body.
+TEST_F(CharacterSprite, EveryFaceAndHairTheDressShopSellsLeavesAClerkOneCat) {
+    sandbox::loadTables();
+    constexpr int kFirstCoat = 101;
+    const NpcData* clerk = NpcManager::getInstance()->getList().front();
+    int tried = 0;
+    for (const CharacItemsData* item : CharacItemsManager::getInstance()->getSortList()) {
+        const int slot = ZamUtility::convertNumWithInput(item->Kind);
+        if (!item->Block || (slot != part::kFace && slot != part::kHair)) continue;
+        CzamCharacter* figure = CzamCharacter::figure(clerk->sex, clerk->cloth);
+        figure->setClothesWithSubParts(slot, item->Type);
+        const CzamCharacter::Clothes& worn = figure->getClothesInfo();
+        EXPECT_EQ(worn[slot], item->Type) << item->ItemName << " is not drawn";
+        EXPECT_GE(worn[part::kFace], kFirstCoat) << item->ItemName << " gives the clerk a person's face";
+        EXPECT_EQ(worn[part::kOrnament], worn[part::kFace]) << item->ItemName;
+        EXPECT_EQ(worn[kBackHair], worn[part::kFace]) << item->ItemName << " takes the tail of another";
+        ++tried;
+    }
+    EXPECT_GT(tried, 0);
 }
 
 }  // namespace
