@@ -18,21 +18,29 @@ constexpr Rect kWindow{{}, kWindowSize};
 // filed the boxes by where they stand: the layout must find the same moves, ties included.
 namespace pairwise {
 
-constexpr float kMostHidden = 1.0f / 3;
+constexpr float kMostHidden = 1.0f / 4;    // between balloons
+constexpr float kMostCovered = 1.0f / 50;  // by a control or a window
+constexpr float kMostlyCovered = 1.0f / 3;
 constexpr float kRounding = 0.01f;
+
+struct Placed {
+    Rect box;
+    float share;  // of the smaller box, that the two may overlap by
+};
 
 float area(Rect box) { return box.width * box.height; }
 Rect moved(Rect box, Point by) { return {box.origin() + by, box.size()}; }
-bool hides(Rect a, Rect b) { return area(a.intersection(b)) > kMostHidden * std::min(area(a), area(b)); }
-bool hidesAny(Rect box, std::span<const Rect> others) {
-    return std::ranges::any_of(others, [box](Rect other) { return hides(box, other); });
+bool hides(Rect a, Rect b, float share) { return area(a.intersection(b)) > share * std::min(area(a), area(b)); }
+bool hidesAny(Rect box, std::span<const Placed> others) {
+    return std::ranges::any_of(others, [box](const Placed& other) { return hides(box, other.box, other.share); });
 }
 float costOf(Point by) { return std::abs(by.x) * 1.5f + (by.y >= 0 ? by.y : -by.y * 2); }
 
-std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) {
+std::optional<Point> aside(Rect box, std::span<const Placed> placed, Rect window) {
     const float reach = std::max(box.width, box.height);
     std::optional<Point> best;
-    for (const Rect other : placed) {
+    for (const Placed& each : placed) {
+        const Rect other = each.box;
         const Point candidates[] = {
             {0, other.top() - box.y}, {other.right() - box.x, 0}, {other.x - box.right(), 0}, {0, other.y - box.top()}};
         for (const Point by : candidates) {
@@ -51,15 +59,17 @@ std::optional<Point> aside(Rect box, std::span<const Rect> placed, Rect window) 
 std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
                             std::span<const Rect> owners, std::span<const Rect> windows) {
     std::vector<Point> moves(boxes.size());
-    std::vector<Rect> placed(controls.begin(), controls.end());
-    placed.insert(placed.end(), windows.begin(), windows.end());
+    std::vector<Placed> placed;
+    for (const Rect box : controls) placed.push_back({box, kMostCovered});
+    for (const Rect box : windows) placed.push_back({box, kMostCovered});
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
+            const Point gone{0, window.y - box.top() - box.height};
             const bool ownerShows = index < owners.size() && owners[index].intersects(window);
             if (!(box.intersects(window) || ownerShows)) continue;
-            if (hidesAny(box, windows)) {
-                if (!cut) moves[index] = {0, window.y - box.top() - box.height};
+            if (std::ranges::any_of(windows, [box](Rect other) { return hides(box, other, kMostlyCovered); })) {
+                if (!cut) moves[index] = gone;
                 continue;
             }
             Point by;
@@ -68,11 +78,17 @@ std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<
             if (box.top() > window.top()) by.y = window.top() - box.top();
             if ((by != Point{}) != cut) continue;
             if (hidesAny(moved(box, by), placed)) {
-                const std::optional<Point> more = aside(moved(box, by), placed, window);
-                by = more ? by + *more : Point{};
+                if (const std::optional<Point> more = aside(moved(box, by), placed, window)) {
+                    by = by + *more;
+                } else if (cut && !hidesAny(box, placed)) {
+                    by = {};
+                } else {
+                    moves[index] = gone;
+                    continue;
+                }
             }
             moves[index] = by;
-            placed.push_back(moved(box, by));
+            placed.push_back({moved(box, by), kMostHidden});
         }
     }
     return moves;
@@ -99,7 +115,8 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
         {"below the bottom edge its owner is off the screen", {{100, -10, 40, 40}}, {{}}},
         {"wholly outside", {{700, 100, 40, 40}, {100, 400, 40, 40}}, {{}, {}}},
         {"on one spot the back one goes up", {{100, 100, 40, 40}, {100, 100, 40, 40}}, {{}, {0, 40}}},
-        {"a little overlap is left", {{100, 100, 40, 40}, {130, 100, 40, 40}}, {{}, {}}},
+        {"a little overlap is left", {{100, 100, 40, 40}, {132, 100, 40, 40}}, {{}, {}}},
+        {"a quarter is too much", {{100, 100, 40, 40}, {128, 100, 40, 40}}, {{}, {12, 0}}},
         {"at the top edge the back one goes aside", {{100, 320, 40, 40}, {100, 320, 40, 40}}, {{}, {40, 0}}},
         {"a third one on the spot goes aside",
          {{100, 100, 40, 40}, {100, 100, 40, 40}, {100, 100, 40, 40}},
@@ -110,15 +127,21 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
         {"boxed in at the top edge it goes down",
          {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 320, 40, 40}},
          {{}, {}, {}, {0, -40}}},
-        {"no room within reach",
+        {"with no room within reach it goes out of the screen rather than hide one",
          {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 280, 40, 40}, {100, 320, 40, 40}},
-         {{}, {}, {}, {}, {}}},
+         {{}, {}, {}, {}, {0, -400}}},
         {"one under a control moves off it", {{100, 300, 40, 40}}, {{0, -20}}, {{90, 320, 60, 40}}},
+        {"so does one that a control covers a little", {{100, 300, 40, 40}}, {{-10, 0}}, {{130, 290, 40, 60}}},
+        {"one that a control covers and that finds no room goes out of the screen",
+         {{100, 200, 40, 40}},
+         {{0, -280}},
+         {{60, 160, 120, 120}}},
         {"one that comes in beside a control", {{620, 100, 40, 40}}, {{-60, 0}}, {{600, 90, 40, 60}}},
-        {"one that would come in under the controls stays cut",
-         {{620, 100, 40, 40}},
+        {"one that would come in under a control stays cut where it hides nothing",
+         {{625, 100, 40, 40}},
          {{}},
-         {{600, 90, 40, 60}, {560, 90, 40, 60}}},
+         {{595, 90, 30, 60}}},
+        {"but not under the control", {{620, 100, 40, 40}}, {{0, -180}}, {{600, 90, 40, 60}, {560, 90, 40, 60}}},
         {"wholly above the window over one who stands in it",
          {{100, 400, 40, 40}},
          {{0, -80}},
@@ -136,7 +159,12 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
          {},
          {},
          {{0, 0, 640, 250}}},
-        {"one that a window's edge covers a little stays", {{100, 240, 40, 40}}, {{}}, {}, {}, {{0, 0, 640, 250}}},
+        {"one that a window's edge covers a little moves off it",
+         {{100, 240, 40, 40}},
+         {{0, 10}},
+         {},
+         {},
+         {{0, 0, 640, 250}}},
         {"one cut by the edge and covered goes out as well",
          {{620, 200, 40, 40}},
          {{0, -280}},
@@ -150,7 +178,7 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
          {},
          {{0, 0, 640, 250}}},
         {"off a control it goes down", {{100, 310, 40, 40}}, {{0, -20}}, {{90, 330, 60, 30}}},
-        {"but not under a window", {{100, 310, 40, 40}}, {{}}, {{90, 330, 60, 30}}, {}, {{0, 0, 640, 305}}},
+        {"but not under a window", {{100, 310, 40, 40}}, {{0, -390}}, {{90, 330, 60, 30}}, {}, {{0, 0, 640, 305}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,7 +10,13 @@
 namespace {
 
 // Two balloons may overlap by this share of the smaller one before one of them moves: the pictures have margins.
-constexpr float kMostHidden = 1.0f / 3;
+// With more, the care bubbles, whose balloon fills two thirds of their picture's width, already touch.
+constexpr float kMostHidden = 1.0f / 4;
+// A control or a window is drawn over the map, so that it cuts whatever part of a balloon it covers: it may cover
+// no more than what the sums round and what the soft edges of the pictures leave.
+constexpr float kMostCovered = 1.0f / 50;
+// A window that covers this share of a balloon's box covers its owner too.
+constexpr float kMostlyCovered = 1.0f / 3;
 // What a point of moving aside costs against a point of moving up; down covers the owner, so it costs most.
 constexpr float kSideCost = 1.5f;
 constexpr float kDownCost = 2;
@@ -30,16 +36,17 @@ Rect unite(Rect a, Rect b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-bool hides(Rect a, Rect b) { return area(a.intersection(b)) > kMostHidden * std::min(area(a), area(b)); }
+// Whether the boxes overlap by more than `share` of the smaller one.
+bool hides(Rect a, Rect b, float share) { return area(a.intersection(b)) > share * std::min(area(a), area(b)); }
 
 // The same for two boxes of no negative side, in the few steps that most pairs, which do not meet, need.
-bool hidesUpright(Rect a, Rect b) {
+bool hidesUpright(Rect a, Rect b, float share) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     const float width = std::min(a.right(), b.right()) - left;
     if (!(width > 0)) return false;
     const float height = std::min(a.top(), b.top()) - bottom;
     if (!(height > 0)) return false;
-    return width * height > kMostHidden * std::min(area(a), area(b));
+    return width * height > share * std::min(area(a), area(b));
 }
 
 // A box with one side of negative length has a negative area, so by the rule above it hides every other box, met or
@@ -94,9 +101,9 @@ float ownEdge(Rect box, Edge edge) {
 
 Point moveOf(Edge edge, float length) { return isVertical(edge) ? Point{0, length} : Point{length, 0}; }
 
-// The boxes placed so far: the controls, the windows and the balloons nearer the front. Each is filed under the cells
-// of the window that it covers, so that a box is tried only against those it can meet; and by each of its edges in
-// order, so that the moves aside come cheapest first.
+// The boxes placed so far: the controls, the windows and the balloons nearer the front, each with the share by which
+// a box may overlap it (see hides). Each is filed under the cells of the window that it covers, so that a box is tried
+// only against those it can meet; and by each of its edges in order, so that the moves aside come cheapest first.
 class Placed {
 public:
     // Empties it for a layout over the window, keeping the memory it has taken for the next frame's.
@@ -108,15 +115,17 @@ public:
         for (std::vector<int>& cell : m_cells) cell.clear();
         for (std::vector<Filed>& filed : m_byEdge) filed.clear();
         m_boxes.clear();
+        m_shares.clear();
         m_everywhere.clear();
         m_seen.clear();
         m_query = 0;
         m_blocker = kNone;
     }
 
-    void add(Rect box) {
+    void add(Rect box, float share) {
         const auto index = static_cast<int>(m_boxes.size());
         m_boxes.push_back(box);
+        m_shares.push_back(share);
         m_seen.push_back(0);
         if (hidesEverywhere(box)) {
             m_everywhere.push_back(index);
@@ -138,16 +147,17 @@ public:
     // it is a box that can be found in the cells.
     bool hidAnyBy(Rect box) {
         if (m_blocker != kNone && !hidesEverywhere(box) &&
-            hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)]))
+            hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)], shareOf(m_blocker)))
             return true;
         m_blocker = kNone;
         if (hidesEverywhere(box)) return !m_boxes.empty();
         const auto at = [&](int index) { return m_boxes[static_cast<std::size_t>(index)]; };
-        if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index)); })) return true;
+        if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index), shareOf(index)); }))
+            return true;
         ++m_query;
         const auto hidden = [&](int index) {
             if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) return false;
-            if (!hidesUpright(box, at(index))) return false;
+            if (!hidesUpright(box, at(index), shareOf(index))) return false;
             m_blocker = index;
             return true;
         };
@@ -157,6 +167,8 @@ public:
     std::optional<Point> aside(Rect box);
 
 private:
+    float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
+
     static constexpr float kCellSide = 32;
     // Far more than the sums of a few steps round, in points and as a share of the coordinates.
     static constexpr float kSureMargin = 1e-3f, kSureShare = 1e-6f;
@@ -226,14 +238,14 @@ private:
     // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried. Along the
     // road the box slides over the blocker, which hides it while they overlap by `least` along the way it slides or
     // more; with a margin for rounding, those moves need no trying.
-    static void passBlocker(Road& road, Rect box, Rect blocker, float reach) {
+    static void passBlocker(Road& road, Rect box, Rect blocker, float share, float reach) {
         const bool vertical = isVertical(road.edge);
         const float low = vertical ? box.y : box.x, length = vertical ? box.height : box.width;
         const float otherLow = vertical ? blocker.y : blocker.x, otherHigh = vertical ? blocker.top() : blocker.right();
         const float across = vertical ? std::min(box.right(), blocker.right()) - std::max(box.x, blocker.x)
                                       : std::min(box.top(), blocker.top()) - std::max(box.y, blocker.y);
         if (!(across > 0)) return;
-        const float least = kMostHidden * std::min(area(box), area(blocker)) / across;
+        const float least = share * std::min(area(box), area(blocker)) / across;
         const float margin =
             kSureMargin + kSureShare * (std::abs(low) + length + std::abs(otherLow) + std::abs(otherHigh));
         if (!(least + 2 * margin < std::min(length, otherHigh - otherLow))) return;
@@ -265,6 +277,7 @@ private:
     Rect m_window;
     int m_columns = 1, m_rows = 1;
     std::vector<Rect> m_boxes;
+    std::vector<float> m_shares;
     std::vector<std::vector<int>> m_cells;
     std::vector<int> m_everywhere;
     std::array<std::vector<Filed>, std::size(kEdges)> m_byEdge;
@@ -312,7 +325,8 @@ std::optional<Point> Placed::aside(Rect box) {
             const Rect there = moved(box, by);
             if (!staysInWindow(there, box, m_window)) continue;
             if (!hidAnyBy(there)) return by;
-            if (m_blocker != kNone) passBlocker(*cheapest, box, m_boxes[static_cast<std::size_t>(m_blocker)], reach);
+            if (m_blocker != kNone)
+                passBlocker(*cheapest, box, m_boxes[static_cast<std::size_t>(m_blocker)], shareOf(m_blocker), reach);
             continue;
         }
         m_tie.clear();
@@ -370,13 +384,13 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
     // A balloon that moves aside goes under no window either.
     thread_local Placed placed;
     placed.reset(window);
-    for (const Rect box : controls) placed.add(box);
-    for (const Rect box : windows) placed.add(box);
+    for (const Rect box : controls) placed.add(box, kMostCovered);
+    for (const Rect box : windows) placed.add(box, kMostCovered);
     const auto ownerShows = [&](std::size_t index) {
         return index < owners.size() && owners[index].intersects(window);
     };
     const auto underWindow = [&](Rect box) {
-        return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other); });
+        return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other, kMostlyCovered); });
     };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     for (const bool cut : {false, true}) {
@@ -390,11 +404,17 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
             Point by = intoWindow(box, window);
             if ((by != Point{}) != cut) continue;
             if (placed.hidAnyBy(moved(box, by))) {
-                const std::optional<Point> more = placed.aside(moved(box, by));
-                by = more ? by + *more : Point{};
+                if (const std::optional<Point> more = placed.aside(moved(box, by))) {
+                    by = by + *more;
+                } else if (cut && !placed.hidAnyBy(box)) {
+                    by = {};
+                } else {
+                    if (!hidesEverywhere(box)) moves[index] = outOfSight(box, window);
+                    continue;
+                }
             }
             moves[index] = by;
-            placed.add(moved(box, by));
+            placed.add(moved(box, by), kMostHidden);
         }
     }
     return moves;
