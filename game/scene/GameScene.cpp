@@ -114,27 +114,37 @@ bool isScreenOfTheMap(const Node& child) {
            std::ranges::find(kScreensOfTheMap, child.getTag()) != std::end(kScreensOfTheMap);
 }
 
-// Any other screen that covers as much as a backdrop is a window; a smaller one, such as a tooltip over the map while
-// one plays, has controls like the HUD's.
-Rect windowBoxOf(const GameScene& scene, const Node& child, float largerThan = kLargestControl) {
-    if (&child == scene.getLayerMap() || !child.isVisible() || isScreenOfTheMap(child)) return {};
-    const Rect box = BalloonLayout::windowBox(child);
-    return box.width * box.height > largerThan ? box : Rect{};
-}
-
-// A shared popup, though smaller than that, is a window too; a tooltip is not.
+// Any other screen that draws more than a tooltip is a window, over the map or over another window: a shared popup,
+// though smaller than a backdrop, is one too. A tooltip over the map while one plays has controls like the HUD's.
 constexpr float kLargestTooltip = kWindowSize.width * kWindowSize.height / 8;
 
+// What the screen draws when it is a window; empty for the map, a hidden screen and a screen of the map.
+Rect windowBoxOf(const GameScene& scene, const Node& child) {
+    if (&child == scene.getLayerMap() || !child.isVisible() || isScreenOfTheMap(child)) return {};
+    return BalloonLayout::windowBox(child);
+}
+
+bool isWindowBox(Rect box) { return box.width * box.height > kLargestTooltip; }
+
+// The same windows that stand out from what lies behind them (see shadeBehindFrontWindow), the shared popups on the
+// scene in front of the game layer's included.
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
     for (const Ref<Node>& child : scene.getChildren()) {
         if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
-        const Rect box = isScreenOfTheMap(*child) ? Rect{} : BalloonLayout::windowBox(*child);
-        if (box.width * box.height > kLargestControl) {
+        const Rect box = windowBoxOf(scene, *child);
+        if (isWindowBox(box)) {
             over.windows.push_back(box);
         } else if (child->getZOrder() < zorder::kBackdrop) {
             addControlBoxes(*child, child->nodeToWorld(), over.controls);
         }
+    }
+    const Node* onScene = scene.getParent();
+    if (!onScene) return over;
+    const auto& children = onScene->getChildren();
+    for (auto child = std::ranges::find(children, &scene, &Ref<Node>::get); child != children.end(); ++child) {
+        if (child->get() == &scene) continue;
+        if (const Rect box = windowBoxOf(scene, **child); isWindowBox(box)) over.windows.push_back(box);
     }
     return over;
 }
@@ -279,7 +289,7 @@ bool GameScene::shadeWindowAmong(Node& parent, std::size_t first, std::optional<
     const auto& children = parent.getChildren();
     std::vector<float> areas(children.size());  // of what each draws, when it is a window
     for (std::size_t index = first; index < children.size(); ++index) {
-        const Rect box = windowBoxOf(*this, *children[index], 0);
+        const Rect box = windowBoxOf(*this, *children[index]);
         areas[index] = box.width * box.height;
     }
     const auto isWindow = [&](std::size_t index) { return areas[index] > kLargestTooltip; };

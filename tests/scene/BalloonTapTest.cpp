@@ -1,15 +1,17 @@
-// A tap on a balloon belongs to the balloon, whoever stands or whatever lies under it.
+// A tap on a balloon belongs to the balloon, whoever stands or whatever lies under it; and no window lies over one.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/balloon/BalloonKind.h"
+#include "game/character/balloon/BalloonLayout.h"
 #include "game/character/balloon/CStateBalloon.h"
 #include "game/core/Layers.h"
 #include "game/core/ZamSpriteMap.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTouch.h"
+#include "game/ui/ZamBaseLayer.h"
 #include "tests/character/CharacterContent.h"
 #include "tests/support/MapFixture.h"
 
@@ -99,6 +101,41 @@ TEST_F(BalloonTaps, AFingerOnABalloonSelectsNoFurnitureUnderIt) {
     balloon()->setVisible(false);
     touch().touchBeganGameTouch(onPiece);
     EXPECT_TRUE(map.getM_isFurnitureSelected());
+}
+
+// A balloon goes out from under every window over the map, on the game layer or on the scene in front of it, that
+// draws more than a tooltip, though less than a backdrop. One that a window covers in large part goes out of the
+// screen until the window closes.
+TEST_F(BalloonTaps, NoBalloonShowsFromUnderAWindow) {
+    Node* mapLayer = game->getLayerMap();
+    const Ref<Node> owner = makeRef<Node>();
+    Node* bubble = make<Node>();
+    bubble->setContentSize({30, 30});
+    bubble->setAnchorPoint(kAnchorCenter);
+    mapLayer->addChild(bubble);
+    BalloonLayout::getInstance()->place(owner, bubble, mapLayer->convertToNodeSpace(kWindowSize.center()));
+    runFrames(2);
+    const Rect around{kWindowSize.center() - Point{90, 90}, Size{180, 180}};
+    const auto showsUnder = [&] {
+        const Rect shown = bubble->worldBox().intersection(around);
+        return shown.width > 1 && shown.height > 1;
+    };
+    ASSERT_TRUE(showsUnder());
+    Node* onScene = director().getRunningScene();
+    for (Node* parent : {static_cast<Node*>(game.get()), onScene}) {
+        const char* where = parent == onScene ? "on the scene" : "on the game layer";
+        auto* window = make<ZamBaseLayer>();
+        Node* board = make<Node>();
+        board->setPosition(around.origin());
+        board->setContentSize(around.size());
+        window->addChild(board);
+        parent->addChild(window, zorder::kPopup);
+        runFrames(2);
+        EXPECT_FALSE(showsUnder()) << where;
+        window->removeFromParent();
+        runFrames(2);
+        EXPECT_TRUE(showsUnder()) << where << ", once it has closed";
+    }
 }
 
 }  // namespace
