@@ -128,7 +128,8 @@ void openLetters(GameScene& scene) {
         {{"idx", "12"}, {"wid", "2001"}, {"nickname", "阿花"}, {"msg", "exp,30"}},
         {{"idx", "13"}, {"wid", "2002"}, {"nickname", "小白"}, {"msg", "mtrl,2"}},
         {{"idx", "14"}, {"wid", "2003"}, {"nickname", "大熊"}, {"msg", "hearts,7"}}};
-    for (const auto& [writer, photo] : {std::pair{"2001", "friend_108"}, {"2002", "friend_109"}, {"2003", "friend_110"}})
+    for (const auto& [writer, photo] :
+         {std::pair{"2001", "friend_108"}, {"2002", "friend_109"}, {"2003", "friend_110"}})
         cFriendManager::GetInstance()->addPhotoList(
             writer, appConfig().contentServerUrl + "/patch_new/Photos/" + photo + ".png");
     auto* panel = make<CPannelInbox>();

@@ -42,8 +42,10 @@ Words standingDrawing(const Words& words, Size picture, int frame) {
     const double side = n[3];
     const double x = picture.w / 2 + (n[0] - n[1]) * tile / 2;
     const double y = (n[0] + n[1]) * tile / 4 + n[2] + side / 2;  // from the bottom, as a layer's centre is
-    Words drawing{words[1], {std::to_string(side) + "x" + std::to_string(side)},
-                  {"@" + std::to_string(x) + "," + std::to_string(y)}, {"fit"}};
+    Words drawing{words[1],
+                  {std::to_string(side) + "x" + std::to_string(side)},
+                  {"@" + std::to_string(x) + "," + std::to_string(y)},
+                  {"fit"}};
     for (auto word = words.begin() + 2; word != words.end(); ++word)
         if (!isNumber(*word) && !word->text.starts_with("tile=")) drawing.push_back(*word);
     return drawing;
