@@ -6,6 +6,7 @@
 #include "game/net/requests/ZamSendDataMtrl.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneUI.h"
 #include "game/scene/HudLook.h"
 #include "game/scene/Shorthands.h"
 
@@ -69,6 +70,14 @@ void CleaningView::addSpriteDirtyThingToScene(const DirtyThing& piece) {
 
 void CleaningView::setCounterVisible(bool visible) {
     hud::setAllShown({m_title, m_leftDigit, m_slash, m_placedDigit}, visible);
+}
+
+void CleaningView::followHud() {
+    const GAME_POPUP_STATE state = m_scene.getGamePopupState();
+    const bool onTheMap =
+        isPlayState(state) || state == GAME_POPUP_STATE::PlayUnderNotice || state == GAME_POPUP_STATE::Visiting;
+    const GameSceneUI* hud = m_scene.getGameUI();
+    setCounterVisible(onTheMap && !m_scene.getM_isInteriorMode() && !(hud && hud->isFriendListShown()));
 }
 
 void CleaningView::setSpriteNumLeft(int left) {

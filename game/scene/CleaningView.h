@@ -24,6 +24,9 @@ public:
 
     void hideAllCleanUI() { setCounterVisible(false); }
     void showAllCleanUI() { setCounterVisible(true); }
+    /// Shows the counter where the HUD shows: in play and on a visit, but not in decoration mode nor over the friend
+    /// list, which hide the HUD in play, nor over any other window.
+    void followHud();
     void setSpriteNumLeft(int left);
 
     void runAnimationCleaningWithDirty(const DirtyThing& piece);

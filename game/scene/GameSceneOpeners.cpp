@@ -82,12 +82,8 @@ void GameScene::applyHudRule() {
     const bool backInPlay = isPlayState(m_popupState) || m_popupState == State::PlayUnderNotice;
     const bool overTheHud = isOneOf(
         m_popupState, {State::FriendBonus, State::FriendEdit, State::Screenshot, State::SystemMessage, State::Confirm});
-    // The cleaning counter goes with the HUD: it shows while one plays or visits, and not over the windows that hide
-    // the HUD.
-    if (!overTheHud && m_cleaning) {
-        CleaningView& cleaning = m_cleaning->view();
-        backInPlay || m_popupState == State::Visiting ? cleaning.showAllCleanUI() : cleaning.hideAllCleanUI();
-    }
+    // The cleaning counter goes with the HUD, which the windows over it leave as it is.
+    if (!overTheHud && m_cleaning) m_cleaning->view().followHud();
     if (backInPlay && !isOneOf(m_oldPopupState, {State::FriendEdit, State::FriendBonus})) {
         if (getM_isInteriorMode() || childByTag(tag::kFriendList)) return;
         m_hud->hideSubUI();

@@ -3,6 +3,7 @@
 #include "game/data/shop/BoxListDataManager.h"
 #include "game/furniture/shop/PopupFurnUpgradeDP.h"
 #include "game/net/friends/cFriendManager.h"
+#include "game/scene/CleaningController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/scene/IconCatSearch.h"
@@ -23,6 +24,11 @@ using namespace shorthand;
 namespace {
 
 constexpr const char* kPhotoRewardOfferedKey = "MY_PHOTO_SAVE";
+
+// The friend list hides the HUD while the popup state stays that of play, and the cleaning counter goes with the HUD.
+void cleaningCounterFollows(GameScene& scene) {
+    if (CleaningController* cleaning = scene.getCleaningController()) cleaning->view().followHud();
+}
 constexpr const char* kMysteryBoxFolder = "/Mysterybox";
 
 constexpr int kBubbleZ = 7;
@@ -54,6 +60,7 @@ void GameSceneUI::showFriendList() {
     m_friendListShown = true;
     if (isOnTheMap() && !tryShowScreen(make<UIFriendList>(), State::FriendList, zorder::kPanel))
         BackToGameFromFriendList(true);
+    cleaningCounterFollows(*m_scene);
 }
 
 void GameSceneUI::BackToGameFromFriendList(bool restoreState) {
@@ -70,6 +77,7 @@ void GameSceneUI::closeFriendList(bool restoreState) {
     }
     if (m_scene->getGamePopupState() != State::Visiting) showMainUI();
     if (restoreState && !m_scene->isVisiting()) m_scene->setGamePopupState(State::Play);
+    cleaningCounterFollows(*m_scene);
 }
 
 // It is offered once per device, so it counts as offered only once it has shown; until then each closing of the
