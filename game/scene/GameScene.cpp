@@ -126,8 +126,8 @@ Rect windowBoxOf(const GameScene& scene, const Node& child) {
 
 bool isWindowBox(Rect box) { return box.width * box.height > kLargestTooltip; }
 
-// The same windows that stand out from what lies behind them (see shadeBehindFrontWindow), the shared popups on the
-// scene in front of the game layer's included.
+// The windows that stand out from what lies behind them (see shadeBehindFrontWindow), the shared popups on the scene
+// in front of the game layer's included, and the popups that a screen of the map opens among its own children.
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
     for (const Ref<Node>& child : scene.getChildren()) {
@@ -135,8 +135,14 @@ OverTheMap overTheMap(const GameScene& scene) {
         const Rect box = windowBoxOf(scene, *child);
         if (isWindowBox(box)) {
             over.windows.push_back(box);
-        } else if (child->getZOrder() < zorder::kBackdrop) {
-            addControlBoxes(*child, child->nodeToWorld(), over.controls);
+            continue;
+        }
+        if (child->getZOrder() < zorder::kBackdrop) addControlBoxes(*child, child->nodeToWorld(), over.controls);
+        // A screen of the map may open a popup of its own, as the visit's HUD does its quiz's result.
+        if (!isScreenOfTheMap(*child)) continue;
+        for (const Ref<Node>& popup : child->getChildren()) {
+            if (popup->getZOrder() < zorder::kPopup) continue;
+            if (const Rect inner = windowBoxOf(scene, *popup); isWindowBox(inner)) over.windows.push_back(inner);
         }
     }
     const Node* onScene = scene.getParent();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/balloon/BalloonKind.h"
@@ -103,9 +104,9 @@ TEST_F(BalloonTaps, AFingerOnABalloonSelectsNoFurnitureUnderIt) {
     EXPECT_TRUE(map.getM_isFurnitureSelected());
 }
 
-// A balloon goes out from under every window over the map, on the game layer or on the scene in front of it, that
-// draws more than a tooltip, though less than a backdrop. One that a window covers in large part goes out of the
-// screen until the window closes.
+// A balloon goes out from under every window over the map that draws more than a tooltip, though less than a
+// backdrop: on the game layer, on the scene in front of it, or a popup of a screen of the map such as the visit's HUD.
+// One that a window covers in large part goes out of the screen until the window closes.
 TEST_F(BalloonTaps, NoBalloonShowsFromUnderAWindow) {
     Node* mapLayer = game->getLayerMap();
     const Ref<Node> owner = makeRef<Node>();
@@ -122,8 +123,11 @@ TEST_F(BalloonTaps, NoBalloonShowsFromUnderAWindow) {
     };
     ASSERT_TRUE(showsUnder());
     Node* onScene = director().getRunningScene();
-    for (Node* parent : {static_cast<Node*>(game.get()), onScene}) {
-        const char* where = parent == onScene ? "on the scene" : "on the game layer";
+    auto* visitHud = make<ZamBaseLayer>();
+    game->addChild(visitHud, zorder::kPanel, tagOf(GAME_POPUP_STATE::Visiting));
+    const std::pair<Node*, const char*> places[] = {
+        {game.get(), "on the game layer"}, {onScene, "on the scene"}, {visitHud, "in the visit's HUD"}};
+    for (const auto& [parent, where] : places) {
         auto* window = make<ZamBaseLayer>();
         Node* board = make<Node>();
         board->setPosition(around.origin());
