@@ -135,10 +135,12 @@ public:
                 return false;
             });
         }
+        // A box placed later on an edge already filed gives the same move, and the first box keeps it in a tie.
         for (const Edge edge : kEdges) {
             std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
             const float value = placedEdge(box, edge);
-            filed.insert(std::ranges::upper_bound(filed, value, {}, &Filed::edge), {value, index});
+            const auto at = std::ranges::upper_bound(filed, value, {}, &Filed::edge);
+            if (at == filed.begin() || std::prev(at)->edge != value) filed.insert(at, {value, index});
         }
     }
 
@@ -174,13 +176,13 @@ private:
     static constexpr float kSureMargin = 1e-3f, kSureShare = 1e-6f;
     static constexpr int kNone = -1;
 
+    // Each edge once, with the first box placed on it.
     struct Filed {
         float edge;
         int index;
     };
 
     // Along one edge, the moves onto the placed boxes' edges from no move outward, one way: they cost more and more.
-    // Placed boxes that share an edge give one move, which takes the first of them for its place in a tie.
     struct Road {
         Edge edge;
         const std::vector<Filed>* filed;
@@ -226,11 +228,7 @@ private:
         if (road.next < 0 || road.next >= std::ssize(filed)) return;
         const Filed& first = filed[static_cast<std::size_t>(road.next)];
         road.index = first.index;
-        for (road.next += road.step; road.next >= 0 && road.next < std::ssize(filed); road.next += road.step) {
-            const Filed& same = filed[static_cast<std::size_t>(road.next)];
-            if (same.edge != first.edge) break;
-            road.index = std::min(road.index, same.index);
-        }
+        road.next += road.step;
         road.by = moveOf(road.edge, first.edge - road.own);
         if (std::max(std::abs(road.by.x), std::abs(road.by.y)) <= reach) road.cost = costOf(road.by);
     }
@@ -255,13 +253,21 @@ private:
             return slid >= first && slid <= last;
         };
         if (road.cost == kNoRoad || !hidden(road.by)) return;
-        // The moves along the road grow, so those hidden come first: the first that is not is found by halves.
+        // The moves along the road grow, so those hidden come first. The blocker is about as long as the box, so they
+        // are few: steps of doubling length reach past them, and the first that is not hidden is found by halves.
         const std::vector<Filed>& filed = *road.filed;
         const auto hiddenAt = [&](std::ptrdiff_t step) {
             return hidden(
                 moveOf(road.edge, filed[static_cast<std::size_t>(road.next + step * road.step)].edge - road.own));
         };
         std::ptrdiff_t from = 0, to = road.step > 0 ? std::ssize(filed) - road.next : road.next + 1;
+        for (std::ptrdiff_t bound = 1; bound <= to; bound *= 2) {
+            if (!hiddenAt(bound - 1)) {
+                to = bound - 1;
+                break;
+            }
+            from = bound;
+        }
         while (from < to) {
             const std::ptrdiff_t middle = from + (to - from) / 2;
             if (hiddenAt(middle)) {
