@@ -63,11 +63,27 @@ void CbaseSprite::setTextureAniByFrame(int frame) {
     setTextureRect(pixels * (1 / kContentScale));
 }
 
+void CbaseSprite::visit() {
+    if (!isVisible()) return;
+    if (!getChildren().empty()) return Sprite::visit();
+    Renderer& target = renderer();
+    const Transform outer = target.matrix();
+    transform();
+    target.announce(*this);
+    draw();
+    target.matrix() = outer;
+}
+
 void CbaseSprite::transform() {
-    renderer()
-        .matrix()
-        .translate(getPosition())
-        .rotate(-getRotation())
-        .scale(getScaleX(), getScaleY())
+    Transform& matrix = renderer().matrix();
+    matrix.translate(getPosition());
+    if (getRotation() != 0) {
+        if (getRotation() != m_turnedBy) {
+            m_turnedBy = getRotation();
+            m_turn = Transform{}.rotate(-m_turnedBy);
+        }
+        matrix = matrix * m_turn;
+    }
+    matrix.scale(getScaleX(), getScaleY())
         .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
 }

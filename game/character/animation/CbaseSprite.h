@@ -24,6 +24,8 @@ public:
     void setOffset(float x, float y) { m_offset = {x, y}; }  // in pixels, y downwards
     Point getOffset() const { return m_offset; }
 
+    // A part has no children: it is drawn straight under the character's matrix, which it leaves as it found it.
+    void visit() override;
     void transform() override;
 
 private:
@@ -34,4 +36,7 @@ private:
     Picture m_picture = Picture::None;
     int m_stripFrame = kNoFrame;
     Point m_offset;
+    // The turn of the rotation last drawn at: most parts keep theirs from one frame to the next.
+    float m_turnedBy = 0;
+    Transform m_turn;
 };
