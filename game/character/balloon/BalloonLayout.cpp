@@ -371,15 +371,42 @@ bool shows(const Node* node) {
     return true;
 }
 
-// The part's box in window points as it stands at home, upright: a wobble turns it for a moment only.
-Rect boxAtHome(const Node& part, Point home) {
+}  // namespace
+
+// The balloons' parts and figures share a few parents, each deep in the scene: its transform is worked out once a
+// layout rather than once a part.
+class BalloonLayout::Worlds {
+public:
+    Transform of(const Node& node) {
+        const Node* parent = node.getParent();
+        return parent ? ofParent(*parent) * node.nodeToParent() : node.nodeToParent();
+    }
+
+    const Transform& ofParent(const Node& parent) {
+        const auto known = std::ranges::find(m_known, &parent, &Known::node);
+        if (known != m_known.end()) return known->world;
+        return m_known.emplace_back(Known{&parent, parent.nodeToWorld()}).world;
+    }
+
+private:
+    struct Known {
+        const Node* node;
+        Transform world;
+    };
+    std::vector<Known> m_known;
+};
+
+namespace {
+
+// The part's box in window points as it stands at home, upright: a wobble turns it for a moment only. `toWindow` is
+// its parent's transform.
+Rect boxAtHome(const Node& part, Point home, const Transform& toWindow) {
     const Point scale{std::abs(part.getScaleX()), std::abs(part.getScaleY())};
     const Size size = part.getContentSize();
     const Point anchor = part.getAnchorInPoints();
-    if (!part.getParent()) return {};
     const Rect local{home - Point{anchor.x * scale.x, anchor.y * scale.y},
                      Size{size.width * scale.x, size.height * scale.y}};
-    return part.getParent()->nodeToWorld().apply(local);
+    return toWindow.apply(local);
 }
 
 }  // namespace
@@ -493,9 +520,10 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         Rect box;
     };
     std::vector<Shown> shown;
+    Worlds worlds;
     for (Balloon& balloon : m_balloons) {
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
-        const Rect box = homeBox(balloon);
+        const Rect box = homeBox(balloon, worlds);
         balloon.move = {};
         if (!box.empty()) shown.push_back({&balloon, box});
     }
@@ -504,7 +532,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     Arrangement now;
     for (const Shown& entry : shown) {
         now.boxes.push_back(entry.box);
-        now.owners.push_back(figureBox(*entry.balloon));
+        now.owners.push_back(figureBox(*entry.balloon, worlds));
     }
     now.controls.assign(controls.begin(), controls.end());
     now.windows.assign(windows.begin(), windows.end());
@@ -519,25 +547,28 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
 }
 
-Rect BalloonLayout::homeBox(const Balloon& balloon) {
+Rect BalloonLayout::homeBox(const Balloon& balloon, Worlds& worlds) {
     Rect box;
     for (const Part& part : balloon.parts) {
         if (!shows(part.node)) continue;
+        const Node& node = *part.node;
         if (!part.panel) {
-            box = unite(box, boxAtHome(*part.node, part.home));
+            const Node* parent = node.getParent();
+            box = unite(box, parent ? boxAtHome(node, part.home, worlds.ofParent(*parent)) : Rect{});
             continue;
         }
         // Where the panel's pictures stand now, less the move that they stand at.
-        for (const Ref<Node>& child : part.node->getChildren()) {
-            if (child->isVisible()) box = unite(box, moved(child->worldBox(), -balloon.move));
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            box = unite(box, moved(worlds.of(*child).apply(Rect{{}, child->getContentSize()}), -balloon.move));
         }
     }
     return box;
 }
 
-Rect BalloonLayout::figureBox(const Balloon& balloon) {
+Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     const Node* figure = balloon.figure;
-    return shows(figure) ? figure->nodeToWorld().apply(kFigureBody) : Rect{};
+    return shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
 }
 
 void BalloonLayout::applyMove(const Part& part, Point move) {

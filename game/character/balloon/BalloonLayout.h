@@ -62,8 +62,10 @@ private:
     void reindex();
     Balloon& balloonOf(Node* owner);
     Part& partOf(Node* owner, Node* part, Point home);
-    static Rect homeBox(const Balloon& balloon);
-    static Rect figureBox(const Balloon& balloon);
+    // The transforms to the window of the nodes that the boxes are measured on, while none of them moves.
+    class Worlds;
+    static Rect homeBox(const Balloon& balloon, Worlds& worlds);
+    static Rect figureBox(const Balloon& balloon, Worlds& worlds);
     static void applyMove(const Part& part, Point move);
 
     // What the last moves were worked out from.
