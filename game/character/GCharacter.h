@@ -61,9 +61,12 @@ public:
     // Position
     int getM_currTileX() const { return m_currTile.x; }
     int getM_currTileY() const { return m_currTile.y; }
-    void setM_currTileX(int x) { m_currTile.x = x; }
-    void setM_currTileY(int y) { m_currTile.y = y; }
-    void setCurrentTile(TilePos tile) { m_currTile = tile; }
+    void setM_currTileX(int x) { setCurrentTile({x, m_currTile.y}); }
+    void setM_currTileY(int y) { setCurrentTile({m_currTile.x, y}); }
+    void setCurrentTile(TilePos tile) {
+        if (tile != m_currTile) GameIsoSprite::noteMapChange();
+        m_currTile = tile;
+    }
     float getM_mapPosX() const { return m_mapPos.x; }
     float getM_mapPosY() const { return m_mapPos.y; }
     void setM_mapPosX(float x) { m_mapPos.x = x; }

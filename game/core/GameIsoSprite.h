@@ -7,12 +7,21 @@ class GameObject;
 
 class GameIsoSprite : public Sprite {
 public:
-    explicit GameIsoSprite(GameObject* owner = nullptr) : m_gameObject(owner) {}
+    explicit GameIsoSprite(GameObject* owner = nullptr) : m_gameObject(owner) { noteMapChange(); }
 
     GameObject* getGameObject() const { return m_gameObject; }
     /// An object that dies before its sprite takes itself off with null.
-    void setGameObject(GameObject* owner) { m_gameObject = owner; }
+    void setGameObject(GameObject* owner) {
+        m_gameObject = owner;
+        noteMapChange();
+    }
+
+    /// Counts what can change the depth order of the map's sprites: a new sprite, another owner, an object that goes
+    /// to another tile or becomes another kind. Until the count moves, an order once settled stays right.
+    static unsigned mapChanges() { return s_mapChanges; }
+    static void noteMapChange() { ++s_mapChanges; }
 
 private:
     GameObject* m_gameObject;
+    inline static unsigned s_mapChanges = 0;
 };

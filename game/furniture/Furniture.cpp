@@ -83,6 +83,7 @@ Furniture::~Furniture() {
 
 bool Furniture::init(bool fixed) {
     m_isFixed = fixed;
+    GameIsoSprite::noteMapChange();
     m_sprite = nullptr;
     m_type = -1;
     return true;
@@ -94,6 +95,7 @@ bool Furniture::init(const FurnitureSetup& setup) {
     m_kind = setup.kind;
     m_type = setup.type;
     m_tile = setup.tile;
+    GameIsoSprite::noteMapChange();
     m_size = setup.size;
     m_flipX = setup.flipX;
     m_scale = setup.scale;
@@ -244,7 +246,7 @@ void Furniture::moveByTile(TilePos tile, bool moveLinked, bool selected) {
 
     map().removeFurnitureArray(m_tile, m_objectID);
     map().insertFurnitureArray(tile, m_objectID, selected ? StackLayer::Lifted : restingLayer());
-    m_tile = tile;
+    setTile(tile);
 
     const Point position = CFurnitureUtil::getScreenPosForFurniture(tile);
     for (Sprite* sprite : {getIso_Sprite(), m_signSprite[0].get(), m_signSprite[1].get()})

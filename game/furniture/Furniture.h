@@ -1,6 +1,7 @@
 // Anything on the map that is not a person: furniture, doors, windows, walls, scenery and lock signs.
 #pragma once
 
+#include "game/core/GameIsoSprite.h"
 #include "game/data/furniture/FurnitureKind.h"
 #include "game/map/GameObject.h"
 #include "game/map/MapTypes.h"
@@ -47,14 +48,17 @@ public:
     int getM_objectID() const { return m_objectID; }
     const std::string& getName() const { return m_name; }
     FurnitureKind getKind() const { return m_kind; }
-    void changeKind(FurnitureKind kind) { m_kind = kind; }
+    void changeKind(FurnitureKind kind) {
+        m_kind = kind;
+        GameIsoSprite::noteMapChange();
+    }
     int getType() const { return m_type; }
     int getM_type() const { return m_type; }
     Footprint getSize() const { return m_size; }
     int getM_tileX() const { return m_tile.x; }
     int getM_tileY() const { return m_tile.y; }
-    void setM_tileX(int x) { m_tile.x = x; }
-    void setM_tileY(int y) { m_tile.y = y; }
+    void setM_tileX(int x) { setTile({x, m_tile.y}); }
+    void setM_tileY(int y) { setTile({m_tile.x, y}); }
     bool getM_flipX() const { return m_flipX; }
     bool isFixed() const { return m_isFixed; }
     bool isBig() const { return m_isBig; }
@@ -143,6 +147,10 @@ protected:
     Furniture();
 
 private:
+    void setTile(TilePos tile) {
+        if (tile != m_tile) GameIsoSprite::noteMapChange();
+        m_tile = tile;
+    }
     void bitmapLoader();
     void bitmapBackgroundBuildingLoader();
     void loadStrip();

@@ -45,7 +45,7 @@ bool LSortGameObject::operator()(const GameObject& first, const GameObject& seco
     return drawnBefore(first.getTilePos(), second.getTilePos());
 }
 
-void sortByDepth(std::vector<Ref<Node>>& sprites) {
+bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     std::vector<Entry> entries;
     entries.reserve(sprites.size());
     for (Ref<Node>& node : sprites) {
@@ -54,14 +54,28 @@ void sortByDepth(std::vector<Ref<Node>>& sprites) {
             entries.push_back({std::move(node), object->getTilePos(), object->getObjectType()});
     }
 
-    if (!std::ranges::is_sorted(entries, drawnBefore, &Entry::tile))
-        std::ranges::stable_sort(entries, drawnBefore, &Entry::tile);
+    bool changed = !std::ranges::is_sorted(entries, drawnBefore, &Entry::tile);
+    if (changed) std::ranges::stable_sort(entries, drawnBefore, &Entry::tile);
     for (std::size_t next = 1; next < entries.size(); ++next) {
-        if (belongsAfter(entries[next - 1], entries[next])) std::swap(entries[next - 1], entries[next]);
+        if (!belongsAfter(entries[next - 1], entries[next])) continue;
+        std::swap(entries[next - 1], entries[next]);
+        changed = true;
     }
 
     auto entry = entries.begin();
     for (Ref<Node>& place : sprites) {
         if (!place) place = std::move((entry++)->sprite);
     }
+    return changed;
+}
+
+void DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
+    const unsigned changes = GameIsoSprite::mapChanges();
+    if (changes == m_mapChanges && !m_settled.empty() && std::ranges::equal(sprites, m_settled, {}, &Ref<Node>::get))
+        return;
+    m_settled.clear();
+    m_mapChanges = changes;
+    if (sortByDepth(sprites)) return;
+    m_settled.reserve(sprites.size());
+    for (const Ref<Node>& sprite : sprites) m_settled.push_back(sprite.get());
 }

@@ -14,6 +14,7 @@
 #include "game/core/TilePos.h"
 #include "game/data/player/Place.h"
 #include "game/map/LayoutRecords.h"
+#include "game/scene/DepthOrder.h"
 #include "game/scene/GameState.h"
 #include "game/scene/ScreenArguments.h"
 #include "game/scene/WorldTimer.h"
@@ -486,6 +487,7 @@ private:
 
     Weak<Layer> m_mapLayer;
     Ref<Layer> m_objectLayer;
+    DepthOrder m_depthOrder;  // of the object layer's children
     CIsometricMap* m_map = nullptr;
     Ref<GameSceneUI> m_hud;
     Ref<GCharacterManager> m_charManager;

@@ -385,7 +385,7 @@ void GameScene::startRelocateMode(Point point, bool nothingPicked) {
 
 void GameScene::reorderObjectInShop() {
     if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task))
-        sortByDepth(m_objectLayer->getChildren());
+        m_depthOrder.keep(m_objectLayer->getChildren());
 }
 
 void GameScene::reorderObjectByMove(GCharacter* character) {

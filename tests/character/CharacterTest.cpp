@@ -167,6 +167,22 @@ TEST_F(Characters, DirectionPicksTheViewAndTheSpeed) {
     }
 }
 
+// The depth order of the map sorts again only after the map's count of changes moves.
+TEST_F(Characters, AStepToAnotherTileIsAChangeToTheDepthOrder) {
+    GCharacter& walker = add(PeopleType::Guest, 0, {5, 10});
+    const auto changesIn = [](const std::function<void()>& step) {
+        const unsigned before = GameIsoSprite::mapChanges();
+        step();
+        return GameIsoSprite::mapChanges() - before;
+    };
+    EXPECT_EQ(changesIn([&] { walker.setCurrentTile({5, 10}); }), 0u) << "the same tile again";
+    EXPECT_EQ(changesIn([&] { walker.setM_currTileX(5); }), 0u);
+    EXPECT_GT(changesIn([&] { walker.setCurrentTile({6, 10}); }), 0u);
+    EXPECT_GT(changesIn([&] { walker.setM_currTileX(7); }), 0u);
+    EXPECT_GT(changesIn([&] { walker.setM_currTileY(11); }), 0u);
+    EXPECT_EQ(walker.getTilePos(), (TilePos{7, 11}));
+}
+
 TEST(Balloons, ALifeCountsTheChecksAndZeroIsForEver) {
     for (const auto& [life, checksSurvived] : {std::pair{1u, 0}, {3u, 2}, {balloon::kPermanent, 10}}) {
         CStateBalloon bubble;

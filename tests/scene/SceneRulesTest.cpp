@@ -24,6 +24,10 @@ TEST(HashStr, MatchesKnownValues) {
 
 struct Thing : GameObject {
     Thing(MapObjectType type, TilePos tile) : type(type), tile(tile) {}
+    void moveTo(TilePos to) {
+        tile = to;
+        GameIsoSprite::noteMapChange();
+    }
     int getIso_Y() const override { return tile.y; }
     Sprite* getIso_Sprite() const override { return nullptr; }
     MapObjectType getObjectType() const override { return type; }
@@ -86,6 +90,49 @@ TEST(DepthOrder, DrawsBackToFrontAndSettles) {
         EXPECT_EQ(drawingOrder(things), order);
         EXPECT_EQ(drawingOrder(things, 2), order) << "a second frame must not flicker";
     }
+}
+
+std::string names(const std::vector<Ref<Node>>& sprites) {
+    std::string order;
+    for (const Ref<Node>& sprite : sprites) order += sprite->getName();
+    return order;
+}
+
+// Frame after frame the order follows the map: a move, a newcomer, a sprite put elsewhere in the list.
+TEST(DepthOrder, FollowsEveryChangeFromFrameToFrame) {
+    std::vector<Ref<Node>> sprites;
+    std::vector<Thing*> things;
+    const auto add = [&](char name, TilePos tile) {
+        things.push_back(make<Thing>(MapObjectType::Furniture, tile));
+        sprites.push_back(make<GameIsoSprite>(things.back()));
+        sprites.back()->setName({name});
+    };
+    add('a', {5, 30});
+    add('b', {5, 31});
+    add('c', {5, 32});
+    DepthOrder order;
+    order.keep(sprites);
+    ASSERT_EQ(names(sprites), "abc");
+
+    things[0]->moveTo({5, 33});
+    order.keep(sprites);
+    EXPECT_EQ(names(sprites), "bca") << "a move";
+    order.keep(sprites);
+    EXPECT_EQ(names(sprites), "bca");
+
+    add('d', {5, 29});
+    order.keep(sprites);
+    EXPECT_EQ(names(sprites), "dbca") << "a newcomer";
+    order.keep(sprites);
+
+    std::swap(sprites[0], sprites[3]);
+    order.keep(sprites);
+    EXPECT_EQ(names(sprites), "dbca") << "a sprite out of its place";
+
+    order.keep(sprites);
+    things[1]->tile = {5, 40};  // unnoted, as nothing in the game moves an object
+    order.keep(sprites);
+    EXPECT_EQ(names(sprites), "dbca") << "a settled order is not sorted again until something changes";
 }
 
 TEST(Gauge, ShowsTheShareOfItsPicture) {
