@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
@@ -66,6 +67,10 @@ struct Files::State {
         return std::nullopt;
     }
 
+    // The package's central directory, read whole and walked here: minizip's own walk reads each entry's header a
+    // few bytes at a time. False for an archive that only minizip can list, such as one in zip64 form.
+    bool readDirectory(const std::string& zipPath);
+
     std::optional<std::string> extract(Entry entry) {
         const std::lock_guard lock(mutex);
         if (unzGoToFilePos(package.get(), &entry.position) != UNZ_OK || unzOpenCurrentFile(package.get()) != UNZ_OK) {
@@ -84,12 +89,82 @@ Files::~Files() = default;
 
 void Files::setFilesDirectory(const std::string& path) { m_directory = (fs::absolute(path) / "").lexically_normal(); }
 
+namespace {
+
+// The records of a zip archive's central directory, and where their fields lie from each record's start.
+namespace directory_end {
+constexpr std::uint32_t kSignature = 0x06054b50;
+constexpr std::size_t kSize = 22, kLongestComment = 0xffff;
+constexpr std::size_t kDisk = 4, kDirectoryDisk = 6, kEntries = 10, kLength = 12, kOffset = 16;
+}  // namespace directory_end
+namespace directory_entry {
+constexpr std::uint32_t kSignature = 0x02014b50;
+constexpr std::size_t kSize = 46, kUnpackedSize = 24, kNameLength = 28, kExtraLength = 30, kCommentLength = 32;
+}  // namespace directory_entry
+// A field that holds this leaves its value to the zip64 records.
+constexpr std::uint32_t kInZip64Records = 0xffffffff, kEntriesInZip64Records = 0xffff;
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+std::uint32_t word(std::string_view bytes, std::size_t at) { return littleEndian(bytes, at, 4); }
+std::uint32_t halfWord(std::string_view bytes, std::size_t at) { return littleEndian(bytes, at, 2); }
+
+}  // namespace
+
+bool Files::State::readDirectory(const std::string& zipPath) {
+    namespace end = directory_end;
+    namespace entry = directory_entry;
+    std::ifstream file(zipPath, std::ios::binary | std::ios::ate);
+    const auto readAt = [&file](std::string& bytes, std::uint64_t offset) {
+        return static_cast<bool>(file.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), bytes.size()));
+    };
+    const std::streamoff fileSize = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (fileSize < static_cast<std::streamoff>(end::kSize)) return false;
+    const auto size = static_cast<std::uint64_t>(fileSize);
+    std::string tail(std::min<std::uint64_t>(size, end::kSize + end::kLongestComment), '\0');
+    if (!readAt(tail, size - tail.size())) return false;
+    std::size_t endAt = tail.size() - end::kSize + 1;
+    do {
+        if (endAt-- == 0) return false;
+    } while (word(tail, endAt) != end::kSignature);
+
+    const std::uint32_t count = halfWord(tail, endAt + end::kEntries), offset = word(tail, endAt + end::kOffset);
+    const std::uint32_t length = word(tail, endAt + end::kLength);
+    const std::uint64_t lengthBefore = size - tail.size() + endAt;  // of all that comes before the end record
+    if (halfWord(tail, endAt + end::kDisk) != 0 || halfWord(tail, endAt + end::kDirectoryDisk) != 0 ||
+        count == kEntriesInZip64Records || offset == kInZip64Records || lengthBefore < std::uint64_t{offset} + length)
+        return false;
+    // Bytes before the archive, as a self-extracting one has, move the directory but not the offsets it holds.
+    std::string records(length, '\0');
+    if (!readAt(records, lengthBefore - length)) return false;
+
+    std::size_t at = 0;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (at + entry::kSize > records.size() || word(records, at) != entry::kSignature) return false;
+        const std::uint32_t unpacked = word(records, at + entry::kUnpackedSize);
+        const std::size_t nameLength = halfWord(records, at + entry::kNameLength);
+        const std::size_t next = at + entry::kSize + nameLength + halfWord(records, at + entry::kExtraLength) +
+                                 halfWord(records, at + entry::kCommentLength);
+        if (next > records.size() || unpacked == kInZip64Records) return false;
+        entries.emplace(
+            records.substr(at + entry::kSize, nameLength),
+            Entry{.position = {.pos_in_zip_directory = offset + at, .num_of_file = index}, .size = unpacked});
+        at = next;
+    }
+    return true;
+}
+
 bool Files::setPackage(const std::string& zipPath) {
     m_packagePath = fs::absolute(zipPath);
     m_state->entries.clear();
     m_state->package.reset(unzOpen(zipPath.c_str()));
     unzFile package = m_state->package.get();
     if (!package) return false;
+    if (m_state->readDirectory(zipPath)) return true;
+    m_state->entries.clear();
     for (int status = unzGoToFirstFile(package); status == UNZ_OK; status = unzGoToNextFile(package)) {
         std::array<char, kLongestEntryName + 1> name{};
         unz_file_info info{};

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <minizip/zip.h>
+
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Audio.h"
@@ -29,6 +32,40 @@ TEST(Files, LooksInDataThenThePackageThenTheFilesDirectory) {
     writeFile(sandbox::home() + "secret.txt", "outside");
     EXPECT_FALSE(files().exists("../secret.txt"));
     EXPECT_FALSE(files().exists("data/../../secret.txt"));
+}
+
+// An archive of two entries, after some bytes of something else, as a self-extracting one has.
+std::string makePackage(const std::string& path, const char* comment, std::size_t bytesBefore) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, text] :
+         {std::pair{"assets/Resources/first.txt", "first"}, {"assets/second.txt", "second"}}) {
+        zipOpenNewFileInZip(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+        zipWriteInFileInZip(zip, text, static_cast<unsigned>(std::strlen(text)));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, comment);
+    const std::string archive = *readFile(path);
+    writeFile(path, std::string(bytesBefore, 'x') + archive);
+    return path;
+}
+
+TEST(Files, FindEveryEntryOfAPackageWhateverSurroundsIt) {
+    const struct {
+        const char* comment;
+        std::size_t bytesBefore;
+    } packages[] = {{nullptr, 0}, {"a comment after the directory", 0}, {nullptr, 1000}, {"both", 70000}};
+    for (const auto& [comment, bytesBefore] : packages) {
+        Files package;
+        package.setFilesDirectory(sandbox::home() + "nothing");
+        ASSERT_TRUE(package.setPackage(makePackage(sandbox::home() + "package.zip", comment, bytesBefore)));
+        EXPECT_EQ(package.read("first.txt"), "first") << bytesBefore;
+        EXPECT_EQ(package.read("second.txt"), "second") << bytesBefore;
+        EXPECT_FALSE(package.exists("third.txt"));
+    }
+    Files none;
+    EXPECT_FALSE(none.setPackage(sandbox::home() + "absent.zip"));
+    writeFile(sandbox::home() + "damaged.zip", std::string(5000, 'P'));
+    EXPECT_FALSE(none.setPackage(sandbox::home() + "damaged.zip"));
 }
 
 TEST(Settings, ReachTheDiskUnaskedAndAKillLeavesAWholeFile) {
