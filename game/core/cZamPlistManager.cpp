@@ -2,6 +2,8 @@
 
 #include "game/core/ZamUtility.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 namespace {
@@ -88,11 +90,38 @@ cZamPlistManager* cZamPlistManager::GetInstance() {
     return &instance;
 }
 
+std::optional<cZamPlistManager::FileStamp> cZamPlistManager::stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return FileStamp{.inode = status.st_ino,
+                     .size = static_cast<std::uint64_t>(status.st_size),
+                     .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
+// A patch loads the tables twice over, the second time from the same files, and several slots share a file: each
+// file is read once, and again only when it is a new one or its table was handed to a catalogue.
 void cZamPlistManager::loadAllPlistFiles() {
     logLine("loadAllPlistFiles");
-    ClearData();
+    const std::map<Table, SharedTable> previous = std::exchange(m_tables, {});
+    const std::map<Table, FileStamp> stamps = std::exchange(m_stamps, {});
+    std::map<std::string, SharedTable> readNow;
     for (const auto& [slot, name] : kTableFiles) {
-        m_tables[slot] = ZamUtility::getListFromXml(ZamUtility::getResourceFilePath("/Plist", name));
+        const std::string path = ZamUtility::getResourceFilePath("/Plist", name);
+        const std::optional<FileStamp> stamp = stampOf(path);
+        const auto kept = previous.find(slot);
+        const auto stampThen = stamps.find(slot);
+        SharedTable& table = m_tables[slot];
+        if (const auto shared = readNow.find(path); shared != readNow.end()) {
+            table = shared->second;
+        } else if (stamp && kept != previous.end() && kept->second && stampThen != stamps.end() &&
+                   stampThen->second == *stamp) {
+            table = kept->second;
+        } else {
+            table = ZamUtility::getListFromXml(path);
+        }
+        readNow[path] = table;
+        if (stamp) m_stamps[slot] = *stamp;
     }
     set_plistLoaded(true);
 }

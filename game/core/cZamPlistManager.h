@@ -3,7 +3,9 @@
 
 #include "game/core/Plist.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 /// One slot for each use of a table. A file with two readers has a second, "Kept" slot that nobody gives back.
@@ -92,7 +94,8 @@ class cZamPlistManager {
 public:
     static cZamPlistManager* GetInstance();
 
-    /// Reads every table from the files directory. One that cannot be read leaves its slot null.
+    /// Reads every table from the files directory. One that cannot be read leaves its slot null. A table whose file is
+    /// the very one that was read the last time stays as it was.
     void loadAllPlistFiles();
     void ClearData() { m_tables.clear(); }
     bool get_plistLoaded() const { return m_plistLoaded; }
@@ -110,6 +113,15 @@ public:
     static SharedTable loadFromXML(const std::string& path);
 
 private:
+    // Tells a file from the one read before: a patch or a download writes a new file in the old one's place.
+    struct FileStamp {
+        std::uint64_t inode = 0, size = 0;
+        std::int64_t modified = 0;  // ns
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const std::string& path);
+
     std::map<Table, SharedTable> m_tables;
+    std::map<Table, FileStamp> m_stamps;  // of the file each table was read from
     bool m_plistLoaded = false;
 };

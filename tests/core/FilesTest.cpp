@@ -91,6 +91,33 @@ TEST(TableStore, AccessorsKeepTheirTablesWhenTheCataloguesTakeThem) {
     EXPECT_EQ(ClicenseData::getMtrl(1), nullptr);
 }
 
+TEST(TableStore, ReadsAFileAgainOnlyWhenANewOneTookItsPlace) {
+    const auto licence = [](const char* level) {
+        return plistOf(format("<dict><key>LicenseNum</key><i>0</i><key>Level</key><i>%s</i></dict>", level));
+    };
+    const auto levelIn = [](Table slot) { return cZamPlistManager::GetInstance()->rows(slot).at(0).at("Level"); };
+    written("Plist/license.plist", licence("1"));
+    cZamPlistManager* store = cZamPlistManager::GetInstance();
+    store->loadAllPlistFiles();
+    const SharedTable first = store->table(Table::License);
+    EXPECT_EQ(store->table(Table::LicenseKept), first) << "one file, read once for both its slots";
+
+    store->loadAllPlistFiles();
+    EXPECT_EQ(store->table(Table::License), first);
+    store->take(Table::License);
+    store->loadAllPlistFiles();
+    ASSERT_NE(store->table(Table::License), nullptr) << "a table handed to its catalogue comes back";
+    EXPECT_EQ(levelIn(Table::License), "1");
+
+    written("Plist/license.plist", licence("2"));  // as long as the old one
+    store->loadAllPlistFiles();
+    EXPECT_EQ(levelIn(Table::License), "2");
+    EXPECT_EQ(levelIn(Table::LicenseKept), "2");
+    std::filesystem::remove(ZamUtility::getResourceFilePath("/Plist", "license.plist"));
+    store->loadAllPlistFiles();
+    EXPECT_EQ(store->table(Table::License), nullptr);
+}
+
 TEST(ResourceFiles, ANameNeverLeavesTheFilesDirectory) {
     const std::string outside = std::filesystem::path(PATH_ANDROID_NOS_RESOURCE()).parent_path() / "outside";
     writeFile(outside, "keep");
