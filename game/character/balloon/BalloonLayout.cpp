@@ -480,7 +480,7 @@ BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) 
     auto found = std::ranges::find_if(balloon.parts, [part](const Part& known) { return known.node == part; });
     if (found == balloon.parts.end()) found = balloon.parts.insert(found, Part{part, home});
     found->home = home;
-    applyMove(*found, balloon.move);
+    applyMove({&*found, 1}, balloon.move);
     return *found;
 }
 
@@ -500,7 +500,7 @@ void BalloonLayout::move(const Node* owner, Point by) {
     const auto found = find(owner);
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
-    for (const Part& part : found->parts) applyMove(part, found->move);
+    applyMove(found->parts, found->move);
 }
 
 void BalloonLayout::forget(const Node* owner) {
@@ -543,7 +543,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];
     for (const Balloon& balloon : m_balloons) {
-        for (const Part& part : balloon.parts) applyMove(part, balloon.move);
+        applyMove(balloon.parts, balloon.move);
     }
 }
 
@@ -571,11 +571,23 @@ Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     return shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
 }
 
-void BalloonLayout::applyMove(const Part& part, Point move) {
-    Node* node = part.node;
-    if (!node) return;
-    const Node* parent = node->getParent();
-    if (!parent || move == Point{}) return node->setPosition(part.home);
-    const Transform toParent = parent->nodeToWorld().inverse();
-    node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
+// The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:
+// the parent's transform is worked out once for the parts that follow one another under it.
+void BalloonLayout::applyMove(std::span<const Part> parts, Point move) {
+    const Node* parent = nullptr;
+    Transform toParent;
+    for (const Part& part : parts) {
+        Node* node = part.node;
+        if (!node) continue;
+        const Node* its = node->getParent();
+        if (!its || move == Point{}) {
+            node->setPosition(part.home);
+            continue;
+        }
+        if (its != parent) {
+            parent = its;
+            toParent = its->nodeToWorld().inverse();
+        }
+        node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
+    }
 }

@@ -66,7 +66,8 @@ private:
     class Worlds;
     static Rect homeBox(const Balloon& balloon, Worlds& worlds);
     static Rect figureBox(const Balloon& balloon, Worlds& worlds);
-    static void applyMove(const Part& part, Point move);
+    // Sets the parts at their homes and the balloon's move.
+    static void applyMove(std::span<const Part> parts, Point move);
 
     // What the last moves were worked out from.
     struct Arrangement {
