@@ -242,7 +242,16 @@ void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
 
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
-    for (CbaseSprite* sprite : m_drawList) {
+    // The parts lie apart in memory, and a crowd's do not stay in the cache from one frame to the next: drawing a
+    // part waits mostly on reading it, so the part two places on is read while this one is drawn.
+    constexpr std::size_t kReadAhead = 2, kCacheLine = 64;
+    for (std::size_t index = 0; index < m_drawList.size(); ++index) {
+        if (index + kReadAhead < m_drawList.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(m_drawList[index + kReadAhead]);
+            for (std::size_t offset = 0; offset < sizeof(CbaseSprite); offset += kCacheLine)
+                __builtin_prefetch(ahead + offset);
+        }
+        CbaseSprite* sprite = m_drawList[index];
         if (sprite->isReady()) sprite->visit();
     }
 }
