@@ -116,6 +116,18 @@ void welcome(Call& call) {
     }
 }
 
+std::vector<Layout> layoutsOf(Call& call, int ownerId) {
+    std::vector<Layout> layouts;
+    for (const Building building : kBuildings) layouts.push_back(Layout::load(call, ownerId, building));
+    return layouts;
+}
+
+int placedAmount(const std::vector<Layout>& layouts, int objectNum) {
+    int amount = 0;
+    for (const Layout& layout : layouts) amount += layout.count(objectNum);
+    return amount;
+}
+
 // [user id, building, the visited user's id or "0"]
 Json::Value loadMap(Call& call) {
     const Building building{call.args[1].integer(static_cast<int>(Building::Home), static_cast<int>(Building::Salon))};
@@ -128,8 +140,9 @@ Json::Value listItems(Call& call) {
     const int ownerId = call.owner(call.args[0]).id;
     Json::Value data;
     data["item"] = list();
+    const std::vector<Layout> layouts = layoutsOf(call, ownerId);  // read once, not once an item
     for (const Row& row : call.db.rows("SELECT * FROM plain_furniture WHERE player = ? AND amount > 0", ownerId)) {
-        const int standing = placedAmount(call, ownerId, row.integer("item"));
+        const int standing = placedAmount(layouts, row.integer("item"));
         data["item"].append(list(row.integer("item"), row.integer("amount") - standing, standing));
     }
     data["fitem"] = describePieces(call, ownerId);
@@ -231,11 +244,7 @@ void changeOwnedAmount(Call& call, int objectNum, int change) {
     call.db.run("REPLACE INTO plain_furniture VALUES (?, ?, ?)", call.player().id, objectNum, amount);
 }
 
-int placedAmount(Call& call, int ownerId, int objectNum) {
-    int amount = 0;
-    for (const Building building : kBuildings) amount += Layout::load(call, ownerId, building).count(objectNum);
-    return amount;
-}
+int placedAmount(Call& call, int ownerId, int objectNum) { return placedAmount(layoutsOf(call, ownerId), objectNum); }
 
 int giveFurniture(Call& call, int objectNum) {
     if (furnitureRow(call, objectNum).integer("Kind") < kind::kFirstFunctional) {
