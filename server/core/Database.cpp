@@ -64,7 +64,14 @@ int Database::insertedId() const { return static_cast<int>(m_file->getLastInsert
 int Database::changes() const { return m_file->getChanges(); }
 
 std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
-    SQLite::Statement statement(*m_file, sql);
+    const std::lock_guard lock(m_statementsMutex);
+    std::unique_ptr<SQLite::Statement>& compiled = m_statements[sql];
+    if (!compiled) compiled = std::make_unique<SQLite::Statement>(*m_file, sql);
+    SQLite::Statement& statement = *compiled;
+    // Reset as it is left, whether its rows were read to the end or not, so that it holds no read open.
+    const std::unique_ptr<SQLite::Statement, void (*)(SQLite::Statement*)> resetAfter(
+        &statement, [](SQLite::Statement* used) { used->tryReset(); });
+    statement.clearBindings();
     int mark = 0;
     for (const Value& value : values) {
         std::visit([&](const auto& content) { statement.bind(++mark, content); }, value);

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -18,6 +20,7 @@
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace server {
@@ -70,6 +73,9 @@ private:
     int changes() const;
 
     std::unique_ptr<SQLite::Database> m_file;
+    // Each text is compiled once: the server asks the same few hundred questions again and again.
+    std::mutex m_statementsMutex;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> m_statements;
 };
 
 }  // namespace server
