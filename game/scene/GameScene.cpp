@@ -48,6 +48,7 @@
 #include "game/screens/social/CPannelOrderManage.h"
 #include "game/screens/social/CPannelOrderMessage.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/StackedWindows.h"
 #include "game/ui/ZamBaseLayer.h"
 
 using namespace shorthand;
@@ -274,10 +275,12 @@ void GameScene::visit() {
 // for every window: one shade lies right under it, unless it or the screen below it brings a shade of its own. The
 // shared popups that open on the scene lie in front of all the game layer's windows. Among the game layer's, the
 // window in front is the screen of the popup state, or else the last one; either larger than a tooltip, so that the
-// map stays bright round a small panel that is closed by a tap beside it. While one plays on the map, nothing is. The
-// shade is not the window's child, where the window's own reckoning of what it covers would find it.
+// map stays bright round a small panel that is closed by a tap beside it. A popup that a screen over the map opens as
+// its own child, such as a visit's quiz, is a window in front too. While one plays on the map, nothing is. The shade
+// is not the window's child, where the window's own reckoning of what it covers would find it.
 void GameScene::shadeBehindFrontWindow() {
     if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
+    std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (isPlayState(state)) {
         m_windowShade->removeFromParent();
@@ -287,11 +290,29 @@ void GameScene::shadeBehindFrontWindow() {
     const auto& onScene = scene ? scene->getChildren() : getChildren();
     const auto self = std::ranges::find(onScene, this, &Ref<Node>::get);
     const std::size_t afterThis = self == onScene.end() ? onScene.size() : self - onScene.begin() + 1;
-    if (scene && shadeWindowAmong(*scene, afterThis, {})) return;
-    if (!shadeWindowAmong(*this, 0, tagOf(state))) m_windowShade->removeFromParent();
+    const FrontWindow ofTheLayer = frontWindowAmong(*this, 0, tagOf(state));
+    const FrontWindow ofTheScene = scene ? frontWindowAmong(*scene, afterThis, {}) : FrontWindow{};
+    const FrontWindow& front = ofTheScene.window ? ofTheScene : ofTheLayer;
+    if (!front.window) {
+        m_windowShade->removeFromParent();
+        return;
+    }
+    placeClearOf(*front.window, ofTheScene.window ? ofTheLayer.window : front.behind);
+    if (front.hasOwnShade) {
+        m_windowShade->removeFromParent();
+        return;
+    }
+    // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
+    Node& parent = *front.window->getParent();
+    m_windowShade->setPosition(parent.convertToNodeSpace({}));
+    const auto& children = parent.getChildren();
+    const auto window = std::ranges::find(children, front.window, &Ref<Node>::get);
+    if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
+        parent.addChildBelow(m_windowShade, front.window);
+    }
 }
 
-bool GameScene::shadeWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) {
+GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const {
     const auto& children = parent.getChildren();
     std::vector<float> areas(children.size());  // of what each draws, when it is a window
     for (std::size_t index = first; index < children.size(); ++index) {
@@ -306,22 +327,61 @@ bool GameScene::shadeWindowAmong(Node& parent, std::size_t first, std::optional<
     for (std::size_t index = children.size(); !front && index-- > first;) {
         if (isWindow(index)) front = index;
     }
-    if (!front) return false;
+    if (!front) {
+        for (std::size_t index = children.size(); index-- > first;) {
+            if (Node* popup = popupOfScreenOverTheMap(*children[index])) return {popup, nullptr, false};
+        }
+        return {};
+    }
 
+    FrontWindow found{children[*front].get()};
+    for (std::size_t index = *front; !found.behind && index-- > first;) {
+        if (isWindow(index)) found.behind = children[index].get();
+    }
     // A shade of its own lies between the window below and the front one, above the front one or in it.
     const auto isOtherShade = [this](const Ref<Node>& child) {
         return child.get() != m_windowShade.get() && isShade(*child);
     };
     std::size_t below = *front;
     while (below > first && areas[below - 1] <= kLargestControl) --below;
-    Node* window = children[*front].get();
-    if (std::any_of(children.begin() + static_cast<std::ptrdiff_t>(below), children.end(), isOtherShade) ||
-        std::ranges::any_of(window->getChildren(), isOtherShade)) {
-        m_windowShade->removeFromParent();
-    } else if (*front == 0 || children[*front - 1].get() != m_windowShade.get()) {
-        parent.addChildBelow(m_windowShade, window);
+    found.hasOwnShade =
+        std::any_of(children.begin() + static_cast<std::ptrdiff_t>(below), children.end(), isOtherShade) ||
+        std::ranges::any_of(found.window->getChildren(), isOtherShade);
+    return found;
+}
+
+Node* GameScene::popupOfScreenOverTheMap(const Node& screen) const {
+    if (!screen.isVisible() || !isScreenOfTheMap(screen) || !dynamic_cast<const ZamBaseLayer*>(&screen)) return nullptr;
+    const auto& children = screen.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!dynamic_cast<const ZamBaseLayer*>(child->get()) || !(*child)->isVisible()) continue;
+        const Rect box = BalloonLayout::windowBox(**child);
+        if (box.width * box.height > kLargestTooltip) return child->get();
     }
-    return true;
+    return nullptr;
+}
+
+// Once, as it comes in front of another window (see moveClearOf). A window that slides in is placed once it has come
+// to rest; one that pops in is reckoned at its full size at once. What it has as large as the screen, a backdrop or a
+// shade of its own, stays over the whole screen.
+void GameScene::placeClearOf(Node& window, const Node* behind) {
+    if (!behind || std::ranges::find(m_placedWindows, &window, &Weak<Node>::get) != m_placedWindows.end()) return;
+    const float scale = window.getScale();
+    if (window.runningActionCount() > 0 && scale == 1) return;
+    m_placedWindows.emplace_back(&window);
+    window.setScale(1);
+    const Rect front = BalloonLayout::windowBox(window);
+    std::vector<Node*> overTheScreen;
+    for (const Ref<Node>& child : window.getChildren()) {
+        const Rect box = child->worldBox();
+        if (box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height})) overTheScreen.push_back(child);
+    }
+    window.setScale(scale);
+    const Rect behindBox = BalloonLayout::windowBox(*behind);
+    const float move = stacked_windows::moveClearOf(front, behindBox, stacked_windows::partsOf(*behind, behindBox));
+    if (move == 0) return;
+    window.setPosition(window.getPosition() + Point(0, move));
+    for (Node* child : overTheScreen) child->setPosition(child->getPosition() - Point(0, move));
 }
 
 void GameScene::gameLoop() {

@@ -99,7 +99,6 @@ public:
     void visit() override;
     void gameLoop();
     void shadeBehindFrontWindow();
-    bool shadeWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag);
     void gameStageProc();
     void gameDecoModeProc() {}
     GameState getGameState() const { return m_gameState; }
@@ -401,6 +400,16 @@ private:
         cMsgFurnitureData furniture;
     };
 
+    // The window in front among a parent's children, from the first one on, and the window right behind it.
+    struct FrontWindow {
+        Node* window = nullptr;
+        Node* behind = nullptr;
+        bool hasOwnShade = false;
+    };
+    FrontWindow frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const;
+    Node* popupOfScreenOverTheMap(const Node& screen) const;
+    void placeClearOf(Node& window, const Node* behind);
+
     // Frame loop
     void initMap();
     void initWorldTimers();
@@ -505,6 +514,7 @@ private:
     UIClerkDressShop* m_clerkDressShop = nullptr;
     Node* m_backdrop = nullptr;
     Ref<ColorLayer> m_windowShade;
+    std::vector<Weak<Node>> m_placedWindows;  // windows that have taken their places over the ones behind
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;
     std::vector<TextRecord> m_ownLicenses;

@@ -11,6 +11,7 @@
 #include "game/ui/PopupXmlOneButton.h"
 #include "game/ui/PopupXmlTwoButton.h"
 #include "game/ui/QmPopupServerErr.h"
+#include "game/ui/StackedWindows.h"
 #include "tests/ui/Stage.h"
 
 #include <cstdlib>
@@ -339,4 +340,73 @@ TEST_F(Popups, WhatLiesBehindTheWindowInFrontIsDimmedOnce) {
     tap("btn_ok");
     EXPECT_EQ(state(), State::Play);
     EXPECT_EQ(corner(), bright) << "after both have closed";
+}
+
+// A popup that a screen over the map opens as its own child, as a visit's quiz does, is the window in front as well.
+TEST_F(Popups, APopupOfAScreenOverTheMapDimsTheMapToo) {
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    const auto corner = [] {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        return static_cast<int>(screen.pixel(4, 4).r);
+    };
+    auto* visit = make<ZamBaseLayer>();
+    game->addChild(visit, 6, tagOf(State::Visiting));
+    game->setGamePopupState(State::Visiting);
+    sandbox::runSeconds(0.5f);
+    EXPECT_EQ(corner(), kOpaque) << "a visit alone";
+
+    auto* quiz = make<UIBase>("UI_Resources/Xml/popup1.xml");
+    quiz->setPositionCenter();
+    visit->addChild(quiz, zorder::kPopup);
+    game->setGamePopupState(State::SystemMessage);
+    sandbox::runSeconds(0.5f);
+    EXPECT_NEAR(corner(), kOpaque - kShadeBehindWindow.a, 1) << "under the visit's quiz";
+}
+
+// A window over another keeps its edges off the head of the one behind and off that one's controls, moving as little as
+// that takes and staying on the screen; where no place near is clear, it stays.
+TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
+    constexpr Rect kBehind{100, 40, 440, 280};  // its head runs from 286 to 320
+    struct Case {
+        const char* what;
+        Rect front;
+        std::vector<Rect> parts;
+        float move;
+    };
+    const Case cases[] = {
+        {"clear of all", {170, 60, 300, 200}, {}, 0},
+        {"top across the head", {170, 60, 300, 240}, {}, -13},
+        {"top across a button: down first", {170, 60, 300, 200}, {{200, 250, 60, 20}}, -9},
+        {"bottom across a button", {170, 60, 300, 200}, {{200, 50, 60, 20}}, -9},
+        {"a button beside it", {170, 60, 300, 200}, {{100, 250, 60, 20}}, 0},
+        {"a button its side cuts", {170, 60, 300, 200}, {{150, 150, 60, 20}}, 0},
+        {"at the screen's foot, up over the head", {170, 0, 300, 300}, {}, 19},
+        {"no clear place near", {170, 60, 300, 240}, {{200, 0, 60, 360}}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stacked_windows::moveClearOf(c.front, kBehind, c.parts), c.move) << c.what;
+    }
+}
+
+// In the game, a window that opens over another takes that place at once, and keeps it: here 9 points up, over the
+// whole head, which is nearer than the 23 down to below it.
+TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
+    const auto open = [this](Rect body, State state) {
+        auto* window = make<ZamBaseLayer>();
+        auto* picture = make<ColorLayer>(kWhite, body.size());
+        picture->setPosition(body.origin());
+        window->addChild(picture);
+        game->addChild(window, zorder::kPopup, tagOf(state));
+        return window;
+    };
+    Node* behind = open({170, 70, 300, 220}, State::Options);
+    Node* front = open({200, 90, 240, 190}, State::Account);
+    game->setGamePopupState(State::Account);
+    const auto top = [](Node* window) { return window->getChildren().front()->worldBox().top(); };
+    ASSERT_GT(top(front), top(behind) - stacked_windows::kHead + 1) << "the front window starts out across the head";
+    for (int frame = 0; frame < 3; ++frame) {
+        sandbox::runFrames(1);
+        renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        EXPECT_EQ(top(front), top(behind) - 1) << "frame " << frame;
+    }
 }
