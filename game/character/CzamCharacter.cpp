@@ -27,6 +27,16 @@ bool isPopupStateToThink(GAME_POPUP_STATE state) {
 bool isPopupStateToRender(GAME_POPUP_STATE state) {
     return isPopupStateToThink(state) || state == GAME_POPUP_STATE::ClothesShop;
 }
+
+// The parts lie apart in memory, and a crowd's do not stay in the cache from one frame to the next: placing or drawing
+// a part waits mostly on reading it, so the parts two places on are asked for while one is placed or drawn.
+constexpr int kReadAhead = 2;
+
+void readAhead(const CbaseSprite* sprite) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(sprite);
+    for (std::size_t offset = 0; offset < sizeof(CbaseSprite); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
 }  // namespace
 
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
@@ -154,6 +164,12 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
     m_drawList.clear();
     m_carriedCount = 0;
     for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
+        const _ANIDATA_LAYER* ahead =
+            index + kReadAhead <= frame.lastLayer ? m_textures->getAniDataLayerByIndex(index + kReadAhead) : nullptr;
+        if (ahead && ahead->kind >= 0 && ahead->kind < part::kCount) {
+            readAhead(m_bodyParts[ahead->kind]);
+            if (wears(ahead->kind)) readAhead(m_clothesParts[ahead->kind]);
+        }
         if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
     }
 }
@@ -242,15 +258,8 @@ void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
 
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
-    // The parts lie apart in memory, and a crowd's do not stay in the cache from one frame to the next: drawing a
-    // part waits mostly on reading it, so the part two places on is read while this one is drawn.
-    constexpr std::size_t kReadAhead = 2, kCacheLine = 64;
     for (std::size_t index = 0; index < m_drawList.size(); ++index) {
-        if (index + kReadAhead < m_drawList.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(m_drawList[index + kReadAhead]);
-            for (std::size_t offset = 0; offset < sizeof(CbaseSprite); offset += kCacheLine)
-                __builtin_prefetch(ahead + offset);
-        }
+        if (index + kReadAhead < m_drawList.size()) readAhead(m_drawList[index + kReadAhead]);
         CbaseSprite* sprite = m_drawList[index];
         if (sprite->isReady()) sprite->visit();
     }
