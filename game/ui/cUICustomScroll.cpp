@@ -34,6 +34,23 @@ constexpr const char* kMoreRight = "CH_UI_Resources/Image_Common/list_more_right
 constexpr float kMoreSlack = 6;
 constexpr float kMoreInset = 8;  // half the mark's width and a point
 constexpr int kMoreZ = 10;
+// Under a mark, the card that the edge cuts fades out towards it, over no more than this, so that it reads as going
+// on beyond the edge rather than as cut off.
+constexpr const char* kVeilLeft = "CH_UI_Resources/Image_Common/list_veil_left";
+constexpr const char* kVeilRight = "CH_UI_Resources/Image_Common/list_veil_right";
+constexpr float kWidestVeil = 48;
+constexpr int kVeilZ = kMoreZ - 1;
+
+/// Stretches the veil over `width` from the edge at x, into the view (leftwards for the right edge's), and over the
+/// height of the card it fades.
+void spreadVeil(Node* veil, float x, float width, float low, float high) {
+    veil->setVisible(width > 0 && high > low);
+    if (!veil->isVisible()) return;
+    const Size picture = veil->getContentSize();
+    veil->setScaleX(width / picture.width);
+    veil->setScaleY((high - low) / picture.height);
+    veil->setPosition({x, (low + high) / 2});
+}
 
 /// From a cell's left edge to its right one: its step, or what its script draws where that is wider.
 float widthOf(cUIScrollitem* cell) {
@@ -122,7 +139,9 @@ Rect HorizontalList::seenArea() const {
 void HorizontalList::placeMoreMarks() {
     if (!m_moreLeft) m_moreLeft = addImage(this, kMoreLeft, {}, kAnchorCenter, kMoreZ);
     if (!m_moreRight) m_moreRight = addImage(this, kMoreRight, {}, kAnchorCenter, kMoreZ);
-    if (!m_moreLeft || !m_moreRight) return;
+    if (!m_veilLeft) m_veilLeft = addImage(this, kVeilLeft, {}, kAnchorLeft, kVeilZ);
+    if (!m_veilRight) m_veilRight = addImage(this, kVeilRight, {}, kAnchorRight, kVeilZ);
+    if (!m_moreLeft || !m_moreRight || !m_veilLeft || !m_veilRight) return;
 
     const Rect area = seenArea();
     const float left = area.x;
@@ -131,16 +150,31 @@ void HorizontalList::placeMoreMarks() {
 
     float first = std::numeric_limits<float>::max();
     float last = std::numeric_limits<float>::lowest();
+    // How much shows of a card that an edge cuts, and what it covers of the view's height.
+    struct Cut {
+        float width = 0, low = 0, high = 0;
+    } atLeft, atRight;
     for (const auto& cell : m_itemList) {
-        const float x = m_pContent->getPosition().x + cell->getPosition().x;
-        first = std::min(first, x);
-        last = std::max(last, x + widthOf(cell));
+        const Point at = m_pContent->getPosition() + cell->getPosition();
+        const float end = at.x + widthOf(cell);
+        first = std::min(first, at.x);
+        last = std::max(last, end);
+        const float height = cell->getScript() ? cell->getScript()->size.height : area.height;
+        const float low = std::max(at.y, area.y);
+        const float high = std::min(at.y + height, area.top());
+        if (at.x < left - kMoreSlack && end > left + kMoreSlack) atLeft = {std::min(end, right) - left, low, high};
+        if (at.x < right - kMoreSlack && end > right + kMoreSlack) atRight = {right - std::max(at.x, left), low, high};
     }
     const bool seen = right - left > 2 * kMoreInset && !m_itemList.empty();
-    m_moreLeft->setVisible(seen && first < left - kMoreSlack);
-    m_moreRight->setVisible(seen && last > right + kMoreSlack);
+    const bool moreLeft = seen && first < left - kMoreSlack;
+    const bool moreRight = seen && last > right + kMoreSlack;
+    m_moreLeft->setVisible(moreLeft);
+    m_moreRight->setVisible(moreRight);
     m_moreLeft->setPosition({left + kMoreInset, middle});
     m_moreRight->setPosition({right - kMoreInset, middle});
+    spreadVeil(m_veilLeft.get(), left, moreLeft ? std::min(atLeft.width, kWidestVeil) : 0, atLeft.low, atLeft.high);
+    spreadVeil(m_veilRight.get(), right, moreRight ? std::min(atRight.width, kWidestVeil) : 0, atRight.low,
+               atRight.high);
 }
 
 bool HorizontalList::ccTouchBegan(const Touch& touch) {

@@ -33,7 +33,7 @@ public:
     virtual void resizeScroll(int count);
 
     void onEnter() override;
-    /// Also marks each edge beyond which more cells lie.
+    /// Also marks each edge beyond which more cells lie, and fades out the card that such an edge cuts.
     void visit() override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
@@ -69,6 +69,8 @@ private:
     cUISCroll* m_pScrollBar = nullptr;
     Weak<Node> m_moreLeft;
     Weak<Node> m_moreRight;
+    Weak<Node> m_veilLeft;
+    Weak<Node> m_veilRight;
     bool m_moreMarks = true;
 };
 

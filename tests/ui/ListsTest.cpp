@@ -130,13 +130,13 @@ TEST_P(EachList, DragsToBothEndsWithItsViewFilledAndSettlesThere) {
 TEST_P(EachList, DrawsOnlyInsideItsView) {
     scroll(90);
     const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
-    const auto isRed = [&](Point point) {
-        return screen.pixel(static_cast<int>(point.x * 2), static_cast<int>((kWindowSize.height - point.y) * 2)) ==
-               kRed;
+    const auto colourAt = [&](Point point) {
+        return screen.pixel(static_cast<int>(point.x * 2), static_cast<int>((kWindowSize.height - point.y) * 2));
     };
-    for (const Point inside : {Point(7, 6), Point(203, 202)}) EXPECT_TRUE(isRed(inside));
+    // The corners show the cards cut by the edges, faded out towards them.
+    for (const Point inside : {Point(7, 6), Point(203, 202)}) EXPECT_GT(colourAt(inside).r, 200);
     for (const Point outside : {Point(3, 100), Point(207, 100), Point(100, 2), Point(100, 206)})
-        EXPECT_FALSE(isRed(outside));
+        EXPECT_NE(colourAt(outside), kRed);
 }
 
 TEST_P(EachList, IgnoresTouchesUnderTheNetworkLock) {
@@ -288,4 +288,23 @@ TEST_F(Lists, MarksEachEdgeBeyondWhichCellsLie) {
     static_cast<HorizontalList*>(list)->setMoreMarks(false);
     scroll(90);
     EXPECT_EQ(marks(), std::pair(false, false));
+}
+
+// Where more cards lie beyond an edge that cuts one, that card fades out towards the edge, under the edge's mark;
+// a card that stands whole at the edge keeps its colour.
+TEST_F(Lists, ACardThatTheEdgeCutsFadesOutTowardsIt) {
+    build(Kind::Custom);
+    const auto colourAt = [](float x) {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        return screen.pixel(static_cast<int>((kView.x + x) * kContentScale),
+                            static_cast<int>((kWindowSize.height - kInside.y) * kContentScale));
+    };
+    constexpr float kBesideTheMark = 18;  // inside the edge, past the mark that stands there
+    const float nearTheRight = kView.width - kBesideTheMark;
+    EXPECT_EQ(colourAt(nearTheRight), kRed) << "whole at the right edge";
+    list->getContentLayer()->setPositionX(-kStep / 2.0f);
+    EXPECT_EQ(colourAt(kView.width / 2), kRed) << "a whole card in the middle";
+    const Color veiled = colourAt(nearTheRight);
+    EXPECT_GT(veiled.g, 60) << "cut by the right edge";
+    EXPECT_GT(colourAt(kBesideTheMark).g, 60) << "cut by the left edge";
 }
