@@ -1,9 +1,9 @@
 #include "game/scene/DepthOrder.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "game/core/GameIsoSprite.h"
+#include "game/core/NodeKind.h"
 #include "game/map/GameObject.h"
 
 namespace {
@@ -24,21 +24,6 @@ bool belongsAfter(const Entry& first, const Entry& second) {
     return first.type == MapObjectType::Character && second.type != MapObjectType::Character;
 }
 
-// The map sprite that a node is, if it is one. A cast that searches the classes of a thousand nodes each frame costs
-// more than the sort, and the answer depends on the node's class alone: so it is found once for each class.
-const GameIsoSprite* asMapSprite(const Node& node) {
-    struct Known {
-        const std::type_info* type;
-        bool isMapSprite;
-    };
-    static std::vector<Known> known;
-    const std::type_info* type = &typeid(node);
-    auto found = std::ranges::find(known, type, &Known::type);
-    if (found == known.end())
-        found = known.insert(known.end(), {type, dynamic_cast<const GameIsoSprite*>(&node) != nullptr});
-    return found->isMapSprite ? static_cast<const GameIsoSprite*>(&node) : nullptr;
-}
-
 }  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
@@ -49,7 +34,7 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     std::vector<Entry> entries;
     entries.reserve(sprites.size());
     for (Ref<Node>& node : sprites) {
-        const GameIsoSprite* sprite = asMapSprite(*node);
+        const GameIsoSprite* sprite = asKind<GameIsoSprite>(*node);
         if (const GameObject* object = sprite ? sprite->getGameObject() : nullptr)
             entries.push_back({std::move(node), object->getTilePos(), object->getObjectType()});
     }

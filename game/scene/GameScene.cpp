@@ -16,6 +16,7 @@
 #include "game/character/behaviour/NpcAI.h"
 #include "game/character/effect/EffectManager.h"
 #include "game/core/ClicenseData.h"
+#include "game/core/NodeKind.h"
 #include "game/core/ZamSoundManager.h"
 #include "game/core/cZamPlistManager.h"
 #include "game/data/furniture/FurnitureInven.h"
@@ -111,7 +112,7 @@ constexpr int kScreensOfTheMap[] = {tagOf(GAME_POPUP_STATE::Visiting), tag::kFri
                                     tag::kTutorialGuide, tag::kTutorialPointer};
 
 bool isScreenOfTheMap(const Node& child) {
-    return !dynamic_cast<const ZamBaseLayer*>(&child) ||
+    return !isKind<ZamBaseLayer>(child) ||
            std::ranges::find(kScreensOfTheMap, child.getTag()) != std::end(kScreensOfTheMap);
 }
 
@@ -159,7 +160,7 @@ OverTheMap overTheMap(const GameScene& scene) {
 // A layer over the whole window through which what lies behind shows, dimmed.
 bool isShade(const Node& node) {
     const Rect box = node.worldBox();
-    return dynamic_cast<const ColorLayer*>(&node) && node.isVisible() && node.getOpacity() > 0 &&
+    return isKind<ColorLayer>(node) && node.isVisible() && node.getOpacity() > 0 &&
            node.getOpacity() < kOpaque && box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
 }
 
@@ -351,10 +352,10 @@ GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t fir
 }
 
 Node* GameScene::popupOfScreenOverTheMap(const Node& screen) const {
-    if (!screen.isVisible() || !isScreenOfTheMap(screen) || !dynamic_cast<const ZamBaseLayer*>(&screen)) return nullptr;
+    if (!screen.isVisible() || !isScreenOfTheMap(screen) || !isKind<ZamBaseLayer>(screen)) return nullptr;
     const auto& children = screen.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!dynamic_cast<const ZamBaseLayer*>(child->get()) || !(*child)->isVisible()) continue;
+        if (!isKind<ZamBaseLayer>(**child) || !(*child)->isVisible()) continue;
         const Rect box = BalloonLayout::windowBox(**child);
         if (box.width * box.height > kLargestTooltip) return child->get();
     }
