@@ -92,12 +92,16 @@ void buildOrderPanel(Ref<Panel>& panel, GameScene* scene) {
 // A named picture this large is a backdrop rather than a control.
 constexpr float kLargestControl = kWindowSize.width * kWindowSize.height / 4;
 
-// `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once.
+// `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once; the node is
+// visible, and a hidden child is passed over before its transform is worked out.
 void addControlBoxes(const Node& node, const Transform& toWorld, std::vector<Rect>& boxes) {
-    if (!node.isVisible()) return;
-    const Rect box = toWorld.apply(Rect{{}, node.getContentSize()});
-    if (!node.getName().empty() && !box.empty() && box.width * box.height <= kLargestControl) boxes.push_back(box);
-    for (const Ref<Node>& child : node.getChildren()) addControlBoxes(*child, toWorld * child->nodeToParent(), boxes);
+    if (!node.getName().empty()) {
+        const Rect box = toWorld.apply(Rect{{}, node.getContentSize()});
+        if (!box.empty() && box.width * box.height <= kLargestControl) boxes.push_back(box);
+    }
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (child->isVisible()) addControlBoxes(*child, toWorld * child->nodeToParent(), boxes);
+    }
 }
 
 // What lies over the map, which its balloons keep clear of: the controls of the HUDs under every popup, and the
@@ -132,6 +136,7 @@ bool isWindowBox(Rect box) { return box.width * box.height > kLargestTooltip; }
 // in front of the game layer's included, and the popups that a screen of the map opens among its own children.
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
+    const Transform sceneToWorld = scene.nodeToWorld();
     for (const Ref<Node>& child : scene.getChildren()) {
         if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
         const Rect box = windowBoxOf(scene, *child);
@@ -139,7 +144,8 @@ OverTheMap overTheMap(const GameScene& scene) {
             over.windows.push_back(box);
             continue;
         }
-        if (child->getZOrder() < zorder::kBackdrop) addControlBoxes(*child, child->nodeToWorld(), over.controls);
+        if (child->getZOrder() < zorder::kBackdrop)
+            addControlBoxes(*child, sceneToWorld * child->nodeToParent(), over.controls);
         // A screen of the map may open a popup of its own, as the visit's HUD does its quiz's result.
         if (!isScreenOfTheMap(*child)) continue;
         for (const Ref<Node>& popup : child->getChildren()) {
@@ -160,8 +166,8 @@ OverTheMap overTheMap(const GameScene& scene) {
 // A layer over the whole window through which what lies behind shows, dimmed.
 bool isShade(const Node& node) {
     const Rect box = node.worldBox();
-    return isKind<ColorLayer>(node) && node.isVisible() && node.getOpacity() > 0 &&
-           node.getOpacity() < kOpaque && box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+    return isKind<ColorLayer>(node) && node.isVisible() && node.getOpacity() > 0 && node.getOpacity() < kOpaque &&
+           box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
 }
 
 }  // namespace
