@@ -24,6 +24,18 @@ bool belongsAfter(const Entry& first, const Entry& second) {
     return first.type == MapObjectType::Character && second.type != MapObjectType::Character;
 }
 
+// As a stable sort orders them, in steps that grow with how far each entry is out of place rather than with all the
+// entries: between two sorts only the few sprites of the people who have walked on move.
+void sortNearlySorted(std::vector<Entry>& entries) {
+    for (auto next = entries.begin(); next != entries.end(); ++next) {
+        if (next == entries.begin() || !drawnBefore(next->tile, next[-1].tile)) continue;
+        const auto place = std::upper_bound(entries.begin(), next, next->tile, [](TilePos tile, const Entry& entry) {
+            return drawnBefore(tile, entry.tile);
+        });
+        std::rotate(place, next, next + 1);
+    }
+}
+
 }  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
@@ -40,7 +52,7 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     }
 
     bool changed = !std::ranges::is_sorted(entries, drawnBefore, &Entry::tile);
-    if (changed) std::ranges::stable_sort(entries, drawnBefore, &Entry::tile);
+    if (changed) sortNearlySorted(entries);
     for (std::size_t next = 1; next < entries.size(); ++next) {
         if (!belongsAfter(entries[next - 1], entries[next])) continue;
         std::swap(entries[next - 1], entries[next]);

@@ -1,6 +1,9 @@
 // The parts of the game scene that need no running game. The rest is played in tests/journeys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "game/core/GameIsoSprite.h"
 #include "game/core/cZamPlistManager.h"
 #include "game/data/player/ZamGameData.h"
@@ -133,6 +136,37 @@ TEST(DepthOrder, FollowsEveryChangeFromFrameToFrame) {
     things[1]->tile = {5, 40};  // unnoted, as nothing in the game moves an object
     order.keep(sprites);
     EXPECT_EQ(names(sprites), "dbca") << "a settled order is not sorted again until something changes";
+}
+
+// Sprites on the same row and tile keep the order they had; crowds on a few tiles, nearly in order as after a few
+// steps or all out of it, end as a stable sort by tile puts them.
+TEST(DepthOrder, KeepsTheListOrderOfSpritesOnOneTile) {
+    using enum MapObjectType;
+    EXPECT_EQ(drawingOrder({{'a', Furniture, {5, 31}},
+                            {'b', Furniture, {5, 30}},
+                            {'c', Furniture, {5, 31}},
+                            {'d', Furniture, {5, 30}},
+                            {'e', Furniture, {4, 30}}}),
+              "bdeac");
+
+    std::mt19937 chance(7);
+    for (int crowd = 0; crowd < 60; ++crowd) {
+        std::vector<Placed> things;
+        for (int index = 0; index < 120; ++index) {
+            const int row = crowd % 2 ? index / 10 : static_cast<int>(chance() % 12);
+            things.push_back({static_cast<char>(' ' + index % 90), Furniture, {static_cast<int>(chance() % 3), row}});
+        }
+        if (crowd % 2) {
+            for (int step = 0; step < 4; ++step) things[chance() % things.size()].tile.y += 1;
+        }
+        std::vector<Placed> sorted = things;
+        std::ranges::stable_sort(sorted, [](const Placed& first, const Placed& second) {
+            return first.tile.y != second.tile.y ? first.tile.y < second.tile.y : second.tile.x < first.tile.x;
+        });
+        std::string order;
+        for (const Placed& thing : sorted) order += thing.name;
+        EXPECT_EQ(drawingOrder(things), order) << "crowd " << crowd;
+    }
 }
 
 TEST(Gauge, ShowsTheShareOfItsPicture) {
