@@ -139,7 +139,9 @@ OverTheMap overTheMap(const GameScene& scene) {
     const Transform sceneToWorld = scene.nodeToWorld();
     for (const Ref<Node>& child : scene.getChildren()) {
         if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
-        const Rect box = windowBoxOf(scene, *child);
+        // As windowBoxOf, with whether it is a screen of the map asked once.
+        const bool ofTheMap = isScreenOfTheMap(*child);
+        const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
         if (isWindowBox(box)) {
             over.windows.push_back(box);
             continue;
@@ -147,7 +149,7 @@ OverTheMap overTheMap(const GameScene& scene) {
         if (child->getZOrder() < zorder::kBackdrop)
             addControlBoxes(*child, sceneToWorld * child->nodeToParent(), over.controls);
         // A screen of the map may open a popup of its own, as the visit's HUD does its quiz's result.
-        if (!isScreenOfTheMap(*child)) continue;
+        if (!ofTheMap) continue;
         for (const Ref<Node>& popup : child->getChildren()) {
             if (popup->getZOrder() < zorder::kPopup) continue;
             if (const Rect inner = windowBoxOf(scene, *popup); isWindowBox(inner)) over.windows.push_back(inner);
