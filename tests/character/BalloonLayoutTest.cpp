@@ -318,6 +318,44 @@ TEST_F(LaidOutBalloons, ABalloonOverSomeoneAtTheTopOfTheWindowComesDownFromAbove
     EXPECT_EQ(bubble->getPosition(), home);
 }
 
+TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithThePictureItStandsFor) {
+    // On the zoomed map the piece spans 170 to 230 of the window and 120 to 180, its bubble 200 to 240 above it.
+    const Ref<Node> piece = makeRef<Node>();
+    map->addChild(piece);
+    piece->setContentSize({30, 30});
+    piece->setPosition({85, 60});
+    const Point home{100, 100};
+    layout.forget(owner);
+    layout.place(owner, bubble, home);
+    layout.hangOverPicture(owner, piece);
+    struct Case {
+        const char* what;
+        std::vector<Rect> controls, windows;
+        Point mapAt;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"in the open", {}, {}, {}, true},
+        {"under a control", {{160, 110, 80, 80}}, {}, {}, false},
+        {"half under a control", {{160, 110, 80, 30}}, {}, {}, true},
+        {"under two controls side by side", {{160, 110, 40, 80}, {200, 110, 40, 80}}, {}, {}, false},
+        {"mostly under a window", {}, {{100, 0, 300, 175}}, {}, false},
+        {"a third past the edge", {}, {}, {-190, 0}, true},
+        {"mostly past the edge", {}, {}, {-215, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->setPosition(c.mapAt);
+        layout.arrange(c.controls, c.windows);
+        const Rect drawn = bubble->worldBox();
+        if (c.shows) {
+            EXPECT_TRUE(drawn.intersects(kWindow)) << drawn.x << "," << drawn.y;
+        } else {
+            EXPECT_LE(drawn.top(), 0);
+        }
+    }
+}
+
 TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
     const Ref<Node> map = makeRef<Node>();
     sandbox::showScene()->addChild(map);

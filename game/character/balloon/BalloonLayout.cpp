@@ -24,6 +24,8 @@ constexpr float kDownCost = 2;
 constexpr float kRounding = 0.01f;
 // A figure's body, from its position in its own space.
 constexpr Rect kFigureBody{0, 0, 50, 50};
+// A picture that a balloon stands for must show this share of itself, clear of the controls and windows.
+constexpr float kLeastPictureShown = 1.0f / 3;
 
 float area(Rect box) { return box.width * box.height; }
 
@@ -362,6 +364,36 @@ void addDrawnBoxes(const Node& node, const Transform& toWorld, Rect window, Rect
         addDrawnBoxes(*child, toWorld * child->nodeToParent(), window, box);
 }
 
+// How much of the box none of the covers covers: the box is cut into cells along the covers' edges.
+float uncoveredArea(Rect box, std::span<const Rect> controls, std::span<const Rect> windows) {
+    std::vector<Rect> covers;
+    for (const std::span<const Rect> each : {controls, windows}) {
+        for (const Rect cover : each) {
+            const Rect part = cover.intersection(box);
+            if (!part.empty()) covers.push_back(part);
+        }
+    }
+    if (covers.empty()) return area(box);
+    std::vector<float> xs{box.x, box.right()}, ys{box.y, box.top()};
+    for (const Rect cover : covers) {
+        xs.insert(xs.end(), {cover.x, cover.right()});
+        ys.insert(ys.end(), {cover.y, cover.top()});
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    float uncovered = 0;
+    for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+        for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+            const Point middle{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+            if (std::ranges::none_of(covers, [middle](Rect cover) { return cover.contains(middle); }))
+                uncovered += (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
+        }
+    }
+    return uncovered;
+}
+
 // Shown on the screen: visible itself and all the way up, and on stage.
 bool shows(const Node* node) {
     if (!node || !node->isRunning()) return false;
@@ -496,6 +528,10 @@ void BalloonLayout::hangOver(Node* owner, Node* figure) {
     if (owner) balloonOf(owner).figure = figure;
 }
 
+void BalloonLayout::hangOverPicture(Node* owner, Node* picture) {
+    if (owner) balloonOf(owner).picture = picture;
+}
+
 void BalloonLayout::move(const Node* owner, Point by) {
     const auto found = find(owner);
     if (found == m_balloons.end()) return;
@@ -525,7 +561,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
         const Rect box = homeBox(balloon, worlds);
         balloon.move = {};
-        if (!box.empty()) shown.push_back({&balloon, box});
+        if (box.empty()) continue;
+        if (pictureHidden(balloon, worlds, controls, windows)) {
+            balloon.move = outOfSight(box, {{}, kWindowSize});
+            continue;
+        }
+        shown.push_back({&balloon, box});
     }
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
@@ -569,6 +610,17 @@ Rect BalloonLayout::homeBox(const Balloon& balloon, Worlds& worlds) {
 Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     const Node* figure = balloon.figure;
     return shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
+}
+
+bool BalloonLayout::pictureHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
+                                  std::span<const Rect> windows) {
+    const Node* picture = balloon.picture;
+    if (!shows(picture)) return false;
+    const Rect box = worlds.of(*picture).apply(Rect{{}, picture->getContentSize()});
+    if (box.empty()) return false;
+    const Rect shown = box.intersection({{}, kWindowSize});
+    const float uncovered = shown.empty() ? 0 : uncoveredArea(shown, controls, windows);
+    return uncovered < kLeastPictureShown * area(box);
 }
 
 // The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:

@@ -20,6 +20,10 @@ public:
     // The figure that the owner's balloon hangs over. While the figure stands in the window its balloon is brought in
     // even from wholly past the edge: someone standing at the top of the window has it above the window.
     void hangOver(Node* owner, Node* figure);
+    // The picture, such as a piece of furniture, that the owner's balloon stands for. Where little of it shows, past
+    // the window's edge or under the controls and windows over the map, its balloon goes out of sight with it rather
+    // than point at a control or at nothing.
+    void hangOverPicture(Node* owner, Node* picture);
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
@@ -54,6 +58,7 @@ private:
         Weak<Node> owner;
         std::vector<Part> parts;
         Weak<Node> figure;
+        Weak<Node> picture;
         Point move;  // in window points
     };
 
@@ -66,6 +71,9 @@ private:
     class Worlds;
     static Rect homeBox(const Balloon& balloon, Worlds& worlds);
     static Rect figureBox(const Balloon& balloon, Worlds& worlds);
+    // Whether the balloon stands for a picture of which too little shows.
+    static bool pictureHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
+                              std::span<const Rect> windows);
     // Sets the parts at their homes and the balloon's move.
     static void applyMove(std::span<const Part> parts, Point move);
 

@@ -27,8 +27,11 @@ bool showsHome() { return playerRecord().m_place == Place::Home; }
 
 BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
 
+// A balloon stands for the piece of furniture that it is added to.
 void layOut(CCareBalloon* balloon, Sprite* bubble) {
-    if (bubble) layout().place(balloon, bubble, bubble->getPosition());
+    if (!bubble) return;
+    layout().place(balloon, bubble, bubble->getPosition());
+    layout().hangOverPicture(balloon, balloon->getParent());
 }
 
 }  // namespace
