@@ -94,6 +94,18 @@ TEST(BakePicture, APropOfAnOwnDrawingStandsOnItsSpot) {
     EXPECT_EQ(at(10, 26), 0u);
 }
 
+// A drawing of our own on a pane lies on the pane's face, as the face's own slant takes it, and its name is not
+// lettered there. Here a face towards the lower left, 22 points along and 20 high, whose top edge runs from (0, 13)
+// down to (22, 24): the square shrunk into it slants down to the right with the face.
+TEST(BakePicture, ADrawingOfOurOwnOnAPaneLiesOnItsFace) {
+    const Pixels pixels = painted("44x44 pane block 0 0 0 0 1 20", {{"block", "rect #ff0000 20x20 @10,10"}});
+    const auto at = [&](double x, double y) { return pixels.at(size_t(x * 2), size_t(y * 2)); };
+    EXPECT_EQ(at(4, 20), 0xffff0000);
+    EXPECT_EQ(at(4, 36), 0u);
+    EXPECT_EQ(at(18, 36), 0xffff0000);
+    EXPECT_EQ(at(18, 20), 0u);
+}
+
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {
     write("ui/box.xml", R"(<scene size="300x200"><s id="ok" art="100x40 button" at="50%,-30"/></scene>)");
     EXPECT_THAT(bake().faults, IsEmpty());

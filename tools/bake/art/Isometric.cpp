@@ -24,6 +24,15 @@ Point Isometric::project(Spot spot) const {
     return {origin.x + (spot.x - spot.y) * tileWidth / 2, origin.y - (spot.x + spot.y) * tileWidth / 4 - spot.z};
 }
 
+Face Isometric::faceOf(Spot corner, Spot extent) const {
+    const bool isLevel = extent.z == 0;
+    const bool facesLeft = isLevel || extent.x == 0;
+    const double halfTile = tileWidth / 2;
+    const Point topLeft = project({corner.x + (isLevel ? extent.x : 0), corner.y + extent.y, corner.z + extent.z});
+    return {{1, facesLeft ? 0.5 : -0.5, isLevel ? -1.0 : 0.0, isLevel ? 0.5 : 1.0, topLeft.x, topLeft.y},
+            {0, 0, (facesLeft ? extent.y : extent.x) * halfTile, isLevel ? extent.x * halfTile : extent.z}};
+}
+
 void Isometric::face(const std::vector<Spot>& corners, Colour colour, Colour edge) const {
     std::vector<Point> points;
     for (const Spot corner : corners) points.push_back(project(corner));

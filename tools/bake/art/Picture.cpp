@@ -185,6 +185,16 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
         }
         if (words.front().text == "prop" && words.size() > 1 && m_ownStyles->contains(words[1].text))
             words = standingDrawing(words, size, frame);
+        // `pane ... NAME ...` paints that drawing on the pane's face, where a text or an emoji of the pane stands.
+        std::string onPane;
+        if (words.front().text == "pane")
+            if (const auto own = std::ranges::find_if(
+                    words.begin() + 1, words.end(),
+                    [&](const Word& word) { return !word.quoted && m_ownStyles->contains(word.text); });
+                own != words.end()) {
+                onPane = own->text;
+                words.erase(own);
+            }
         const std::string& name = words.front().text;
         const Layer layer(Words(words.begin() + 1, words.end()), frame);
         const Box box = layer.boxIn(size);
@@ -206,8 +216,18 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
                 painter(brush);
             else
                 throw Error("there is no style " + name);
+            if (!onPane.empty()) paintOnPane(brush, onPane, frame, depth, reach);
         });
     }
+}
+
+void Picture::paintOnPane(const Brush& brush, const std::string& name, int frame, int depth, const Reach* reach) const {
+    const auto& n = brush.layer.numbers;
+    const auto [plane, box] =
+        spaceOf(brush, 6, "pane takes X Y Z W D H").faceOf({n[0], n[1], n[2]}, {n[3], n[4], n[5]});
+    const Saved saved(brush.cr);
+    cairo_transform(brush.cr, &plane);
+    paintLayers(brush.cr, {{{name}, {"fit"}}}, {box.w, box.h}, frame, depth + 1, reach);
 }
 
 Bytes Picture::png() const {

@@ -37,8 +37,7 @@ void groundShadow(cairo_t* cr, Point centre, double width) {
     fill(cr, kGroundShadow);
 }
 
-// A flat shape on a face: the one towards the lower left when its extent has no x, towards the lower right when it has
-// no y, and a level one when it has no z.
+// A flat shape on a face, with a text or an emoji on it.
 struct Pane {
     Spot corner, extent;
     Colour colour, edge;
@@ -46,13 +45,7 @@ struct Pane {
     std::string caption = {};
 
     void paint(const Isometric& space) const {
-        const bool isLevel = extent.z == 0;
-        const bool facesLeft = isLevel || extent.x == 0;
-        const Point topLeft =
-            space.project({corner.x + (isLevel ? extent.x : 0), corner.y + extent.y, corner.z + extent.z});
-        const Box box{0, 0, (facesLeft ? extent.y : extent.x) * kHalfTile, isLevel ? extent.x * kHalfTile : extent.z};
-        const cairo_matrix_t plane{
-            1, facesLeft ? 0.5 : -0.5, isLevel ? -1.0 : 0.0, isLevel ? 0.5 : 1.0, topLeft.x, topLeft.y};
+        const auto [plane, box] = space.faceOf(corner, extent);
         const Saved saved(space.cr);
         cairo_transform(space.cr, &plane);
         roundedPath(space.cr, box, std::min(radius, box.side() / 2));
