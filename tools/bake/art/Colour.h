@@ -33,8 +33,9 @@ constexpr Colour white = Colour::hex(0xffffff), cream = Colour::hex(0xfff6e5), s
                  lime = Colour::hex(0xbde274), green = Colour::hex(0x6cc462), mint = Colour::hex(0xb5e8cd),
                  teal = Colour::hex(0x45bfb3), sky = Colour::hex(0x74c4f0), blue = Colour::hex(0x5890e6),
                  navy = Colour::hex(0x46528c), lilac = Colour::hex(0xcdb0f0), purple = Colour::hex(0x9d72d8),
-                 // Boards that carry white lettering: as soft as they can be with it still easy to read.
-    plum = Colour::hex(0xa06e7e), dusk = Colour::hex(0x7c72a8), clear = {1, 1, 1, 0};
+                 // Boards that carry white lettering: a berry and a periwinkle, deep enough for it to read, bright
+                 // and clear enough to belong with the pastels. Greyed, they turned heavy and dusky.
+    plum = Colour::hex(0xd06a92), dusk = Colour::hex(0x8a82d6), clear = {1, 1, 1, 0};
 }  // namespace palette
 
 }  // namespace bake
