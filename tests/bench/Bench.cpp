@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,7 @@ constexpr int kDecorationKinds = 9;
 constexpr int kMapSide = 100;  // more than the map has
 constexpr int kAisleEveryRows = 3, kAisleEveryColumns = 6;
 constexpr double kMillisecond = 1e-3;
+constexpr int kSpellFrames = 100;  // frames a crowd plays in one turn
 
 // The reaches of the figures.
 constexpr double kFrameReach = 0.15, kSlowFrameReach = 2, kCrowdReach = 3;  // ms, ms, times the frame of 30
@@ -238,41 +240,172 @@ Program& standInBusySalon(const std::string& home, int characters) {
 
 void visitStage() { director().visit(); }
 
-struct FrameTimes {
-    double median, slow, walking;
+// The frames of one crowd, in the order they were timed, with the share of its characters on the move.
+struct Crowd {
+    std::vector<double> times;  // ms
+    double walking = 0;
 };
 
-FrameTimes frameTimes(int characters) {
-    const std::string home = copyOfAccount(format("salon-%d", characters));
-    return inOwnProcess([&] {
+// A pipe whose ends are closed where they are not used, so that a reader learns of a writer that died.
+class Pipe {
+public:
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    Pipe() {
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    }
+    ~Pipe() {
+        for (int end : ends)
+            if (end >= 0) close(end);
+    }
+    void send() const {
+        const char token = 0;
+        if (write(ends[1], &token, 1) != 1) desktop::leave(EXIT_FAILURE);
+    }
+    bool receive() const {
+        char token = 0;
+        return read(ends[0], &token, 1) == 1;
+    }
+    void keepReading() { closeEnd(1); }
+    void keepWriting() { closeEnd(0); }
+
+private:
+    void closeEnd(int end) {
+        close(ends[end]);
+        ends[end] = -1;
+    }
+    int ends[2];
+};
+
+// The game's work for one frame, without drawing its pixels.
+void playFrame() {
+    director().step(kFrameSeconds);
+    renderer().rehearse(visitStage);
+}
+
+// Doubles that a forked child writes and its parent reads.
+class SharedArray {
+public:
+    explicit SharedArray(std::size_t count)
+        : count(count),
+          cells(static_cast<double*>(
+              mmap(nullptr, count * sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+        if (cells == MAP_FAILED) throw std::runtime_error("no shared memory");
+    }
+    SharedArray(const SharedArray&) = delete;
+    SharedArray& operator=(const SharedArray&) = delete;
+    ~SharedArray() { munmap(cells, count * sizeof(double)); }
+    double* data() { return cells; }
+    double* begin() { return cells; }
+    double* end() { return cells + count; }
+
+private:
+    std::size_t count;
+    double* cells;
+};
+
+// A crowd in a process of its own: stands in a busy salon, says so, then times a spell of frames each time it is told
+// to and says when the spell is over.
+class TimedCrowd {
+public:
+    TimedCrowd(int characters, int spellFrames) : frames(lengths.timedFrames + 1) {
+        const std::string home = copyOfAccount(format("salon-%d", characters));
+        double* const shared = frames.data();
+        std::fflush(nullptr);
+        child = fork();
+        if (child != 0) {
+            go.keepWriting();
+            done.keepReading();
+            if (!done.receive()) throw std::runtime_error("a crowd did not stand in its salon");
+            return;
+        }
+        go.keepReading();
+        done.keepWriting();
         standInBusySalon(home, characters);
-        std::vector<double> times(lengths.timedFrames);
+        done.send();
         double walking = 0;
-        for (double& time : times) {
+        for (int frame = 0; frame < lengths.timedFrames; ++frame) {
+            if (frame % spellFrames == 0) {
+                if (!go.receive()) desktop::leave(EXIT_FAILURE);
+                // The other crowd's spell left the caches full of its own game: one frame untimed brings ours back,
+                // as a player's frames follow one another.
+                Clock::advance(kFrameSeconds);
+                playFrame();
+            }
             walking += keepWalking(*GameScene::sInstance->getM_charManager());
             Clock::advance(kFrameSeconds);
-            time = secondsFor([] {
-                       director().step(kFrameSeconds);
-                       renderer().rehearse(visitStage);
-                   }) /
-                   kMillisecond;
+            shared[frame] = secondsFor(playFrame) / kMillisecond;
+            if ((frame + 1) % spellFrames == 0 || frame + 1 == lengths.timedFrames) done.send();
         }
-        std::ranges::sort(times);
-        return FrameTimes{times[times.size() / 2], times[times.size() * 99 / 100], walking / lengths.timedFrames};
-    });
+        shared[lengths.timedFrames] = walking / lengths.timedFrames;
+        desktop::leave(EXIT_SUCCESS);
+    }
+
+    void timeSpell() const {
+        go.send();
+        if (!done.receive()) throw std::runtime_error("a crowd stopped in the middle of a spell");
+    }
+
+    Crowd results() {
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (status != 0) throw std::runtime_error("a crowd failed");
+        return {{frames.begin(), frames.end() - 1}, *(frames.end() - 1)};
+    }
+
+private:
+    SharedArray frames;
+    Pipe go, done;
+    pid_t child = 0;
+};
+
+// Times two crowds in alternate spells on the same cores. The cores of a shared host run the same work up to half
+// as fast again from one second to the next; two crowds timed one after the other met different machines, and their
+// ratio said more of the host than of the game.
+std::array<Crowd, 2> timedInTurns(int few, int many) {
+    const int spellFrames = std::min(lengths.timedFrames, kSpellFrames);
+    TimedCrowd first(few, spellFrames), second(many, spellFrames);
+    for (int frame = 0; frame < lengths.timedFrames; frame += spellFrames) {
+        first.timeSpell();
+        second.timeSpell();
+    }
+    return {first.results(), second.results()};
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+double percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+}
+
+std::vector<double> spellMedians(const std::vector<double>& times) {
+    std::vector<double> medians;
+    for (std::size_t first = 0; first < times.size(); first += kSpellFrames) {
+        const std::size_t last = std::min(times.size(), first + kSpellFrames);
+        medians.push_back(median({times.begin() + static_cast<long>(first), times.begin() + static_cast<long>(last)}));
+    }
+    return medians;
 }
 
 std::string frame() {
-    const FrameTimes few = frameTimes(30);
-    const FrameTimes many = frameTimes(GCharacterManager::kMaxCharacters);
-    figure("a frame of 30 characters, median", few.median, kFrameReach, "ms");
-    figure("a frame of 30 characters, 99th percentile", few.slow, kSlowFrameReach, "ms");
-    figure("a frame of 300 characters over one of 30", many.median / few.median, kCrowdReach, "times");
+    const auto [few, many] = timedInTurns(30, GCharacterManager::kMaxCharacters);
+    const std::vector<double> fewSpells = spellMedians(few.times), manySpells = spellMedians(many.times);
+    std::vector<double> ratios;
+    for (std::size_t spell = 0; spell < fewSpells.size(); ++spell)
+        ratios.push_back(manySpells[spell] / fewSpells[spell]);
+    const double fewMedian = median(few.times), slow = percentile(few.times, 99), ratio = median(ratios);
+    figure("a frame of 30 characters, median", fewMedian, kFrameReach, "ms");
+    figure("a frame of 30 characters, 99th percentile", slow, kSlowFrameReach, "ms");
+    figure("a frame of 300 characters over one of 30", ratio, kCrowdReach, "times");
     return format(
         "30 characters: median %.2f ms (reach %g), 99th percentile %.2f ms (%g); 300: median %.2f ms, %.1f times (%g); "
         "on the move: %.0f%% and %.0f%%",
-        few.median, kFrameReach, few.slow, kSlowFrameReach, many.median, many.median / few.median, kCrowdReach,
-        few.walking * 100, many.walking * 100);
+        fewMedian, kFrameReach, slow, kSlowFrameReach, median(many.times), ratio, kCrowdReach, few.walking * 100,
+        many.walking * 100);
 }
 
 std::string drawing() {
