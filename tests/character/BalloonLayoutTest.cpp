@@ -281,10 +281,12 @@ TEST_F(LaidOutBalloons, WhereOnlyAControlHasComeOrGoneTheBalloonsMoveAgain) {
     layout.arrange();
     const Rect alone = bubble->worldBox();
     const Rect control{alone.x - 10, alone.y - 10, alone.width + 20, alone.height + 20};
+    // It stands a few points clear of the control, so that it does not read as coming out from under it.
+    constexpr float kClear = 4;
     layout.arrange({&control, 1});
-    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top(), alone.width, alone.height));
+    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top() + kClear, alone.width, alone.height));
     layout.arrange({&control, 1});
-    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top(), alone.width, alone.height));
+    EXPECT_EQ(bubble->worldBox(), Rect(alone.x, control.top() + kClear, alone.width, alone.height));
     layout.arrange();
     EXPECT_EQ(bubble->worldBox(), alone);
 }

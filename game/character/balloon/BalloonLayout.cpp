@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -22,6 +23,9 @@ constexpr float kSideCost = 1.5f;
 constexpr float kDownCost = 2;
 // How far past an edge a box that was brought to it may reach: the sums that brought it there round.
 constexpr float kRounding = 0.01f;
+// A balloon flush against a control or a window reads as part of it, or as coming out from under it: the layout keeps
+// balloons this far clear of them.
+constexpr float kClearance = 4;
 // A figure's body, from its position in its own space.
 constexpr Rect kFigureBody{0, 0, 50, 50};
 // A picture that a balloon stands for must show this share of itself, clear of the controls and windows.
@@ -575,8 +579,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         now.boxes.push_back(entry.box);
         now.owners.push_back(figureBox(*entry.balloon, worlds));
     }
-    now.controls.assign(controls.begin(), controls.end());
-    now.windows.assign(windows.begin(), windows.end());
+    const auto withClearance = [](Rect box) {
+        return Rect{box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
+    };
+    std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
+    std::ranges::transform(windows, std::back_inserter(now.windows), withClearance);
     // Where nothing has moved, the moves are those worked out last.
     if (now != m_last) {
         m_moves = movesFor(now.boxes, {{}, kWindowSize}, now.controls, now.owners, now.windows);

@@ -27,8 +27,8 @@ public:
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
-    // Once a frame. `controls` are the boxes of the controls round the map, which balloons keep off; `windows` those
-    // of the windows open over it (see windowBox).
+    // Once a frame. `controls` are the boxes of the controls round the map, of which balloons keep a few points clear;
+    // `windows` those of the windows open over it (see windowBox).
     void arrange(std::span<const Rect> controls = {}, std::span<const Rect> windows = {});
     // What an open window covers, in window points: all that it draws, less what is as large as the window (its layer,
     // or a shade through which the map shows). The map shows between the controls round it, but not among a window's
