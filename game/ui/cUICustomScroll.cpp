@@ -150,9 +150,15 @@ void HorizontalList::placeMoreMarks() {
 
     float first = std::numeric_limits<float>::max();
     float last = std::numeric_limits<float>::lowest();
-    // How much shows of a card that an edge cuts, and what it covers of the view's height.
+    // How much shows of the cards that an edge cuts, and what they cover of the view's height: in a grid of several
+    // rows the edge cuts a card in each row, and the veil fades them all.
     struct Cut {
-        float width = 0, low = 0, high = 0;
+        float width = 0, low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        void add(float shown, float from, float to) {
+            width = std::max(width, shown);
+            low = std::min(low, from);
+            high = std::max(high, to);
+        }
     } atLeft, atRight;
     for (const auto& cell : m_itemList) {
         const Point at = m_pContent->getPosition() + cell->getPosition();
@@ -162,8 +168,8 @@ void HorizontalList::placeMoreMarks() {
         const float height = cell->getScript() ? cell->getScript()->size.height : area.height;
         const float low = std::max(at.y, area.y);
         const float high = std::min(at.y + height, area.top());
-        if (at.x < left - kMoreSlack && end > left + kMoreSlack) atLeft = {std::min(end, right) - left, low, high};
-        if (at.x < right - kMoreSlack && end > right + kMoreSlack) atRight = {right - std::max(at.x, left), low, high};
+        if (at.x < left - kMoreSlack && end > left + kMoreSlack) atLeft.add(std::min(end, right) - left, low, high);
+        if (at.x < right - kMoreSlack && end > right + kMoreSlack) atRight.add(right - std::max(at.x, left), low, high);
     }
     const bool seen = right - left > 2 * kMoreInset && !m_itemList.empty();
     const bool moreLeft = seen && first < left - kMoreSlack;

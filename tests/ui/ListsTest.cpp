@@ -35,6 +35,17 @@ struct Cell : cUIScrollitem {
     int presses = 0;
 };
 
+// A card with a script of its own, as the shops' category cards are, a column of a grid of rows.
+struct ScriptedCell : Cell {
+    static constexpr float kWidth = 260, kHeight = 150;
+    ScriptedCell() {
+        load("CH_UI_Resources/Xml/furnitureshop_main_list.xml");
+        size = {kWidth, kHeight - 5};
+    }
+    int getItemWidth() override { return static_cast<int>(kWidth); }
+    int getItemHeight() override { return static_cast<int>(kHeight); }
+};
+
 enum class Kind { Custom, Alter, Text, Qm, Picker };
 
 void PrintTo(Kind kind, std::ostream* out) {
@@ -307,4 +318,33 @@ TEST_F(Lists, ACardThatTheEdgeCutsFadesOutTowardsIt) {
     const Color veiled = colourAt(nearTheRight);
     EXPECT_GT(veiled.g, 60) << "cut by the right edge";
     EXPECT_GT(colourAt(kBesideTheMark).g, 60) << "cut by the left edge";
+}
+
+TEST_F(Lists, EveryCardThatTheEdgeCutsInAGridFadesOut) {
+    // Two rows of cards as the furniture shop's categories stand: the right edge cuts the third card of each row.
+    constexpr Rect kGrid{5, 4, 600, 300};
+    auto* grid = make<cUICustomScroll>(static_cast<int>(kGrid.width), static_cast<int>(kGrid.height));
+    grid->initScroll(1, kCells, 2, kGrid.origin());
+    grid->setUseSubScroll(true, true);
+    grid->setSubScrollVisible(false);
+    grid->setPosition(kGrid.origin());
+    grid->SetVisitPosition(kGrid.x * kContentScale, kGrid.y * kContentScale);
+    game->addChild(grid);
+    for (int index = 0; index < kCells; ++index) {
+        auto* cell = make<ScriptedCell>();
+        cell->setPosition(
+            {static_cast<float>(index / 2) * ScriptedCell::kWidth, index % 2 ? ScriptedCell::kHeight : 0});
+        cell->loadSprite();
+        grid->addItem(cell);
+    }
+    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    for (const float row : {0.0f, ScriptedCell::kHeight}) {
+        const float y = kGrid.y + row + ScriptedCell::kHeight / 2;
+        const Color middle = screen.pixel(static_cast<int>((kGrid.x + 390) * kContentScale),
+                                          static_cast<int>((kWindowSize.height - y) * kContentScale));
+        const Color nearTheEdge = screen.pixel(static_cast<int>((kGrid.right() - 18) * kContentScale),
+                                               static_cast<int>((kWindowSize.height - y) * kContentScale));
+        EXPECT_EQ(middle, kRed) << "a whole card in the row at " << row;
+        EXPECT_GT(nearTheEdge.g, 60) << "the cut card in the row at " << row;
+    }
 }
