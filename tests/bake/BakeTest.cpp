@@ -1,3 +1,4 @@
+#include "game/character/animation/AnimationRecords.h"
 #include "tests/support/Sandbox.h"
 #include "tools/bake/Bake.h"
 #include "tools/bake/art/Picture.h"
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <minizip/unzip.h>
 #include <unistd.h>
+#include <cstring>
 
 namespace bake {
 namespace {
@@ -188,6 +190,34 @@ TEST_F(BakeTest, PaintsAPortraitOverManifestLayers) {
     write("art/a.art", "style plate = rect green\n/q 4x4 plate");
     EXPECT_THAT(bake().faults, IsEmpty());
     EXPECT_NE(readFile(onServer("patch_new/p.png")), blue);
+}
+
+// A sleeve goes wherever its arm goes, turned and squashed with it, and right over it: before a shoe at its depth.
+TEST_F(BakeTest, APartLaidOverAnotherFollowsItWhereverItIsLaid) {
+    write("characters/c.rig",
+          "part arm 4 8 8\npart sleeve 5 8 8 over=arm\npart shoe 6 8 8\n"
+          "motion 0 2 | arm part=arm x=10 r=0~30 squash=0~0.2 phase=0.25 | shoe of=arm part=shoe z=0\n"
+          "motion 5 2 | arm part=shoe x=10");
+    ASSERT_THAT(bake().faults, IsEmpty());
+    const Bytes bytes = packaged(zamfile::kLayers);
+    std::vector<_ANIDATA_LAYER> layers(bytes.size() / sizeof(_ANIDATA_LAYER));
+    std::memcpy(layers.data(), bytes.data(), layers.size() * sizeof(_ANIDATA_LAYER));
+    const auto kinds = [&] {
+        std::vector<int> all;
+        for (const _ANIDATA_LAYER& layer : layers) all.push_back(layer.kind);
+        return all;
+    };
+    ASSERT_THAT(kinds(), ElementsAre(4, 5, 6, 4, 5, 6, 6, 6));
+    for (size_t arm : {0, 3}) {
+        const _ANIDATA_LAYER &under = layers[arm], &over = layers[arm + 1];
+        EXPECT_EQ(over.x, under.x);
+        EXPECT_EQ(over.y, under.y);
+        EXPECT_EQ(over.rotation, under.rotation);
+        EXPECT_EQ(over.scaleY, under.scaleY);
+        EXPECT_EQ(over.flip, under.flip);
+    }
+    EXPECT_NE(layers[0].rotation, layers[3].rotation);
+    EXPECT_NE(layers[0].scaleY, layers[3].scaleY);
 }
 
 TEST_F(BakeTest, NamesTheLineOfEachFault) {

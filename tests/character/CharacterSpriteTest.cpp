@@ -15,7 +15,10 @@
 namespace {
 
 constexpr ClothIds kOutfit{1, 0, 0, 1, 2, 0, 1, 1, 1, 1};
-constexpr int kSleeve = 4, kOtherSleeve = 19, kBackHair = 11;
+// Limbs, and what is laid over them: a coat's fur on the limbs' own slots, sleeves and trouser legs over it.
+constexpr int kArm = 4, kOtherArm = 19, kLeg = 7, kOtherLeg = 21;
+constexpr int kSleeve = 5, kOtherSleeve = 20, kTrouserLeg = 8;
+constexpr int kBackHair = 11;
 constexpr int kCat = 101;
 
 class CharacterSprite : public testing::Test {
@@ -25,6 +28,7 @@ protected:
     static const _ANIMATION_DATA& record(int number) {
         return *CtextureManager::sharedCtextureManager()->getAnimationDataById(CanimationId().getId(number, 0));
     }
+    static int bodyOf(int sex) { return sex == 0 ? part::kBodyOfSex0 : part::kBodyOfOtherSex; }
     static int length(int number) { return record(number).lastFrame - record(number).firstFrame + 1; }
 
     // The position in the draw list of the part of that kind and type, or -1.
@@ -155,6 +159,42 @@ TEST_F(CharacterSprite, EveryFaceAndHairTheDressShopSellsLeavesAClerkOneCat) {
         ++tried;
     }
     EXPECT_GT(tried, 0);
+}
+
+// A clerk's arms and legs are the fur of its coat wherever its clothes leave them bare, and its sleeves and trouser
+// legs lie over the fur; a person's stay bare skin.
+TEST_F(CharacterSprite, AClerksLimbsAreItsCoatsFurUnderItsSleeves) {
+    sandbox::loadTables();
+    constexpr std::array kLimbs{kArm, kOtherArm, kLeg, kOtherLeg};
+    for (const NpcData* clerk : NpcManager::getInstance()->getList()) {
+        const CzamCharacter* figure = CzamCharacter::figure(clerk->sex, clerk->cloth);
+        const CzamCharacter::Clothes& worn = figure->getClothesInfo();
+        const int coat = worn[part::kFace];
+        for (int limb : kLimbs) EXPECT_EQ(worn[limb], coat) << clerk->npc_nm << " " << limb;
+
+        const std::vector<CbaseSprite*>& drawn = figure->drawList();
+        const auto typeAt = [&](std::size_t at) { return at < drawn.size() ? drawn[at]->getTextureInfo()->type : 0; };
+        int furred = 0, over = 0;
+        for (std::size_t at = 0; at < drawn.size(); ++at) {
+            const _TEXTUREINFO& info = *drawn[at]->getTextureInfo();
+            if (info.type == bodyOf(clerk->sex) && std::ranges::count(kLimbs, info.kind) > 0) {
+                EXPECT_EQ(typeAt(at + 1), coat) << clerk->npc_nm << "'s skin shows on limb " << info.kind;
+                ++furred;
+            }
+            if (info.kind == kSleeve || info.kind == kTrouserLeg) {
+                EXPECT_EQ(typeAt(at - 1), coat) << clerk->npc_nm << "'s " << info.kind << " lies under the fur";
+                ++over;
+            }
+        }
+        EXPECT_EQ(furred, std::ssize(kLimbs)) << clerk->npc_nm;
+        const int pairsWorn = (worn[kSleeve] > 0) + (worn[kTrouserLeg] > 0);
+        EXPECT_EQ(over, 2 * pairsWorn) << clerk->npc_nm << "'s sleeves or trouser legs are not drawn";
+    }
+    for (const OutNpcData* person : OutNpcDataManager::getInstance()->getList()) {
+        const CzamCharacter::Clothes& worn =
+            CzamCharacter::figure(person->npc_sex, person->npc_cloth)->getClothesInfo();
+        for (int limb : kLimbs) EXPECT_EQ(worn[limb], 0) << person->npc_id;
+    }
 }
 
 }  // namespace

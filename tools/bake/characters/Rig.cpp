@@ -101,11 +101,15 @@ void Rig::build(const Statement& statement, const std::string& origin) {
     if (statement.head.front() == "motion") addMotion(statement);
 }
 
-// part NAME KIND WIDTH HEIGHT [FRAME...]
+// part NAME KIND WIDTH HEIGHT [FRAME...] [over=PART]
 void Rig::definePart(const Texts& head) {
     constexpr size_t kFirstFrame = 5;
     PartKind part{int(number(wordAt(head, 2))), {number(wordAt(head, 3)), number(wordAt(head, 4))}, {}};
     for (size_t index = kFirstFrame; index < head.size(); ++index) {
+        if (head[index].starts_with("over=")) {
+            part.over = head[index].substr(std::string_view("over=").size());
+            continue;
+        }
         const Texts tags = split(head[index], '.');
         part.frames.emplace_back(tags.begin(), tags.end());
     }

@@ -47,6 +47,10 @@ void Skeleton::apply(const Texts& clause, const PartKinds& parts) {
             joint.parent = value;
         } else if (key == "part" && parts.contains(value)) {
             joint.part = &parts.at(value);
+            joint.covers.clear();
+            for (const auto& [name, cover] : parts) {
+                if (cover.over == value) joint.covers.push_back(&cover);
+            }
         } else if (key == "look") {
             joint.blinks = value == "blink";
             joint.expression = joint.blinks ? "open" : value;
@@ -86,20 +90,30 @@ std::vector<_ANIDATA_LAYER> Skeleton::layersAt(double time) const {
     std::multimap<double, _ANIDATA_LAYER> byDepth;
     for (const Joint& joint : m_joints) {
         const bool shut = joint.blinks && time >= kBlinkStart && time < kBlinkEnd;
-        const auto frame = joint.part ? joint.part->frameFor({m_view, shut ? "shut" : joint.expression}) : std::nullopt;
+        const Tags tags{m_view, shut ? "shut" : joint.expression};
+        const auto frame = joint.part ? joint.part->frameFor(tags) : std::nullopt;
         if (!frame) continue;
 
         const Placement at = place(joint, time);
         const double scale = at.scale / kPixelsPerPoint;  // strips are painted finer, so that they bear the zoom
-        byDepth.emplace(at.depth,
-                        _ANIDATA_LAYER{.kind = joint.part->kind,
-                                       .stripFrame = *frame,
-                                       .rotation = float(m_mirrored ? -at.rotation : at.rotation),
-                                       .x = float(m_mirrored ? part::kBoxWidth - at.position.x : at.position.x),
-                                       .y = float(at.position.y),
-                                       .scaleX = float(scale),
-                                       .scaleY = float(scale * (1 - joint.valueAt("squash", time))),
-                                       .flip = joint.flipped != m_mirrored ? -1.f : 1.f});
+        const _ANIDATA_LAYER layer{.kind = joint.part->kind,
+                                   .stripFrame = *frame,
+                                   .rotation = float(m_mirrored ? -at.rotation : at.rotation),
+                                   .x = float(m_mirrored ? part::kBoxWidth - at.position.x : at.position.x),
+                                   .y = float(at.position.y),
+                                   .scaleX = float(scale),
+                                   .scaleY = float(scale * (1 - joint.valueAt("squash", time))),
+                                   .flip = joint.flipped != m_mirrored ? -1.f : 1.f};
+        byDepth.emplace(at.depth, layer);
+        // Right over it, before whatever else lies at its depth, such as a shoe on a leg.
+        for (const PartKind* cover : joint.covers) {
+            const auto coverFrame = cover->frameFor(tags);
+            if (!coverFrame) continue;
+            _ANIDATA_LAYER over = layer;
+            over.kind = cover->kind;
+            over.stripFrame = *coverFrame;
+            byDepth.emplace(at.depth, over);
+        }
     }
     std::vector<_ANIDATA_LAYER> layers;
     for (const auto& [depth, layer] : byDepth) layers.push_back(layer);

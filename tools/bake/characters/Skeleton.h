@@ -27,7 +27,8 @@ private:
         std::string name;
         std::string parent;
         const PartKind* part = nullptr;
-        std::map<std::string, double> rest;  // by channel: x, y, r, z, grow, squash
+        std::vector<const PartKind*> covers;  // laid over it, in the same place
+        std::map<std::string, double> rest;   // by channel: x, y, r, z, grow, squash
         std::vector<Wave> waves;
         std::string expression;
         bool blinks = false;

@@ -11,6 +11,7 @@ struct PartKind {
     int kind = 0;
     Size size;                 // of a frame, in the pixels of the character's box
     std::vector<Tags> frames;  // a view, an expression, or both
+    std::string over;          // the part that it is laid over, wherever that part is laid
 
     // The first frame that asks for no tag but these, counted from 1.
     std::optional<int> frameFor(const Tags& tags) const;
