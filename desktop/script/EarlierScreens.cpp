@@ -31,11 +31,25 @@ GCharacter& maleClerk(GameScene& scene) {
     return *clerk;
 }
 
+// The style advice is for a customer who walks by, a person, whose hair the advice may change; a clerk would stand
+// in for one as a cat with a person's hairstyle.
+GCharacter& walkingPasserby(GameScene& scene) {
+    GCharacter* customer = scene.getM_charManager()->findCharacter([](const GCharacter& character) {
+        return character.getM_peopleType() == PeopleType::Passerby &&
+               character.getM_passerbyType() == passerby::kWalking;
+    });
+    if (!customer) throw std::runtime_error("nobody walks by");
+    return *customer;
+}
+
 }  // namespace
 
 void openCodyGame(GameScene& scene) { CmainProccess::start(maleClerk(scene).getM_chaIndex(), kMan); }
 
-void openStyleAdvice(GameScene& scene) { scene.onStartStyleAdvice(maleClerk(scene).getM_chaIndex(), kMan); }
+void openStyleAdvice(GameScene& scene) {
+    const GCharacter& customer = walkingPasserby(scene);
+    scene.onStartStyleAdvice(customer.getM_chaIndex(), customer.getM_sex());
+}
 
 void openStyleBook(GameScene& scene) {
     scene.getM_charManager()->setTouchedCharacter(&maleClerk(scene));
