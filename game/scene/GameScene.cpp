@@ -115,9 +115,13 @@ struct OverTheMap {
 constexpr int kScreensOfTheMap[] = {tagOf(GAME_POPUP_STATE::Visiting), tag::kFriendQuickStrip, tag::kQuestPageControl,
                                     tag::kTutorialGuide, tag::kTutorialPointer};
 
+// Besides those, what is no panel, such as the HUD's buttons and the effects, stays over the map too; but an earlier
+// kind of panel, a plain layer that takes the touches while it shows, is a window as much as a panel is.
 bool isScreenOfTheMap(const Node& child) {
-    return !isKind<ZamBaseLayer>(child) ||
-           std::ranges::find(kScreensOfTheMap, child.getTag()) != std::end(kScreensOfTheMap);
+    if (std::ranges::find(kScreensOfTheMap, child.getTag()) != std::end(kScreensOfTheMap)) return true;
+    if (isKind<ZamBaseLayer>(child)) return false;
+    const Layer* layer = asKind<Layer>(child);
+    return !layer || !touchDispatcher().isRegistered(layer);
 }
 
 // Any other screen that draws more than a tooltip is a window, over the map or over another window: a shared popup,
@@ -170,6 +174,29 @@ bool isShade(const Node& node) {
     const Rect box = node.worldBox();
     return isKind<ColorLayer>(node) && node.isVisible() && node.getOpacity() > 0 && node.getOpacity() < kOpaque &&
            box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+}
+
+// A window may open another among its own children, over its own body, as a question over the screen that asks it:
+// a picture of a small window's size with parts of its own, at the depth of a window's parts, over the screen's own
+// pictures, lettering and icons.
+constexpr float kSmallestInnerWindow = kWindowSize.width * kWindowSize.height / 16;
+
+Node* innerWindowOf(const Node& window) {
+    const auto& children = window.getChildren();
+    for (auto candidate = children.rbegin(); candidate != children.rend(); ++candidate) {
+        const Node& inner = **candidate;
+        if (!inner.isVisible() || inner.getZOrder() < zorder::kWindowPart || inner.getChildren().empty() ||
+            isShade(inner))
+            continue;
+        const Rect box = BalloonLayout::windowBox(inner);
+        if (box.width * box.height < kSmallestInnerWindow) continue;
+        const auto isBodyUnder = [&](const Ref<Node>& body) {
+            const Rect under = BalloonLayout::windowBox(*body);
+            return under.width * under.height > box.width * box.height && under.contains(box.center());
+        };
+        if (std::any_of(std::next(candidate), children.rend(), isBodyUnder)) return candidate->get();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -285,10 +312,13 @@ void GameScene::visit() {
 // shared popups that open on the scene lie in front of all the game layer's windows. Among the game layer's, the
 // window in front is the screen of the popup state, or else the last one; either larger than a tooltip, so that the
 // map stays bright round a small panel that is closed by a tap beside it. A popup that a screen over the map opens as
-// its own child, such as a visit's quiz, is a window in front too. While one plays on the map, nothing is. The shade
-// is not the window's child, where the window's own reckoning of what it covers would find it.
+// its own child, such as a visit's quiz, is a window in front too, and so is a question that a window opens over its
+// own body. While one plays on the map, nothing is. The shade is not the window's child, where the window's own
+// reckoning of what it covers would find it, but for such a question, which stands among the window's own children.
 void GameScene::shadeBehindFrontWindow() {
     if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
+    if (m_shadeStoodInFor) m_shadeStoodInFor->setVisible(true);
+    m_shadeStoodInFor.reset();
     std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (isPlayState(state)) {
@@ -307,17 +337,32 @@ void GameScene::shadeBehindFrontWindow() {
         return;
     }
     placeClearOf(*front.window, ofTheScene.window ? ofTheLayer.window : front.behind);
-    if (front.hasOwnShade) {
+    // A screen's shade of its own lies behind the screen, not behind a window it opens over itself: there the window
+    // shade stands in for it, so that what lies behind the screen is dimmed once.
+    Node* inner = innerWindowOf(*front.window);
+    Node* inFront = inner ? inner : front.window;
+    const auto isOwnShade = [](const Ref<Node>& child) { return isShade(*child); };
+    if (inner ? std::ranges::any_of(inner->getChildren(), isOwnShade) : front.hasOwnShade) {
         m_windowShade->removeFromParent();
         return;
     }
+    if (inner) {
+        const auto& ofTheScreen = front.window->getChildren();
+        const auto own = std::ranges::find_if(ofTheScreen, [this](const Ref<Node>& child) {
+            return child.get() != m_windowShade.get() && isShade(*child);
+        });
+        if (own != ofTheScreen.end()) {
+            m_shadeStoodInFor = own->get();
+            m_shadeStoodInFor->setVisible(false);
+        }
+    }
     // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
-    Node& parent = *front.window->getParent();
+    Node& parent = *inFront->getParent();
     m_windowShade->setPosition(parent.convertToNodeSpace({}));
     const auto& children = parent.getChildren();
-    const auto window = std::ranges::find(children, front.window, &Ref<Node>::get);
+    const auto window = std::ranges::find(children, inFront, &Ref<Node>::get);
     if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
-        parent.addChildBelow(m_windowShade, front.window);
+        parent.addChildBelow(m_windowShade, inFront);
     }
 }
 

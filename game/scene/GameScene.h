@@ -514,6 +514,7 @@ private:
     UIClerkDressShop* m_clerkDressShop = nullptr;
     Node* m_backdrop = nullptr;
     Ref<ColorLayer> m_windowShade;
+    Weak<Node> m_shadeStoodInFor;  // a screen's own shade, put away while the window shade dims its body instead
     std::vector<Weak<Node>> m_placedWindows;  // windows that have taken their places over the ones behind
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;

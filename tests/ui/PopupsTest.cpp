@@ -15,6 +15,8 @@
 #include "tests/ui/Stage.h"
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 using State = GAME_POPUP_STATE;
 
@@ -361,6 +363,79 @@ TEST_F(Popups, APopupOfAScreenOverTheMapDimsTheMapToo) {
     game->setGamePopupState(State::SystemMessage);
     sandbox::runSeconds(0.5f);
     EXPECT_NEAR(corner(), kOpaque - kShadeBehindWindow.a, 1) << "under the visit's quiz";
+}
+
+// An earlier kind of panel: a plain layer that takes every touch while it shows.
+class TakesEveryTouch : public Layer {
+public:
+    void onEnter() override {
+        Layer::onEnter();
+        ZamUtility::addTargetedDelegateSafely(this, touch_priority::kPanel, true);
+    }
+    bool ccTouchBegan(const Touch&) override { return true; }
+};
+
+// However a window comes in front, what lies behind it is dimmed, once, and the window itself is not: an earlier panel
+// that is a plain layer, and a question that a window opens among its own children, over its body, also where that
+// window brings a shade of its own (which then gives way, so that the map is not dimmed twice).
+TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120};
+    const auto picture = [](Node* into, Rect box, int z = 0) {
+        auto* drawn = make<ColorLayer>(kWhite, box.size());
+        drawn->setPosition(box.origin());
+        into->addChild(drawn, z);
+        return drawn;
+    };
+    const auto windowAsking = [&](bool ownShade) {
+        auto* window = make<ZamBaseLayer>();
+        if (ownShade) window->addChild(make<ColorLayer>(Color{0, 0, 0, 128}), -1);
+        picture(window, kBody);
+        auto* question = make<Node>();
+        picture(question, kQuestion);
+        window->addChild(question, zorder::kWindowPart);
+        game->addChild(window, zorder::kPopup, tagOf(State::Options));
+        game->setGamePopupState(State::Options);
+        return window;
+    };
+    struct Case {
+        const char* what;
+        std::function<Node*()> open;
+        Point bright;               // on the window in front
+        std::optional<Point> body;  // on the window that asks, beside its question
+    };
+    const Case cases[] = {
+        {"an earlier panel that is a plain layer",
+         [&] {
+             auto* panel = make<TakesEveryTouch>();
+             picture(panel, kBody);
+             game->addChild(panel, zorder::kPanel);
+             game->setGamePopupState(State::MapBoard);
+             return panel;
+         },
+         kBody.center(),
+         {}},
+        {"a question a window asks over its body", [&] { return windowAsking(false); }, kQuestion.center(),
+         Point{110, 50}},
+        {"the same where the window brings a shade of its own", [&] { return windowAsking(true); }, kQuestion.center(),
+         Point{110, 50}},
+    };
+    const int dimmed = kOpaque - kShadeBehindWindow.a;
+    for (const Case& c : cases) {
+        Node* window = c.open();
+        sandbox::runSeconds(0.5f);
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        const auto at = [&](Point point) {
+            const int x = static_cast<int>(point.x * kContentScale);
+            const int y = static_cast<int>((kWindowSize.height - point.y) * kContentScale);
+            return static_cast<int>(screen.pixel(x, y).r);
+        };
+        EXPECT_NEAR(at({4, 4}), dimmed, 1) << c.what << ": behind it all";
+        EXPECT_EQ(at(c.bright), kOpaque) << c.what << ": in front";
+        if (c.body) EXPECT_NEAR(at(*c.body), dimmed, 1) << c.what << ": the window that asks";
+        window->removeFromParent();
+        game->setGamePopupState(State::Play);
+    }
 }
 
 // A window over another keeps its edges off the head of the one behind and off that one's controls, moving as little as

@@ -169,8 +169,9 @@ void PopupStyleAdvice::onBtn() {
 void PopupStyleAdvice::howStyling() {
     m_stage = Stage::Styling;
     schedule(&PopupStyleAdvice::timeTick, kStylingTick);
+    // A small window of its own over the panel, for as long as the styling takes.
     m_stylingBox =
-        addImage(this, "UI_Resources/stylebook_boxpop", getContentSize().center(), kAnchorCenter, zorder::kLabel);
+        addImage(this, "UI_Resources/stylebook_boxpop", getContentSize().center(), kAnchorCenter, zorder::kWindowPart);
     if (!m_stylingBox) return;
     ZamUtility::setPopupAnimation(m_stylingBox, {}, true);
 
