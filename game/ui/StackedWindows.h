@@ -10,8 +10,9 @@ namespace stacked_windows {
 
 /// The band at the top of a window in which its title stands, as high as the title bands of the window pictures.
 inline constexpr float kHead = 34;
-/// A window moves no further than this from where it opened.
-inline constexpr float kFurthestMove = 40;
+/// A window moves no further than this from where it opened: a sixth of the screen, as far as a small window over a
+/// list must go to stand between its rows rather than across the tabs above them.
+inline constexpr float kFurthestMove = 60;
 
 /// The boxes, in window points, of the labels, pictures and controls that a window shows; of a list's cells, what its
 /// clip shows. Of its large boards, only the band at the top where a title may be drawn; of its body, which reaches

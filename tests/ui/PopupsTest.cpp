@@ -456,6 +456,7 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
         {"a button beside it", {170, 60, 300, 200}, {{100, 250, 60, 20}}, 0},
         {"a button its side cuts", {170, 60, 300, 200}, {{150, 150, 60, 20}}, 0},
         {"at the screen's foot, up over the head", {170, 0, 300, 300}, {}, 19},
+        {"up past a tall card, further than a small move", {170, 10, 300, 290}, {{200, 20, 60, 45}}, 54},
         {"no clear place near", {170, 60, 300, 240}, {{200, 0, 60, 360}}, 0},
     };
     for (const Case& c : cases) {
