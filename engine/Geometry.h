@@ -14,6 +14,12 @@ struct Scalar {
     float value;
 };
 
+namespace detail {
+// As std::min and std::max, which this header is too widely included to bring in.
+constexpr float least(float a, float b) { return b < a ? b : a; }
+constexpr float most(float a, float b) { return a < b ? b : a; }
+}  // namespace detail
+
 struct Point {
     float x = 0;
     float y = 0;
@@ -68,7 +74,11 @@ struct Rect {
     }
     constexpr Rect operator*(float factor) const { return {origin() * factor, size() * factor}; }
     constexpr bool operator==(const Rect&) const = default;
-    Rect intersection(const Rect& other) const;
+    constexpr Rect intersection(const Rect& other) const {
+        const float left = detail::most(x, other.x), bottom = detail::most(y, other.y);
+        return {left, bottom, detail::most(0, detail::least(right(), other.right()) - left),
+                detail::most(0, detail::least(top(), other.top()) - bottom)};
+    }
 };
 
 struct Color {
@@ -81,17 +91,46 @@ struct Color {
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty). The modifiers act before what the transform already does.
+// Every node is drawn and measured through these, many times a frame, so all but the turn are written here in full.
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The upright box round the transformed rectangle.
-    Rect apply(const Rect& rect) const;
-    Transform operator*(const Transform& inner) const;
-    Transform inverse() const;
-    Transform& translate(Point offset);
+    constexpr Rect apply(const Rect& rect) const {
+        const Point p = apply(rect.origin()), q = apply(Point{rect.right(), rect.y});
+        const Point r = apply(Point{rect.x, rect.top()}), s = apply(Point{rect.right(), rect.top()});
+        const float left = detail::least(detail::least(p.x, q.x), detail::least(r.x, s.x));
+        const float bottom = detail::least(detail::least(p.y, q.y), detail::least(r.y, s.y));
+        return {left, bottom, detail::most(detail::most(p.x, q.x), detail::most(r.x, s.x)) - left,
+                detail::most(detail::most(p.y, q.y), detail::most(r.y, s.y)) - bottom};
+    }
+    constexpr Transform operator*(const Transform& inner) const {
+        const Point origin = apply(Point{inner.tx, inner.ty});
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
+    }
+    constexpr Transform inverse() const {
+        const float k = 1 / (a * d - b * c);
+        return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
+    }
+    constexpr Transform& translate(Point offset) {
+        tx += a * offset.x + c * offset.y;
+        ty += b * offset.x + d * offset.y;
+        return *this;
+    }
     Transform& rotate(float degreesCounterClockwise);
-    Transform& scale(float x, float y);
+    constexpr Transform& scale(float x, float y) {
+        a *= x;
+        b *= x;
+        c *= y;
+        d *= y;
+        return *this;
+    }
 };
 
 constexpr Size kWindowSize{640, 360};
