@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Renderer.h"
 #include "game/character/GCharacter.h"
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CbaseSprite.h"
@@ -258,11 +259,21 @@ void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
 
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
+    Renderer& target = renderer();
+    const Transform character = target.matrix();
     for (std::size_t index = 0; index < m_drawList.size(); ++index) {
         if (index + kReadAhead < m_drawList.size()) readAhead(m_drawList[index + kReadAhead]);
-        CbaseSprite* sprite = m_drawList[index];
-        if (sprite->isReady()) sprite->visit();
+        CbaseSprite& sprite = *m_drawList[index];
+        if (!sprite.isReady() || !sprite.isVisible()) continue;
+        // A part has no children of its own; should one be given some, it draws them as any sprite does.
+        if (sprite.getChildren().empty()) {
+            sprite.drawUnder(character, target);
+        } else {
+            target.matrix() = character;
+            sprite.visit();
+        }
     }
+    target.matrix() = character;
 }
 
 void CzamCharacter::setTanning(bool tanned) {

@@ -68,14 +68,22 @@ void CbaseSprite::visit() {
     if (!getChildren().empty()) return Sprite::visit();
     Renderer& target = renderer();
     const Transform outer = target.matrix();
-    transform();
-    target.announce(*this);
-    draw();
+    drawUnder(outer, target);
     target.matrix() = outer;
+}
+
+void CbaseSprite::drawUnder(const Transform& character, Renderer& target) {
+    target.matrix() = placed(character);
+    target.announce(*this);
+    Sprite::draw();
 }
 
 void CbaseSprite::transform() {
     Transform& matrix = renderer().matrix();
+    matrix = placed(matrix);
+}
+
+Transform CbaseSprite::placed(Transform matrix) {
     matrix.translate(getPosition());
     if (getRotation() != 0) {
         if (getRotation() != m_turnedBy) {
@@ -84,6 +92,6 @@ void CbaseSprite::transform() {
         }
         matrix = matrix * m_turn;
     }
-    matrix.scale(getScaleX(), getScaleY())
+    return matrix.scale(getScaleX(), getScaleY())
         .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
 }

@@ -4,7 +4,11 @@
 #include "game/character/animation/AnimationRecords.h"
 #include "game/core/Engine.h"
 
-class CbaseSprite : public Sprite {
+namespace engine {
+class Renderer;
+}
+
+class CbaseSprite final : public Sprite {
 public:
     ~CbaseSprite() override;
 
@@ -27,8 +31,14 @@ public:
     // A part has no children: it is drawn straight under the character's matrix, which it leaves as it found it.
     void visit() override;
     void transform() override;
+    // Draws the part under `character`, the matrix of the character that is drawing many: the target's matrix is
+    // left as the part's own, for the next part to set anew.
+    void drawUnder(const Transform& character, engine::Renderer& target);
 
 private:
+    // The matrix of the part drawn under `matrix`.
+    Transform placed(Transform matrix);
+
     enum class Picture { None, ToLoad, Downloading, Downloaded, Applied };
     static constexpr int kNoFrame = -1;
 
