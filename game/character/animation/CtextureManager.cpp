@@ -69,6 +69,8 @@ bool CtextureManager::loadZamData() {
 
     const std::string layerBytes = files().read(zamfile::kLayers).value_or("");
     m_layers = parseRecords<_ANIDATA_LAYER>(layerBytes);
+    m_soundLayers.assign(m_layers.size(), false);
+    for (std::size_t index = 0; index < m_layers.size(); ++index) m_soundLayers[index] = isSound(m_layers[index]);
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
@@ -99,11 +101,6 @@ const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {
 const _FRAMEDATA* CtextureManager::getFrameDataByIndex(int index) const {
     const _FRAMEDATA* frame = recordAt(m_frames, index);
     return frame && isUsable(*frame) ? frame : nullptr;
-}
-
-const _ANIDATA_LAYER* CtextureManager::getAniDataLayerByIndex(int index) const {
-    const _ANIDATA_LAYER* layer = recordAt(m_layers, index);
-    return layer && isSound(*layer) ? layer : nullptr;
 }
 
 const _OFFSET* CtextureManager::getOffsetDataByIndex(int index) const { return recordAt(m_offsets, index); }

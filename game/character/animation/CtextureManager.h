@@ -21,7 +21,12 @@ public:
     // Each answers none for an index outside its table, and for a damaged record.
     const _ANIMATION_DATA* getAnimationDataById(int index) const;
     const _FRAMEDATA* getFrameDataByIndex(int index) const;
-    const _ANIDATA_LAYER* getAniDataLayerByIndex(int index) const;
+    // Asked for every layer of every character's frame, so each layer is judged once, as the records are read.
+    const _ANIDATA_LAYER* getAniDataLayerByIndex(int index) const {
+        return index >= 0 && index < std::ssize(m_layers) && m_soundLayers[static_cast<std::size_t>(index)]
+                   ? &m_layers[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
     const _OFFSET* getOffsetDataByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByKindType(int kind, int type) const;
@@ -46,5 +51,6 @@ private:
     std::vector<_OFFSET> m_offsets;
     std::vector<_TEXTUREINFO> m_textureInfos;
     std::vector<_ANIDATA_LAYER> m_layers;
+    std::vector<bool> m_soundLayers;  // one for each layer
     std::vector<std::string> m_names;
 };
