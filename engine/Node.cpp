@@ -98,7 +98,9 @@ Transform Node::nodeToParent() const {
     const Point anchor = getAnchorInPoints();
     Transform result;
     result.translate(m_relativeAnchor ? m_position : m_position + anchor);
-    return result.rotate(-m_rotation).scale(m_scaleX, m_scaleY).translate(-anchor);
+    // Most nodes are upright, and the turn is a call.
+    if (m_rotation != 0) result.rotate(-m_rotation);
+    return result.scale(m_scaleX, m_scaleY).translate(-anchor);
 }
 
 Transform Node::nodeToWorld() const { return m_parent ? m_parent->nodeToWorld() * nodeToParent() : nodeToParent(); }

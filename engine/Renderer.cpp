@@ -138,8 +138,11 @@ void Renderer::drawPolygon(std::span<const Point> corners, Color color, float wi
         drawLine(corners[i], corners[(i + 1) % corners.size()], color, widthInPixels);
 }
 
-Renderer& renderer() {
+Renderer* detail::theRenderer = nullptr;
+
+Renderer& detail::makeRenderer() {
     static auto& instance = *new Renderer;
+    theRenderer = &instance;
     return instance;
 }
 

@@ -75,6 +75,12 @@ private:
     bool m_rasterising = false;
 };
 
-Renderer& renderer();
+namespace detail {
+extern Renderer* theRenderer;  // none until first asked for
+Renderer& makeRenderer();
+}  // namespace detail
+
+// Asked for by every node drawn, several times a frame for each, so the question is answered where it is asked.
+inline Renderer& renderer() { return detail::theRenderer ? *detail::theRenderer : detail::makeRenderer(); }
 
 }  // namespace engine
