@@ -5,7 +5,8 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo zlib)
+# The mixer is not linked: the engine loads it when sound is first opened. SDL_mixer.h lies beside SDL's own headers.
+pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image pangocairo zlib)
 pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET jsoncpp libxml-2.0 libcurl zlib)
 pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 jsoncpp zlib)
 # The desktop store and the tests are HTTP clients.
@@ -23,7 +24,7 @@ foreach(name IN LISTS LINKED_IN_LIBRARIES)
   target_link_libraries(linked_in INTERFACE ${archive_${name}})
 endforeach()
 
-# The mixer passes on the feature macros of its own dependencies, which clash with the precompiled headers'.
+# SDL passes on feature macros, which clash with the precompiled headers'.
 set_property(TARGET PkgConfig::ENGINE_LIBS PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 find_library(LOKI_LIBRARY loki REQUIRED)
