@@ -9,7 +9,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image pangocairo zlib)
 pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET jsoncpp libxml-2.0 libcurl zlib)
 pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 jsoncpp zlib)
-# The desktop store and the tests are HTTP clients.
+# The tests are HTTP clients.
 pkg_check_modules(HTTP_CLIENT_LIBS REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(BAKE_LIBS REQUIRED IMPORTED_TARGET pangocairo zlib)
 

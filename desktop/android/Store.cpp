@@ -1,9 +1,9 @@
 // The store, as a sandbox: no money moves, and a purchase is settled with the local server by its payment key.
 #include "desktop/android/Dialog.h"
 #include "desktop/android/JavaClasses.h"
+#include "game/app/Http.h"
 #include "game/core/AppConfig.h"
 
-#include <httplib.h>
 #include <json/writer.h>
 #include <msgpack.hpp>
 
@@ -12,6 +12,8 @@ namespace {
 
 enum Outcome { Bought = 0, Cancelled = 1, Failed = 2 };
 
+constexpr std::size_t kLongestReply = 1 << 16;  // a settled payment's reply is a few bytes
+
 void report(Outcome outcome) { queueNative(kBridge, "JNI_purchaseResult", {int(outcome)}); }
 
 bool settle(const std::string& product, const std::string& paymentKey) {
@@ -19,8 +21,8 @@ bool settle(const std::string& product, const std::string& paymentKey) {
     request["mode"] = "settlepayment";
     request["data"].append(paymentKey);
     request["data"].append(product);
-    const httplib::Params form{{"req", Json::FastWriter().write(request)}};
-    const auto answer = httplib::Client(appConfig().gameServerUrl).Post("/user.php", form);
+    const auto answer = http::post(appConfig().gameServerUrl + "/user.php",
+                                   "req=" + http::escape(Json::FastWriter().write(request)), kLongestReply);
     try {
         const msgpack::object_handle reply =
             answer ? msgpack::unpack(answer->body.data(), answer->body.size()) : msgpack::object_handle();
