@@ -108,6 +108,12 @@ TEST(BakePicture, ADrawingOfOurOwnOnAPaneLiesOnItsFace) {
     EXPECT_EQ(at(18, 20), 0u);
 }
 
+// Only icon, prop and pane put a drawing of ours in an emoji's place; a round button given one would letter its name.
+TEST(BakePicture, AStyleThatCannotShowADrawingOfOursIsAFault) {
+    EXPECT_THROW(painted("20x20 round pink redBlock", {{"redBlock", "rect #ff0000"}}), Error);
+    EXPECT_NO_THROW(painted("20x20 round pink | icon redBlock 60%x60%", {{"redBlock", "rect #ff0000"}}));
+}
+
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {
     write("ui/box.xml", R"(<scene size="300x200"><s id="ok" art="100x40 button" at="50%,-30"/></scene>)");
     EXPECT_THAT(bake().faults, IsEmpty());

@@ -196,6 +196,12 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
                 words.erase(own);
             }
         const std::string& name = words.front().text;
+        // Any other style would letter the drawing's name where its text or emoji goes.
+        if (!m_ownStyles->contains(name))
+            for (auto word = words.begin() + 1; word != words.end(); ++word)
+                if (!word->quoted && m_ownStyles->contains(word->text))
+                    throw Error(word->text + " is a drawing of ours, which only icon, prop and pane show; " + name +
+                                " would letter its name");
         const Layer layer(Words(words.begin() + 1, words.end()), frame);
         const Box box = layer.boxIn(size);
         const Saved saved(cr);
