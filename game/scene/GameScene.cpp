@@ -317,8 +317,10 @@ void GameScene::visit() {
 // reckoning of what it covers would find it, but for such a question, which stands among the window's own children.
 void GameScene::shadeBehindFrontWindow() {
     if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
-    if (m_shadeStoodInFor) m_shadeStoodInFor->setVisible(true);
-    m_shadeStoodInFor.reset();
+    for (const Weak<Node>& shade : m_shadesPutAway) {
+        if (shade) shade->setVisible(true);
+    }
+    m_shadesPutAway.clear();
     std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (isPlayState(state)) {
@@ -337,32 +339,54 @@ void GameScene::shadeBehindFrontWindow() {
         return;
     }
     placeClearOf(*front.window, ofTheScene.window ? ofTheLayer.window : front.behind);
-    // A screen's shade of its own lies behind the screen, not behind a window it opens over itself: there the window
-    // shade stands in for it, so that what lies behind the screen is dimmed once.
+    // A screen's shade of its own lies behind the screen, not behind a window it opens over itself.
     Node* inner = innerWindowOf(*front.window);
     Node* inFront = inner ? inner : front.window;
     const auto isOwnShade = [](const Ref<Node>& child) { return isShade(*child); };
     if (inner ? std::ranges::any_of(inner->getChildren(), isOwnShade) : front.hasOwnShade) {
         m_windowShade->removeFromParent();
-        return;
-    }
-    if (inner) {
-        const auto& ofTheScreen = front.window->getChildren();
-        const auto own = std::ranges::find_if(ofTheScreen, [this](const Ref<Node>& child) {
-            return child.get() != m_windowShade.get() && isShade(*child);
-        });
-        if (own != ofTheScreen.end()) {
-            m_shadeStoodInFor = own->get();
-            m_shadeStoodInFor->setVisible(false);
+    } else {
+        // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
+        Node& parent = *inFront->getParent();
+        m_windowShade->setPosition(parent.convertToNodeSpace({}));
+        const auto& children = parent.getChildren();
+        const auto window = std::ranges::find(children, inFront, &Ref<Node>::get);
+        if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
+            parent.addChildBelow(m_windowShade, inFront);
         }
     }
-    // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
-    Node& parent = *inFront->getParent();
-    m_windowShade->setPosition(parent.convertToNodeSpace({}));
-    const auto& children = parent.getChildren();
-    const auto window = std::ranges::find(children, inFront, &Ref<Node>::get);
-    if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
-        parent.addChildBelow(m_windowShade, inFront);
+    putAwayShadesBehind(*inFront);
+}
+
+// The shades that the windows behind brought with them stay where they are but are not drawn while a window stands
+// in front of them: only the one right under the window in front dims, so that what lies behind it is dimmed once
+// however many windows are stacked.
+void GameScene::putAwayShadesBehind(const Node& window) {
+    constexpr int kDeepest = 4;  // a shade in a question in a window on the game layer
+    std::vector<Node*> shades;   // in drawing order, up to and under the window in front
+    bool reached = false;
+    const auto gather = [&](const auto& self, Node& node, int depth) -> void {
+        if (reached || !node.isVisible() || &node == m_mapLayer.get()) return;
+        if (&node == &window) {
+            for (const Ref<Node>& child : node.getChildren()) {
+                if (isShade(*child)) shades.push_back(child.get());
+            }
+            reached = true;
+            return;
+        }
+        if (isShade(node)) {
+            shades.push_back(&node);
+            return;
+        }
+        if (depth == kDeepest) return;
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child, depth + 1);
+    };
+    gather(gather, getParent() ? *getParent() : *this, 0);
+    if (!reached || shades.size() < 2) return;
+    shades.pop_back();  // the one that dims
+    for (Node* shade : shades) {
+        shade->setVisible(false);
+        m_shadesPutAway.emplace_back(shade);
     }
 }
 

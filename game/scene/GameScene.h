@@ -409,6 +409,7 @@ private:
     FrontWindow frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const;
     Node* popupOfScreenOverTheMap(const Node& screen) const;
     void placeClearOf(Node& window, const Node* behind);
+    void putAwayShadesBehind(const Node& window);
 
     // Frame loop
     void initMap();
@@ -514,7 +515,7 @@ private:
     UIClerkDressShop* m_clerkDressShop = nullptr;
     Node* m_backdrop = nullptr;
     Ref<ColorLayer> m_windowShade;
-    Weak<Node> m_shadeStoodInFor;  // a screen's own shade, put away while the window shade dims its body instead
+    std::vector<Weak<Node>> m_shadesPutAway;  // the shades of windows behind the one in front, not drawn meanwhile
     std::vector<Weak<Node>> m_placedWindows;  // windows that have taken their places over the ones behind
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;

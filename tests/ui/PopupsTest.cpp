@@ -376,33 +376,36 @@ public:
 };
 
 // However a window comes in front, what lies behind it is dimmed, once, and the window itself is not: an earlier panel
-// that is a plain layer, and a question that a window opens among its own children, over its body, also where that
-// window brings a shade of its own (which then gives way, so that the map is not dimmed twice).
+// that is a plain layer, a question that a window opens among its own children, over its body, also where that window
+// brings a shade of its own, and a window over one that brought a shade of its own (the shades behind give way, so that
+// the map is not dimmed twice).
 TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     game->addChild(make<ColorLayer>(kWhite), -1);
-    constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120};
+    constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120}, kOver{200, 100, 240, 160};
     const auto picture = [](Node* into, Rect box, int z = 0) {
         auto* drawn = make<ColorLayer>(kWhite, box.size());
         drawn->setPosition(box.origin());
         into->addChild(drawn, z);
         return drawn;
     };
+    const auto window = [&](bool ownShade, State state, Rect body) {
+        auto* opened = make<ZamBaseLayer>();
+        if (ownShade) opened->addChild(make<ColorLayer>(Color{0, 0, 0, 128}), -1);
+        picture(opened, body);
+        game->addChild(opened, zorder::kPopup, tagOf(state));
+        game->setGamePopupState(state);
+        return opened;
+    };
     const auto windowAsking = [&](bool ownShade) {
-        auto* window = make<ZamBaseLayer>();
-        if (ownShade) window->addChild(make<ColorLayer>(Color{0, 0, 0, 128}), -1);
-        picture(window, kBody);
         auto* question = make<Node>();
         picture(question, kQuestion);
-        window->addChild(question, zorder::kWindowPart);
-        game->addChild(window, zorder::kPopup, tagOf(State::Options));
-        game->setGamePopupState(State::Options);
-        return window;
+        window(ownShade, State::Options, kBody)->addChild(question, zorder::kWindowPart);
     };
     struct Case {
         const char* what;
-        std::function<Node*()> open;
+        std::function<void()> open;
         Point bright;               // on the window in front
-        std::optional<Point> body;  // on the window that asks, beside its question
+        std::optional<Point> body;  // on the window behind it, beside it
     };
     const Case cases[] = {
         {"an earlier panel that is a plain layer",
@@ -411,18 +414,23 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
              picture(panel, kBody);
              game->addChild(panel, zorder::kPanel);
              game->setGamePopupState(State::MapBoard);
-             return panel;
          },
          kBody.center(),
          {}},
-        {"a question a window asks over its body", [&] { return windowAsking(false); }, kQuestion.center(),
+        {"a question a window asks over its body", [&] { windowAsking(false); }, kQuestion.center(), Point{110, 50}},
+        {"the same where the window brings a shade of its own", [&] { windowAsking(true); }, kQuestion.center(),
          Point{110, 50}},
-        {"the same where the window brings a shade of its own", [&] { return windowAsking(true); }, kQuestion.center(),
-         Point{110, 50}},
+        {"a window over one that brought a shade of its own",
+         [&] {
+             window(true, State::Options, kBody);
+             window(false, State::Account, kOver);
+         },
+         kOver.center(), Point{110, 50}},
     };
     const int dimmed = kOpaque - kShadeBehindWindow.a;
+    const std::size_t before = game->getChildren().size();
     for (const Case& c : cases) {
-        Node* window = c.open();
+        c.open();
         sandbox::runSeconds(0.5f);
         const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
         const auto at = [&](Point point) {
@@ -432,8 +440,8 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
         };
         EXPECT_NEAR(at({4, 4}), dimmed, 1) << c.what << ": behind it all";
         EXPECT_EQ(at(c.bright), kOpaque) << c.what << ": in front";
-        if (c.body) EXPECT_NEAR(at(*c.body), dimmed, 1) << c.what << ": the window that asks";
-        window->removeFromParent();
+        if (c.body) EXPECT_NEAR(at(*c.body), dimmed, 1) << c.what << ": the window behind";
+        while (game->getChildren().size() > before) game->getChildren().back()->removeFromParent();
         game->setGamePopupState(State::Play);
     }
 }
