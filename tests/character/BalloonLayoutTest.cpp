@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/character/balloon/BalloonLayout.h"
@@ -320,40 +321,53 @@ TEST_F(LaidOutBalloons, ABalloonOverSomeoneAtTheTopOfTheWindowComesDownFromAbove
     EXPECT_EQ(bubble->getPosition(), home);
 }
 
-TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithThePictureItStandsFor) {
-    // On the zoomed map the piece spans 170 to 230 of the window and 120 to 180, its bubble 200 to 240 above it.
+TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
+    // On the zoomed map the piece or the figure spans 170 to 270 of the window and 120 to 220, the bubble 190 to 250
+    // and 200 to 240: a figure's body is taken to be 50 points square from its feet.
     const Ref<Node> piece = makeRef<Node>();
     map->addChild(piece);
-    piece->setContentSize({30, 30});
+    piece->setContentSize({50, 50});
     piece->setPosition({85, 60});
-    const Point home{100, 100};
-    layout.forget(owner);
-    layout.place(owner, bubble, home);
-    layout.hangOverPicture(owner, piece);
+    const Point home{110, 100};
+    // Past the edge a picture must show a third of itself; a figure's balloon comes in while any of it stands in the
+    // window, as long as the controls and windows cover no more than two thirds of that.
     struct Case {
         const char* what;
         std::vector<Rect> controls, windows;
         Point mapAt;
-        bool shows;
+        bool pictureShows, figureShows;
+        bool drawn = true;
     };
     const Case cases[] = {
-        {"in the open", {}, {}, {}, true},
-        {"under a control", {{160, 110, 80, 80}}, {}, {}, false},
-        {"half under a control", {{160, 110, 80, 30}}, {}, {}, true},
-        {"under two controls side by side", {{160, 110, 40, 80}, {200, 110, 40, 80}}, {}, {}, false},
-        {"mostly under a window", {}, {{100, 0, 300, 175}}, {}, false},
-        {"a third past the edge", {}, {}, {-190, 0}, true},
-        {"mostly past the edge", {}, {}, {-215, 0}, false},
+        {"in the open", {}, {}, {}, true, true},
+        {"under a control", {{160, 110, 120, 120}}, {}, {}, false, false},
+        {"half under a control", {{160, 110, 120, 55}}, {}, {}, true, true},
+        {"under two controls side by side", {{160, 110, 60, 120}, {220, 110, 60, 120}}, {}, {}, false, false},
+        {"mostly under a window", {}, {{100, 0, 300, 205}}, {}, false, false},
+        {"two fifths in the window", {}, {}, {-230, 0}, true, true},
+        {"a fifth in the window", {}, {}, {-250, 0}, false, true},
+        {"a fifth in the window and that under a control", {{0, 100, 30, 140}}, {}, {-250, 0}, false, false},
+        {"not drawn", {}, {}, {}, false, false, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        map->setPosition(c.mapAt);
-        layout.arrange(c.controls, c.windows);
-        const Rect drawn = bubble->worldBox();
-        if (c.shows) {
-            EXPECT_TRUE(drawn.intersects(kWindow)) << drawn.x << "," << drawn.y;
+    for (const bool figure : {false, true}) {
+        layout.forget(owner);
+        layout.place(owner, bubble, home);
+        if (figure) {
+            layout.hangOver(owner, piece);
         } else {
-            EXPECT_LE(drawn.top(), 0);
+            layout.hangOverPicture(owner, piece);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(figure ? "figure " : "picture ") + c.what);
+            map->setPosition(c.mapAt);
+            piece->setVisible(c.drawn);
+            layout.arrange(c.controls, c.windows);
+            const Rect drawn = bubble->worldBox();
+            if (figure ? c.figureShows : c.pictureShows) {
+                EXPECT_TRUE(drawn.intersects(kWindow)) << drawn.x << "," << drawn.y;
+            } else {
+                EXPECT_LE(drawn.top(), 0);
+            }
         }
     }
 }

@@ -28,8 +28,8 @@ constexpr float kRounding = 0.01f;
 constexpr float kClearance = 4;
 // A figure's body, from its position in its own space.
 constexpr Rect kFigureBody{0, 0, 50, 50};
-// A picture that a balloon stands for must show this share of itself, clear of the controls and windows.
-constexpr float kLeastPictureShown = 1.0f / 3;
+// A picture or a figure that a balloon hangs over must show this share of itself, clear of the controls and windows.
+constexpr float kLeastShown = 1.0f / 3;
 
 float area(Rect box) { return box.width * box.height; }
 
@@ -566,7 +566,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         const Rect box = homeBox(balloon, worlds);
         balloon.move = {};
         if (box.empty()) continue;
-        if (pictureHidden(balloon, worlds, controls, windows)) {
+        if (hangsOverHidden(balloon, worlds, controls, windows)) {
             balloon.move = outOfSight(box, {{}, kWindowSize});
             continue;
         }
@@ -619,15 +619,22 @@ Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     return shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
 }
 
-bool BalloonLayout::pictureHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
-                                  std::span<const Rect> windows) {
+bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
+                                    std::span<const Rect> windows) {
     const Node* picture = balloon.picture;
-    if (!shows(picture)) return false;
-    const Rect box = worlds.of(*picture).apply(Rect{{}, picture->getContentSize()});
+    const Node* figure = balloon.figure;
+    const Node* over = picture ? picture : figure;
+    if (!over || !over->isRunning()) return false;
+    // One that the map does not draw, as it does not draw those past the window's edge, shows nothing.
+    if (!shows(over)) return true;
+    const Rect box =
+        picture ? worlds.of(*picture).apply(Rect{{}, picture->getContentSize()}) : figureBox(balloon, worlds);
     if (box.empty()) return false;
     const Rect shown = box.intersection({{}, kWindowSize});
     const float uncovered = shown.empty() ? 0 : uncoveredArea(shown, controls, windows);
-    return uncovered < kLeastPictureShown * area(box);
+    // A figure's balloon is brought in from past the edge while the figure stands in the window at all, and its body
+    // is only guessed: what counts for it is how much of what stands in the window the controls and windows cover.
+    return uncovered < kLeastShown * area(picture ? box : shown);
 }
 
 // The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:

@@ -18,11 +18,11 @@ public:
     // A scripted panel on the map is as large as the window; what shows of it is its pictures.
     void placePanel(Node* panel, Point home);
     // The figure that the owner's balloon hangs over. While the figure stands in the window its balloon is brought in
-    // even from wholly past the edge: someone standing at the top of the window has it above the window.
+    // even from wholly past the edge: someone standing at the top of the window has it above the window. Where little
+    // of the figure shows, past the window's edge or under the controls and windows over the map, its balloon goes
+    // out of sight with it rather than point at a control or at nothing.
     void hangOver(Node* owner, Node* figure);
-    // The picture, such as a piece of furniture, that the owner's balloon stands for. Where little of it shows, past
-    // the window's edge or under the controls and windows over the map, its balloon goes out of sight with it rather
-    // than point at a control or at nothing.
+    // The same for a picture, such as a piece of furniture, that the owner's balloon stands for.
     void hangOverPicture(Node* owner, Node* picture);
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
@@ -71,9 +71,9 @@ private:
     class Worlds;
     static Rect homeBox(const Balloon& balloon, Worlds& worlds);
     static Rect figureBox(const Balloon& balloon, Worlds& worlds);
-    // Whether the balloon stands for a picture of which too little shows.
-    static bool pictureHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
-                              std::span<const Rect> windows);
+    // Whether too little shows of the picture or the figure that the balloon hangs over.
+    static bool hangsOverHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
+                                std::span<const Rect> windows);
     // Sets the parts at their homes and the balloon's move.
     static void applyMove(std::span<const Part> parts, Point move);
 

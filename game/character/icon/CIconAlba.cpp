@@ -85,6 +85,7 @@ void CIconAlba::addBalloonToLayer(GCharacter& character) {
     m_bubble->setPosition(m_characterPosition + kAboveClerk);
     if (GameScene* scene = ZamUtility::getGameScenePtr()) scene->getLayerMap()->addChild(m_bubble, zorder::kBalloon);
     BalloonLayout::getInstance()->place(this, m_bubble, m_characterPosition + kAboveClerk);
+    BalloonLayout::getInstance()->hangOver(this, character.getM_zamCharacter());
     logLine(">> %s -> balloon(%f, %f)", __func__, m_bubble->getPosition().x, m_bubble->getPosition().y);
 }
 
