@@ -537,6 +537,9 @@ void BalloonLayout::hangOverPicture(Node* owner, Node* picture) {
 }
 
 void BalloonLayout::move(const Node* owner, Point by) {
+    // Most figures stand still from one frame to the next, and their balloons' parts stand where the last layout set
+    // them, which happened earlier this frame.
+    if (by == Point{}) return;
     const auto found = find(owner);
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
