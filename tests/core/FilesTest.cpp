@@ -133,8 +133,20 @@ TEST(ResourceFiles, ANameNeverLeavesTheFilesDirectory) {
 
 TEST(ResourceFiles, TheChecksumIsTheStandardOneAcrossBlocks) {
     EXPECT_EQ(ZamUtility::getCRC32(written("check", "123456789")), 0xCBF43926u);
-    const std::string large(100'000, 'c');
-    EXPECT_EQ(ZamUtility::getCRC32(written("large", large)), ZamUtility::calcCRC(large.data(), large.size(), 0));
+    // Worked a byte at a time from the table of the polynomial, across the file's blocks and from a checksum carried
+    // on.
+    std::array<std::uint32_t, 256> table;
+    ZamUtility::makeCRCTable(table, 0xEDB88320);
+    const auto byteWise = [&table](std::string_view bytes, std::uint32_t crc) {
+        crc = ~crc;
+        for (const unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+        return ~crc;
+    };
+    std::string large(100'000, 'c');
+    for (std::size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>(i * 31);
+    EXPECT_EQ(ZamUtility::getCRC32(written("large", large)), byteWise(large, 0));
+    EXPECT_EQ(ZamUtility::calcCRC(large.data() + 3, 5, ZamUtility::calcCRC(large.data(), 3, 0)),
+              byteWise(large.substr(0, 8), 0));
 }
 
 TEST(SocialIdFile, HoldsTheLatestId) {
