@@ -190,17 +190,18 @@ void furnish(CIsometricMap& map) {
     }
 }
 
-// Clerks who walk from spot to spot across the salon and, after each walk, rest and ask for work.
+// Clerks who walk from spot to spot across the salon and, after each walk, rest and ask for work, added to the people
+// already there until there are `characters` in all.
 void crowd(GameScene& scene, int characters) {
     const NpcData& look = *NpcManager::getInstance()->getItemByNpcID(kSalonClerk);
-    for (int count = 0; count < characters; ++count) {
-        if (scene.getM_charManager()->getM_character(count)) continue;
+    while (std::ssize(scene.getM_charManager()->getM_charInstance()) < characters) {
         const TilePos tile = CIsometricMap::sharedMap()->getRandomShopTilePosForCharac();
         const int slot = scene.addPlayer(PeopleType::Clerk, tile.x, tile.y, look.sex, kSalonClerk, 0);
-        GCharacter& clerk = *scene.getM_charManager()->getM_character(slot);
-        clerk.getM_zamCharacter()->setSetClothes(look.cloth);
-        clerk.setCatKey(kSalonClerk);
-        clerk.setM_AIState(AIStep::Idle);
+        GCharacter* clerk = scene.getM_charManager()->getM_character(slot);
+        if (!clerk) throw std::runtime_error("the salon took no more people");
+        clerk->getM_zamCharacter()->setSetClothes(look.cloth);
+        clerk->setCatKey(kSalonClerk);
+        clerk->setM_AIState(AIStep::Idle);
     }
 }
 
