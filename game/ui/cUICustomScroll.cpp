@@ -127,6 +127,20 @@ void HorizontalList::visit() {
     ScrollList::visit();
 }
 
+/// From a cell's origin, the height it covers: its script's scene, or else what its pictures cover; failing both,
+/// `whole`.
+std::pair<float, float> heightsOf(cUIScrollitem* cell, float whole) {
+    if (cell->getScript()) return {0, cell->getScript()->size.height};
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const auto& child : cell->getChildren()) {
+        const Rect box = child->boundingBox();
+        if (!child->isVisible() || box.height <= 0) continue;
+        low = std::min(low, box.y);
+        high = std::max(high, box.top());
+    }
+    return high > low ? std::pair(low, high) : std::pair(0.0f, whole);
+}
+
 // What is seen of the list is its clip, cut by the window. Some lists place their first cells left of their own
 // origin and clip further out, so the list's own area does not bound it.
 Rect HorizontalList::seenArea() const {
@@ -159,18 +173,25 @@ void HorizontalList::placeMoreMarks() {
             low = std::min(low, from);
             high = std::max(high, to);
         }
-    } atLeft, atRight;
+    } atLeft, atRight, underLeft, underRight;
+    // Where the edge falls between two cards, the mark stands over the edge of the whole one: it fades under the mark
+    // alone, as does the sliver of the next, so that the row still reads as going on rather than as ending there.
+    constexpr float kUnderTheMark = 2 * kMoreInset;
     for (const auto& cell : m_itemList) {
         const Point at = m_pContent->getPosition() + cell->getPosition();
         const float end = at.x + widthOf(cell);
         first = std::min(first, at.x);
         last = std::max(last, end);
-        const float height = cell->getScript() ? cell->getScript()->size.height : area.height;
-        const float low = std::max(at.y, area.y);
-        const float high = std::min(at.y + height, area.top());
+        const auto [foot, top] = heightsOf(cell.get(), area.height);
+        const float low = std::max(at.y + foot, area.y);
+        const float high = std::min(at.y + top, area.top());
         if (at.x < left - kMoreSlack && end > left + kMoreSlack) atLeft.add(std::min(end, right) - left, low, high);
         if (at.x < right - kMoreSlack && end > right + kMoreSlack) atRight.add(right - std::max(at.x, left), low, high);
+        if (at.x < left + kUnderTheMark && end > left) underLeft.add(kUnderTheMark, low, high);
+        if (at.x < right && end > right - kUnderTheMark) underRight.add(kUnderTheMark, low, high);
     }
+    if (atLeft.width <= 0) atLeft = underLeft;
+    if (atRight.width <= 0) atRight = underRight;
     const bool seen = right - left > 2 * kMoreInset && !m_itemList.empty();
     const bool moreLeft = seen && first < left - kMoreSlack;
     const bool moreRight = seen && last > right + kMoreSlack;

@@ -302,17 +302,19 @@ TEST_F(Lists, MarksEachEdgeBeyondWhichCellsLie) {
 }
 
 // Where more cards lie beyond an edge that cuts one, that card fades out towards the edge, under the edge's mark;
-// a card that stands whole at the edge keeps its colour.
+// a card that stands whole at the edge keeps its colour but for the strip under the mark.
 TEST_F(Lists, ACardThatTheEdgeCutsFadesOutTowardsIt) {
     build(Kind::Custom);
-    const auto colourAt = [](float x) {
+    const auto colourAt = [](float x, float y = kInside.y) {
         const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
         return screen.pixel(static_cast<int>((kView.x + x) * kContentScale),
-                            static_cast<int>((kWindowSize.height - kInside.y) * kContentScale));
+                            static_cast<int>((kWindowSize.height - y) * kContentScale));
     };
     constexpr float kBesideTheMark = 18;  // inside the edge, past the mark that stands there
     const float nearTheRight = kView.width - kBesideTheMark;
     EXPECT_EQ(colourAt(nearTheRight), kRed) << "whole at the right edge";
+    constexpr float kAboveTheMark = 40;
+    EXPECT_GT(colourAt(kView.width - 4, kInside.y + kAboveTheMark).g, 60) << "whole at the right edge, under the mark";
     list->getContentLayer()->setPositionX(-kStep / 2.0f);
     EXPECT_EQ(colourAt(kView.width / 2), kRed) << "a whole card in the middle";
     const Color veiled = colourAt(nearTheRight);
