@@ -37,7 +37,7 @@ constexpr Size kTalkBox{130, 10};
 constexpr Point kGoldPosition{785, 597};
 constexpr Point kGemPosition{877, 597};
 
-constexpr Rect kListArea{10, 0, 345, 250};
+constexpr Rect kListArea{10, -6, 345, 280};
 constexpr int kVisibleColumns = 4;
 constexpr int kCellsPerColumn = 2;
 constexpr float kUpperRow = 137;
