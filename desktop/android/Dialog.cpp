@@ -18,10 +18,11 @@ public:
         constexpr Color kShade{0, 0, 0, 130};
         constexpr Rect kCard{170, 105, 300, 150};
         constexpr Rect kHeader{kCard.x, kCard.top() - 32, kCard.width, 32};
-        constexpr float kGap = 10, kButtonHeight = 30;
+        constexpr float kGap = 10, kButtonHeight = 30, kEdge = 2;
         addBox({{}, kWindowSize}, kShade);
-        addBox(kCard, kWhite);
-        addBox(kHeader, kInk);
+        addBox({kCard.x - kEdge, kCard.y - kEdge, kCard.width + 2 * kEdge, kCard.height + 2 * kEdge}, kEdgeColour);
+        addBox(kCard, kSheet);
+        addBox(kHeader, kAccent);
         addText(title, kHeader.center(), kTextSize, kWhite);
         addText(message, kCard.center(), kTextSize, kInk);
 
@@ -76,6 +77,8 @@ Label* View::addText(const std::string& text, Point position, float size, Color 
 }
 
 void View::addButton(Rect area, Choice choice) {
+    constexpr float kLip = 2;  // the darker edge under the face, as the game's own buttons stand
+    addBox({area.x, area.y - kLip, area.width, area.height + kLip}, kAccentEdge);
     addBox(area, kAccent);
     addText(choice.caption, area.center(), kTextSize, kWhite);
     m_buttons.emplace_back(area, std::move(choice));

@@ -35,7 +35,11 @@ private:
     std::vector<std::pair<engine::Rect, Choice>> m_buttons;
 };
 
-inline constexpr engine::Color kInk{60, 52, 56};
-inline constexpr engine::Color kAccent{56, 160, 150};
+// The phone's own windows, drawn in the game's warm colours so that they do not stand out of its world.
+inline constexpr engine::Color kInk{92, 58, 44};
+inline constexpr engine::Color kSheet{255, 248, 236};
+inline constexpr engine::Color kEdgeColour{138, 90, 64};
+inline constexpr engine::Color kAccent{236, 122, 154};
+inline constexpr engine::Color kAccentEdge{196, 86, 118};
 
 }  // namespace android
