@@ -137,6 +137,9 @@ public:
     // ---- Loading screen
     void showLoadingUI(LoadingType type);
     void hideLoadingUI(bool fromLoad = true);
+    /// Loading has stopped for good (the server refused the login): the screen's picture stays behind the notice
+    /// that says so, without its gauge, and no longer holds the buttons back.
+    void stopLoadingForGood();
     void RemoveSpritesLoading();
     void UpdateLoadingGauge(int percent);
     void setAniLoadingGauge(int from, int to, float duration, int step);

@@ -214,6 +214,11 @@ void GameSceneUI::hideLoadingUI(bool) {
     if (m_loading) RemoveSpritesLoading();
 }
 
+void GameSceneUI::stopLoadingForGood() {
+    hideLoadingUI();
+    m_scene->addChild(make<LoadingScreen>(LoadingType::Start, LoadingScreen::kPictureOnly), kLoadingZ);
+}
+
 void GameSceneUI::RemoveSpritesLoading() {
     discard(m_loading);
     m_loadingFinished = true;

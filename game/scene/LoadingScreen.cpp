@@ -53,8 +53,9 @@ TipDescData pickDescription(const std::vector<TipDescData>& tips, int kind) {
     return fitting.empty() ? TipDescData{} : fitting[Random::below(std::ssize(fitting))];
 }
 
-LoadingScreen::LoadingScreen(LoadingType type) {
+LoadingScreen::LoadingScreen(LoadingType type, bool withGauge) {
     addPicture(type);
+    if (!withGauge) return;
     addGauge();
     showPercent(0);
     const FirstAnimation& first = kFirstAnimations[static_cast<int>(type)];

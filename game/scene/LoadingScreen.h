@@ -21,7 +21,8 @@ TipDescData pickDescription(const std::vector<TipDescData>& tips, int kind);
 
 class LoadingScreen : public Node {
 public:
-    explicit LoadingScreen(LoadingType type);
+    static constexpr bool kPictureOnly = false;
+    explicit LoadingScreen(LoadingType type, bool withGauge = true);
 
     /// While the gauge is animated, the animation's value shows instead.
     void showPercent(int percent);

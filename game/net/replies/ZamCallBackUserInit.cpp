@@ -263,9 +263,10 @@ void redeemSerial() {
     if (isWaiting && playerRecord().getM_level() >= kFirstLevel) ZamSendData::callCheckSerial(serial);
 }
 
-// The game cannot go on, so OK leaves it. The loading screen would keep that button from working.
+// The game cannot go on, so OK leaves it. A loading screen would keep that button from working; its picture stays,
+// so that the notice does not stand on an empty black screen.
 void reportLoginError(GameScene& scene, int retCode) {
-    scene.getGameUI()->hideLoadingUI();
+    scene.getGameUI()->stopLoadingForGood();
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::Clever);
     auto* popup = make<PopupClever>(format("ErrorCode : [ %d ]", retCode), POPUP_BTN_CNT::One);
     popup->setYesSelector({&scene, &GameScene::BackToMenuScene});
