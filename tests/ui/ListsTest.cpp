@@ -322,6 +322,25 @@ TEST_F(Lists, ACardThatTheEdgeCutsFadesOutTowardsIt) {
     EXPECT_GT(colourAt(kBesideTheMark).g, 60) << "cut by the left edge";
 }
 
+// The fade covers the cards it fades and nothing of the view above or below them.
+TEST_F(Lists, TheFadeKeepsToTheHeightOfTheCards) {
+    build(Kind::Custom);
+    constexpr float kCardHeight = 100;
+    for (int index = 0; index < list->getItemCount(); ++index) {
+        if (Node* picture = static_cast<Cell*>(list->getItemIdx(index))->picture.get())
+            picture->setContentSize({kStep, kCardHeight});
+    }
+    list->getContentLayer()->setPositionX(-kStep / 2.0f);
+    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    const auto colourAt = [&screen](float y) {
+        constexpr float kNearTheEdge = 6;
+        return screen.pixel(static_cast<int>((kView.right() - kNearTheEdge) * kContentScale),
+                            static_cast<int>((kWindowSize.height - kView.y - y) * kContentScale));
+    };
+    EXPECT_GT(colourAt(kCardHeight / 2).g, 60) << "on the cut card";
+    EXPECT_EQ(colourAt(kCardHeight + 40), kBlack) << "above the cards";
+}
+
 TEST_F(Lists, EveryCardThatTheEdgeCutsInAGridFadesOut) {
     // Two rows of cards as the furniture shop's categories stand: the right edge cuts the third card of each row.
     constexpr Rect kGrid{5, 4, 600, 300};
