@@ -338,8 +338,19 @@ TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
         bool pictureShows, figureShows;
         bool drawn = true;
     };
+    // Small controls side by side over the whole piece: the layout files up to 64 covers by where they stand and
+    // measures the rest one by one, and each way every one of them counts.
+    const auto tiles = [](int count) {
+        std::vector<Rect> controls;
+        const float width = 120.0f / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) controls.push_back({160 + width * static_cast<float>(i), 110, width, 120});
+        return controls;
+    };
     const Case cases[] = {
         {"in the open", {}, {}, {}, true, true},
+        {"under 40 narrow controls", tiles(40), {}, {}, false, false},
+        {"under 80 narrow controls", tiles(80), {}, {}, false, false},
+        {"under a control from past the window's edges", {{-100, -100, 380, 500}}, {}, {}, false, false},
         {"under a control", {{160, 110, 120, 120}}, {}, {}, false, false},
         {"half under a control", {{160, 110, 120, 55}}, {}, {}, true, true},
         {"under two controls side by side", {{160, 110, 60, 120}, {220, 110, 60, 120}}, {}, {}, false, false},

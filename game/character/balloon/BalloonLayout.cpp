@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -58,6 +60,16 @@ bool hidesUpright(Rect a, Rect b, float share) {
 // A box with one side of negative length has a negative area, so by the rule above it hides every other box, met or
 // not; one that is not finite is taken to do so as well.
 bool hidesEverywhere(Rect box) { return !(area(box) >= 0) || !std::isfinite(box.x + box.y + box.width + box.height); }
+
+// Boxes are filed by the cells of the window that they cover, of this side. Past the window, the cells along its edges
+// stand for all beyond them.
+constexpr float kCellSide = 32;
+
+int cellAt(float offset, int count) {
+    const float cell = offset / kCellSide;
+    if (!(cell > 0)) return 0;
+    return cell >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(cell);
+}
 
 // Down past the bottom edge, by a whole height more for what its pictures draw beyond their box.
 Point outOfSight(Rect box, Rect window) { return {0, window.y - box.top() - box.height}; }
@@ -177,7 +189,6 @@ public:
 private:
     float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
 
-    static constexpr float kCellSide = 32;
     // Far more than the sums of a few steps round, in points and as a share of the coordinates.
     static constexpr float kSureMargin = 1e-3f, kSureShare = 1e-6f;
     static constexpr int kNone = -1;
@@ -206,13 +217,6 @@ private:
         Edge edge;
         Point by;
     };
-
-    // Past the window, the cells along its edges stand for all beyond them.
-    static int cellAt(float offset, int count) {
-        const float cell = offset / kCellSide;
-        if (!(cell > 0)) return 0;
-        return cell >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(cell);
-    }
 
     // Visits the cells that the box covers until `visit` says it has found what it looked for.
     template <class Visit>
@@ -368,49 +372,10 @@ void addDrawnBoxes(const Node& node, const Transform& toWorld, Rect window, Rect
         addDrawnBoxes(*child, toWorld * child->nodeToParent(), window, box);
 }
 
-// How much of the box none of the covers covers: the box is cut into cells along the covers' edges.
-float uncoveredArea(Rect box, std::span<const Rect> controls, std::span<const Rect> windows) {
-    std::vector<Rect> covers;
-    for (const std::span<const Rect> each : {controls, windows}) {
-        for (const Rect cover : each) {
-            const Rect part = cover.intersection(box);
-            if (!part.empty()) covers.push_back(part);
-        }
-    }
-    if (covers.empty()) return area(box);
-    std::vector<float> xs{box.x, box.right()}, ys{box.y, box.top()};
-    for (const Rect cover : covers) {
-        xs.insert(xs.end(), {cover.x, cover.right()});
-        ys.insert(ys.end(), {cover.y, cover.top()});
-    }
-    for (std::vector<float>* edges : {&xs, &ys}) {
-        std::ranges::sort(*edges);
-        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
-    }
-    float uncovered = 0;
-    for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
-        for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-            const Point middle{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
-            if (std::ranges::none_of(covers, [middle](Rect cover) { return cover.contains(middle); }))
-                uncovered += (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
-        }
-    }
-    return uncovered;
-}
-
-// Shown on the screen: visible itself and all the way up, and on stage.
-bool shows(const Node* node) {
-    if (!node || !node->isRunning()) return false;
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-// The balloons' parts and figures share a few parents, each deep in the scene: its transform is worked out once a
-// layout rather than once a part.
+// The balloons' parts and figures share a few parents, each deep in the scene: its transform, and whether it and all
+// above it are visible, are worked out once a layout rather than once a part.
 class BalloonLayout::Worlds {
 public:
     Transform of(const Node& node) {
@@ -418,18 +383,126 @@ public:
         return parent ? ofParent(*parent) * node.nodeToParent() : node.nodeToParent();
     }
 
-    const Transform& ofParent(const Node& parent) {
-        const auto known = std::ranges::find(m_known, &parent, &Known::node);
-        if (known != m_known.end()) return known->world;
-        return m_known.emplace_back(Known{&parent, parent.nodeToWorld()}).world;
+    const Transform& ofParent(const Node& parent) { return known(parent).world; }
+
+    // From the window to the parent's space.
+    const Transform& toParent(const Node& parent) {
+        Known& entry = known(parent);
+        if (!entry.inverse) entry.inverse = entry.world.inverse();
+        return *entry.inverse;
+    }
+
+    // Shown on the screen: visible itself and all the way up, and on stage.
+    bool shows(const Node* node) {
+        if (!node || !node->isRunning() || !node->isVisible()) return false;
+        const Node* parent = node->getParent();
+        return !parent || known(*parent).shows;
     }
 
 private:
     struct Known {
         const Node* node;
         Transform world;
+        bool shows;
+        std::optional<Transform> inverse = {};
     };
+
+    Known& known(const Node& parent) {
+        const auto found = std::ranges::find(m_known, &parent, &Known::node);
+        if (found != m_known.end()) return *found;
+        bool shows = true;
+        for (const Node* node = &parent; node && shows; node = node->getParent()) shows = node->isVisible();
+        return m_known.emplace_back(Known{&parent, parent.nodeToWorld(), shows});
+    }
+
     std::vector<Known> m_known;
+};
+
+// The controls and windows over the map, each filed under the cells of the window that it meets, so that a box is
+// measured only against the few covers that can meet it.
+class BalloonLayout::Covers {
+public:
+    Covers(std::span<const Rect> controls, std::span<const Rect> windows) {
+        for (const std::span<const Rect> each : {controls, windows})
+            m_all.insert(m_all.end(), each.begin(), each.end());
+        if (m_all.size() > kMostFiled) return;
+        m_filed = true;
+        for (std::size_t index = 0; index < m_all.size(); ++index) {
+            const Rect cover = m_all[index];
+            const Bits bit = Bits{1} << index;
+            // One that is not finite is filed everywhere, and what it covers left to the sums.
+            if (!std::isfinite(cover.x + cover.y + cover.width + cover.height)) {
+                for (Bits& cell : m_cells) cell |= bit;
+                continue;
+            }
+            forEachCell(m_cells, cover, [bit](Bits& cell) { cell |= bit; });
+        }
+    }
+
+    // How much of the box none of the covers covers: the box is cut into cells along the covers' edges.
+    float uncoveredArea(Rect box) const {
+        thread_local std::vector<Rect> covers;
+        thread_local std::vector<float> xs, ys;
+        within(box, covers);
+        if (covers.empty()) return area(box);
+        xs.assign({box.x, box.right()});
+        ys.assign({box.y, box.top()});
+        for (const Rect cover : covers) {
+            xs.insert(xs.end(), {cover.x, cover.right()});
+            ys.insert(ys.end(), {cover.y, cover.top()});
+        }
+        for (std::vector<float>* edges : {&xs, &ys}) {
+            std::ranges::sort(*edges);
+            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+        }
+        float uncovered = 0;
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+                const Point middle{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+                if (std::ranges::none_of(covers, [middle](Rect cover) { return cover.contains(middle); }))
+                    uncovered += (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
+            }
+        }
+        return uncovered;
+    }
+
+private:
+    // The parts of the covers inside the box, in no particular order.
+    void within(Rect box, std::vector<Rect>& parts) const {
+        parts.clear();
+        const auto keep = [&](Rect cover) {
+            const Rect part = cover.intersection(box);
+            if (!part.empty()) parts.push_back(part);
+        };
+        if (!m_filed || !std::isfinite(box.x + box.y + box.width + box.height)) {
+            std::ranges::for_each(m_all, keep);
+            return;
+        }
+        Bits met = 0;
+        forEachCell(m_cells, box, [&met](Bits cell) { met |= cell; });
+        for (; met != 0; met &= met - 1) keep(m_all[static_cast<std::size_t>(std::countr_zero(met))]);
+    }
+
+    using Bits = std::uint64_t;
+    static constexpr std::size_t kMostFiled = 64;
+    static constexpr int kColumns = static_cast<int>((kWindowSize.width + kCellSide - 1) / kCellSide);
+    static constexpr int kRows = static_cast<int>((kWindowSize.height + kCellSide - 1) / kCellSide);
+    static constexpr auto kCells = static_cast<std::size_t>(kColumns) * kRows;
+
+    // A cover meets a box only where both have some width and height, which is within a cell that both are filed under.
+    template <class Cells, class Visit>
+    static void forEachCell(Cells& cells, Rect box, Visit visit) {
+        const int left = cellAt(box.x, kColumns), right = cellAt(box.right(), kColumns);
+        const int bottom = cellAt(box.y, kRows), top = cellAt(box.top(), kRows);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column)
+                visit(cells[static_cast<std::size_t>(row * kColumns + column)]);
+        }
+    }
+
+    std::vector<Rect> m_all;
+    bool m_filed = false;
+    std::array<Bits, kCells> m_cells{};
 };
 
 namespace {
@@ -560,27 +633,29 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     if (std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
     struct Shown {
         Balloon* balloon;
-        Rect box;
+        Rect box, figure;
     };
     std::vector<Shown> shown;
     Worlds worlds;
+    const Covers covers(controls, windows);
     for (Balloon& balloon : m_balloons) {
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
         const Rect box = homeBox(balloon, worlds);
         balloon.move = {};
         if (box.empty()) continue;
-        if (hangsOverHidden(balloon, worlds, controls, windows)) {
+        const Rect figure = figureBox(balloon, worlds);
+        if (hangsOverHidden(balloon, figure, worlds, covers)) {
             balloon.move = outOfSight(box, {{}, kWindowSize});
             continue;
         }
-        shown.push_back({&balloon, box});
+        shown.push_back({&balloon, box, figure});
     }
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
     Arrangement now;
     for (const Shown& entry : shown) {
         now.boxes.push_back(entry.box);
-        now.owners.push_back(figureBox(*entry.balloon, worlds));
+        now.owners.push_back(entry.figure);
     }
     const auto withClearance = [](Rect box) {
         return Rect{box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
@@ -593,15 +668,14 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         m_last = std::move(now);
     }
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];
-    for (const Balloon& balloon : m_balloons) {
-        applyMove(balloon.parts, balloon.move);
-    }
+    // No part of a balloon is the parent of another's part, so that the parents stand where they stood.
+    for (const Balloon& balloon : m_balloons) applyMove(balloon.parts, balloon.move, &worlds);
 }
 
 Rect BalloonLayout::homeBox(const Balloon& balloon, Worlds& worlds) {
     Rect box;
     for (const Part& part : balloon.parts) {
-        if (!shows(part.node)) continue;
+        if (!worlds.shows(part.node)) continue;
         const Node& node = *part.node;
         if (!part.panel) {
             const Node* parent = node.getParent();
@@ -619,30 +693,28 @@ Rect BalloonLayout::homeBox(const Balloon& balloon, Worlds& worlds) {
 
 Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     const Node* figure = balloon.figure;
-    return shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
+    return worlds.shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
 }
 
-bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
-                                    std::span<const Rect> windows) {
+bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, const Covers& covers) {
     const Node* picture = balloon.picture;
     const Node* figure = balloon.figure;
     const Node* over = picture ? picture : figure;
     if (!over || !over->isRunning()) return false;
     // One that the map does not draw, as it does not draw those past the window's edge, shows nothing.
-    if (!shows(over)) return true;
-    const Rect box =
-        picture ? worlds.of(*picture).apply(Rect{{}, picture->getContentSize()}) : figureBox(balloon, worlds);
+    if (!worlds.shows(over)) return true;
+    const Rect box = picture ? worlds.of(*picture).apply(Rect{{}, picture->getContentSize()}) : figureBox;
     if (box.empty()) return false;
     const Rect shown = box.intersection({{}, kWindowSize});
-    const float uncovered = shown.empty() ? 0 : uncoveredArea(shown, controls, windows);
+    const float uncovered = shown.empty() ? 0 : covers.uncoveredArea(shown);
     // A figure's balloon is brought in from past the edge while the figure stands in the window at all, and its body
     // is only guessed: what counts for it is how much of what stands in the window the controls and windows cover.
     return uncovered < kLeastShown * area(picture ? box : shown);
 }
 
 // The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:
-// the parent's transform is worked out once for the parts that follow one another under it.
-void BalloonLayout::applyMove(std::span<const Part> parts, Point move) {
+// the parent's transform is worked out once for the parts that follow one another under it, or once a layout.
+void BalloonLayout::applyMove(std::span<const Part> parts, Point move, Worlds* worlds) {
     const Node* parent = nullptr;
     Transform toParent;
     for (const Part& part : parts) {
@@ -655,7 +727,7 @@ void BalloonLayout::applyMove(std::span<const Part> parts, Point move) {
         }
         if (its != parent) {
             parent = its;
-            toParent = its->nodeToWorld().inverse();
+            toParent = worlds ? worlds->toParent(*its) : its->nodeToWorld().inverse();
         }
         node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
     }

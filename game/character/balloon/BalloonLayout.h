@@ -69,13 +69,14 @@ private:
     Part& partOf(Node* owner, Node* part, Point home);
     // The transforms to the window of the nodes that the boxes are measured on, while none of them moves.
     class Worlds;
+    // The controls and windows, filed by where they stand.
+    class Covers;
     static Rect homeBox(const Balloon& balloon, Worlds& worlds);
     static Rect figureBox(const Balloon& balloon, Worlds& worlds);
-    // Whether too little shows of the picture or the figure that the balloon hangs over.
-    static bool hangsOverHidden(const Balloon& balloon, Worlds& worlds, std::span<const Rect> controls,
-                                std::span<const Rect> windows);
-    // Sets the parts at their homes and the balloon's move.
-    static void applyMove(std::span<const Part> parts, Point move);
+    // Whether too little shows of the picture or the figure (of the box given) that the balloon hangs over.
+    static bool hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, const Covers& covers);
+    // Sets the parts at their homes and the balloon's move; `worlds`, where given, knows the parents' transforms.
+    static void applyMove(std::span<const Part> parts, Point move, Worlds* worlds = nullptr);
 
     // What the last moves were worked out from.
     struct Arrangement {
