@@ -442,24 +442,30 @@ Node* GameScene::popupOfScreenOverTheMap(const Node& screen) const {
 // Once, as it comes in front of another window (see moveClearOf). A window that slides in is placed once it has come
 // to rest; one that pops in is reckoned at its full size at once. What it has as large as the screen, a backdrop or a
 // shade of its own, stays over the whole screen.
-void GameScene::placeClearOf(Node& window, const Node* behind) {
+void GameScene::placeClearOf(Node& window, Node* behind) {
     if (!behind || std::ranges::find(m_placedWindows, &window, &Weak<Node>::get) != m_placedWindows.end()) return;
     const float scale = window.getScale();
     if (window.runningActionCount() > 0 && scale == 1) return;
     m_placedWindows.emplace_back(&window);
     window.setScale(1);
-    const Rect front = BalloonLayout::windowBox(window);
+    const Rect front = stacked_windows::drawnBoxOf(window);
+    const std::vector<Rect> controls = stacked_windows::controlsOf(window);
     std::vector<Node*> overTheScreen;
     for (const Ref<Node>& child : window.getChildren()) {
         const Rect box = child->worldBox();
         if (box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height})) overTheScreen.push_back(child);
     }
     window.setScale(scale);
-    const Rect behindBox = BalloonLayout::windowBox(*behind);
-    const float move = stacked_windows::moveClearOf(front, behindBox, stacked_windows::partsOf(*behind, behindBox));
-    if (move == 0) return;
-    window.setPosition(window.getPosition() + Point(0, move));
-    for (Node* child : overTheScreen) child->setPosition(child->getPosition() - Point(0, move));
+    // The window behind is reckoned where it comes to rest too, also while it is still popping in.
+    const float behindScale = behind->getScale();
+    if (behind->runningActionCount() > 0) behind->setScale(1);
+    const Rect behindBox = stacked_windows::drawnBoxOf(*behind);
+    const Point move =
+        stacked_windows::moveClearOf(front, behindBox, stacked_windows::partsOf(*behind, behindBox), controls);
+    behind->setScale(behindScale);
+    if (move == Point{}) return;
+    window.setPosition(window.getPosition() + move);
+    for (Node* child : overTheScreen) child->setPosition(child->getPosition() - move);
 }
 
 void GameScene::gameLoop() {

@@ -408,7 +408,7 @@ private:
     };
     FrontWindow frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const;
     Node* popupOfScreenOverTheMap(const Node& screen) const;
-    void placeClearOf(Node& window, const Node* behind);
+    void placeClearOf(Node& window, Node* behind);
     void putAwayShadesBehind(const Node& window);
 
     // Frame loop

@@ -1,8 +1,12 @@
 #include "game/ui/StackedWindows.h"
 
+#include "game/core/ZamSpriteTouch.h"
 #include "game/ui/ScrollList.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace stacked_windows {
 namespace {
@@ -14,64 +18,161 @@ constexpr float kLargestPart = kWindowSize.width * kWindowSize.height / 4;
 /// The band at the top of such a board where a title drawn into it may stand, which may be larger than a window's.
 constexpr float kBoardHead = kHead * 1.5f;
 
+bool coversTheScreen(Rect box) { return box.width >= kWindowSize.width && box.height >= kWindowSize.height; }
+
+Rect unite(Rect a, Rect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+// What the node itself draws, in world points: a picture or a coloured layer whole, a label its letters.
+Rect drawnBy(const Node& node, const Transform& toWorld) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        return label->getString().empty() ? Rect{} : toWorld.apply(label->textRect());
+    }
+    if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ColorLayer*>(&node)) {
+        return toWorld.apply(Rect{{}, node.getContentSize()});
+    }
+    return {};
+}
+
+void addDrawn(const Node& node, const Transform& toWorld, Rect& box) {
+    if (!node.isVisible()) return;
+    if (const Rect drawn = drawnBy(node, toWorld); !coversTheScreen(drawn)) {
+        box = unite(box, drawn.intersection({{}, kWindowSize}));
+    }
+    for (const Ref<Node>& child : node.getChildren()) addDrawn(*child, toWorld * child->nodeToParent(), box);
+}
+
 // `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once. What a
 // list shows of a cell is what its clip leaves.
-void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, std::vector<Rect>& parts) {
+void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, std::vector<Part>& parts) {
     if (!node.isVisible()) return;
     if (const auto* list = dynamic_cast<const ScrollList*>(&node)) clip = clip.intersection(list->getVisibleArea());
-    Rect box;
-    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
-        box = toWorld.apply(label->textRect());
-    } else if (dynamic_cast<const Sprite*>(&node)) {
-        box = toWorld.apply(Rect{{}, node.getContentSize()});
+    Rect box = drawnBy(node, toWorld);
+    const bool lettered = dynamic_cast<const Label*>(&node) != nullptr;
+    if (lettered && !box.empty()) {
+        box = {box.x - kTextClearance, box.y - kTextClearance, box.width + 2 * kTextClearance,
+               box.height + 2 * kTextClearance};
     }
     if (box.width * box.height <= kLargestPart) {
         box = box.intersection(clip);
-        if (!box.empty()) parts.push_back(box);
+        if (!box.empty()) parts.push_back({box, lettered, dynamic_cast<const ZamSpriteTouch*>(&node) != nullptr});
     } else if (box.width < kWindowSize.width && box.height < kWindowSize.height && box.top() < top - kTouching) {
         // A board as large as that may carry a title at its top, drawn into it; the window's own is its head.
-        parts.push_back({box.x, box.top() - kBoardHead, box.width, kBoardHead});
+        parts.push_back({{box.x, box.top() - kBoardHead, box.width, kBoardHead}, true});
     }
     for (const Ref<Node>& child : node.getChildren()) {
         addParts(*child, toWorld * child->nodeToParent(), clip, top, parts);
     }
 }
 
-bool runsAcross(float edge, float low, float high) { return edge > low + kTouching && edge < high - kTouching; }
+// An edge runs across a part that the window overlaps by more than a touch without holding it whole.
+bool cuts(Rect front, Rect part) {
+    const float acrossX = std::min(front.right(), part.right()) - std::max(front.x, part.x);
+    const float acrossY = std::min(front.top(), part.top()) - std::max(front.y, part.y);
+    const bool holds = part.x >= front.x - kTouching && part.right() <= front.right() + kTouching &&
+                       part.y >= front.y - kTouching && part.top() <= front.top() + kTouching;
+    return acrossX > kTouching && acrossY > kTouching && !holds;
+}
 
-int cutsAt(Rect front, Rect head, std::span<const Rect> parts) {
-    const auto cuts = [&](const Rect& part) {
-        const bool besideEachOther = std::min(front.right(), part.right()) - std::max(front.x, part.x) <= kTouching;
-        return !besideEachOther &&
-               (runsAcross(front.top(), part.y, part.top()) || runsAcross(front.y, part.y, part.top()));
-    };
-    return static_cast<int>(std::ranges::count_if(parts, cuts)) + (cuts(head) ? 1 : 0);
+// The letters and then the parts that a window there cuts: the fewer, the better it stands.
+std::pair<int, int> cutsAt(Rect front, std::span<const Part> parts) {
+    std::pair<int, int> cut;
+    for (const Part& part : parts) {
+        if (!cuts(front, part.box)) continue;
+        cut.first += part.lettered ? 1 : 0;
+        ++cut.second;
+    }
+    return cut;
+}
+
+void addControls(const Node& node, const Transform& toWorld, std::vector<Rect>& controls) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const ZamSpriteTouch*>(&node)) controls.push_back(toWorld.apply(Rect{{}, node.getContentSize()}));
+    for (const Ref<Node>& child : node.getChildren()) addControls(*child, toWorld * child->nodeToParent(), controls);
+}
+
+float overlap(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width * both.height;
+}
+
+// Whether, moved so, one of the window's controls comes further over a control behind than where it opened.
+bool coversOtherControls(Point move, std::span<const Rect> controls, std::span<const Part> parts) {
+    for (const Rect& control : controls) {
+        const Rect moved{control.x + move.x, control.y + move.y, control.width, control.height};
+        for (const Part& part : parts) {
+            if (part.control && overlap(moved, part.box) > overlap(control, part.box) + kTouching) return true;
+        }
+    }
+    return false;
+}
+
+// Every move within reach, whole points, nearest first; of those as near, upright before sideways, down before up.
+const std::vector<Point>& movesNearestFirst() {
+    static const std::vector<Point> moves = [] {
+        std::vector<Point> all;
+        const int reach = static_cast<int>(kFurthestMove);
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                if ((x != 0 || y != 0) && x * x + y * y <= reach * reach) all.push_back(Point(x, y));
+            }
+        }
+        const auto order = [](Point move) {
+            return std::tuple(move.x * move.x + move.y * move.y, std::abs(move.x), move.y, move.x);
+        };
+        std::ranges::sort(all, {}, order);
+        return all;
+    }();
+    return moves;
 }
 
 }  // namespace
 
-std::vector<Rect> partsOf(const Node& window, Rect box) {
-    std::vector<Rect> parts;
+Rect drawnBoxOf(const Node& window) {
+    Rect box;
+    addDrawn(window, window.nodeToWorld(), box);
+    return box;
+}
+
+std::vector<Rect> controlsOf(const Node& window) {
+    std::vector<Rect> controls;
+    addControls(window, window.nodeToWorld(), controls);
+    return controls;
+}
+
+std::vector<Part> partsOf(const Node& window, Rect box) {
+    std::vector<Part> parts;
     addParts(window, window.nodeToWorld(), {{}, kWindowSize}, box.top(), parts);
     return parts;
 }
 
-float moveClearOf(Rect front, Rect behind, std::span<const Rect> parts, Rect screen) {
-    if (front.empty() || behind.empty()) return 0;
-    const Rect head{behind.x, behind.top() - kHead, behind.width, kHead};
-    if (cutsAt(front, head, parts) == 0) return 0;
+Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls, Rect screen) {
+    if (front.empty() || behind.empty()) return {};
+    std::vector<Part> all(parts.begin(), parts.end());
+    all.push_back({{behind.x, behind.top() - kHead, behind.width, kHead}, true});
+    const std::pair<int, int> where = cutsAt(front, all);
+    std::pair<int, int> fewest = where;
+    Point best;
     // A window that reaches past the screen already goes no further that way.
-    const float lowest = std::min(screen.y - front.y, 0.0f);
-    const float highest = std::max(screen.top() - front.top(), 0.0f);
-    // Nearest first, and downwards before upwards: the head of the window behind is above.
-    for (float distance = 1; distance <= kFurthestMove; ++distance) {
-        for (const float move : {-distance, distance}) {
-            Rect moved = front;
-            moved.y += move;
-            if (move >= lowest && move <= highest && cutsAt(moved, head, parts) == 0) return move;
+    const Point least{std::min(screen.x - front.x, 0.0f), std::min(screen.y - front.y, 0.0f)};
+    const Point most{std::max(screen.right() - front.right(), 0.0f), std::max(screen.top() - front.top(), 0.0f)};
+    for (const Point move : movesNearestFirst()) {
+        if (fewest.second == 0) break;
+        if (move.x < least.x || move.x > most.x || move.y < least.y || move.y > most.y) continue;
+        Rect moved = front;
+        moved.x += move.x;
+        moved.y += move.y;
+        if (const std::pair<int, int> cut = cutsAt(moved, all);
+            cut < fewest && !coversOtherControls(move, controls, all)) {
+            fewest = cut;
+            best = move;
         }
     }
-    return 0;
+    return fewest.second == 0 || fewest.first < where.first ? best : Point{};
 }
 
 }  // namespace stacked_windows

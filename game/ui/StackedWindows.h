@@ -13,15 +13,38 @@ inline constexpr float kHead = 34;
 /// A window moves no further than this from where it opened: a sixth of the screen, as far as a small window over a
 /// list must go to stand between its rows rather than across the tabs above them.
 inline constexpr float kFurthestMove = 60;
+/// How far a label's letters keep from the edge of a window in front: a text is set on a pill, a tab or a button that
+/// reaches a little past its letters, and an edge along its foot cuts that in half.
+inline constexpr float kTextClearance = 3;
 
-/// The boxes, in window points, of the labels, pictures and controls that a window shows; of a list's cells, what its
-/// clip shows. Of its large boards, only the band at the top where a title may be drawn; of its body, which reaches
-/// the top of its `box`, nothing: that band is the window's head.
-std::vector<Rect> partsOf(const Node& window, Rect box);
+/// What a window draws, in world points: its pictures and the letters of its labels. A label's box reaches as wide as
+/// it may be set, and a layer or shade as large as the screen is not the window.
+Rect drawnBoxOf(const Node& window);
 
-/// How far up (positive) or down the window in front moves so that neither its top edge nor its bottom edge runs
-/// across the head of the window behind or across one of its `parts`: by as little as that takes, staying on the
-/// screen. Where no such place lies within reach it stays: moved, it would only cut other things.
-float moveClearOf(Rect front, Rect behind, std::span<const Rect> parts, Rect screen = {{}, kWindowSize});
+/// Something a window shows: a box in window points, whether letters stand in it (a label, a title band) and whether
+/// it takes taps.
+struct Part {
+    Rect box;
+    bool lettered = false;
+    bool control = false;
+};
+
+/// The boxes, in window points, of the labels (with their clearance), pictures and controls that a window shows; of a
+/// list's cells, what its clip shows. Of its large boards, only the band at the top where a title may be drawn; of its
+/// body, which reaches the top of its `box`, nothing: that band is the window's head.
+std::vector<Part> partsOf(const Node& window, Rect box);
+
+/// The boxes, in window points, of the controls of a window that take taps.
+std::vector<Rect> controlsOf(const Node& window);
+
+/// How far (right and up positive) the window in front moves so that none of its four edges runs across the head of
+/// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. By as
+/// little as that takes, upright moves before sideways ones and downwards before upwards, staying on the screen. Where
+/// no such place lies within reach, it goes where it cuts the fewest letters, then the fewest parts; it stays unless
+/// that cuts fewer letters than where it opened: moved for the sake of a board, it would only cut other things.
+/// Nor does it move where one of its `controls` comes further over a control behind than it was: the screens behind
+/// may be asked for a tap first, and that one would take it.
+Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls = {},
+                  Rect screen = {{}, kWindowSize});
 
 }  // namespace stacked_windows

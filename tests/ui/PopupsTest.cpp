@@ -446,34 +446,53 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     }
 }
 
-// A window over another keeps its edges off the head of the one behind and off that one's controls, moving as little as
-// that takes and staying on the screen; where no place near is clear, it stays.
+// A window over another keeps all four edges off the head of the one behind and off that one's parts, moving as little
+// as that takes and staying on the screen; where no place near is clear, it moves only to cut fewer letters.
 TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
     constexpr Rect kBehind{100, 40, 440, 280};  // its head runs from 286 to 320
+    using stacked_windows::Part;
     struct Case {
         const char* what;
         Rect front;
-        std::vector<Rect> parts;
-        float move;
+        std::vector<Part> parts;
+        Point move;
+        std::vector<Rect> controls = {};  // the front window's
     };
     const Case cases[] = {
-        {"clear of all", {170, 60, 300, 200}, {}, 0},
-        {"top across the head", {170, 60, 300, 240}, {}, -13},
-        {"top across a button: down first", {170, 60, 300, 200}, {{200, 250, 60, 20}}, -9},
-        {"bottom across a button", {170, 60, 300, 200}, {{200, 50, 60, 20}}, -9},
-        {"a button beside it", {170, 60, 300, 200}, {{100, 250, 60, 20}}, 0},
-        {"a button its side cuts", {170, 60, 300, 200}, {{150, 150, 60, 20}}, 0},
-        {"at the screen's foot, up over the head", {170, 0, 300, 300}, {}, 19},
-        {"up past a tall card, further than a small move", {170, 10, 300, 290}, {{200, 20, 60, 45}}, 54},
-        {"no clear place near", {170, 60, 300, 240}, {{200, 0, 60, 360}}, 0},
+        {"clear of all", {170, 60, 300, 200}, {}, {}},
+        {"top across the head", {170, 60, 300, 240}, {}, {0, -13}},
+        {"top across a button: down first", {170, 60, 300, 200}, {{{200, 250, 60, 20}}}, {0, -9}},
+        {"bottom across a button", {170, 60, 300, 200}, {{{200, 50, 60, 20}}}, {0, -9}},
+        {"a button beside it", {170, 60, 300, 200}, {{{100, 250, 60, 20}}}, {}},
+        {"a button its side cuts: sideways", {170, 60, 300, 200}, {{{150, 150, 60, 20}}}, {-19, 0}},
+        {"a button its side cuts, nearer the other way", {170, 60, 300, 200}, {{{140, 150, 40, 20}}}, {9, 0}},
+        {"up and sideways at once", {170, 60, 300, 240}, {{{150, 150, 60, 20}}}, {-19, -13}},
+        {"wider than the head, at the screen's foot: up over it", {90, 0, 460, 300}, {}, {0, 19}},
+        {"narrower than the head, at the screen's foot: its sides would cut it", {170, 0, 300, 300}, {}, {}},
+        {"up past a tall card, further than a small move", {90, 10, 460, 290}, {{{200, 20, 60, 45}}}, {0, 54}},
+        {"a board no place near clears", {170, 60, 300, 200}, {{{200, 0, 60, 360}}}, {}},
+        {"off the head though a board stays cut", {170, 60, 300, 240}, {{{200, 0, 60, 360}}}, {0, -13}},
+        {"not with its button over a button behind",
+         {170, 60, 300, 200},
+         {{{150, 150, 60, 20}}, {{300, 70, 20, 60}, false, true}},
+         {39, 0},
+         {{330, 70, 60, 60}}},
+        {"its button no further over that button",
+         {170, 60, 300, 200},
+         {{{150, 150, 60, 20}}, {{300, 70, 20, 60}, false, true}},
+         {-19, 0},
+         {{290, 70, 60, 60}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(stacked_windows::moveClearOf(c.front, kBehind, c.parts), c.move) << c.what;
+        const Point move = stacked_windows::moveClearOf(c.front, kBehind, c.parts, c.controls);
+        EXPECT_EQ(move.x, c.move.x) << c.what;
+        EXPECT_EQ(move.y, c.move.y) << c.what;
     }
 }
 
-// In the game, a window that opens over another takes that place at once, and keeps it: here 9 points up, over the
-// whole head, which is nearer than the 23 down to below it.
+// In the game, a window that opens over another takes that place at once, and keeps it. One wider than the window
+// behind goes 9 points up, over its whole head; one narrower would leave both ends of the head cut by its sides
+// there, so it goes the 23 points down to below it.
 TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
     const auto open = [this](Rect body, State state) {
         auto* window = make<ZamBaseLayer>();
@@ -483,14 +502,29 @@ TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
         game->addChild(window, zorder::kPopup, tagOf(state));
         return window;
     };
-    Node* behind = open({170, 70, 300, 220}, State::Options);
-    Node* front = open({200, 90, 240, 190}, State::Account);
-    game->setGamePopupState(State::Account);
+    struct Case {
+        const char* what;
+        Rect front;
+        float below;  // how far its top comes to stand under the top of the window behind
+    };
+    const Case cases[] = {
+        {"wider", {160, 90, 320, 190}, 1},
+        {"narrower", {200, 90, 240, 190}, stacked_windows::kHead - 1},
+    };
     const auto top = [](Node* window) { return window->getChildren().front()->worldBox().top(); };
-    ASSERT_GT(top(front), top(behind) - stacked_windows::kHead + 1) << "the front window starts out across the head";
-    for (int frame = 0; frame < 3; ++frame) {
+    for (const Case& c : cases) {
+        Node* behind = open({170, 70, 300, 220}, State::Options);
+        Node* front = open(c.front, State::Account);
+        game->setGamePopupState(State::Account);
+        ASSERT_GT(top(front), top(behind) - stacked_windows::kHead + 1) << c.what << " starts out across the head";
+        for (int frame = 0; frame < 3; ++frame) {
+            sandbox::runFrames(1);
+            renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+            EXPECT_EQ(top(front), top(behind) - c.below) << c.what << ", frame " << frame;
+        }
+        front->removeFromParent();
+        behind->removeFromParent();
+        game->setGamePopupState(State::Play);
         sandbox::runFrames(1);
-        renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
-        EXPECT_EQ(top(front), top(behind) - 1) << "frame " << frame;
     }
 }
