@@ -1,6 +1,8 @@
 #include "engine/Device.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/Log.h"
 
@@ -49,6 +51,83 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
+// A batch may take a fan drawn later than the batches after it when the fan touches none of their pixels: pixels
+// blend in the order of the shapes drawn on them, so the picture stays the same to the bit. The driver keeps its
+// whole state for each change of texture until the frame is shown, and a clerk alone is some twenty pictures.
+constexpr std::size_t kBatchesLookedBack = 64;
+
+bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+SDL_FRect intersect(const SDL_FRect& a, const SDL_FRect& b) {
+    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - left),
+            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - top)};
+}
+
+// Where the image is not fully transparent, with a pixel round it, as texture coordinates.
+SDL_FRect visibleArea(const Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    const std::uint8_t* pixel = image.rgba.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, pixel += kBytesPerPixel) {
+            if (pixel[3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    const auto w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    return {(left - 1) / w, (top - 1) / h, (right - left + 3) / w, (bottom - top + 3) / h};
+}
+
+// The box round the fan, grown by a pixel so that shapes meeting at an edge count as overlapping.
+SDL_FRect boundsOf(std::span<const SDL_Vertex> vertices) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& vertex : vertices.subspan(1)) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    return {left - 1, top - 1, right - left + 2, bottom - top + 2};
+}
+
+// The pixels of the fan that its texture's visible area may reach, when the texture lies flat on the fan; beyond
+// them it is drawn fully transparent, which leaves every pixel as it was.
+SDL_FRect reachOf(std::span<const SDL_Vertex> vertices, const SDL_FRect& visible, const SDL_FRect& fan) {
+    const SDL_Vertex &a = vertices[0], &b = vertices[1], &c = vertices[2];
+    const float du1 = b.tex_coord.x - a.tex_coord.x, dv1 = b.tex_coord.y - a.tex_coord.y;
+    const float du2 = c.tex_coord.x - a.tex_coord.x, dv2 = c.tex_coord.y - a.tex_coord.y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::abs(det) < 1e-9f) return fan;
+    const auto place = [&](SDL_FPoint uv) {
+        const float du = uv.x - a.tex_coord.x, dv = uv.y - a.tex_coord.y;
+        const float s = (du * dv2 - du2 * dv) / det, t = (du1 * dv - du * dv1) / det;
+        return SDL_FPoint{a.position.x + s * (b.position.x - a.position.x) + t * (c.position.x - a.position.x),
+                          a.position.y + s * (b.position.y - a.position.y) + t * (c.position.y - a.position.y)};
+    };
+    constexpr float kSlack = 0.5f;  // pixels
+    for (const SDL_Vertex& vertex : vertices.subspan(3)) {
+        const SDL_FPoint at = place(vertex.tex_coord);
+        if (std::abs(at.x - vertex.position.x) > kSlack || std::abs(at.y - vertex.position.y) > kSlack) return fan;
+    }
+    const SDL_FPoint corners[] = {place({visible.x, visible.y}), place({visible.x + visible.w, visible.y}),
+                                  place({visible.x, visible.y + visible.h}),
+                                  place({visible.x + visible.w, visible.y + visible.h})};
+    SDL_FRect reach{corners[0].x, corners[0].y, 0, 0};
+    for (const SDL_FPoint& corner : corners) reach = unite(reach, {corner.x, corner.y, 0, 0});
+    return intersect(fan, {reach.x - 1, reach.y - 1, reach.w + 2, reach.h + 2});
+}
+
 }  // namespace
 
 Device::Device(SDL_Renderer* renderer)
@@ -71,6 +150,7 @@ std::unique_ptr<Device> Device::openOffScreen() {
 
 std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     if (m_premultiplies) premultiply(image.rgba);
+    const SDL_FRect visible = visibleArea(image);
 
     const Stopwatch stopwatch(m_seconds);
     SDL_Texture* handle =
@@ -79,7 +159,7 @@ std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 
-    auto texture = std::make_shared<DeviceTexture>(DeviceTexture{{handle, SDL_DestroyTexture}});
+    auto texture = std::make_shared<DeviceTexture>(DeviceTexture{{handle, SDL_DestroyTexture}, visible});
     if (m_uploaded.size() == m_uploaded.capacity())
         std::erase_if(m_uploaded, [](const auto& t) { return t.expired(); });
     m_uploaded.push_back(texture);
@@ -94,37 +174,62 @@ void Device::dropTextures() {
     }
 }
 
+Device::Batch* Device::batchFor(const std::shared_ptr<DeviceTexture>& texture, Blend blend, const SDL_FRect& fan) {
+    for (std::size_t i = m_pending, looked = 0; i > 0 && looked < kBatchesLookedBack; --i, ++looked) {
+        Batch& batch = m_batches[i - 1];
+        if (batch.texture == texture && batch.blend == blend) return &batch;
+        if (overlap(fan, batch.bounds) &&
+            std::any_of(batch.fans.begin(), batch.fans.end(), [&](const SDL_FRect& f) { return overlap(fan, f); }))
+            break;
+    }
+    if (m_pending == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_pending++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.bounds = fan;
+    return &batch;
+}
+
 void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color,
                     Blend blend) {
-    if (texture != m_texture || blend != m_blend) {
-        flush();
-        m_texture = texture;
-        m_blend = blend;
-    }
+    if (vertices.size() < 3) return;
+    const SDL_FRect fan = texture ? reachOf(vertices, texture->visible, boundsOf(vertices)) : boundsOf(vertices);
+    if (fan.w <= 0 || fan.h <= 0) return;
+    Batch& batch = *batchFor(texture, blend, fan);
+    batch.fans.push_back(fan);
+    batch.bounds = unite(batch.bounds, fan);
     const int alpha = m_premultiplies ? color.a : kOpaque;
     const SDL_Color shade{times(color.r, alpha), times(color.g, alpha), times(color.b, alpha), color.a};
-    const int first = static_cast<int>(m_vertices.size());
+    const int first = static_cast<int>(batch.vertices.size());
     for (SDL_Vertex& vertex : vertices) {
         vertex.color = shade;
-        m_vertices.push_back(vertex);
+        batch.vertices.push_back(vertex);
     }
-    for (int last = first + 2; last < static_cast<int>(m_vertices.size()); ++last) {
-        m_indices.insert(m_indices.end(), {first, last - 1, last});
+    for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last) {
+        batch.indices.insert(batch.indices.end(), {first, last - 1, last});
     }
 }
 
 void Device::flush() {
-    if (!m_indices.empty()) {
+    const std::span pending = std::span(m_batches).first(m_pending);
+    if (!pending.empty()) {
         const Stopwatch stopwatch(m_seconds);
-        SDL_Texture* handle = m_texture ? m_texture->handle.get() : nullptr;
-        const SDL_BlendMode mode = blendMode(m_blend, m_premultiplies);
-        handle ? SDL_SetTextureBlendMode(handle, mode) : SDL_SetRenderDrawBlendMode(m_renderer, mode);
-        SDL_RenderGeometry(m_renderer, handle, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
-                           static_cast<int>(m_indices.size()));
+        for (const Batch& batch : pending) {
+            SDL_Texture* handle = batch.texture ? batch.texture->handle.get() : nullptr;
+            const SDL_BlendMode mode = blendMode(batch.blend, m_premultiplies);
+            handle ? SDL_SetTextureBlendMode(handle, mode) : SDL_SetRenderDrawBlendMode(m_renderer, mode);
+            SDL_RenderGeometry(m_renderer, handle, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+        }
     }
-    m_vertices.clear();
-    m_indices.clear();
-    m_texture.reset();
+    for (Batch& batch : pending) {
+        batch.texture.reset();
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.fans.clear();
+    }
+    m_batchesSent += m_pending;
+    m_pending = 0;
 }
 
 void Device::clip(const SDL_Rect* area) {

@@ -13,6 +13,8 @@ namespace engine {
 
 struct DeviceTexture {
     std::shared_ptr<SDL_Texture> handle;
+    // Texture coordinates round every pixel that is not fully transparent, and one pixel more for the filtering.
+    SDL_FRect visible{0, 0, 1, 1};
 };
 
 // Coordinates here are pixels from the target's top-left corner.
@@ -38,16 +40,29 @@ public:
     // How many textures were uploaded so far.
     std::size_t uploads() const { return m_uploads; }
 
+    // How many batches of shapes were handed to SDL so far.
+    std::size_t batches() const { return m_batchesSent; }
+
 private:
+    // Fans of one texture and blend, sent to SDL in one call.
+    struct Batch {
+        std::shared_ptr<DeviceTexture> texture;
+        Blend blend = Blend::Normal;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<SDL_FRect> fans;  // the pixels each fan may touch
+        SDL_FRect bounds{};
+    };
+
+    Batch* batchFor(const std::shared_ptr<DeviceTexture>& texture, Blend blend, const SDL_FRect& fan);
     void flush();
 
     SDL_Renderer* m_renderer;
     bool m_premultiplies;
     std::vector<std::weak_ptr<DeviceTexture>> m_uploaded;
-    std::shared_ptr<DeviceTexture> m_texture;
-    Blend m_blend = Blend::Normal;
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
+    std::vector<Batch> m_batches;  // the first m_pending wait to be sent; the rest keep their storage
+    std::size_t m_pending = 0;
+    std::size_t m_batchesSent = 0;
     double m_seconds = 0;
     std::size_t m_uploads = 0;
 };

@@ -29,6 +29,8 @@ void Renderer::dropDeviceTextures() {
 
 double Renderer::deviceSeconds() const { return m_device ? m_device->seconds() : 0; }
 
+std::size_t Renderer::deviceBatches() const { return m_device ? m_device->batches() : 0; }
+
 void Renderer::pass(Size points, bool rasterise, const std::function<void()>& paint) {
     auto matrices = std::exchange(m_matrices, {Transform{}});
     auto scissors = std::exchange(m_scissors, {Rect{{}, points * kContentScale}});

@@ -51,6 +51,8 @@ public:
     void dropDeviceTextures();
     // Real seconds spent inside the graphics library so far.
     double deviceSeconds() const;
+    // Calls that handed shapes to the graphics library so far, one for each change of texture or blend.
+    std::size_t deviceBatches() const;
 
     // Runs `paint` without rasterising. The watcher sees each visible node, under its matrix, in drawing order.
     using Watcher = std::function<void(Node& node)>;

@@ -49,6 +49,21 @@ Image halves() {
     return image;
 }
 
+// A square of one colour, `side` points wide, in a fully transparent margin `margin` points wide.
+Image square(Color color, int side, int margin = 0) {
+    const int pixels = static_cast<int>((side + 2 * margin) * kContentScale),
+              inside = static_cast<int>(margin * kContentScale);
+    Image image{pixels, pixels};
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const bool clear = std::min({x, y, pixels - 1 - x, pixels - 1 - y}) < inside;
+            const Color c = clear ? Color{0, 0, 0, 0} : color;
+            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return image;
+}
+
 class Drawing : public testing::Test {
 protected:
     template <class T, class... Args>
@@ -129,6 +144,37 @@ TEST_F(Drawing, ScissorsAreInPixelsAndNest) {
     EXPECT_EQ(inkUnder({{20, 40, 200, 100}}), Rect(10, 20, 100, 50));
     EXPECT_EQ(inkUnder({{20, 40, 200, 100}, {120, 0, 500, 100}}), Rect(60, 20, 50, 30));
     EXPECT_TRUE(inkUnder({{0, 0, 10, 10}, {20, 20, 10, 10}}).empty());
+}
+
+TEST_F(Drawing, ShapesOfOnePictureGoToTheDeviceTogetherUnlessTheyMeetWhatWasDrawnBetween) {
+    enum Picture { Red, Green, BlueInAWideMargin };
+    Texture* const pictures[] = {make<Texture>(square(kRed, 20)), make<Texture>(square(kGreen, 20)),
+                                 make<Texture>(square(kBlue, 8, 16))};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Picture, Point>> sprites;  // in drawing order
+        std::size_t batches;
+        std::vector<std::pair<Point, Color>> pixels;
+    };
+    const Case cases[] = {
+        {"apart", {{Red, {20, 20}}, {Green, {60, 20}}, {Red, {100, 20}}}, 2, {{{100, 20}, kRed}, {{60, 20}, kGreen}}},
+        {"each over the one before",
+         {{Red, {20, 20}}, {Green, {30, 20}}, {Red, {40, 20}}},
+         3,
+         {{{25, 20}, kGreen}, {{35, 20}, kRed}}},
+        {"over only the clear margin of what lay between",
+         {{Green, {20, 20}}, {BlueInAWideMargin, {50, 20}}, {Green, {75, 20}}},
+         2,
+         {{{50, 20}, kBlue}, {{67, 20}, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        m_scene->removeAllChildren();
+        for (const auto& [picture, position] : c.sprites) add<Sprite>(position, pictures[picture]);
+        const std::size_t before = renderer().deviceBatches();
+        const Image image = desktop::screenshot();
+        EXPECT_EQ(renderer().deviceBatches() - before, c.batches) << c.what;
+        for (const auto& [point, color] : c.pixels) EXPECT_EQ(at(image, point), color) << c.what << " at " << point.x;
+    }
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {
