@@ -411,18 +411,25 @@ std::string frame() {
 
 std::string drawing() {
     const std::string home = copyOfAccount("drawing");
+    // The software driver draws in the calling thread where only one core is free to the process, and elsewhere hands
+    // each frame to threads of its own, keeping the frames in flight. Its threads are set here so that the figure is
+    // the same on a machine of any size, as long as nobody chose them for this run.
+    setenv("LP_NUM_THREADS", "4", 0);
     const auto [emptyWindow, emptyDriver] = inOwnProcess([] {
         SDL_Renderer* device = openOffScreenWindow();
         SDL_RenderClear(device);
         SDL_RenderPresent(device);
+        // Drawn as the game's frames are below, so that the window's own buffers count on both sides.
+        finishFrame(device);
         return std::array{residentMegabytes(), driverLibraryMegabytes()};
     });
-    const auto [whole, inDevice, resident, pictures, driver] = inOwnProcess([&] {
+    const auto [whole, inDevice, resident, pictures, driver, batches] = inOwnProcess([&] {
         SDL_Renderer* device = openOffScreenWindow();
         renderer().attach(device);
         double finishing = 0;
         Program& program = standInBusySalon(home, 30);
         const double before = renderer().deviceSeconds();
+        const std::size_t batchesBefore = renderer().deviceBatches();
         const double seconds = secondsFor([&] {
             for (int i = 0; i < lengths.drawnFrames; ++i) {
                 program.frame();
@@ -431,17 +438,22 @@ std::string drawing() {
             }
         });
         const double uploaded = static_cast<double>(textureCache().footprint().uploadedBytes) / (1 << 20);
-        return std::array{seconds, renderer().deviceSeconds() - before + finishing, residentMegabytes(), uploaded,
-                          driverLibraryMegabytes()};
+        const double batches = static_cast<double>(renderer().deviceBatches() - batchesBefore) / lengths.drawnFrames;
+        return std::array{seconds,
+                          renderer().deviceSeconds() - before + finishing,
+                          residentMegabytes(),
+                          uploaded,
+                          driverLibraryMegabytes(),
+                          batches};
     });
     const double above = resident - emptyWindow, driverCode = driver - emptyDriver;
     figure("drawing over SDL's own share", whole / inDevice, kDrawingReach, "times");
     figure("resident above an empty window", above, kMemoryReach, "MB");
     return format(
-        "%.1f ms a frame, %.2f times SDL's share (reach %g); %.0f MB resident above an empty window (%g): "
-        "%.0f MB the pictures' copies in the driver, %.0f MB more of the driver's code, %.0f MB the rest",
-        whole / lengths.drawnFrames / kMillisecond, whole / inDevice, kDrawingReach, above, kMemoryReach, pictures,
-        driverCode, above - pictures - driverCode);
+        "%.1f ms a frame in %.0f batches, %.2f times SDL's share (reach %g); %.0f MB resident above an empty window "
+        "(%g): %.0f MB the pictures' copies in the driver, %.0f MB more of the driver's code, %.0f MB the rest",
+        whole / lengths.drawnFrames / kMillisecond, batches, whole / inDevice, kDrawingReach, above, kMemoryReach,
+        pictures, driverCode, above - pictures - driverCode);
 }
 
 std::string firstPatch() {
