@@ -186,6 +186,26 @@ public:
 
     std::optional<Point> aside(Rect box);
 
+    // Whether every move within the reach along one axis, across and up and down, leaves the box surely hidden by one
+    // placed box or another: in a crowd most boxes that find no place are known so without trying each move.
+    bool surelyNoRoomAlong(Rect box, float reach, bool vertical) {
+        if (!m_everywhere.empty()) return false;
+        const Rect swept = vertical ? Rect{box.x, box.y - reach, box.width, box.height + 2 * reach}
+                                    : Rect{box.x - reach, box.y, box.width + 2 * reach, box.height};
+        m_slides.clear();
+        ++m_query;
+        forEachCell(swept, [&](const std::vector<int>& cell) {
+            for (const int index : cell) {
+                if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
+                const Rect other = m_boxes[static_cast<std::size_t>(index)];
+                if (const auto slides = hiddenSlides(box, other, shareOf(index), vertical)) m_slides.push_back(*slides);
+            }
+            return false;
+        });
+        const float low = vertical ? box.y : box.x;
+        return coveredFromTo(m_slides, low - reach, low + reach);
+    }
+
 private:
     float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
 
@@ -243,24 +263,53 @@ private:
         if (std::max(std::abs(road.by.x), std::abs(road.by.y)) <= reach) road.cost = costOf(road.by);
     }
 
-    // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried. Along the
-    // road the box slides over the blocker, which hides it while they overlap by `least` along the way it slides or
-    // more; with a margin for rounding, those moves need no trying.
-    static void passBlocker(Road& road, Rect box, Rect blocker, float share, float reach) {
-        const bool vertical = isVertical(road.edge);
+    // Where the box, sliding along one axis, is surely hidden by `blocker`: from `first` to `last` of its lower or left
+    // edge. The blocker hides the box while they overlap by `least` along the way it slides or more; with a margin for
+    // rounding, those slides need no trying.
+    struct Slides {
+        float first, last;
+    };
+    static std::optional<Slides> hiddenSlides(Rect box, Rect blocker, float share, bool vertical) {
         const float low = vertical ? box.y : box.x, length = vertical ? box.height : box.width;
         const float otherLow = vertical ? blocker.y : blocker.x, otherHigh = vertical ? blocker.top() : blocker.right();
         const float across = vertical ? std::min(box.right(), blocker.right()) - std::max(box.x, blocker.x)
                                       : std::min(box.top(), blocker.top()) - std::max(box.y, blocker.y);
-        if (!(across > 0)) return;
+        if (!(across > 0)) return std::nullopt;
         const float least = share * std::min(area(box), area(blocker)) / across;
         const float margin =
             kSureMargin + kSureShare * (std::abs(low) + length + std::abs(otherLow) + std::abs(otherHigh));
-        if (!(least + 2 * margin < std::min(length, otherHigh - otherLow))) return;
-        const float first = otherLow - length + least + margin, last = otherHigh - least - margin;
+        if (!(least + 2 * margin < std::min(length, otherHigh - otherLow))) return std::nullopt;
+        return Slides{otherLow - length + least + margin, otherHigh - least - margin};
+    }
+
+    // Whether the slides together cover every slide from `low` to `high`.
+    static bool coveredFromTo(std::vector<Slides>& slides, float low, float high) {
+        std::ranges::sort(slides, {}, &Slides::first);
+        std::optional<float> covered;  // to here from `low`
+        for (const Slides& each : slides) {
+            if (!covered) {
+                if (each.last < low) continue;
+                if (each.first > low) return false;
+                covered = each.last;
+            } else if (each.first > *covered) {
+                return false;
+            } else {
+                covered = std::max(*covered, each.last);
+            }
+            if (*covered >= high) return true;
+        }
+        return false;
+    }
+
+    // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried.
+    static void passBlocker(Road& road, Rect box, Rect blocker, float share, float reach) {
+        const bool vertical = isVertical(road.edge);
+        const std::optional<Slides> slides = hiddenSlides(box, blocker, share, vertical);
+        if (!slides) return;
+        const float low = vertical ? box.y : box.x;
         const auto hidden = [&](Point by) {
             const float slid = low + (vertical ? by.y : by.x);
-            return slid >= first && slid <= last;
+            return slid >= slides->first && slid <= slides->last;
         };
         if (road.cost == kNoRoad || !hidden(road.by)) return;
         // The moves along the road grow, so those hidden come first. The blocker is about as long as the box, so they
@@ -302,12 +351,16 @@ private:
     int m_blocker = kNone;
     std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
+    std::vector<Slides> m_slides;
 };
 
 // The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
 // Of moves that cost the same, the one onto the box placed first wins, then the first of the four edges.
 std::optional<Point> Placed::aside(Rect box) {
     const float reach = std::max(box.width, box.height);
+    const bool noRoomAcross = surelyNoRoomAlong(box, reach, false);
+    const bool noRoomUpOrDown = surelyNoRoomAlong(box, reach, true);
+    if (noRoomAcross && noRoomUpOrDown) return std::nullopt;
     auto road = m_roads.begin();
     for (const Edge edge : kEdges) {
         const std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
@@ -316,7 +369,10 @@ std::optional<Point> Placed::aside(Rect box) {
         *road++ = {edge, &filed, first, 1, own};
         *road++ = {edge, &filed, first - 1, -1, own};
     }
-    for (Road& each : m_roads) advance(each, reach);
+    // The moves along an axis where the box has no room need no trying.
+    for (Road& each : m_roads) {
+        if (!(isVertical(each.edge) ? noRoomUpOrDown : noRoomAcross)) advance(each, reach);
+    }
     const auto fits = [&](Point by) {
         const Rect there = moved(box, by);
         return staysInWindow(there, box, m_window) && !hidAnyBy(there);
@@ -341,8 +397,10 @@ std::optional<Point> Placed::aside(Rect box) {
             const Rect there = moved(box, by);
             if (!staysInWindow(there, box, m_window)) continue;
             if (!hidAnyBy(there)) return by;
-            if (m_blocker != kNone)
-                passBlocker(*cheapest, box, m_boxes[static_cast<std::size_t>(m_blocker)], shareOf(m_blocker), reach);
+            if (m_blocker != kNone) {
+                const Rect blocker = m_boxes[static_cast<std::size_t>(m_blocker)];
+                for (Road& each : m_roads) passBlocker(each, box, blocker, shareOf(m_blocker), reach);
+            }
             continue;
         }
         m_tie.clear();
