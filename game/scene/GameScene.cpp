@@ -51,6 +51,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/StackedWindows.h"
 #include "game/ui/ZamBaseLayer.h"
+#include "game/ui/cUIScrollitem.h"
 
 using namespace shorthand;
 
@@ -125,8 +126,17 @@ bool isScreenOfTheMap(const Node& child) {
 }
 
 // Any other screen that draws more than a tooltip is a window, over the map or over another window: a shared popup,
-// though smaller than a backdrop, is one too. A tooltip over the map while one plays has controls like the HUD's.
+// though smaller than a backdrop, is one too. A tooltip over the map while one plays has controls like the HUD's, and
+// so has a small menu among the panels; but a popup, which opens at the popups' depth in a popup state of its own, is
+// a window however small, unless the map plays on round it, as it does round a clerk's task (a tap beside closes it).
 constexpr float kLargestTooltip = kWindowSize.width * kWindowSize.height / 8;
+
+bool mapPlaysIn(GAME_POPUP_STATE state) { return isPlayState(state) || state == GAME_POPUP_STATE::TaskPopup; }
+
+bool isWindow(const Node& screen, Rect box, bool inPlay) {
+    const float area = box.width * box.height;
+    return area > kLargestTooltip || (!inPlay && area > 0 && screen.getZOrder() >= zorder::kPopup);
+}
 
 // What the screen draws when it is a window; empty for the map, a hidden screen and a screen of the map.
 Rect windowBoxOf(const GameScene& scene, const Node& child) {
@@ -134,19 +144,18 @@ Rect windowBoxOf(const GameScene& scene, const Node& child) {
     return BalloonLayout::windowBox(child);
 }
 
-bool isWindowBox(Rect box) { return box.width * box.height > kLargestTooltip; }
-
 // The windows that stand out from what lies behind them (see shadeBehindFrontWindow), the shared popups on the scene
 // in front of the game layer's included, and the popups that a screen of the map opens among its own children.
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
+    const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
     const Transform sceneToWorld = scene.nodeToWorld();
     for (const Ref<Node>& child : scene.getChildren()) {
         if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
         const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
-        if (isWindowBox(box)) {
+        if (isWindow(*child, box, inPlay)) {
             over.windows.push_back(box);
             continue;
         }
@@ -156,7 +165,8 @@ OverTheMap overTheMap(const GameScene& scene) {
         if (!ofTheMap) continue;
         for (const Ref<Node>& popup : child->getChildren()) {
             if (popup->getZOrder() < zorder::kPopup) continue;
-            if (const Rect inner = windowBoxOf(scene, *popup); isWindowBox(inner)) over.windows.push_back(inner);
+            if (const Rect inner = windowBoxOf(scene, *popup); isWindow(*popup, inner, inPlay))
+                over.windows.push_back(inner);
         }
     }
     const Node* onScene = scene.getParent();
@@ -164,28 +174,61 @@ OverTheMap overTheMap(const GameScene& scene) {
     const auto& children = onScene->getChildren();
     for (auto child = std::ranges::find(children, &scene, &Ref<Node>::get); child != children.end(); ++child) {
         if (child->get() == &scene) continue;
-        if (const Rect box = windowBoxOf(scene, **child); isWindowBox(box)) over.windows.push_back(box);
+        if (const Rect box = windowBoxOf(scene, **child); isWindow(**child, box, inPlay)) over.windows.push_back(box);
     }
     return over;
 }
 
-// A layer over the whole window through which what lies behind shows, dimmed.
+// A picture of one colour only: a sprite without a texture, which draws its colour, or one whose picture is a flat
+// fill (sampled at its corners and its middle).
+bool isFlatPicture(const Sprite& sprite, int& alpha) {
+    const Texture* texture = sprite.getTexture();
+    alpha = kOpaque;
+    if (!texture) return true;
+    const Image& picture = texture->image();
+    const Rect frame = sprite.getTextureRect();
+    const auto at = [&](float x, float y) {
+        return picture.pixel(static_cast<int>(std::min(x * kContentScale, static_cast<float>(picture.width - 1))),
+                             static_cast<int>(std::min(y * kContentScale, static_cast<float>(picture.height - 1))));
+    };
+    const Color first = at(frame.x, frame.y);
+    for (const Color other : {at(frame.right(), frame.y), at(frame.x, frame.top()), at(frame.right(), frame.top()),
+                              at(frame.center().x, frame.center().y)}) {
+        if (other != first) return false;
+    }
+    alpha = first.a;
+    return true;
+}
+
+// A layer or a picture of one colour over the whole window through which what lies behind shows, dimmed: the scene's
+// shade, or one that a screen brings with it.
 bool isShade(const Node& node) {
+    if (!node.isVisible() || node.getOpacity() == 0) return false;
+    int alpha = kOpaque;
+    const auto* sprite = asKind<Sprite>(node);
+    if (!isKind<ColorLayer>(node) && !(sprite && isFlatPicture(*sprite, alpha))) return false;
+    if (alpha == 0 || alpha * node.getOpacity() >= kOpaque * kOpaque) return false;
     const Rect box = node.worldBox();
-    return isKind<ColorLayer>(node) && node.isVisible() && node.getOpacity() > 0 && node.getOpacity() < kOpaque &&
-           box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+    return box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+}
+
+// A window or a view that brings a shade of its own among its children.
+bool hasOwnShade(const Ref<Node>& screen) {
+    return screen->isVisible() &&
+           std::ranges::any_of(screen->getChildren(), [](const Ref<Node>& child) { return isShade(*child); });
 }
 
 // A window may open another among its own children, over its own body, as a question over the screen that asks it:
-// a picture of a small window's size with parts of its own, at the depth of a window's parts, over the screen's own
-// pictures, lettering and icons.
+// a popup of its own at any depth (a list's cell is none), or a picture of a small window's size with parts of its own
+// at the depth of a window's parts, over the screen's own pictures, lettering and icons.
 constexpr float kSmallestInnerWindow = kWindowSize.width * kWindowSize.height / 16;
 
 Node* innerWindowOf(const Node& window) {
     const auto& children = window.getChildren();
     for (auto candidate = children.rbegin(); candidate != children.rend(); ++candidate) {
         const Node& inner = **candidate;
-        if (!inner.isVisible() || inner.getZOrder() < zorder::kWindowPart || inner.getChildren().empty() ||
+        const bool popup = isKind<ZamBaseLayer>(inner) && !isKind<cUICmdTarget>(inner);  // a cell is no popup
+        if (!inner.isVisible() || (!popup && inner.getZOrder() < zorder::kWindowPart) || inner.getChildren().empty() ||
             isShade(inner))
             continue;
         const Rect box = BalloonLayout::windowBox(inner);
@@ -308,13 +351,15 @@ void GameScene::visit() {
 }
 
 // The window in front, over the map or over another window, stands out from all that lies behind it, the same way
-// for every window: one shade lies right under it, unless it or the screen below it brings a shade of its own. The
-// shared popups that open on the scene lie in front of all the game layer's windows. Among the game layer's, the
-// window in front is the screen of the popup state, or else the last one; either larger than a tooltip, so that the
-// map stays bright round a small panel that is closed by a tap beside it. A popup that a screen over the map opens as
-// its own child, such as a visit's quiz, is a window in front too, and so is a question that a window opens over its
-// own body. While one plays on the map, nothing is. The shade is not the window's child, where the window's own
-// reckoning of what it covers would find it, but for such a question, which stands among the window's own children.
+// for every window: the scene's one shade lies right under it, and the shades that screens bring of their own give way
+// to it. The shared popups that open on the scene lie in front of all the game layer's windows. Among the game layer's,
+// the window in front is the screen of the popup state, or else the last one; either a window (see isWindow), so that
+// the map stays bright round a small panel that is closed by a tap beside it. A popup that a screen over the map opens
+// as its own child, such as a visit's quiz, is a window in front too, and so is a question that a window opens over its
+// own body. A window that leaves the popup state alone, as the friend list does, stands out while one plays as well;
+// the map alone does not. The shade is not the window's child, where the window's own reckoning of what it covers would
+// find it, but for such a question, which stands among the window's own children. A view that the platform itself lays
+// over the game with a shade of its own dims all of the game, and the game's shades give way to it.
 void GameScene::shadeBehindFrontWindow() {
     if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
     for (const Weak<Node>& shade : m_shadesPutAway) {
@@ -322,52 +367,54 @@ void GameScene::shadeBehindFrontWindow() {
     }
     m_shadesPutAway.clear();
     std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
-    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
-    if (isPlayState(state)) {
+    if (std::ranges::any_of(director().overlay().getChildren(), hasOwnShade)) {
         m_windowShade->removeFromParent();
+        putAwayOtherShades(nullptr);
         return;
     }
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    const bool inPlay = isPlayState(state);
+    const std::optional<int> stateTag = inPlay ? std::nullopt : std::optional(tagOf(state));
     Node* scene = getParent();
     const auto& onScene = scene ? scene->getChildren() : getChildren();
     const auto self = std::ranges::find(onScene, this, &Ref<Node>::get);
     const std::size_t afterThis = self == onScene.end() ? onScene.size() : self - onScene.begin() + 1;
-    const FrontWindow ofTheLayer = frontWindowAmong(*this, 0, tagOf(state));
+    const FrontWindow ofTheLayer = frontWindowAmong(*this, 0, stateTag);
     const FrontWindow ofTheScene = scene ? frontWindowAmong(*scene, afterThis, {}) : FrontWindow{};
     const FrontWindow& front = ofTheScene.window ? ofTheScene : ofTheLayer;
-    if (!front.window) {
+    // In play, of what leaves the popup state alone only a window as large as a backdrop, not a tooltip.
+    const auto asLargeAsABackdrop = [](const Node& window) {
+        const Rect box = BalloonLayout::windowBox(window);
+        return box.width * box.height > kLargestControl;
+    };
+    if (!front.window || (inPlay && !ofTheScene.window && !asLargeAsABackdrop(*front.window))) {
         m_windowShade->removeFromParent();
         return;
     }
     placeClearOf(*front.window, ofTheScene.window ? ofTheLayer.window : front.behind);
-    // A screen's shade of its own lies behind the screen, not behind a window it opens over itself.
     Node* inner = innerWindowOf(*front.window);
     Node* inFront = inner ? inner : front.window;
-    const auto isOwnShade = [](const Ref<Node>& child) { return isShade(*child); };
-    if (inner ? std::ranges::any_of(inner->getChildren(), isOwnShade) : front.hasOwnShade) {
-        m_windowShade->removeFromParent();
-    } else {
-        // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
-        Node& parent = *inFront->getParent();
-        m_windowShade->setPosition(parent.convertToNodeSpace({}));
-        const auto& children = parent.getChildren();
-        const auto window = std::ranges::find(children, inFront, &Ref<Node>::get);
-        if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
-            parent.addChildBelow(m_windowShade, inFront);
-        }
+    // Over the whole window also where the window in front is a child of a screen that stands elsewhere.
+    Node& parent = *inFront->getParent();
+    m_windowShade->setPosition(parent.convertToNodeSpace({}));
+    const auto& children = parent.getChildren();
+    const auto window = std::ranges::find(children, inFront, &Ref<Node>::get);
+    if (window == children.begin() || window[-1].get() != m_windowShade.get()) {
+        parent.addChildBelow(m_windowShade, inFront);
     }
-    putAwayShadesBehind(*inFront);
+    putAwayOtherShades(inFront);
 }
 
-// The shades that the windows behind brought with them stay where they are but are not drawn while a window stands
-// in front of them: only the one right under the window in front dims, so that what lies behind it is dimmed once
-// however many windows are stacked.
-void GameScene::putAwayShadesBehind(const Node& window) {
+// The shades that windows bring with them, as layers or as pictures, stay where they are but are not drawn while the
+// scene's shade lies under the window in front: that one alone dims, so that what lies behind the window in front is
+// dimmed once and as deep whatever the window and however many windows are stacked. With no window, all give way.
+void GameScene::putAwayOtherShades(const Node* window) {
     constexpr int kDeepest = 4;  // a shade in a question in a window on the game layer
-    std::vector<Node*> shades;   // in drawing order, up to and under the window in front
+    std::vector<Node*> shades;   // up to and under the window in front
     bool reached = false;
     const auto gather = [&](const auto& self, Node& node, int depth) -> void {
         if (reached || !node.isVisible() || &node == m_mapLayer.get()) return;
-        if (&node == &window) {
+        if (&node == window) {
             for (const Ref<Node>& child : node.getChildren()) {
                 if (isShade(*child)) shades.push_back(child.get());
             }
@@ -382,8 +429,7 @@ void GameScene::putAwayShadesBehind(const Node& window) {
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, depth + 1);
     };
     gather(gather, getParent() ? *getParent() : *this, 0);
-    if (!reached || shades.size() < 2) return;
-    shades.pop_back();  // the one that dims
+    std::erase(shades, m_windowShade.get());
     for (Node* shade : shades) {
         shade->setVisible(false);
         m_shadesPutAway.emplace_back(shade);
@@ -392,12 +438,12 @@ void GameScene::putAwayShadesBehind(const Node& window) {
 
 GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const {
     const auto& children = parent.getChildren();
-    std::vector<float> areas(children.size());  // of what each draws, when it is a window
+    const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
+    std::vector<bool> windows(children.size());
     for (std::size_t index = first; index < children.size(); ++index) {
-        const Rect box = windowBoxOf(*this, *children[index]);
-        areas[index] = box.width * box.height;
+        windows[index] = ::isWindow(*children[index], windowBoxOf(*this, *children[index]), inPlay);
     }
-    const auto isWindow = [&](std::size_t index) { return areas[index] > kLargestTooltip; };
+    const auto isWindow = [&](std::size_t index) { return windows[index]; };
     std::optional<std::size_t> front;
     for (std::size_t index = first; index < children.size() && stateTag; ++index) {
         if (children[index]->getTag() == *stateTag && isWindow(index)) front = index;
@@ -407,7 +453,7 @@ GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t fir
     }
     if (!front) {
         for (std::size_t index = children.size(); index-- > first;) {
-            if (Node* popup = popupOfScreenOverTheMap(*children[index])) return {popup, nullptr, false};
+            if (Node* popup = popupOfScreenOverTheMap(*children[index])) return {popup, nullptr};
         }
         return {};
     }
@@ -416,15 +462,6 @@ GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t fir
     for (std::size_t index = *front; !found.behind && index-- > first;) {
         if (isWindow(index)) found.behind = children[index].get();
     }
-    // A shade of its own lies between the window below and the front one, above the front one or in it.
-    const auto isOtherShade = [this](const Ref<Node>& child) {
-        return child.get() != m_windowShade.get() && isShade(*child);
-    };
-    std::size_t below = *front;
-    while (below > first && areas[below - 1] <= kLargestControl) --below;
-    found.hasOwnShade =
-        std::any_of(children.begin() + static_cast<std::ptrdiff_t>(below), children.end(), isOtherShade) ||
-        std::ranges::any_of(found.window->getChildren(), isOtherShade);
     return found;
 }
 
@@ -475,7 +512,7 @@ void GameScene::gameLoop() {
         WorkInven::getInstance()->work_update(m_frameDelta);
     }
 
-    if (isPlayState(m_popupState) || m_popupState == State::TaskPopup) {
+    if (mapPlaysIn(m_popupState)) {
         m_mapTouch->updateFrame(m_frameDelta);
         runGameStateStep();
     } else if (m_popupState == State::Visiting) {

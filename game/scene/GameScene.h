@@ -404,12 +404,11 @@ private:
     struct FrontWindow {
         Node* window = nullptr;
         Node* behind = nullptr;
-        bool hasOwnShade = false;
     };
     FrontWindow frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const;
     Node* popupOfScreenOverTheMap(const Node& screen) const;
     void placeClearOf(Node& window, Node* behind);
-    void putAwayShadesBehind(const Node& window);
+    void putAwayOtherShades(const Node* window);
 
     // Frame loop
     void initMap();

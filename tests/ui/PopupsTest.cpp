@@ -375,10 +375,13 @@ public:
     bool ccTouchBegan(const Touch&) override { return true; }
 };
 
-// However a window comes in front, what lies behind it is dimmed, once, and the window itself is not: an earlier panel
-// that is a plain layer, a question that a window opens among its own children, over its body, also where that window
-// brings a shade of its own, and a window over one that brought a shade of its own (the shades behind give way, so that
-// the map is not dimmed twice).
+// However a window comes in front, what lies behind it is dimmed, once and by the scene's one shade, and the window
+// itself is not: an earlier panel that is a plain layer, a question that a window opens among its own children, over
+// its body, also where that window brings a shade of its own, a window over one that brought a shade of its own (the
+// shades behind give way, so that the map is not dimmed twice), a popup smaller than a tooltip, a popup of a window's
+// own below the depth of its parts, a window that leaves the popup state alone while one plays, and windows whose own
+// shades are pictures, a plain colour or a flat fill. A tooltip over the map in play stays clear of it, and a view the
+// platform lays over the game with a shade of its own dims the game by that shade alone.
 TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     game->addChild(make<ColorLayer>(kWhite), -1);
     constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120}, kOver{200, 100, 240, 160};
@@ -401,11 +404,28 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
         picture(question, kQuestion);
         window(ownShade, State::Options, kBody)->addChild(question, zorder::kWindowPart);
     };
+    // A whole-window picture of one translucent colour, without a texture or with a flat one.
+    const auto shadePicture = [](Node* into, bool textured) {
+        Sprite* shade = nullptr;
+        if (textured) {
+            Image flat{1, 1, {0, 0, 0, 128}};
+            shade = make<Sprite>(make<Texture>(std::move(flat)));
+            shade->setScale(kWindowSize.width * kContentScale);
+            shade->setScaleY(kWindowSize.height * kContentScale);
+        } else {
+            shade = make<Sprite>(nullptr, Rect({}, kWindowSize));
+            shade->setColor({51, 50, 46});
+            shade->setOpacity(128);
+        }
+        shade->setPosition(kWindowSize.center());
+        into->addChild(shade, -1);
+    };
     struct Case {
         const char* what;
         std::function<void()> open;
-        Point bright;               // on the window in front
-        std::optional<Point> body;  // on the window behind it, beside it
+        Point bright;                    // on the window in front
+        std::optional<Point> body;       // on the window behind it, beside it
+        std::optional<int> behind = {};  // what lies behind it all reads, when not the scene's one shade
     };
     const Case cases[] = {
         {"an earlier panel that is a plain layer",
@@ -426,6 +446,53 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
              window(false, State::Account, kOver);
          },
          kOver.center(), Point{110, 50}},
+        {"a popup smaller than a tooltip", [&] { window(false, State::Confirm, kQuestion); }, kQuestion.center(), {}},
+        {"a popup a window opens as its own child, below the depth of its parts",
+         [&] {
+             auto* popup = make<ZamBaseLayer>();
+             picture(popup, kQuestion);
+             window(false, State::Employees, kBody)->addChild(popup, zorder::kLabel);
+             game->setGamePopupState(State::SystemMessage);
+         },
+         kQuestion.center(), Point{110, 50}},
+        {"a window that leaves the popup state alone, in play",
+         [&] {
+             auto* list = make<ZamBaseLayer>();
+             picture(list, {0, 40, 640, 280});
+             game->addChild(list, zorder::kPanel);
+         },
+         {320, 200},
+         {}},
+        {"a tooltip over the map in play",
+         [&] {
+             auto* tooltip = make<ZamBaseLayer>();
+             picture(tooltip, {70, 160, 172, 172});
+             game->addChild(tooltip, zorder::kPopup);
+         },
+         {150, 240},
+         {},
+         kOpaque},
+        {"a popup whose own shade is a picture of a plain colour",
+         [&] { shadePicture(window(false, State::MysteryBoxReward, kBody), false); },
+         kBody.center(),
+         {}},
+        {"a popup with a flat shade picture over a window with a shade layer",
+         [&] {
+             window(true, State::LevelUp, kBody);
+             shadePicture(window(false, State::SystemMessage, kOver), true);
+         },
+         kOver.center(), Point{110, 50}},
+        {"a platform view with a shade of its own over a window",
+         [&] {
+             window(true, State::Options, kBody);
+             auto* view = make<Layer>();
+             view->addChild(make<ColorLayer>(Color{0, 0, 0, 130}));
+             picture(view, kOver);
+             director().overlay().addChild(view);
+         },
+         kOver.center(),
+         {},
+         kOpaque - 130},
     };
     const int dimmed = kOpaque - kShadeBehindWindow.a;
     const std::size_t before = game->getChildren().size();
@@ -438,10 +505,11 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
             const int y = static_cast<int>((kWindowSize.height - point.y) * kContentScale);
             return static_cast<int>(screen.pixel(x, y).r);
         };
-        EXPECT_NEAR(at({4, 4}), dimmed, 1) << c.what << ": behind it all";
+        EXPECT_NEAR(at({4, 4}), c.behind.value_or(dimmed), 1) << c.what << ": behind it all";
         EXPECT_EQ(at(c.bright), kOpaque) << c.what << ": in front";
         if (c.body) EXPECT_NEAR(at(*c.body), dimmed, 1) << c.what << ": the window behind";
         while (game->getChildren().size() > before) game->getChildren().back()->removeFromParent();
+        director().overlay().removeAllChildren();
         game->setGamePopupState(State::Play);
     }
 }

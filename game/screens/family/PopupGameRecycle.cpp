@@ -13,7 +13,9 @@ namespace {
 constexpr int kRecycleReward = 0;  // the game's number in the reward request
 constexpr const char* kHelpShown = "RECYCLE_HELP";
 
-constexpr int kHelpZ = 1, kBlockZ = 3, kPackZ = 4, kEffectZ = 5, kBannerZ = 6, kQuestionZ = 7;
+constexpr int kHelpZ = 1, kBlockZ = 3, kPackZ = 4, kEffectZ = 5, kBannerZ = 6;
+// The question over the board is a window of its own, at the depth of a window's parts.
+constexpr int kQuestionZ = zorder::kWindowPart;
 constexpr int kStartBanner = 5, kCompleteBanner = 6;
 
 constexpr int kBaseRows = 4;
