@@ -192,18 +192,20 @@ public:
         if (!m_everywhere.empty()) return false;
         const Rect swept = vertical ? Rect{box.x, box.y - reach, box.width, box.height + 2 * reach}
                                     : Rect{box.x - reach, box.y, box.width + 2 * reach, box.height};
+        const float low = vertical ? box.y : box.x;
+        const float from = low - reach, to = low + reach;
         m_slides.clear();
         ++m_query;
         forEachCell(swept, [&](const std::vector<int>& cell) {
             for (const int index : cell) {
                 if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
                 const Rect other = m_boxes[static_cast<std::size_t>(index)];
-                if (const auto slides = hiddenSlides(box, other, shareOf(index), vertical)) m_slides.push_back(*slides);
+                const auto slides = hiddenSlides(box, other, shareOf(index), vertical);
+                if (slides && slides->last >= from && slides->first <= to) m_slides.push_back(*slides);
             }
             return false;
         });
-        const float low = vertical ? box.y : box.x;
-        return coveredFromTo(m_slides, low - reach, low + reach);
+        return coveredFromTo(m_slides, from, to);
     }
 
 private:
@@ -284,7 +286,13 @@ private:
 
     // Whether the slides together cover every slide from `low` to `high`.
     static bool coveredFromTo(std::vector<Slides>& slides, float low, float high) {
-        std::ranges::sort(slides, {}, &Slides::first);
+        // They are few: sorted by insertion.
+        for (auto next = slides.begin(); next != slides.end(); ++next) {
+            const Slides each = *next;
+            auto place = next;
+            for (; place != slides.begin() && place[-1].first > each.first; --place) *place = place[-1];
+            *place = each;
+        }
         std::optional<float> covered;  // to here from `low`
         for (const Slides& each : slides) {
             if (!covered) {
@@ -498,9 +506,10 @@ public:
     }
 
     // How much of the box none of the covers covers: the box is cut into cells along the covers' edges.
-    float uncoveredArea(Rect box) const {
-        thread_local std::vector<Rect> covers;
-        thread_local std::vector<float> xs, ys;
+    float uncoveredArea(Rect box) {
+        std::vector<Rect>& covers = m_within;
+        std::vector<float>& xs = m_xs;
+        std::vector<float>& ys = m_ys;
         within(box, covers);
         if (covers.empty()) return area(box);
         xs.assign({box.x, box.right()});
@@ -559,6 +568,8 @@ private:
     }
 
     std::vector<Rect> m_all;
+    std::vector<Rect> m_within;  // the parts of the covers in the box last measured, and the edges of its cells
+    std::vector<float> m_xs, m_ys;
     bool m_filed = false;
     std::array<Bits, kCells> m_cells{};
 };
@@ -695,7 +706,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     };
     std::vector<Shown> shown;
     Worlds worlds;
-    const Covers covers(controls, windows);
+    Covers covers(controls, windows);
     for (Balloon& balloon : m_balloons) {
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
         const Rect box = homeBox(balloon, worlds);
@@ -754,7 +765,7 @@ Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
     return worlds.shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
 }
 
-bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, const Covers& covers) {
+bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, Covers& covers) {
     const Node* picture = balloon.picture;
     const Node* figure = balloon.figure;
     const Node* over = picture ? picture : figure;

@@ -74,7 +74,7 @@ private:
     static Rect homeBox(const Balloon& balloon, Worlds& worlds);
     static Rect figureBox(const Balloon& balloon, Worlds& worlds);
     // Whether too little shows of the picture or the figure (of the box given) that the balloon hangs over.
-    static bool hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, const Covers& covers);
+    static bool hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, Covers& covers);
     // Sets the parts at their homes and the balloon's move; `worlds`, where given, knows the parents' transforms.
     static void applyMove(std::span<const Part> parts, Point move, Worlds* worlds = nullptr);
 
