@@ -4,6 +4,7 @@
 #include "game/ui/ScrollList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -17,6 +18,7 @@ constexpr float kTouching = 1;
 constexpr float kLargestPart = kWindowSize.width * kWindowSize.height / 4;
 /// The band at the top of such a board where a title drawn into it may stand, which may be larger than a window's.
 constexpr float kBoardHead = kHead * 1.5f;
+constexpr float kQuarterTurnDegrees = 90;
 
 bool coversTheScreen(Rect box) { return box.width >= kWindowSize.width && box.height >= kWindowSize.height; }
 
@@ -27,8 +29,13 @@ Rect unite(Rect a, Rect b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-// What the node itself draws, in world points: a picture or a coloured layer whole, a label its letters.
+// A glow or a burst of rays turns behind what a window shows, and its corners sweep far past the window as it turns.
+bool turns(const Node& node) { return std::fmod(node.getRotation(), kQuarterTurnDegrees) != 0; }
+
+// What the node itself draws, in world points: a picture or a coloured layer whole, a label its letters; a turning
+// picture, nothing.
 Rect drawnBy(const Node& node, const Transform& toWorld) {
+    if (turns(node)) return {};
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         return label->getString().empty() ? Rect{} : toWorld.apply(label->textRect());
     }
@@ -69,13 +76,16 @@ void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, 
     }
 }
 
+bool holds(Rect front, Rect part) {
+    return part.x >= front.x - kTouching && part.right() <= front.right() + kTouching &&
+           part.y >= front.y - kTouching && part.top() <= front.top() + kTouching;
+}
+
 // An edge runs across a part that the window overlaps by more than a touch without holding it whole.
 bool cuts(Rect front, Rect part) {
     const float acrossX = std::min(front.right(), part.right()) - std::max(front.x, part.x);
     const float acrossY = std::min(front.top(), part.top()) - std::max(front.y, part.y);
-    const bool holds = part.x >= front.x - kTouching && part.right() <= front.right() + kTouching &&
-                       part.y >= front.y - kTouching && part.top() <= front.top() + kTouching;
-    return acrossX > kTouching && acrossY > kTouching && !holds;
+    return acrossX > kTouching && acrossY > kTouching && !holds(front, part);
 }
 
 // The letters and then the parts that a window there cuts: the fewer, the better it stands.
@@ -109,6 +119,17 @@ bool coversOtherControls(Point move, std::span<const Rect> controls, std::span<c
         }
     }
     return false;
+}
+
+// Whether a window moved so only trades the letters it cuts for others: it cuts a label that it left alone where it
+// opened, or, but to leave the head behind whole, runs further across one that it cut there, hiding more of it while it
+// hides another whole.
+bool tradesLetters(Rect front, Rect moved, std::span<const Part> parts, bool freesTheHead) {
+    return std::ranges::any_of(parts, [&](const Part& part) {
+        if (!part.lettered || !cuts(moved, part.box)) return false;
+        if (!cuts(front, part.box)) return true;
+        return !freesTheHead && overlap(moved, part.box) > overlap(front, part.box) + kTouching;
+    });
 }
 
 // Every move within reach, whole points, nearest first; of those as near, upright before sideways, down before up.
@@ -153,26 +174,35 @@ std::vector<Part> partsOf(const Node& window, Rect box) {
 Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls, Rect screen) {
     if (front.empty() || behind.empty()) return {};
     std::vector<Part> all(parts.begin(), parts.end());
-    all.push_back({{behind.x, behind.top() - kHead, behind.width, kHead}, true});
-    const std::pair<int, int> where = cutsAt(front, all);
-    std::pair<int, int> fewest = where;
+    const Rect head{behind.x, behind.top() - kHead, behind.width, kHead};
+    all.push_back({head, true});
+    // The head of the window behind comes first: it names the screen the player is on.
+    const auto reckon = [&](Rect at, std::pair<int, int> cut) {
+        return std::tuple(cuts(at, head), cut.first, cut.second);
+    };
+    const auto where = reckon(front, cutsAt(front, all));
+    auto fewest = where;
     Point best;
     // A window that reaches past the screen already goes no further that way.
     const Point least{std::min(screen.x - front.x, 0.0f), std::min(screen.y - front.y, 0.0f)};
     const Point most{std::max(screen.right() - front.right(), 0.0f), std::max(screen.top() - front.top(), 0.0f)};
     for (const Point move : movesNearestFirst()) {
-        if (fewest.second == 0) break;
+        if (std::get<2>(fewest) == 0) break;
         if (move.x < least.x || move.x > most.x || move.y < least.y || move.y > most.y) continue;
         Rect moved = front;
         moved.x += move.x;
         moved.y += move.y;
-        if (const std::pair<int, int> cut = cutsAt(moved, all);
-            cut < fewest && !coversOtherControls(move, controls, all)) {
-            fewest = cut;
+        const std::pair<int, int> cut = cutsAt(moved, all);
+        const bool freesTheHead = std::get<0>(where) && !cuts(moved, head);
+        if (cut.second > 0 && tradesLetters(front, moved, all, freesTheHead)) continue;
+        if (reckon(moved, cut) < fewest && !coversOtherControls(move, controls, all)) {
+            fewest = reckon(moved, cut);
             best = move;
         }
     }
-    return fewest.second == 0 || fewest.first < where.first ? best : Point{};
+    const bool fewerLetters =
+        std::pair(std::get<0>(fewest), std::get<1>(fewest)) < std::pair(std::get<0>(where), std::get<1>(where));
+    return std::get<2>(fewest) == 0 || fewerLetters ? best : Point{};
 }
 
 }  // namespace stacked_windows

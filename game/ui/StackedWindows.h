@@ -18,7 +18,7 @@ inline constexpr float kFurthestMove = 60;
 inline constexpr float kTextClearance = 3;
 
 /// What a window draws, in world points: its pictures and the letters of its labels. A label's box reaches as wide as
-/// it may be set, and a layer or shade as large as the screen is not the window.
+/// it may be set, and a layer or shade as large as the screen is not the window, nor a glow turning behind its body.
 Rect drawnBoxOf(const Node& window);
 
 /// Something a window shows: a box in window points, whether letters stand in it (a label, a title band) and whether
@@ -40,10 +40,12 @@ std::vector<Rect> controlsOf(const Node& window);
 /// How far (right and up positive) the window in front moves so that none of its four edges runs across the head of
 /// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. By as
 /// little as that takes, upright moves before sideways ones and downwards before upwards, staying on the screen. Where
-/// no such place lies within reach, it goes where it cuts the fewest letters, then the fewest parts; it stays unless
-/// that cuts fewer letters than where it opened: moved for the sake of a board, it would only cut other things.
-/// Nor does it move where one of its `controls` comes further over a control behind than it was: the screens behind
-/// may be asked for a tap first, and that one would take it.
+/// no such place lies within reach, it goes where it leaves the head whole, then where it cuts the fewest letters, then
+/// the fewest parts, of the places that cut no label it left alone where it opened nor, but to leave the head whole,
+/// run further across one it cut there; it stays unless that leaves the head or cuts fewer letters than where it
+/// opened: moved for the sake of a board, it would only cut other things. Nor does it move where one of its `controls`
+/// comes further over a control behind than it was: the screens behind may be asked for a tap first, and that one would
+/// take it.
 Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls = {},
                   Rect screen = {{}, kWindowSize});
 

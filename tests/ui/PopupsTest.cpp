@@ -515,7 +515,8 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
 }
 
 // A window over another keeps all four edges off the head of the one behind and off that one's parts, moving as little
-// as that takes and staying on the screen; where no place near is clear, it moves only to cut fewer letters.
+// as that takes and staying on the screen; where no place near is clear, it moves to leave the head whole, else only
+// to cut fewer letters, and never to cut others instead.
 TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
     constexpr Rect kBehind{100, 40, 440, 280};  // its head runs from 286 to 320
     using stacked_windows::Part;
@@ -525,6 +526,7 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
         std::vector<Part> parts;
         Point move;
         std::vector<Rect> controls = {};  // the front window's
+        Rect screen = {{}, kWindowSize};
     };
     const Case cases[] = {
         {"clear of all", {170, 60, 300, 200}, {}, {}},
@@ -540,6 +542,20 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
         {"up past a tall card, further than a small move", {90, 10, 460, 290}, {{{200, 20, 60, 45}}}, {0, 54}},
         {"a board no place near clears", {170, 60, 300, 200}, {{{200, 0, 60, 360}}}, {}},
         {"off the head though a board stays cut", {170, 60, 300, 240}, {{{200, 0, 60, 360}}}, {0, -13}},
+        {"not by hiding one label whole while cutting further into another",
+         {170, 60, 300, 200},
+         {{{462, 150, 80, 20}, true}, {{440, 80, 33, 20}, true}, {{100, 100, 62, 20}, true}},
+         {-7, 0}},
+        {"nor by cutting another label that it left alone",
+         {170, 60, 300, 200},
+         {{{462, 150, 80, 20}, true}, {{440, 80, 33, 20}, true}, {{100, 100, 65, 20}, true}},
+         {}},
+        {"off the head first, though labels its foot cuts stay cut, on a screen too low to go clear of them",
+         {170, 60, 300, 240},
+         {{{200, 0, 40, 80}, true}, {{300, 0, 40, 80}, true}, {{100, 0, 140, 360}}},
+         {0, -13},
+         {},
+         {0, 40, 640, 320}},
         {"not with its button over a button behind",
          {170, 60, 300, 200},
          {{{150, 150, 60, 20}}, {{300, 70, 20, 60}, false, true}},
@@ -552,10 +568,31 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
          {{290, 70, 60, 60}}},
     };
     for (const Case& c : cases) {
-        const Point move = stacked_windows::moveClearOf(c.front, kBehind, c.parts, c.controls);
+        const Point move = stacked_windows::moveClearOf(c.front, kBehind, c.parts, c.controls, c.screen);
         EXPECT_EQ(move.x, c.move.x) << c.what;
         EXPECT_EQ(move.y, c.move.y) << c.what;
     }
+}
+
+// A glow that turns behind a reward sweeps its corners far past the window; the window is where its body stands.
+TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowTurningInItReaches) {
+    constexpr Rect kBody{202, 80, 236, 200};
+    auto* window = make<Node>();
+    auto* body = make<ColorLayer>(kWhite, kBody.size());
+    body->setPosition(kBody.origin());
+    window->addChild(body);
+    auto* glow = make<ColorLayer>(kWhite, kBody.size());
+    glow->setAnchorPoint(kAnchorCenter);
+    glow->setPosition(kBody.center() + Point(0, 20));
+    glow->setRotation(22);
+    window->addChild(glow);
+    game->addChild(window);
+    const Rect box = stacked_windows::drawnBoxOf(*window);
+    EXPECT_EQ(box.x, kBody.x);
+    EXPECT_EQ(box.y, kBody.y);
+    EXPECT_EQ(box.width, kBody.width);
+    EXPECT_EQ(box.height, kBody.height);
+    window->removeFromParent();
 }
 
 // In the game, a window that opens over another takes that place at once, and keeps it. One wider than the window
