@@ -1,5 +1,9 @@
 #include "game/ui/ZamBaseLayer.h"
 
+#include <algorithm>
+
+#include "game/core/NodeKind.h"
+
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneUI.h"
 
@@ -13,7 +17,38 @@ bool isMainMenuPanel(GAME_POPUP_STATE state) {
                            SpecialFurniture, Training});
 }
 
+// A picture of one colour only: a sprite without a texture, which draws its colour, or one whose picture is a flat
+// fill (sampled at its corners and its middle).
+bool isFlatPicture(const Sprite& sprite, int& alpha) {
+    const Texture* texture = sprite.getTexture();
+    alpha = kOpaque;
+    if (!texture) return true;
+    const Image& picture = texture->image();
+    const Rect frame = sprite.getTextureRect();
+    const auto at = [&](float x, float y) {
+        return picture.pixel(static_cast<int>(std::min(x * kContentScale, static_cast<float>(picture.width - 1))),
+                             static_cast<int>(std::min(y * kContentScale, static_cast<float>(picture.height - 1))));
+    };
+    const Color first = at(frame.x, frame.y);
+    for (const Color other : {at(frame.right(), frame.y), at(frame.x, frame.top()), at(frame.right(), frame.top()),
+                              at(frame.center().x, frame.center().y)}) {
+        if (other != first) return false;
+    }
+    alpha = first.a;
+    return true;
+}
+
 }  // namespace
+
+bool isShade(const Node& node) {
+    if (!node.isVisible() || node.getOpacity() == 0) return false;
+    int alpha = kOpaque;
+    const auto* sprite = asKind<Sprite>(node);
+    if (!isKind<ColorLayer>(node) && !(sprite && isFlatPicture(*sprite, alpha))) return false;
+    if (alpha == 0 || alpha * node.getOpacity() >= kOpaque * kOpaque) return false;
+    const Rect box = node.worldBox();
+    return box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+}
 
 void showScreen(Node* screen, GAME_POPUP_STATE state, int z, Entrance entrance) {
     switch (entrance) {

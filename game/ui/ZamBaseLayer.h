@@ -12,6 +12,10 @@ class GameSceneUI;
 /// What lies behind the window in front is dimmed by this.
 inline constexpr Color kShadeBehindWindow{0, 0, 0, 110};
 
+/// A layer or a picture of one colour over the whole window through which what lies behind shows, dimmed: the shade
+/// behind the window in front, or one that a screen brings with it and that gives way to that one.
+bool isShade(const Node& node);
+
 /// How a screen comes on.
 enum class Entrance { None, PopIn, FromRight, FromLeft, FromBottom };
 

@@ -1,5 +1,7 @@
+#include "engine/Renderer.h"
 #include "game/app/title/MenuSceneClause.h"
 #include "game/app/title/MenuSceneNoticeImg.h"
+#include "game/core/NodeKind.h"
 #include "game/ui/PopupUniversal.h"
 #include "tests/app/AppTest.h"
 
@@ -126,3 +128,28 @@ TEST_F(TitleExtras, NoticePicturesStandInFourPlacesARow) {
 }
 
 }  // namespace
+
+// Whatever the title shows in front, its own message, a shared popup or a popup that brings a shade of its own, what
+// lies behind is dimmed once, by the same shade as in the game.
+TEST_F(TitleExtras, WhatLiesBehindATitlePopupIsDimmedOnce) {
+    const auto corner = [] {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        return static_cast<int>(screen.pixel(4, 4).r);
+    };
+    sandbox::runFrames(1);
+    const int bright = corner();
+    const int dimmed = bright * (kOpaque - kShadeBehindWindow.a) / kOpaque;
+    for (const eMENU_UI popup : {eMENU_POPUP_NETWORK_ERROR, eMENU_POPUP_PATCH_FAILED, eMENU_POPUP_NEW_CLIENT_VERSION}) {
+        title()->ShowUI(popup);
+        sandbox::runFrames(1);
+        EXPECT_NEAR(corner(), dimmed, 1) << popup;
+        title()->RemoveSpritePopup();
+        for (Node* layer : {static_cast<Node*>(title()), static_cast<Node*>(title()->getUILayer())}) {
+            for (const Ref<Node>& child : std::vector(layer->getChildren())) {
+                if (isKind<ZamBaseLayer>(*child)) child->removeFromParent();
+            }
+        }
+        sandbox::runFrames(1);
+        EXPECT_EQ(corner(), bright) << popup << ": closed";
+    }
+}

@@ -9,6 +9,7 @@
 #include "game/app/title/TitleGauge.h"
 #include "game/app/title/TitleLook.h"
 #include "game/app/title/TodaysNotices.h"
+#include "game/core/NodeKind.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/net/ZZSsl.h"
@@ -91,6 +92,43 @@ MenuScene::MenuScene() {
     m_uiLayer->addChild(m_gauge, kPartZ);
     addLabel(m_uiLayer, format("Ver %s", platform()->getClientVersion()), {14, {102, 22, 22}}, {550, 21.5}, kPartZ);
     showUiforVSP(eMENU_KAKAO_LOGIN_READY);
+}
+
+// The window in front is the last popup the title shows, its own message or a popup screen, on it or on its layer of
+// controls; the one shade lies right under it, and the shades the windows brought of their own give way to it.
+void MenuScene::visit() {
+    if (!m_windowShade) m_windowShade = makeRef<ColorLayer>(kShadeBehindWindow);
+    for (const Weak<Node>& shade : m_shadesPutAway) {
+        if (shade) shade->setVisible(true);
+    }
+    m_shadesPutAway.clear();
+    m_windowShade->removeFromParent();
+    Node* front = nullptr;
+    const auto isWindow = [this](const Node& child) {
+        return child.isVisible() && (&child == m_messagePopup.get() || isKind<ZamBaseLayer>(child));
+    };
+    for (const Ref<Node>& child : getChildren()) {
+        if (isWindow(*child)) front = child.get();
+        if (child.get() != m_uiLayer) continue;
+        for (const Ref<Node>& control : m_uiLayer->getChildren()) {
+            if (isWindow(*control)) front = control.get();
+        }
+    }
+    if (front) {
+        for (Node* layer : {static_cast<Node*>(this), static_cast<Node*>(m_uiLayer)}) {
+            for (const Ref<Node>& screen : layer->getChildren()) {
+                if (isShade(*screen)) m_shadesPutAway.emplace_back(screen.get());
+                for (const Ref<Node>& part : screen->getChildren()) {
+                    if (isShade(*part)) m_shadesPutAway.emplace_back(part.get());
+                }
+            }
+        }
+        for (const Weak<Node>& shade : m_shadesPutAway) shade->setVisible(false);
+        Node& parent = *front->getParent();
+        m_windowShade->setPosition(parent.convertToNodeSpace({}));
+        parent.addChildBelow(m_windowShade, front);
+    }
+    Layer::visit();
 }
 
 MenuScene::~MenuScene() {

@@ -39,6 +39,8 @@ public:
 
     MenuScene();
     ~MenuScene() override;
+    // Dims what lies behind the title's window in front, as the game scene does behind its own.
+    void visit() override;
 
     void ShowUI(eMENU_UI state);
     void showUiforVSP(eMENU_UI state);  // unless it is in that state already
@@ -108,6 +110,8 @@ private:
     Sprite* m_comment = nullptr;
     TitleGauge* m_gauge = nullptr;
     Weak<Layer> m_messagePopup;
+    Ref<ColorLayer> m_windowShade;
+    std::vector<Weak<Node>> m_shadesPutAway;  // the shades that the title's windows brought, not drawn meanwhile
     Weak<Sprite> m_okButton;
     int m_secondsWithoutProgress = 0;
     int m_loginFailures = 0;
