@@ -373,6 +373,8 @@ private:
     FloorGrid<CharacterSlots> m_characterArray;
 
     SpriteList m_arrayTiles;
+    // The first of m_arrayTiles on each tile of the map, as every walker asks for the tile it steps onto.
+    FloorGrid<ZamSpriteMap*> m_firstTileSprites{kMapRows, kMapColumns, nullptr};
     SpriteList m_arrayShopTiles;
     SpriteList m_arrayShopFurnitures;
     std::vector<ZamTileData> m_arrayTileData;

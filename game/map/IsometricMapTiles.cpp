@@ -122,6 +122,7 @@ void CIsometricMap::TileCreate(int kind, TilePos tile, int floor) {
     sprite->setM_floor(floor);
     parent->addChild(sprite, mapz::kGround, isOnSheet ? 0 : m_getFloorTag(floor));
     m_arrayTiles.push_back(sprite);
+    if (ZamSpriteMap** first = m_firstTileSprites.find(tile); first && !*first) *first = sprite.get();
     if (isShopTileArea(tile)) m_arrayShopTiles.push_back(sprite);
 
     if (tile == TilePos{}) {
@@ -140,6 +141,8 @@ bool CIsometricMap::TileDelete(TilePos tile, int floor) {
     discardSprite(*sprite);
     std::erase(m_arrayShopTiles, sprite.get());
     m_arrayTiles.erase(found);
+    if (ZamSpriteMap** first = m_firstTileSprites.find(tile); first && *first == sprite.get())
+        *first = firstSpriteOn(m_arrayTiles, tile);
     return true;
 }
 
@@ -174,10 +177,13 @@ void CIsometricMap::setRoomTile(int room, int kind) {
 void CIsometricMap::removeAllTileSprites() {
     for (ZamSpriteMap* sprite : m_arrayTiles) discardSprite(*sprite);
     m_arrayTiles.clear();
+    m_firstTileSprites.clear();
     m_arrayShopTiles.clear();
 }
 
-ZamSpriteMap* CIsometricMap::getTileSprite(TilePos tile) const { return firstSpriteOn(m_arrayTiles, tile); }
+ZamSpriteMap* CIsometricMap::getTileSprite(TilePos tile) const {
+    return m_firstTileSprites.contains(tile) ? m_firstTileSprites[tile] : firstSpriteOn(m_arrayTiles, tile);
+}
 
 ZamSpriteMap* CIsometricMap::getShopTileZamSpriteMap(TilePos tile) const {
     return firstSpriteOn(m_arrayShopTiles, tile);

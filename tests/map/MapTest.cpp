@@ -64,6 +64,27 @@ TEST_F(Map, ScrollingStopsAtTheCornersAndTilesDoNotPileUp) {
     EXPECT_EQ(layer->getPosition(), Point(200, -171));
 }
 
+TEST_F(Map, EachTileFindsTheFirstOfItsSpritesAsTheyComeAndGo) {
+    map.removeAllTileSprites();
+    map.MapDataLoad(Place::Home);
+    map.drawAllTile();
+    const TilePos twice = cell(2, 2), gone = cell(3, 3);
+    map.TileCreate(map.getTileArrayElement(twice), twice, kGroundFloor);  // a second sprite on the same tile
+    ASSERT_TRUE(map.TileDelete(twice, kGroundFloor));                     // the first goes, the second stays
+    ASSERT_TRUE(map.TileDelete(gone, kGroundFloor));
+    const auto firstInList = [&](TilePos tile) -> ZamSpriteMap* {
+        for (ZamSpriteMap* sprite : map.getM_arrayTiles())
+            if (TilePos{sprite->getM_tileX(), sprite->getM_tileY()} == tile) return sprite;
+        return nullptr;
+    };
+    for (const TilePos tile : everyTile())
+        ASSERT_EQ(map.getTileSprite(tile), firstInList(tile)) << tile.x << "," << tile.y;
+    EXPECT_NE(map.getTileSprite(twice), nullptr);
+    EXPECT_EQ(map.getTileSprite(gone), nullptr);
+    map.removeAllTileSprites();
+    EXPECT_EQ(map.getTileSprite(twice), nullptr);
+}
+
 TEST(SceneryPlans, HaveTheirGroundAndTheirPieces) {
     for (const auto& [scenery, tiles, walkways, pieces] :
          {std::tuple{&kHomeScenery, 2016, 173, 473u}, std::tuple{&kWorkScenery, 856, 160, 568u}}) {
