@@ -126,6 +126,17 @@ public:
     virtual void onExit();
     virtual void cleanup();
 
+    // Asks the processor for the node's placement and for what follows it up to `end` (the end of the fields that a
+    // derived kind of node reads in placing or drawing), so that they are there when many nodes are placed or drawn.
+    // For a kind of node the span is fixed, so this comes down to a few prefetches.
+    void readAhead(const void* end) const {
+        constexpr std::ptrdiff_t kCacheLine = 64;
+        const auto* first = reinterpret_cast<const char*>(&m_position);
+        const auto* last = static_cast<const char*>(end) - 1;
+        for (const char* line = first; line < last; line += kCacheLine) __builtin_prefetch(line);
+        __builtin_prefetch(last);
+    }
+
     // Drawing only: a headless run draws almost no frame, so no game logic belongs here.
     virtual void visit();
     virtual void transform();
@@ -138,6 +149,13 @@ private:
     Node* firstChildWithTag(int tag) const;
     void insertByZ(Node* child);
 
+    // What is read now and then comes first, so that what placing and drawing read lies together at the end, right
+    // before the fields of the kind of node: a crowd draws thousands of nodes a frame, and each waits on its cache
+    // lines.
+    std::string m_name;
+    Node* m_parent = nullptr;
+    int m_tag = kNoTag;
+    int m_z = 0;
     Point m_position;
     Point m_anchor;
     Size m_size;
@@ -145,13 +163,9 @@ private:
     float m_scaleY = 1;
     float m_rotation = 0;
     Color m_color;
-    int m_z = 0;
-    int m_tag = kNoTag;
     bool m_visible = true;
     bool m_relativeAnchor = true;
     bool m_running = false;
-    std::string m_name;
-    Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
 };
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class Blend { Normal, Additive };
+enum class Blend : std::uint8_t { Normal, Additive };
 
 // A part of a texture. Texture rectangles are in points from the picture's top-left corner.
 class SpriteFrame : public Object {

@@ -32,12 +32,6 @@ bool isPopupStateToRender(GAME_POPUP_STATE state) {
 // The parts lie apart in memory, and a crowd's do not stay in the cache from one frame to the next: placing or drawing
 // a part waits mostly on reading it, so the parts two places on are asked for while one is placed or drawn.
 constexpr int kReadAhead = 2;
-
-void readAhead(const CbaseSprite* sprite) {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(sprite);
-    for (std::size_t offset = 0; offset < sizeof(CbaseSprite); offset += kCacheLine) __builtin_prefetch(bytes + offset);
-}
 }  // namespace
 
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
@@ -164,12 +158,13 @@ void CzamCharacter::updateAniFrame(float) {
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
     m_drawList.clear();
     m_carriedCount = 0;
+    m_shownBodyParts = shownBodyParts();
     for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
         const _ANIDATA_LAYER* ahead =
             index + kReadAhead <= frame.lastLayer ? m_textures->getAniDataLayerByIndex(index + kReadAhead) : nullptr;
         if (ahead && ahead->kind >= 0 && ahead->kind < part::kCount) {
-            readAhead(m_bodyParts[ahead->kind]);
-            if (wears(ahead->kind)) readAhead(m_clothesParts[ahead->kind]);
+            if (showsBodyPart(ahead->kind)) m_bodyParts[ahead->kind]->readAhead();
+            if (wears(ahead->kind)) m_clothesParts[ahead->kind]->readAhead();
         }
         if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
     }
@@ -193,11 +188,15 @@ void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
     }
 }
 
-bool CzamCharacter::showsBodyPart(int kind) const {
+std::uint64_t CzamCharacter::shownBodyParts() const {
+    const auto only = [](int kind) { return std::uint64_t{1} << kind; };
     const bool isPet = m_contentNumber == kPetContent || (m_owner && m_owner->getM_peopleType() == PeopleType::Pet);
-    if (isPet) return kind == part::kShadow;
-    if (kind >= part::kFirstCompanion && wears(part::kPet)) return false;
-    return kind != part::kHair && !(wears(kind) && std::ranges::count(kReplacedByClothes, kind) > 0);
+    if (isPet) return only(part::kShadow);
+    std::uint64_t shown = (only(part::kCount) - 1) & ~only(part::kHair);
+    if (wears(part::kPet)) shown &= only(part::kFirstCompanion) - 1;
+    for (const int kind : kReplacedByClothes)
+        if (wears(kind)) shown &= ~only(kind);
+    return shown;
 }
 
 void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
@@ -262,7 +261,7 @@ void CzamCharacter::draw() {
     Renderer& target = renderer();
     const Transform character = target.matrix();
     for (std::size_t index = 0; index < m_drawList.size(); ++index) {
-        if (index + kReadAhead < m_drawList.size()) readAhead(m_drawList[index + kReadAhead]);
+        if (index + kReadAhead < m_drawList.size()) m_drawList[index + kReadAhead]->readAhead();
         CbaseSprite& sprite = *m_drawList[index];
         if (!sprite.isReady() || !sprite.isVisible()) continue;
         // A part has no children of its own; should one be given some, it draws them as any sprite does.

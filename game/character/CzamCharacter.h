@@ -92,7 +92,9 @@ private:
     void makeLayer(const _ANIDATA_LAYER& layer);
     void makeBasePartLayer(const _ANIDATA_LAYER& layer);
     void makeLiftPart(const _ANIDATA_LAYER& layer);
-    bool showsBodyPart(int kind) const;
+    // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers.
+    std::uint64_t shownBodyParts() const;
+    bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
     void placeWorn(int slot, const _ANIDATA_LAYER* layer);
     void placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
     void place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
@@ -103,6 +105,7 @@ private:
     std::array<Ref<CbaseSprite>, part::kCount> m_clothesParts;
     std::array<Ref<CbaseSprite>, kMaxCarried> m_carried;
     int m_carriedCount = 0;
+    std::uint64_t m_shownBodyParts = 0;
     std::vector<CbaseSprite*> m_drawList;
 
     const _ANIMATION_DATA* m_animation = nullptr;

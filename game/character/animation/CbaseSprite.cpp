@@ -72,26 +72,12 @@ void CbaseSprite::visit() {
     target.matrix() = outer;
 }
 
-void CbaseSprite::drawUnder(const Transform& character, Renderer& target) {
-    target.matrix() = placed(character);
-    target.announce(*this);
-    Sprite::draw();
-}
-
 void CbaseSprite::transform() {
     Transform& matrix = renderer().matrix();
     matrix = placed(matrix);
 }
 
-Transform CbaseSprite::placed(Transform matrix) {
-    matrix.translate(getPosition());
-    if (getRotation() != 0) {
-        if (getRotation() != m_turnedBy) {
-            m_turnedBy = getRotation();
-            m_turn = Transform{}.rotate(-m_turnedBy);
-        }
-        matrix = matrix * m_turn;
-    }
-    return matrix.scale(getScaleX(), getScaleY())
-        .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
+void CbaseSprite::turnBy(float degrees) {
+    m_turnedBy = degrees;
+    m_turn = Transform{}.rotate(-degrees);
 }

@@ -1,12 +1,9 @@
 // One part of a character: a strip of frames, drawn by the character and never a child of it.
 #pragma once
 
+#include "engine/Renderer.h"
 #include "game/character/animation/AnimationRecords.h"
 #include "game/core/Engine.h"
-
-namespace engine {
-class Renderer;
-}
 
 class CbaseSprite final : public Sprite {
 public:
@@ -32,20 +29,38 @@ public:
     void visit() override;
     void transform() override;
     // Draws the part under `character`, the matrix of the character that is drawing many: the target's matrix is
-    // left as the part's own, for the next part to set anew.
-    void drawUnder(const Transform& character, engine::Renderer& target);
+    // left as the part's own, for the next part to set anew. Here, as a crowd's characters draw thousands a frame.
+    void drawUnder(const Transform& character, engine::Renderer& target) {
+        target.matrix() = placed(character);
+        target.announce(*this);
+        Sprite::draw();
+    }
+
+    // Asks for what placing and drawing the part read, ahead of doing so.
+    void readAhead() const { Node::readAhead(&m_turn + 1); }
 
 private:
-    // The matrix of the part drawn under `matrix`.
-    Transform placed(Transform matrix);
+    // The matrix of the part drawn under `outer`.
+    Transform placed(const Transform& outer) {
+        Transform matrix = outer;
+        matrix.translate(getPosition());
+        if (getRotation() != 0) {
+            if (getRotation() != m_turnedBy) turnBy(getRotation());
+            matrix = matrix * m_turn;
+        }
+        return matrix.scale(getScaleX(), getScaleY())
+            .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
+    }
+    void turnBy(float degrees);
 
-    enum class Picture { None, ToLoad, Downloading, Downloaded, Applied };
+    enum class Picture : std::uint8_t { None, ToLoad, Downloading, Downloaded, Applied };
     static constexpr int kNoFrame = -1;
 
-    const _TEXTUREINFO* m_info = nullptr;
+    // Placing and drawing read these, and they follow the fields of the sprite and the node that they read.
     Picture m_picture = Picture::None;
     int m_stripFrame = kNoFrame;
     Point m_offset;
+    const _TEXTUREINFO* m_info = nullptr;
     // The turn of the rotation last drawn at: most parts keep theirs from one frame to the next.
     float m_turnedBy = 0;
     Transform m_turn;
