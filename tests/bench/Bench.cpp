@@ -203,6 +203,8 @@ void crowd(GameScene& scene, int characters) {
         clerk->setCatKey(kSalonClerk);
         clerk->setM_AIState(AIStep::Idle);
     }
+    const auto people = std::ssize(scene.getM_charManager()->getM_charInstance());
+    if (people != characters) throw std::runtime_error(format("the salon holds %d people, not %d", people, characters));
 }
 
 bool isWalking(const GCharacter& character) { return character.getM_state() != MoveState::Standing; }
