@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # The mixer is not linked: the engine loads it when sound is first opened. SDL_mixer.h lies beside SDL's own headers.
-pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image pangocairo zlib)
+pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image pangocairo fontconfig zlib)
 pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET jsoncpp libxml-2.0 libcurl zlib)
 pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 jsoncpp zlib)
 # The tests are HTTP clients.

@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -16,9 +17,35 @@ constexpr int kMarginPixels = 4;  // for strokes that reach past the line's box
 constexpr int kLargestSidePixels = 4096;
 constexpr float kLineHeight = 1.25f;  // of the font size, whichever fonts a line mixes
 
+// Every font size of a text is a new font for Pango, and for each one it ranks every font on the system. The game's
+// texts draw from these alone, so the others are left out of the set it ranks; the system's rules stay, so the
+// fonts kept rank and stand in for one another as they did among all of them.
+constexpr char kOnlyTheTextFonts[] = R"(<fontconfig><selectfont>
+  <acceptfont>
+    <pattern><patelt name="family"><string>NanumGothic</string></patelt></pattern>
+    <pattern><patelt name="family"><string>Noto Sans CJK TC</string></patelt></pattern>
+    <pattern><patelt name="family"><string>DejaVu Sans</string></patelt></pattern>
+    <pattern><patelt name="family"><string>Noto Color Emoji</string></patelt></pattern>
+  </acceptfont>
+  <rejectfont><pattern/></rejectfont>
+</selectfont></fontconfig>)";
+
+// Made the process's font set before Pango first looks, so that the system's set is never built at all.
+PangoFontMap* textFonts() {
+    FcConfig* config = FcInitLoadConfig();
+    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOnlyTheTextFonts), FcTrue) &&
+        FcConfigBuildFonts(config)) {
+        // A rescan would bring back the system's set.
+        FcConfigSetRescanInterval(config, 0);
+        FcConfigSetCurrent(config);
+    }
+    if (config) FcConfigDestroy(config);
+    return pango_cairo_font_map_get_default();
+}
+
 PangoContext* textContext() {
     static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        PangoContext* made = pango_font_map_create_context(textFonts());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
