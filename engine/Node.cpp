@@ -46,6 +46,12 @@ void Node::addChildBelow(Node* child, Node* sibling) {
 }
 
 void Node::insertByZ(Node* child) {
+    // A layer filled at one z, as the map's thousands of tiles are, goes at the end at once.
+    if (m_children.empty() || child->m_z >= m_childrenZAtMost) {
+        m_childrenZAtMost = child->m_z;
+        m_children.emplace_back(child);
+        return;
+    }
     // A plain scan, because the owner may have sorted the children by something other than z.
     const auto above = std::ranges::find_if(m_children, [child](const Ref<Node>& n) { return n->m_z > child->m_z; });
     m_children.emplace(above, child);

@@ -166,6 +166,7 @@ private:
     bool m_visible = true;
     bool m_relativeAnchor = true;
     bool m_running = false;
+    int m_childrenZAtMost = 0;  // no child's z is above it; kept by insertByZ; fills what the flags leave
     std::vector<Ref<Node>> m_children;
 };
 

@@ -42,6 +42,62 @@ TEST(Object, ADestructorSeesItselfGoneAndMayHoldItselfForAMoment) {
     EXPECT_EQ(deaths, 1);
 }
 
+// The tags of a node's children, in their order.
+std::vector<int> tagsOf(Node& parent) {
+    std::vector<int> tags;
+    for (const Ref<Node>& child : parent.getChildren()) tags.push_back(child->getTag());
+    return tags;
+}
+
+TEST(Children, ANewChildGoesBeforeTheFirstAboveItsZHoweverTheChildrenCameToBeInOrder) {
+    struct Case {
+        const char* what;
+        void (*arrange)(Node& parent);
+        std::vector<int> tags;
+    };
+    const Case kCases[] = {
+        {"many at one z, then one below them",
+         [](Node& parent) {
+             for (int tag = 1; tag <= 3; ++tag) parent.addChild(make<Node>(), 0, tag);
+             parent.addChild(make<Node>(), -1, 4);
+         },
+         {4, 1, 2, 3}},
+        {"the owner put a higher z first",
+         [](Node& parent) {
+             parent.addChild(make<Node>(), 0, 1);
+             parent.addChild(make<Node>(), 5, 2);
+             std::swap(parent.getChildren()[0], parent.getChildren()[1]);
+             parent.addChild(make<Node>(), 3, 3);
+         },
+         {3, 2, 1}},
+        {"a child raised above the rest",
+         [](Node& parent) {
+             parent.addChild(make<Node>(), 0, 1);
+             parent.addChild(make<Node>(), 0, 2);
+             parent.reorderChild(parent.childByTag(1), 9);
+             parent.addChild(make<Node>(), 1, 3);
+         },
+         {2, 3, 1}},
+        {"the highest gone, then all gone",
+         [](Node& parent) {
+             parent.addChild(make<Node>(), 0, 1);
+             parent.addChild(make<Node>(), 5, 2);
+             parent.removeChildByTag(2);
+             parent.addChild(make<Node>(), 3, 3);
+             parent.removeChildByTag(1);
+             parent.removeChildByTag(3);
+             parent.addChild(make<Node>(), 2, 4);
+             parent.addChild(make<Node>(), 1, 5);
+         },
+         {5, 4}},
+    };
+    for (const Case& test : kCases) {
+        const Ref<Node> parent = make<Node>();
+        test.arrange(*parent);
+        EXPECT_EQ(tagsOf(*parent), test.tags) << test.what;
+    }
+}
+
 TEST(Dictionary, WalksInKeyOrderAndNeverOverwrites) {
     Dictionary<std::string, String> words;
     EXPECT_TRUE(words.insert("b", make<String>("first")));
