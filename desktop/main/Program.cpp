@@ -108,6 +108,9 @@ void Program::frame() {
 
 void Program::skip(double seconds) {
     if (!m_options.headless) throw std::runtime_error("only a headless run can skip time");
+    // A request still on its way would otherwise reach the server before or after the jump, as its thread happens to
+    // be fast or slow: the server's clock is this one.
+    waitForTransfers();
     Clock::advance(seconds);
     saveClock();
 }
