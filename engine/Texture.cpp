@@ -118,6 +118,14 @@ const Image& Texture::image() const {
     return m_image;
 }
 
+bool Texture::mayBeOneColour() const {
+    if (m_packed.empty()) return true;
+    // Deflate packs a run of one byte about a thousand to one at best; the file's own chunks take a few hundred bytes.
+    constexpr std::size_t kBestPacking = 1000, kChunks = 4096;
+    const std::size_t unpacked = (std::size_t(m_image.width) * kBytesPerPixel + 1) * std::size_t(m_image.height);
+    return m_packed.size() <= unpacked / kBestPacking + kChunks;
+}
+
 struct TextureCache::Pending {
     std::string name;
     std::function<void(Texture*)> done;

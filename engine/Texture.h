@@ -39,6 +39,9 @@ public:
     static Texture* fromBytes(std::string bytes, std::string name);
 
     const Image& image() const;
+    // False where the picture cannot be one colour all over, told without unpacking it: a packed picture larger than
+    // any packing of one colour at its size holds more than one.
+    bool mayBeOneColour() const;
     const std::string& name() const { return m_name; }
     Size getPixelSize() const { return {m_image.width, m_image.height}; }
     Size getContentSize() const { return getPixelSize() / kContentScale; }

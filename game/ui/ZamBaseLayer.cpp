@@ -23,6 +23,7 @@ bool isFlatPicture(const Sprite& sprite, int& alpha) {
     const Texture* texture = sprite.getTexture();
     alpha = kOpaque;
     if (!texture) return true;
+    if (!texture->mayBeOneColour()) return false;
     const Image& picture = texture->image();
     const Rect frame = sprite.getTextureRect();
     const auto at = [&](float x, float y) {
@@ -40,14 +41,16 @@ bool isFlatPicture(const Sprite& sprite, int& alpha) {
 
 }  // namespace
 
+// Whether a picture is flat is asked last: it needs the picture's pixels, and a packed picture that nothing has drawn
+// yet would be unpacked for it.
 bool isShade(const Node& node) {
     if (!node.isVisible() || node.getOpacity() == 0) return false;
+    const Rect box = node.worldBox();
+    if (!box.contains({}) || !box.contains({kWindowSize.width, kWindowSize.height})) return false;
     int alpha = kOpaque;
     const auto* sprite = asKind<Sprite>(node);
     if (!isKind<ColorLayer>(node) && !(sprite && isFlatPicture(*sprite, alpha))) return false;
-    if (alpha == 0 || alpha * node.getOpacity() >= kOpaque * kOpaque) return false;
-    const Rect box = node.worldBox();
-    return box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height});
+    return alpha != 0 && alpha * node.getOpacity() < kOpaque * kOpaque;
 }
 
 void showScreen(Node* screen, GAME_POPUP_STATE state, int z, Entrance entrance) {

@@ -277,5 +277,30 @@ TEST_F(Drawing, WhatIsMissingOrDamagedGivesNull) {
     EXPECT_THAT(files().missing(), testing::IsSupersetOf({"absent.png", "no-frame.png"}));
 }
 
+// Telling a picture of more than one colour without unpacking it: a screen-sized fill of one colour may be, whatever
+// its colour; speckles cannot; an unpacked picture is always asked of its pixels.
+TEST_F(Drawing, APackedPictureOfManyColoursIsToldWithoutItsPixels) {
+    const auto packed = [](const Image& image) {
+        image.savePng(files().filesDirectory() + "packed.png");
+        return Texture::fromBytes(*files().read("packed.png"), "packed.png");
+    };
+    const auto filled = [](int width, int height, auto colourAt) {
+        Image image{width, height};
+        for (int i = 0; i < width * height; ++i) {
+            const Color c = colourAt(i);
+            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+        return image;
+    };
+    for (const Color shade : {Color{0, 0, 0, 110}, Color{51, 50, 46, 128}, kWhite})
+        EXPECT_TRUE(packed(filled(1280, 720, [&](int) { return shade; }))->mayBeOneColour());
+    const auto speckled = filled(1280, 720, [](int i) {
+        const auto grey = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+        return Color{grey, grey, grey, 255};
+    });
+    EXPECT_FALSE(packed(speckled)->mayBeOneColour());
+    EXPECT_TRUE(make<Texture>(speckled)->mayBeOneColour());
+}
+
 }  // namespace
 }  // namespace engine
