@@ -121,15 +121,20 @@ bool coversOtherControls(Point move, std::span<const Rect> controls, std::span<c
     return false;
 }
 
-// Whether a window moved so only trades the letters it cuts for others: it cuts a label that it left alone where it
-// opened, or, but to leave the head behind whole, runs further across one that it cut there, hiding more of it while it
-// hides another whole.
-bool tradesLetters(Rect front, Rect moved, std::span<const Part> parts, bool freesTheHead) {
+// Whether a window moved so only trades what it cuts for other things: it cuts a part that it left alone where it
+// opened, or runs further across one that it cut there. A picture may carry a tab, a banner or a bar drawn into it, and
+// is no more to be cut than a label. To leave the head behind whole, only letters count, and only those it left alone;
+// to leave whole the tabs and buttons it cut, it may run further across what it cut there, but cut nothing new.
+bool tradesCuts(Rect front, Rect moved, std::span<const Part> parts, bool freesTheHead, bool freesTheControls) {
     return std::ranges::any_of(parts, [&](const Part& part) {
-        if (!part.lettered || !cuts(moved, part.box)) return false;
+        if ((freesTheHead && !part.lettered) || !cuts(moved, part.box)) return false;
         if (!cuts(front, part.box)) return true;
-        return !freesTheHead && overlap(moved, part.box) > overlap(front, part.box) + kTouching;
+        return !freesTheHead && !freesTheControls && overlap(moved, part.box) > overlap(front, part.box) + kTouching;
     });
+}
+
+bool cutsAControl(Rect front, std::span<const Part> parts) {
+    return std::ranges::any_of(parts, [&](const Part& part) { return part.control && cuts(front, part.box); });
 }
 
 // Every move within reach, whole points, nearest first; of those as near, upright before sideways, down before up.
@@ -181,6 +186,7 @@ Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::spa
         return std::tuple(cuts(at, head), cut.first, cut.second);
     };
     const auto where = reckon(front, cutsAt(front, all));
+    const bool cutsControls = cutsAControl(front, all);
     auto fewest = where;
     Point best;
     // A window that reaches past the screen already goes no further that way.
@@ -194,7 +200,8 @@ Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::spa
         moved.y += move.y;
         const std::pair<int, int> cut = cutsAt(moved, all);
         const bool freesTheHead = std::get<0>(where) && !cuts(moved, head);
-        if (cut.second > 0 && tradesLetters(front, moved, all, freesTheHead)) continue;
+        const bool freesTheControls = cutsControls && !cutsAControl(moved, all);
+        if (cut.second > 0 && tradesCuts(front, moved, all, freesTheHead, freesTheControls)) continue;
         if (reckon(moved, cut) < fewest && !coversOtherControls(move, controls, all)) {
             fewest = reckon(moved, cut);
             best = move;

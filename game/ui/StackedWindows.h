@@ -41,8 +41,9 @@ std::vector<Rect> controlsOf(const Node& window);
 /// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. By as
 /// little as that takes, upright moves before sideways ones and downwards before upwards, staying on the screen. Where
 /// no such place lies within reach, it goes where it leaves the head whole, then where it cuts the fewest letters, then
-/// the fewest parts, of the places that cut no label it left alone where it opened nor, but to leave the head whole,
-/// run further across one it cut there; it stays unless that leaves the head or cuts fewer letters than where it
+/// the fewest parts, of the places that cut no part it left alone where it opened nor run further across one it cut
+/// there (to leave the head whole, only labels it left alone count): a picture may have a tab, a banner or a bar
+/// drawn into it. It stays unless that leaves the head or cuts fewer letters than where it
 /// opened: moved for the sake of a board, it would only cut other things. Nor does it move where one of its `controls`
 /// comes further over a control behind than it was: the screens behind may be asked for a tap first, and that one would
 /// take it.
