@@ -112,9 +112,15 @@ struct OverTheMap {
     std::vector<Rect> windows;
 };
 
-// The screens that stay over the map while one plays on it, with the map showing between their controls.
-constexpr int kScreensOfTheMap[] = {tagOf(GAME_POPUP_STATE::Visiting), tag::kFriendQuickStrip, tag::kQuestPageControl,
-                                    tag::kTutorialGuide, tag::kTutorialPointer};
+// The screens that lie over the map with the map showing between their controls: those that stay while one plays on
+// it, and the frame laid over the game for a photo, whose picture is the game as it stands, neither shaded nor with
+// its balloons hidden.
+constexpr int kScreensOfTheMap[] = {tagOf(GAME_POPUP_STATE::Visiting),
+                                    tag::kFriendQuickStrip,
+                                    tag::kQuestPageControl,
+                                    tag::kTutorialGuide,
+                                    tag::kTutorialPointer,
+                                    tagOf(GAME_POPUP_STATE::Screenshot)};
 
 // Besides those, what is no panel, such as the HUD's buttons and the effects, stays over the map too; but an earlier
 // kind of panel, a plain layer that takes the touches while it shows, is a window as much as a panel is.

@@ -2,6 +2,7 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingManager.h"
+#include "game/screens/shop/CPannelScreenShot.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupOneButton.h"
@@ -380,8 +381,9 @@ public:
 // its body, also where that window brings a shade of its own, a window over one that brought a shade of its own (the
 // shades behind give way, so that the map is not dimmed twice), a popup smaller than a tooltip, a popup of a window's
 // own below the depth of its parts, a window that leaves the popup state alone while one plays, and windows whose own
-// shades are pictures, a plain colour or a flat fill. A tooltip over the map in play stays clear of it, and a view the
-// platform lays over the game with a shade of its own dims the game by that shade alone.
+// shades are pictures, a plain colour or a flat fill. A tooltip over the map in play stays clear of it, and so does the
+// frame laid over the game for a photo, in and round it; a view the platform lays over the game with a shade of its own
+// dims the game by that shade alone.
 TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     game->addChild(make<ColorLayer>(kWhite), -1);
     constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120}, kOver{200, 100, 240, 160};
@@ -482,6 +484,11 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
              shadePicture(window(false, State::SystemMessage, kOver), true);
          },
          kOver.center(), Point{110, 50}},
+        {"the frame laid over the game for a photo",
+         [] { CPannelScreenShot::open(); },
+         kWindowSize.center(),
+         {},
+         kOpaque},
         {"a platform view with a shade of its own over a window",
          [&] {
              window(true, State::Options, kBody);
