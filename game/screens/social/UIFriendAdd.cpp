@@ -30,7 +30,8 @@ struct RowSpacing {
 };
 constexpr RowSpacing kInviteRows{177, 77}, kOtherRows{180, 80};
 
-constexpr TextStyle kLineText{12, kWhite, kAnchorBottomLeft};
+// The day's lines stand on the window's cream frame above the list.
+constexpr TextStyle kLineText{12, color::kDarkBrown, kAnchorBottomLeft};
 constexpr Point kHeadlinePosition{8.5, 280}, kDescriptionPosition{8.5, 303}, kHintPosition{321, 211.5};
 constexpr Point kLoginPicturePosition{10.75, 18.75}, kLoginButtonPosition{244.5, 25};
 
