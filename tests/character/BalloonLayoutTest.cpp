@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -276,6 +277,41 @@ TEST_F(LaidOutBalloons, TheWholeBalloonMovesInWhileTheMapShowsItsHomeAtTheEdge) 
     layout.move(owner, kStep);
     layout.arrange();
     EXPECT_EQ(bubble->getPosition(), kHome + kStep);
+}
+
+// The layout works a balloon's box out again only where something it is made of has changed; it is told of its
+// owner's steps, but not of a part that swells or grows, of the map's zoom, or of a part that someone else moved.
+TEST_F(LaidOutBalloons, WhatTheLayoutIsNotToldOfMovesTheBalloonAsMuch) {
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+        bool movesIt = true;  // or only sets it back
+    };
+    const Size size = bubble->getContentSize();
+    const Case cases[] = {
+        {"the bubble swells", [&] { bubble->setScale(1.5f); }, [&] { bubble->setScale(1); }},
+        {"the bubble grows", [&] { bubble->setContentSize(size * 2); }, [&] { bubble->setContentSize(size); }},
+        {"the map zooms in", [&] { map->setScale(2.5f); }, [&] { map->setScale(2); }},
+        {"someone moves the bubble", [&] { bubble->setPosition({}); }, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layout.arrange();
+        const Point before = bubble->getPosition();
+        c.change();
+        layout.arrange();
+        const Point after = bubble->getPosition();
+        EXPECT_EQ(after != before, c.movesIt);
+        layout.arrange();
+        EXPECT_EQ(bubble->getPosition(), after);
+        // As laid out from nothing.
+        layout.forget(owner);
+        layout.place(owner, bubble, kHome);
+        layout.place(owner, line, kHome + kLine);
+        layout.arrange();
+        EXPECT_EQ(bubble->getPosition(), after);
+        c.undo();
+    }
 }
 
 TEST_F(LaidOutBalloons, WhereOnlyAControlHasComeOrGoneTheBalloonsMoveAgain) {

@@ -37,6 +37,10 @@ float area(Rect box) { return box.width * box.height; }
 
 Rect moved(Rect box, Point by) { return {box.origin() + by, box.size()}; }
 
+bool sameTransform(const Transform& a, const Transform& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 Rect unite(Rect a, Rect b) {
     if (a.empty()) return b;
     const float left = std::min(a.x, b.x);
@@ -574,21 +578,6 @@ private:
     std::array<Bits, kCells> m_cells{};
 };
 
-namespace {
-
-// The part's box in window points as it stands at home, upright: a wobble turns it for a moment only. `toWindow` is
-// its parent's transform.
-Rect boxAtHome(const Node& part, Point home, const Transform& toWindow) {
-    const Point scale{std::abs(part.getScaleX()), std::abs(part.getScaleY())};
-    const Size size = part.getContentSize();
-    const Point anchor = part.getAnchorInPoints();
-    const Rect local{home - Point{anchor.x * scale.x, anchor.y * scale.y},
-                     Size{size.width * scale.x, size.height * scale.y}};
-    return toWindow.apply(local);
-}
-
-}  // namespace
-
 std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
                                            std::span<const Rect> owners, std::span<const Rect> windows) {
     std::vector<Point> moves(boxes.size());
@@ -706,18 +695,35 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     };
     std::vector<Shown> shown;
     Worlds worlds;
-    Covers covers(controls, windows);
-    for (Balloon& balloon : m_balloons) {
+    // Whether a balloon is hidden with what it hangs over depends on the controls and windows as well.
+    const bool coversStayed = std::ranges::equal(controls, m_controls) && std::ranges::equal(windows, m_windows);
+    if (!coversStayed) {
+        m_controls.assign(controls.begin(), controls.end());
+        m_windows.assign(windows.begin(), windows.end());
+    }
+    std::optional<Covers> covers;
+    const auto coversNow = [&]() -> Covers& { return covers ? *covers : covers.emplace(controls, windows); };
+    std::vector<bool> measured(m_balloons.size());
+    for (std::size_t index = 0; index < m_balloons.size(); ++index) {
+        Balloon& balloon = m_balloons[index];
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
-        const Rect box = homeBox(balloon, worlds);
+        see(balloon, worlds, m_seeing);
+        if (!coversStayed || !balloon.seen || *balloon.seen != m_seeing) {
+            if (balloon.seen) {
+                std::swap(*balloon.seen, m_seeing);
+            } else {
+                balloon.seen = m_seeing;
+            }
+            measure(balloon, *balloon.seen, coversNow());
+            measured[index] = true;
+        }
         balloon.move = {};
-        if (box.empty()) continue;
-        const Rect figure = figureBox(balloon, worlds);
-        if (hangsOverHidden(balloon, figure, worlds, covers)) {
-            balloon.move = outOfSight(box, {{}, kWindowSize});
+        if (balloon.box.empty()) continue;
+        if (balloon.hidden) {
+            balloon.move = outOfSight(balloon.box, {{}, kWindowSize});
             continue;
         }
-        shown.push_back({&balloon, box, figure});
+        shown.push_back({&balloon, balloon.box, balloon.figureBox});
     }
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
@@ -737,61 +743,120 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         m_last = std::move(now);
     }
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];
-    // No part of a balloon is the parent of another's part, so that the parents stand where they stood.
-    for (const Balloon& balloon : m_balloons) applyMove(balloon.parts, balloon.move, &worlds);
+    // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
+    // homes, parents and move are as when they were last set still stand there.
+    for (std::size_t index = 0; index < m_balloons.size(); ++index) {
+        Balloon& balloon = m_balloons[index];
+        const auto standsWhereSet = [](const Part& part) { return part.node->getPosition() == part.at; };
+        if (!measured[index] && balloon.applied == balloon.move && std::ranges::all_of(balloon.parts, standsWhereSet))
+            continue;
+        applyMove(balloon.parts, balloon.move, &worlds);
+        balloon.applied = balloon.move;
+    }
 }
 
-Rect BalloonLayout::homeBox(const Balloon& balloon, Worlds& worlds) {
-    Rect box;
+bool BalloonLayout::PartSeen::operator==(const PartSeen& other) const {
+    return shows == other.shows && parented == other.parented && panel == other.panel &&
+           sameTransform(parent, other.parent) && home == other.home && scale == other.scale &&
+           anchor == other.anchor && size == other.size && pictures == other.pictures;
+}
+
+bool BalloonLayout::NodeSeen::operator==(const NodeSeen& other) const {
+    return node == other.node && running == other.running && shows == other.shows &&
+           sameTransform(world, other.world) && size == other.size;
+}
+
+void BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
+    seen.parts.resize(balloon.parts.size());
+    auto into = seen.parts.begin();
     for (const Part& part : balloon.parts) {
-        if (!worlds.shows(part.node)) continue;
         const Node& node = *part.node;
+        const Node* parent = node.getParent();
+        PartSeen& each = *into++;
+        each.shows = worlds.shows(&node);
+        each.parented = parent != nullptr;
+        each.home = part.home;
+        // Where its parent stands counts even while it is hidden: its position is set from there.
+        each.parent = parent ? worlds.ofParent(*parent) : Transform{};
+        each.scale = each.anchor = {};
+        each.size = {};
+        each.panel = part.panel;
+        each.pictures.clear();
+        if (!each.shows) continue;
         if (!part.panel) {
-            const Node* parent = node.getParent();
-            box = unite(box, parent ? boxAtHome(node, part.home, worlds.ofParent(*parent)) : Rect{});
+            // Upright: a wobble turns it for a moment only.
+            each.scale = {std::abs(node.getScaleX()), std::abs(node.getScaleY())};
+            each.anchor = node.getAnchorInPoints();
+            each.size = node.getContentSize();
             continue;
         }
         // Where the panel's pictures stand now, less the move that they stand at.
         for (const Ref<Node>& child : node.getChildren()) {
             if (!child->isVisible()) continue;
-            box = unite(box, moved(worlds.of(*child).apply(Rect{{}, child->getContentSize()}), -balloon.move));
+            each.pictures.push_back(moved(worlds.of(*child).apply(Rect{{}, child->getContentSize()}), -balloon.move));
         }
     }
-    return box;
+    const auto seeNode = [&](const Node* node, bool sized) {
+        NodeSeen what{.node = node};
+        if (!node) return what;
+        what.running = node->isRunning();
+        what.shows = worlds.shows(node);
+        if (what.shows) what.world = worlds.of(*node);
+        if (sized) what.size = node->getContentSize();
+        return what;
+    };
+    seen.figure = seeNode(balloon.figure, false);
+    seen.picture = seeNode(balloon.picture, true);
 }
 
-Rect BalloonLayout::figureBox(const Balloon& balloon, Worlds& worlds) {
-    const Node* figure = balloon.figure;
-    return worlds.shows(figure) ? worlds.of(*figure).apply(kFigureBody) : Rect{};
-}
-
-bool BalloonLayout::hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, Covers& covers) {
-    const Node* picture = balloon.picture;
-    const Node* figure = balloon.figure;
-    const Node* over = picture ? picture : figure;
-    if (!over || !over->isRunning()) return false;
+void BalloonLayout::measure(Balloon& balloon, const Seen& seen, Covers& covers) {
+    Rect box;
+    for (const PartSeen& part : seen.parts) {
+        if (!part.shows) continue;
+        if (part.panel) {
+            for (const Rect picture : part.pictures) box = unite(box, picture);
+            continue;
+        }
+        // The part's box in window points as it stands at home.
+        const Rect local{part.home - Point{part.anchor.x * part.scale.x, part.anchor.y * part.scale.y},
+                         Size{part.size.width * part.scale.x, part.size.height * part.scale.y}};
+        box = unite(box, part.parented ? part.parent.apply(local) : Rect{});
+    }
+    balloon.box = box;
+    balloon.figureBox = {};
+    balloon.hidden = false;
+    if (box.empty()) return;
+    const NodeSeen& figure = seen.figure;
+    balloon.figureBox = figure.shows ? figure.world.apply(kFigureBody) : Rect{};
+    const NodeSeen& over = seen.picture.node ? seen.picture : figure;
+    if (!over.node || !over.running) return;
     // One that the map does not draw, as it does not draw those past the window's edge, shows nothing.
-    if (!worlds.shows(over)) return true;
-    const Rect box = picture ? worlds.of(*picture).apply(Rect{{}, picture->getContentSize()}) : figureBox;
-    if (box.empty()) return false;
-    const Rect shown = box.intersection({{}, kWindowSize});
-    const float uncovered = shown.empty() ? 0 : covers.uncoveredArea(shown);
+    if (!over.shows) {
+        balloon.hidden = true;
+        return;
+    }
+    const bool picture = &over == &seen.picture;
+    const Rect overBox = picture ? over.world.apply(Rect{{}, over.size}) : balloon.figureBox;
+    if (overBox.empty()) return;
+    const Rect shownPart = overBox.intersection({{}, kWindowSize});
+    const float uncovered = shownPart.empty() ? 0 : covers.uncoveredArea(shownPart);
     // A figure's balloon is brought in from past the edge while the figure stands in the window at all, and its body
     // is only guessed: what counts for it is how much of what stands in the window the controls and windows cover.
-    return uncovered < kLeastShown * area(picture ? box : shown);
+    balloon.hidden = uncovered < kLeastShown * area(picture ? overBox : shownPart);
 }
 
 // The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:
 // the parent's transform is worked out once for the parts that follow one another under it, or once a layout.
-void BalloonLayout::applyMove(std::span<const Part> parts, Point move, Worlds* worlds) {
+void BalloonLayout::applyMove(std::span<Part> parts, Point move, Worlds* worlds) {
     const Node* parent = nullptr;
     Transform toParent;
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
         Node* node = part.node;
         if (!node) continue;
         const Node* its = node->getParent();
         if (!its || move == Point{}) {
             node->setPosition(part.home);
+            part.at = node->getPosition();
             continue;
         }
         if (its != parent) {
@@ -799,5 +864,6 @@ void BalloonLayout::applyMove(std::span<const Part> parts, Point move, Worlds* w
             toParent = worlds ? worlds->toParent(*its) : its->nodeToWorld().inverse();
         }
         node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
+        part.at = node->getPosition();
     }
 }

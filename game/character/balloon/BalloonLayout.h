@@ -4,6 +4,7 @@
 // must move from there. The parts' positions include that move, so taps find a balloon where it is drawn.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,29 @@ private:
         Weak<Node> node;
         Point home;
         bool panel = false;  // its box is that of its children
+        Point at;            // where the layout last set it
+    };
+    // What a balloon's boxes were last worked out from: whatever of its parts, its figure and its picture a box reads.
+    // Most balloons stand still from one frame to the next, and theirs need not be worked out again.
+    struct PartSeen {
+        bool shows = false, parented = false, panel = false;
+        Transform parent;  // to the window
+        Point home, scale, anchor;
+        Size size;
+        std::vector<Rect> pictures;  // a panel's, in window points
+        bool operator==(const PartSeen&) const;
+    };
+    struct NodeSeen {
+        const Node* node = nullptr;
+        bool running = false, shows = false;
+        Transform world;
+        Size size;
+        bool operator==(const NodeSeen&) const;
+    };
+    struct Seen {
+        std::vector<PartSeen> parts;
+        NodeSeen figure, picture;
+        bool operator==(const Seen&) const = default;
     };
     struct Balloon {
         const Node* key;
@@ -60,6 +84,12 @@ private:
         Weak<Node> figure;
         Weak<Node> picture;
         Point move;  // in window points
+        // Its boxes in the window as last worked out, and from what.
+        std::optional<Seen> seen;
+        Rect box, figureBox;
+        bool hidden = false;  // what it hangs over shows too little
+        // Where the parts were last set, and by what move from their homes: while neither changes, they stay.
+        std::optional<Point> applied;
     };
 
     std::vector<Balloon>::iterator find(const Node* owner);
@@ -71,12 +101,13 @@ private:
     class Worlds;
     // The controls and windows, filed by where they stand.
     class Covers;
-    static Rect homeBox(const Balloon& balloon, Worlds& worlds);
-    static Rect figureBox(const Balloon& balloon, Worlds& worlds);
-    // Whether too little shows of the picture or the figure (of the box given) that the balloon hangs over.
-    static bool hangsOverHidden(const Balloon& balloon, Rect figureBox, Worlds& worlds, Covers& covers);
+    // What the balloon's boxes would be worked out from now, into `seen`, which keeps the memory it has.
+    static void see(const Balloon& balloon, Worlds& worlds, Seen& seen);
+    // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
+    // from what was seen of it.
+    static void measure(Balloon& balloon, const Seen& seen, Covers& covers);
     // Sets the parts at their homes and the balloon's move; `worlds`, where given, knows the parents' transforms.
-    static void applyMove(std::span<const Part> parts, Point move, Worlds* worlds = nullptr);
+    static void applyMove(std::span<Part> parts, Point move, Worlds* worlds = nullptr);
 
     // What the last moves were worked out from.
     struct Arrangement {
@@ -88,4 +119,6 @@ private:
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last;
     std::vector<Point> m_moves;
+    std::vector<Rect> m_controls, m_windows;  // as the last layout was given them, without the clearance
+    Seen m_seeing;                            // what is seen of one balloon now, to set beside what was
 };
