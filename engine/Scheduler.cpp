@@ -43,11 +43,17 @@ Scheduler::Timer* Scheduler::find(const void* key, const Selector& selector) con
 }
 
 void Scheduler::remove(const void* key, const Selector& selector) {
-    if (Timer* timer = find(key, selector)) timer->cancelled = true;
+    if (Timer* timer = find(key, selector)) {
+        timer->cancelled = true;
+        m_anyEnded = true;
+    }
 }
 
 void Scheduler::removeAll(const void* key) {
-    for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) entry->second->cancelled = true;
+    for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) {
+        entry->second->cancelled = true;
+        m_anyEnded = true;
+    }
 }
 
 void Scheduler::pause(const void* key, bool paused) {
@@ -56,16 +62,22 @@ void Scheduler::pause(const void* key, bool paused) {
 
 void Scheduler::tick(float elapsed) {
     // Timers that a callback adds start with the next frame; those it removes are only marked until the sweep.
+    // A frame walks the timers once: the sweep walks them again only after a timer was seen or marked ended, which
+    // most frames none is. A target that dies in this frame behind the walk is swept in the next.
     const std::size_t count = m_timers.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *m_timers[i];
-        if (timer.paused || !timer.isLive()) continue;
+        if (!timer.isLive()) {
+            m_anyEnded = true;
+            continue;
+        }
+        if (timer.paused) continue;
         timer.elapsed += elapsed;
         if (timer.elapsed + kTolerance < timer.interval) continue;
         const Hold target(timer.object);
         timer.callback(static_cast<float>(std::exchange(timer.elapsed, 0)));
     }
-    sweep();
+    if (std::exchange(m_anyEnded, false)) sweep();
 }
 
 void Scheduler::sweep() {

@@ -74,6 +74,7 @@ private:
 
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::unordered_multimap<const void*, Timer*> m_byTarget;
+    bool m_anyEnded = false;  // a timer was cancelled or found with its target gone since the last sweep
 };
 
 Scheduler& scheduler();
