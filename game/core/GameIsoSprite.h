@@ -20,8 +20,16 @@ public:
     /// to another tile or becomes another kind. Until the count moves, an order once settled stays right.
     static unsigned mapChanges() { return s_mapChanges; }
     static void noteMapChange() { ++s_mapChanges; }
+    /// A person who steps onto another tile is a change, and also counted apart: where the changes since a sort are
+    /// all such steps, only the people's tiles need reading again.
+    static unsigned mapSteps() { return s_mapSteps; }
+    static void noteStep() {
+        ++s_mapSteps;
+        noteMapChange();
+    }
 
 private:
     GameObject* m_gameObject;
     inline static unsigned s_mapChanges = 0;
+    inline static unsigned s_mapSteps = 0;
 };

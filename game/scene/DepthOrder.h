@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
-
-class GameObject;
+#include "game/map/GameObject.h"
 
 /// True when the first object is drawn before the second.
 struct LSortGameObject {
@@ -16,13 +15,30 @@ struct LSortGameObject {
 /// order was already right.
 bool sortByDepth(std::vector<Ref<Node>>& sprites);
 
-/// Keeps a layer's map sprites in depth order frame after frame. Most frames nothing moves to another tile, and an
-/// order that a sort left as it was is right until a sprite comes, goes or changes places, or a map object moves.
+/// Keeps a layer's map sprites in depth order frame after frame, as sortByDepth orders them. Most frames nothing moves
+/// to another tile, and an order that a sort left as it was is right until a sprite comes, goes or changes places, or a
+/// map object changes. Where only people have stepped onto other tiles, the sprites and what they show are known from
+/// the last sort: only the people's tiles are read again.
 class DepthOrder {
 public:
     void keep(std::vector<Ref<Node>>& sprites);
 
+    // A map sprite as the last sort found it, with where its object stands and what it is.
+    struct Entry {
+        const GameObject* object;
+        TilePos tile;
+        MapObjectType type;
+        std::size_t from;  // its place among the map sprites before this sort
+    };
+
 private:
-    std::vector<const Node*> m_settled;  // the sprites as a sort left them unchanged, else empty
-    unsigned m_mapChanges = 0;           // the map's count of changes at that sort
+    void gather(const std::vector<Ref<Node>>& sprites);
+    void rereadPeople();
+
+    std::vector<const Node*> m_children;  // the list as this left it
+    std::vector<std::size_t> m_slots;     // where the map sprites stand in it
+    std::vector<Entry> m_entries;         // the map sprites, in the order of m_slots
+    bool m_settled = false;               // the last sort left the order as it was
+    unsigned m_mapChanges = 0;            // the map's counts of changes and of steps at that sort
+    unsigned m_steps = 0;
 };

@@ -31,6 +31,10 @@ struct Thing : GameObject {
         tile = to;
         GameIsoSprite::noteMapChange();
     }
+    void stepTo(TilePos to) {  // as a person walks
+        tile = to;
+        GameIsoSprite::noteStep();
+    }
     int getIso_Y() const override { return tile.y; }
     Sprite* getIso_Sprite() const override { return nullptr; }
     MapObjectType getObjectType() const override { return type; }
@@ -105,8 +109,8 @@ std::string names(const std::vector<Ref<Node>>& sprites) {
 TEST(DepthOrder, FollowsEveryChangeFromFrameToFrame) {
     std::vector<Ref<Node>> sprites;
     std::vector<Thing*> things;
-    const auto add = [&](char name, TilePos tile) {
-        things.push_back(make<Thing>(MapObjectType::Furniture, tile));
+    const auto add = [&](char name, TilePos tile, MapObjectType type = MapObjectType::Furniture) {
+        things.push_back(make<Thing>(type, tile));
         sprites.push_back(make<GameIsoSprite>(things.back()));
         sprites.back()->setName({name});
     };
@@ -136,6 +140,59 @@ TEST(DepthOrder, FollowsEveryChangeFromFrameToFrame) {
     things[1]->tile = {5, 40};  // unnoted, as nothing in the game moves an object
     order.keep(sprites);
     EXPECT_EQ(names(sprites), "dbca") << "a settled order is not sorted again until something changes";
+}
+
+// People walk among the furniture: their steps alone are followed from what the last sort knew, and whatever else
+// changed in the same frame is followed too.
+TEST(DepthOrder, FollowsPeopleStepByStepAndWhatElseChanged) {
+    std::vector<Ref<Node>> sprites;
+    std::vector<Thing*> things;
+    const auto add = [&](char name, TilePos tile, MapObjectType type) {
+        things.push_back(make<Thing>(type, tile));
+        sprites.push_back(make<GameIsoSprite>(things.back()));
+        sprites.back()->setName({name});
+    };
+    using enum MapObjectType;
+    add('a', {5, 30}, Furniture);
+    add('p', {5, 31}, Character);
+    add('b', {5, 32}, Furniture);
+    add('q', {5, 33}, Character);
+    sprites.insert(sprites.begin() + 2, make<Node>());
+    sprites[2]->setName({'x'});
+    DepthOrder order;
+    order.keep(sprites);
+    ASSERT_EQ(names(sprites), "apxbq");
+
+    // The order after each change is the one that a whole sort of the same list gives.
+    const auto expectOrder = [&](const char* expected) {
+        std::vector<Ref<Node>> sortedAfresh = sprites;
+        sortByDepth(sortedAfresh);
+        sortByDepth(sortedAfresh);
+        order.keep(sprites);
+        order.keep(sprites);
+        EXPECT_EQ(names(sprites), expected);
+        EXPECT_EQ(names(sprites), names(sortedAfresh));
+    };
+    using Goes = std::vector<std::pair<int, TilePos>>;  // which thing, and where to
+    const struct {
+        Goes steps, moves;
+        const char* order;
+    } changes[] = {
+        {{{1, {5, 32}}}, {}, "abxpq"},
+        {{{1, {5, 34}}}, {}, "abxqp"},
+        {{{3, {5, 30}}}, {}, "aqxbp"},
+        {{{3, {5, 32}}}, {}, "abxqp"},
+        {{{3, {5, 35}}}, {{0, {5, 36}}}, "bpxqa"},
+    };
+    for (const auto& [steps, moves, expected] : changes) {
+        for (const auto& [thing, to] : steps) things[thing]->stepTo(to);
+        for (const auto& [thing, to] : moves) things[thing]->moveTo(to);
+        expectOrder(expected);
+    }
+    things[1]->stepTo({5, 29});
+    sprites.push_back(make<GameIsoSprite>(make<Thing>(Furniture, TilePos{5, 28})));
+    sprites.back()->setName({'c'});
+    expectOrder("cpxbqa");
 }
 
 // Sprites on the same row and tile keep the order they had; crowds on a few tiles, nearly in order as after a few
