@@ -155,22 +155,50 @@ void CzamCharacter::updateAniFrame(float) {
     goOneFrame();
 }
 
-void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
-    m_drawList.clear();
-    m_carriedCount = 0;
-    m_shownBodyParts = shownBodyParts();
-    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
-        const _ANIDATA_LAYER* ahead =
-            index + kReadAhead <= frame.lastLayer ? m_textures->getAniDataLayerByIndex(index + kReadAhead) : nullptr;
-        if (ahead && ahead->kind >= 0 && ahead->kind < part::kCount) {
-            if (showsBodyPart(ahead->kind)) m_bodyParts[ahead->kind]->readAhead();
-            if (wears(ahead->kind)) m_clothesParts[ahead->kind]->readAhead();
-        }
-        if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
+// A frame is built on every tick of every character, and most of its layers place a part or two: the steps below
+// are inlined into it, so that a layer costs its few stores rather than the calls around them.
+
+[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+    if (std::ssize(m_drawList) == kMaxDrawnParts) return;
+    sprite.setTextureAniByFrame(layer.stripFrame - 1);
+    const float x = m_flip == kMirrored ? part::kBoxWidth - layer.x : layer.x;
+    sprite.setPosition(Point{x, part::kBoxHeight - layer.y} / kContentScale);
+    sprite.setRotation(layer.rotation * m_flip);
+    sprite.setScaleX(layer.scaleX);
+    sprite.setScaleY(layer.scaleY);
+    sprite.setFlipX(layer.flip * m_flip == kMirrored);
+    m_drawList.push_back(&sprite);
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+    if (!sprite.isReady()) return;
+    place(sprite, layer);
+    // Set on every frame, so that a part faded in one frame is whole again in the next.
+    sprite.setOpacity(static_cast<int>(std::clamp(layer.opacity, 0.f, part::kOpaque) * kOpaque / part::kOpaque));
+
+    const int firstOffset = sprite.getTextureInfo()->firstOffset;
+    if (firstOffset < 0 || layer.kind >= part::kCount) return;
+    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame - 1)) {
+        const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
+        sprite.setOffset(shift.x * layer.flip * m_flip, shift.y);
     }
 }
 
-void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
+    if (layer && wears(slot)) placeItem(*m_clothesParts[slot], *layer);
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
+    if (!showsBodyPart(layer.kind)) return;
+    CbaseSprite& sprite = *m_bodyParts[layer.kind];
+    if (sprite.isReady()) {
+        place(sprite, layer);
+    } else {
+        sprite.poolingForTextureLoad();
+    }
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
     if (layer.kind < 0) return;
     if (layer.kind >= part::kCount) return makeLiftPart(layer);
 
@@ -188,6 +216,21 @@ void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
     }
 }
 
+void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
+    m_drawList.clear();
+    m_carriedCount = 0;
+    m_shownBodyParts = shownBodyParts();
+    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
+        const _ANIDATA_LAYER* ahead =
+            index + kReadAhead <= frame.lastLayer ? m_textures->getAniDataLayerByIndex(index + kReadAhead) : nullptr;
+        if (ahead && ahead->kind >= 0 && ahead->kind < part::kCount) {
+            if (showsBodyPart(ahead->kind)) m_bodyParts[ahead->kind]->readAhead();
+            if (wears(ahead->kind)) m_clothesParts[ahead->kind]->readAhead();
+        }
+        if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
+    }
+}
+
 std::uint64_t CzamCharacter::shownBodyParts() const {
     const auto only = [](int kind) { return std::uint64_t{1} << kind; };
     const bool isPet = m_contentNumber == kPetContent || (m_owner && m_owner->getM_peopleType() == PeopleType::Pet);
@@ -197,16 +240,6 @@ std::uint64_t CzamCharacter::shownBodyParts() const {
     for (const int kind : kReplacedByClothes)
         if (wears(kind)) shown &= ~only(kind);
     return shown;
-}
-
-void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
-    if (!showsBodyPart(layer.kind)) return;
-    CbaseSprite& sprite = *m_bodyParts[layer.kind];
-    if (sprite.isReady()) {
-        place(sprite, layer);
-    } else {
-        sprite.poolingForTextureLoad();
-    }
 }
 
 void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
@@ -224,36 +257,6 @@ void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
 
 void CzamCharacter::removeLiftPart() {
     for (CbaseSprite* sprite : m_carried) sprite->changeClotheAndRemoveResource();
-}
-
-void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
-    if (layer && wears(slot)) placeItem(*m_clothesParts[slot], *layer);
-}
-
-void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
-    if (!sprite.isReady()) return;
-    place(sprite, layer);
-    // Set on every frame, so that a part faded in one frame is whole again in the next.
-    sprite.setOpacity(static_cast<int>(std::clamp(layer.opacity, 0.f, part::kOpaque) * kOpaque / part::kOpaque));
-
-    const int firstOffset = sprite.getTextureInfo()->firstOffset;
-    if (firstOffset < 0 || layer.kind >= part::kCount) return;
-    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame - 1)) {
-        const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
-        sprite.setOffset(shift.x * layer.flip * m_flip, shift.y);
-    }
-}
-
-void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
-    if (std::ssize(m_drawList) == kMaxDrawnParts) return;
-    sprite.setTextureAniByFrame(layer.stripFrame - 1);
-    const float x = m_flip == kMirrored ? part::kBoxWidth - layer.x : layer.x;
-    sprite.setPosition(Point{x, part::kBoxHeight - layer.y} / kContentScale);
-    sprite.setRotation(layer.rotation * m_flip);
-    sprite.setScaleX(layer.scaleX);
-    sprite.setScaleY(layer.scaleY);
-    sprite.setFlipX(layer.flip * m_flip == kMirrored);
-    m_drawList.push_back(&sprite);
 }
 
 void CzamCharacter::draw() {

@@ -55,9 +55,7 @@ void CbaseSprite::changeClotheAndRemoveResource() {
     if (texture && texture->referenceCount() <= kCacheAndThisFunction) textureCache().remove(texture.get());
 }
 
-void CbaseSprite::setTextureAniByFrame(int frame) {
-    m_offset = {};
-    if (frame == m_stripFrame || !m_info) return;
+void CbaseSprite::showStripFrame(int frame) {
     m_stripFrame = frame;
     const Rect pixels{m_info->x + frame * m_info->frameWidth, m_info->y, m_info->frameWidth, m_info->frameHeight};
     setTextureRect(pixels * (1 / kContentScale));

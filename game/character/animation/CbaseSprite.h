@@ -21,7 +21,11 @@ public:
     void callbackFromAsyncAddImage(Texture* texture);
     void changeClotheAndRemoveResource();
 
-    void setTextureAniByFrame(int frame);                    // counted from 0; also clears the offset
+    // Counted from 0; also clears the offset. Each frame of a character sets each part's, mostly to the one it shows.
+    void setTextureAniByFrame(int frame) {
+        m_offset = {};
+        if (frame != m_stripFrame && m_info) showStripFrame(frame);
+    }
     void setOffset(float x, float y) { m_offset = {x, y}; }  // in pixels, y downwards
     Point getOffset() const { return m_offset; }
 
@@ -52,6 +56,7 @@ private:
             .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
     }
     void turnBy(float degrees);
+    void showStripFrame(int frame);
 
     enum class Picture : std::uint8_t { None, ToLoad, Downloading, Downloaded, Applied };
     static constexpr int kNoFrame = -1;
