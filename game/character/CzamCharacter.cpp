@@ -220,14 +220,16 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
     m_drawList.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
-    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
-        const _ANIDATA_LAYER* ahead =
-            index + kReadAhead <= frame.lastLayer ? m_textures->getAniDataLayerByIndex(index + kReadAhead) : nullptr;
-        if (ahead && ahead->kind >= 0 && ahead->kind < part::kCount) {
-            if (showsBodyPart(ahead->kind)) m_bodyParts[ahead->kind]->readAhead();
-            if (wears(ahead->kind)) m_clothesParts[ahead->kind]->readAhead();
+    const std::span<const _ANIDATA_LAYER> layers = m_textures->layersOf(frame);
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        if (index + kReadAhead < layers.size()) {
+            const int ahead = layers[index + kReadAhead].kind;
+            if (ahead >= 0 && ahead < part::kCount) {
+                if (showsBodyPart(ahead)) m_bodyParts[ahead]->readAhead();
+                if (wears(ahead)) m_clothesParts[ahead]->readAhead();
+            }
         }
-        if (const _ANIDATA_LAYER* layer = m_textures->getAniDataLayerByIndex(index)) makeLayer(*layer);
+        makeLayer(layers[index]);
     }
 }
 

@@ -66,6 +66,13 @@ void expectLookupsStayInside(const CtextureManager& manager) {
         }
         if (const _FRAMEDATA* frame = manager.getFrameDataByIndex(index)) {
             EXPECT_TRUE(frame->firstLayer >= 0 && frame->lastLayer < layers) << index;
+            // A frame is built from its layers as they stand: a damaged one among them builds nothing.
+            const std::span<const _ANIDATA_LAYER> built = manager.layersOf(*frame);
+            EXPECT_EQ(std::ssize(built), std::max(frame->lastLayer - frame->firstLayer + 1, 0)) << index;
+            for (int layer = 0; layer < std::ssize(built); ++layer) {
+                const int kind = built[static_cast<std::size_t>(layer)].kind;
+                EXPECT_TRUE(kind < 0 || manager.getAniDataLayerByIndex(frame->firstLayer + layer)) << index;
+            }
         }
         if (const _ANIDATA_LAYER* layer = manager.getAniDataLayerByIndex(index)) {
             EXPECT_TRUE(std::isfinite(layer->x) && std::isfinite(layer->opacity) && layer->stripFrame >= 0) << index;

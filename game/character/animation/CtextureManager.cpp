@@ -14,6 +14,7 @@ constexpr const char* kImageFolder = "/Images";
 constexpr std::size_t kMaxNameLength = 63;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kMaxStripFrames = 4096;
+constexpr int kNoPart = -1;  // the kind of a damaged layer, which a frame passes over
 
 std::string readFromFilesDirectory(const char* name) {
     return files().read(PATH_ANDROID_RESOURCE() + name).value_or("");
@@ -70,7 +71,10 @@ bool CtextureManager::loadZamData() {
     const std::string layerBytes = files().read(zamfile::kLayers).value_or("");
     m_layers = parseRecords<_ANIDATA_LAYER>(layerBytes);
     m_soundLayers.assign(m_layers.size(), false);
-    for (std::size_t index = 0; index < m_layers.size(); ++index) m_soundLayers[index] = isSound(m_layers[index]);
+    for (std::size_t index = 0; index < m_layers.size(); ++index) {
+        m_soundLayers[index] = isSound(m_layers[index]);
+        if (!m_soundLayers[index]) m_layers[index].kind = kNoPart;
+    }
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));

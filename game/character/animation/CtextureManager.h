@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
         return index >= 0 && index < std::ssize(m_layers) && m_soundLayers[static_cast<std::size_t>(index)]
                    ? &m_layers[static_cast<std::size_t>(index)]
                    : nullptr;
+    }
+    // The layers of a usable frame, bottom first, as a character's frame is built from them. A damaged layer among
+    // them is there as one of no part kind, which builds nothing, as the lookup above answers none for it.
+    std::span<const _ANIDATA_LAYER> layersOf(const _FRAMEDATA& frame) const {
+        if (!isUsable(frame) || frame.lastLayer < frame.firstLayer) return {};
+        return {m_layers.data() + frame.firstLayer, static_cast<std::size_t>(frame.lastLayer - frame.firstLayer + 1)};
     }
     const _OFFSET* getOffsetDataByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
