@@ -190,21 +190,21 @@ Device::Batch* Device::batchFor(const std::shared_ptr<DeviceTexture>& texture, B
     return &batch;
 }
 
-void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color,
-                    Blend blend) {
-    if (vertices.size() < 3) return;
-    const SDL_FRect fan = texture ? reachOf(vertices, texture->visible, boundsOf(vertices)) : boundsOf(vertices);
-    if (fan.w <= 0 || fan.h <= 0) return;
+SDL_FRect Device::areaOf(const DeviceTexture* texture, std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) return {};
+    return texture ? reachOf(vertices, texture->visible, boundsOf(vertices)) : boundsOf(vertices);
+}
+
+void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<const SDL_Vertex> vertices,
+                    const SDL_FRect& fan, Color color, Blend blend) {
+    if (vertices.size() < 3 || fan.w <= 0 || fan.h <= 0) return;
     Batch& batch = *batchFor(texture, blend, fan);
     batch.fans.push_back(fan);
     batch.bounds = unite(batch.bounds, fan);
     const int alpha = m_premultiplies ? color.a : kOpaque;
     const SDL_Color shade{times(color.r, alpha), times(color.g, alpha), times(color.b, alpha), color.a};
     const int first = static_cast<int>(batch.vertices.size());
-    for (SDL_Vertex& vertex : vertices) {
-        vertex.color = shade;
-        batch.vertices.push_back(vertex);
-    }
+    for (const SDL_Vertex& vertex : vertices) batch.vertices.push_back({vertex.position, shade, vertex.tex_coord});
     for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last) {
         batch.indices.insert(batch.indices.end(), {first, last - 1, last});
     }

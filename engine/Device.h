@@ -28,8 +28,12 @@ public:
     std::shared_ptr<DeviceTexture> upload(Image image);
     void dropTextures();
 
-    void addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<SDL_Vertex> vertices, Color color,
-                Blend blend);
+    // The pixels that a fan may touch: those round its texture's visible part where the texture lies flat on it.
+    // It stays the same for as long as the fan and the texture's pixels do.
+    static SDL_FRect areaOf(const DeviceTexture* texture, std::span<const SDL_Vertex> vertices);
+    // Takes a fan with its area, in the order of drawing. The vertices' colours are ignored.
+    void addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<const SDL_Vertex> vertices,
+                const SDL_FRect& area, Color color, Blend blend);
     void clip(const SDL_Rect* area);
     void clear(Color color);
     void present();

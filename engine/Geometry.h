@@ -105,6 +105,7 @@ struct Transform {
         return {left, bottom, detail::most(detail::most(p.x, q.x), detail::most(r.x, s.x)) - left,
                 detail::most(detail::most(p.y, q.y), detail::most(r.y, s.y)) - bottom};
     }
+    constexpr bool operator==(const Transform&) const = default;
     constexpr Transform operator*(const Transform& inner) const {
         const Point origin = apply(Point{inner.tx, inner.ty});
         return {a * inner.a + c * inner.b,

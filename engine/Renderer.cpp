@@ -90,37 +90,93 @@ void Renderer::applyScissor() {
 }
 
 void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend) {
-    if (!m_rasterising || target.empty() || !matrix().apply(target).intersects(visibleArea())) return;
-    const Vertex corners[] = {{target.origin(), {source.x, source.top()}},
-                              {{target.right(), target.y}, {source.right(), source.top()}},
-                              {{target.right(), target.top()}, {source.right(), source.y}},
-                              {{target.x, target.top()}, source.origin()}};
-    drawFan(texture, corners, color, blend);
+    if (!m_rasterising) return;
+    PreparedQuad quad;
+    prepareQuad(texture, source, target, color, blend, quad);
+    drawPrepared(quad);
+}
+
+namespace {
+// SDL drops the whole batch over one coordinate outside the texture.
+float fraction(float part, float whole) { return std::clamp(part / whole, 0.0f, 1.0f); }
+}  // namespace
+
+void Renderer::prepareQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend,
+                           PreparedQuad& quad) const {
+    quad.shown = !target.empty() && color.a != 0 && !m_scissors.back().empty();
+    if (!quad.shown) return;
+    const Transform& placing = m_matrices.back();
+    const Point p = placing.apply(target.origin()), q = placing.apply(Point{target.right(), target.y});
+    const Point r = placing.apply(Point{target.x, target.top()}),
+                s = placing.apply(Point{target.right(), target.top()});
+    // The upright box round the placed quad, as Transform::apply(Rect) makes it.
+    const float left = detail::least(detail::least(p.x, q.x), detail::least(r.x, s.x));
+    const float bottom = detail::least(detail::least(p.y, q.y), detail::least(r.y, s.y));
+    const Rect box{left, bottom, detail::most(detail::most(p.x, q.x), detail::most(r.x, s.x)) - left,
+                   detail::most(detail::most(p.y, q.y), detail::most(r.y, s.y)) - bottom};
+    quad.shown = box.intersects(visibleArea());
+    if (!quad.shown) return;
+    quad.texture = texture;
+    quad.color = color;
+    quad.blend = blend;
+    quad.hasReach = false;
+    const Size size = texture ? texture->getContentSize() : Size{1, 1};
+    const float height = m_scissors.front().height;
+    const auto corner = [&](Point placed, float u, float v) {
+        const Point pixel = placed * kContentScale;
+        return Vertex{{pixel.x, height - pixel.y}, {fraction(u, size.width), fraction(v, size.height)}};
+    };
+    quad.corners[0] = corner(p, source.x, source.top());
+    quad.corners[1] = corner(q, source.right(), source.top());
+    quad.corners[2] = corner(s, source.right(), source.y);
+    quad.corners[3] = corner(r, source.x, source.y);
+}
+
+bool Renderer::upload(Texture* texture) {
+    if (!texture || device().isCurrent(texture->m_device.get())) return true;
+    // What can be unpacked again need not stay in memory beside the device's copy.
+    Image pixels{texture->image().width, texture->image().height};
+    pixels.rgba.swap(texture->m_image.rgba);
+    if (texture->m_packed.empty()) texture->m_image.rgba = pixels.rgba;
+    texture->m_device = device().upload(std::move(pixels));
+    return texture->m_device != nullptr;
+}
+
+void Renderer::handOver(PreparedQuad& quad) {
+    if (!upload(quad.texture)) return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& corner = quad.corners[i];
+        vertices[i] = {{corner.position.x, corner.position.y}, {}, {corner.texel.x, corner.texel.y}};
+    }
+    const std::shared_ptr<DeviceTexture> none;
+    const std::shared_ptr<DeviceTexture>& texture = quad.texture ? quad.texture->m_device : none;
+    // The texture's visible area, and so the reach, is the same however often it is uploaded.
+    if (!quad.hasReach) {
+        const SDL_FRect area = device().areaOf(texture.get(), vertices);
+        quad.reach = {area.x, area.y, area.w, area.h};
+        quad.hasReach = true;
+    }
+    device().addFan(texture, vertices, {quad.reach.x, quad.reach.y, quad.reach.width, quad.reach.height}, quad.color,
+                    quad.blend);
 }
 
 void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend) {
     if (!m_rasterising || color.a == 0 || m_scissors.back().empty()) return;
-    if (texture && !device().isCurrent(texture->m_device.get())) {
-        // What can be unpacked again need not stay in memory beside the device's copy.
-        Image pixels{texture->image().width, texture->image().height};
-        pixels.rgba.swap(texture->m_image.rgba);
-        if (texture->m_packed.empty()) texture->m_image.rgba = pixels.rgba;
-        texture->m_device = device().upload(std::move(pixels));
-        if (!texture->m_device) return;
-    }
+    if (!upload(texture)) return;
 
     static std::vector<SDL_Vertex> converted;
     converted.clear();
     const Size size = texture ? texture->getContentSize() : Size{1, 1};
-    // SDL drops the whole batch over one coordinate outside the texture.
-    const auto fraction = [](float part, float whole) { return std::clamp(part / whole, 0.0f, 1.0f); };
     for (const Vertex& vertex : vertices) {
         const Point pixel = matrix().apply(vertex.position) * kContentScale;
         converted.push_back({{pixel.x, m_scissors.front().height - pixel.y},
                              {},
                              {fraction(vertex.texel.x, size.width), fraction(vertex.texel.y, size.height)}});
     }
-    device().addFan(texture ? texture->m_device : nullptr, converted, color, blend);
+    const std::shared_ptr<DeviceTexture> none;
+    const std::shared_ptr<DeviceTexture>& uploaded = texture ? texture->m_device : none;
+    device().addFan(uploaded, converted, device().areaOf(uploaded.get(), converted), color, blend);
 }
 
 void Renderer::drawLine(Point from, Point to, Color color, float widthInPixels) {

@@ -21,13 +21,36 @@ struct Vertex {
     Point texel;     // in points from the texture's top-left corner
 };
 
+// A quad placed and cut as the device takes it. It holds for as long as the matrix and the scissor that it was made
+// under (a Renderer::Setting) stay the same, so that a node whose looks stay the same too can hand it over again,
+// frame after frame, without placing its corners anew. It holds no reference to the texture: a picture taken off
+// must be free to leave the cache, and whoever keeps the quad makes it anew before handing it over after a change.
+struct PreparedQuad {
+    Texture* texture = nullptr;
+    Color color;
+    Blend blend = Blend::Normal;
+    bool shown = false;  // false when nothing of it would be drawn
+    bool hasReach = false;
+    Vertex corners[4];  // in pixels from the surface's top-left corner; texels as fractions of the texture
+    Rect reach;         // the pixels the device may touch, known once it has been handed over
+};
+
 class Renderer {
 public:
     Renderer();
     ~Renderer();
 
+    // What a prepared quad depends on besides the node itself.
+    struct Setting {
+        Transform matrix;
+        Rect scissor;
+        float surfaceHeight = 0;
+        bool operator==(const Setting&) const = default;
+    };
+
     // The current matrix, from the drawing node's points to the window's.
     Transform& matrix() { return m_matrices.back(); }
+    Setting setting() const { return {m_matrices.back(), m_scissors.back(), m_scissors.front().height}; }
     void pushMatrix() { m_matrices.push_back(m_matrices.back()); }
     void popMatrix() { m_matrices.pop_back(); }
 
@@ -40,6 +63,13 @@ public:
     void drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend = Blend::Normal);
     void drawLine(Point from, Point to, Color color, float widthInPixels = 1);
     void drawPolygon(std::span<const Point> corners, Color color, float widthInPixels = 1);
+    // drawQuad in two steps: the quad under the current matrix and scissor, then its handing over, which may be
+    // repeated for as long as the setting stays the same.
+    void prepareQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend,
+                     PreparedQuad& into) const;
+    void drawPrepared(PreparedQuad& quad) {
+        if (m_rasterising && quad.shown) handOver(quad);
+    }
 
     // The rest is for the platform and for tools.
 
@@ -60,6 +90,7 @@ public:
     void announce(Node& node) {
         if (m_watcher) m_watcher(node);
     }
+    bool isWatched() const { return static_cast<bool>(m_watcher); }
     bool isRasterising() const { return m_rasterising; }
     // The part of the surface that the scissor leaves, in points.
     Rect visibleArea() const { return m_scissors.back() * (1 / kContentScale); }
@@ -68,6 +99,9 @@ private:
     void pass(Size points, bool rasterise, const std::function<void()>& paint);
     void applyScissor();
     Device& device();
+    // Whether the device holds the texture now; uploads it if need be.
+    bool upload(Texture* texture);
+    void handOver(PreparedQuad& quad);
 
     std::unique_ptr<Device> m_device;
     std::size_t m_trimmedAfter = 0;  // the device's uploads when the heap was last trimmed

@@ -109,11 +109,17 @@ void Sprite::cropToSquare() {
     setTextureRect({m_rect.center() - square.center(), square});
 }
 
-void Sprite::draw() {
+Rect Sprite::drawnSource() const {
     Rect source = m_rect;
     if (m_flipX) source = {source.right(), source.y, -source.width, source.height};
     if (m_flipY) source = {source.x, source.top(), source.width, -source.height};
-    renderer().drawQuad(m_texture, source, {{}, m_rect.size()}, tint(), m_blend);
+    return source;
+}
+
+void Sprite::draw() { renderer().drawQuad(m_texture, drawnSource(), {{}, m_rect.size()}, tint(), m_blend); }
+
+void Sprite::prepareQuad(PreparedQuad& into) const {
+    renderer().prepareQuad(m_texture, drawnSource(), {{}, m_rect.size()}, tint(), m_blend, into);
 }
 
 SpriteBatch* SpriteBatch::fromFile(const std::string& name) {

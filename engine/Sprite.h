@@ -11,6 +11,7 @@
 namespace engine {
 
 enum class Blend : std::uint8_t { Normal, Additive };
+struct PreparedQuad;
 
 // A part of a texture. Texture rectangles are in points from the picture's top-left corner.
 class SpriteFrame : public Object {
@@ -74,8 +75,12 @@ public:
     void setBlend(Blend blend) { m_blend = blend; }
 
     void draw() override;
+    // What draw() hands the renderer, under its current matrix and scissor.
+    void prepareQuad(PreparedQuad& into) const;
 
 private:
+    Rect drawnSource() const;  // the texture's rectangle, flipped as the sprite is
+
     Ref<Texture> m_texture;
     Rect m_rect;
     bool m_flipX = false;

@@ -34,6 +34,17 @@ bool isPopupStateToRender(GAME_POPUP_STATE state) {
 constexpr int kReadAhead = 2;
 }  // namespace
 
+// Its matrix and its quad are made when first asked for: a rehearsal without a watcher asks for neither.
+struct CzamCharacter::DrawnPart {
+    enum class Kind : std::uint8_t { Hidden, Quad, WithChildren };
+    CbaseSprite* sprite = nullptr;
+    Kind kind = Kind::Hidden;
+    bool isPlaced = false;
+    bool isPrepared = false;
+    Transform matrix;
+    PreparedQuad quad;
+};
+
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 
 CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
@@ -79,6 +90,8 @@ void CzamCharacter::kill() {
     m_textures = nullptr;
     m_animation = nullptr;
     m_drawList.clear();
+    m_drawn.clear();
+    m_partsPlaced = true;
     for (CbaseSprite* sprite : m_bodyParts) sprite->changeClotheAndRemoveResource();
     for (CbaseSprite* sprite : m_clothesParts) sprite->changeClotheAndRemoveResource();
     removeLiftPart();
@@ -217,6 +230,7 @@ void CzamCharacter::updateAniFrame(float) {
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
+    m_partsPlaced = true;
     m_drawList.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
@@ -264,20 +278,48 @@ void CzamCharacter::removeLiftPart() {
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
-    const Transform character = target.matrix();
+    const Renderer::Setting setting = target.setting();
+    if (m_partsPlaced || setting != m_drawnUnder || m_drawnAtLookChanges != CbaseSprite::lookChanges())
+        sortParts(setting);
+    const bool watched = target.isWatched(), rasterising = target.isRasterising();
+    for (DrawnPart& drawn : m_drawn) {
+        if (drawn.kind == DrawnPart::Kind::WithChildren) {
+            // A part has no children of its own; should one be given some, it draws them as any sprite does.
+            target.matrix() = setting.matrix;
+            drawn.sprite->visit();
+        }
+        if (drawn.kind != DrawnPart::Kind::Quad || (!watched && !rasterising)) continue;
+        if (!drawn.isPlaced) {
+            drawn.matrix = drawn.sprite->placed(setting.matrix);
+            drawn.isPlaced = true;
+        }
+        target.matrix() = drawn.matrix;
+        target.announce(*drawn.sprite);
+        if (!rasterising) continue;
+        if (!drawn.isPrepared) {
+            drawn.sprite->prepareQuad(drawn.quad);
+            drawn.isPrepared = true;
+        }
+        target.drawPrepared(drawn.quad);
+    }
+    target.matrix() = setting.matrix;
+}
+
+void CzamCharacter::sortParts(const Renderer::Setting& setting) {
+    m_drawn.resize(m_drawList.size());
     for (std::size_t index = 0; index < m_drawList.size(); ++index) {
         if (index + kReadAhead < m_drawList.size()) m_drawList[index + kReadAhead]->readAhead();
         CbaseSprite& sprite = *m_drawList[index];
-        if (!sprite.isReady() || !sprite.isVisible()) continue;
-        // A part has no children of its own; should one be given some, it draws them as any sprite does.
-        if (sprite.getChildren().empty()) {
-            sprite.drawUnder(character, target);
-        } else {
-            target.matrix() = character;
-            sprite.visit();
-        }
+        DrawnPart& drawn = m_drawn[index];
+        drawn.sprite = &sprite;
+        drawn.kind = !sprite.isReady() || !sprite.isVisible() ? DrawnPart::Kind::Hidden
+                     : !sprite.getChildren().empty()          ? DrawnPart::Kind::WithChildren
+                                                              : DrawnPart::Kind::Quad;
+        drawn.isPlaced = drawn.isPrepared = false;
     }
-    target.matrix() = character;
+    m_drawnUnder = setting;
+    m_drawnAtLookChanges = CbaseSprite::lookChanges();
+    m_partsPlaced = false;
 }
 
 void CzamCharacter::setTanning(bool tanned) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/Renderer.h"
 #include "game/character/animation/AnimationNumbers.h"
 #include "game/character/animation/AnimationRecords.h"
 #include "game/core/GameIsoSprite.h"
@@ -81,6 +82,12 @@ public:
 private:
     static constexpr int kMaxCarried = 22;
 
+    // A part of the draw list as the character last made it ready for the renderer.
+    struct DrawnPart;
+    // Notes anew which parts draw and how, forgetting what they drew: after a frame was placed, a part's looks
+    // changed, or under a new setting.
+    void sortParts(const Renderer::Setting& setting);
+
     void updateAniFrame(float);
     void linkBaseParts(int sex);
     void linkItemParts(int slot, int item);
@@ -107,6 +114,11 @@ private:
     int m_carriedCount = 0;
     std::uint64_t m_shownBodyParts = 0;
     std::vector<CbaseSprite*> m_drawList;
+    // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
+    std::vector<DrawnPart> m_drawn;
+    Renderer::Setting m_drawnUnder;
+    std::uint64_t m_drawnAtLookChanges = 0;
+    bool m_partsPlaced = true;
 
     const _ANIMATION_DATA* m_animation = nullptr;
     const _ANIDATA_LAYER* m_referenceLayer = nullptr;

@@ -8,7 +8,19 @@ CbaseSprite::~CbaseSprite() {
     if (m_picture == Picture::Downloading) ZamUtility::removeDownloadCallBack(this);
 }
 
+void CbaseSprite::setVisible(bool visible) {
+    if (visible != isVisible()) ++s_lookChanges;
+    Sprite::setVisible(visible);
+}
+
+void CbaseSprite::setColor(Color color) {
+    if (Color{color.r, color.g, color.b} != getColor()) ++s_lookChanges;
+    Sprite::setColor(color);
+}
+
 void CbaseSprite::setTextureInfoData(const _TEXTUREINFO* info) {
+    // An empty part emptied again, as a character's carried things are at each new animation, changes nothing.
+    if (info != m_info || isReady()) ++s_lookChanges;
     m_info = info;
     m_picture = info ? Picture::ToLoad : Picture::None;
 }
@@ -22,6 +34,7 @@ void CbaseSprite::setTextureZam() {
 
 void CbaseSprite::setTextureZam(Texture* texture) {
     if (!texture || !m_info) return;
+    ++s_lookChanges;
     initWithTexture(texture);
     m_stripFrame = kNoFrame;
     setTextureAniByFrame(0);
@@ -47,7 +60,7 @@ void CbaseSprite::callbackFromAsyncAddImage(Texture* texture) {
 }
 
 void CbaseSprite::changeClotheAndRemoveResource() {
-    setTextureInfoData(nullptr);
+    setTextureInfoData(nullptr);  // counts as a change of looks
     const Ref<Texture> texture = getTexture();
     setTexture(nullptr);
     // A picture that another character still wears stays shared.

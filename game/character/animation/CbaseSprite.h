@@ -9,6 +9,12 @@ class CbaseSprite final : public Sprite {
 public:
     ~CbaseSprite() override;
 
+    // Grows whenever any part's picture, colour or visibility changes outside the placing of an animation frame:
+    // what a character drew before then may no longer hold.
+    static std::uint64_t lookChanges() { return s_lookChanges; }
+    void setVisible(bool visible) override;
+    void setColor(Color color) override;
+
     // The part is not ready again until the new picture has been applied.
     void setTextureInfoData(const _TEXTUREINFO* info);
     const _TEXTUREINFO* getTextureInfo() const { return m_info; }
@@ -43,7 +49,6 @@ public:
     // Asks for what placing and drawing the part read, ahead of doing so.
     void readAhead() const { Node::readAhead(&m_turn + 1); }
 
-private:
     // The matrix of the part drawn under `outer`.
     Transform placed(const Transform& outer) {
         Transform matrix = outer;
@@ -55,8 +60,12 @@ private:
         return matrix.scale(getScaleX(), getScaleY())
             .translate(Point{m_offset.x, -m_offset.y} / kContentScale - getAnchorInPoints());
     }
+
+private:
     void turnBy(float degrees);
     void showStripFrame(int frame);
+
+    inline static std::uint64_t s_lookChanges = 0;
 
     enum class Picture : std::uint8_t { None, ToLoad, Downloading, Downloaded, Applied };
     static constexpr int kNoFrame = -1;
