@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -54,10 +55,13 @@ void addDrawn(const Node& node, const Transform& toWorld, Rect& box) {
 }
 
 // `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once. What a
-// list shows of a cell is what its clip leaves.
-void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, std::vector<Part>& parts) {
+// list shows of a cell is what its clip leaves, and a cell's parts know their list by that.
+void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, Rect list, std::vector<Part>& parts) {
     if (!node.isVisible()) return;
-    if (const auto* list = dynamic_cast<const ScrollList*>(&node)) clip = clip.intersection(list->getVisibleArea());
+    if (const auto* scrolling = dynamic_cast<const ScrollList*>(&node)) {
+        clip = clip.intersection(scrolling->getVisibleArea());
+        list = clip;
+    }
     Rect box = drawnBy(node, toWorld);
     const bool lettered = dynamic_cast<const Label*>(&node) != nullptr;
     if (lettered && !box.empty()) {
@@ -66,13 +70,13 @@ void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, 
     }
     if (box.width * box.height <= kLargestPart) {
         box = box.intersection(clip);
-        if (!box.empty()) parts.push_back({box, lettered, dynamic_cast<const ZamSpriteTouch*>(&node) != nullptr});
+        if (!box.empty()) parts.push_back({box, lettered, dynamic_cast<const ZamSpriteTouch*>(&node) != nullptr, list});
     } else if (box.width < kWindowSize.width && box.height < kWindowSize.height && box.top() < top - kTouching) {
         // A board as large as that may carry a title at its top, drawn into it; the window's own is its head.
-        parts.push_back({{box.x, box.top() - kBoardHead, box.width, kBoardHead}, true});
+        parts.push_back({{box.x, box.top() - kBoardHead, box.width, kBoardHead}, true, false, list});
     }
     for (const Ref<Node>& child : node.getChildren()) {
-        addParts(*child, toWorld * child->nodeToParent(), clip, top, parts);
+        addParts(*child, toWorld * child->nodeToParent(), clip, top, list, parts);
     }
 }
 
@@ -172,20 +176,33 @@ std::vector<Rect> controlsOf(const Node& window) {
 
 std::vector<Part> partsOf(const Node& window, Rect box) {
     std::vector<Part> parts;
-    addParts(window, window.nodeToWorld(), {{}, kWindowSize}, box.top(), parts);
+    addParts(window, window.nodeToWorld(), {{}, kWindowSize}, box.top(), {}, parts);
     return parts;
 }
 
 Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls, Rect screen) {
     if (front.empty() || behind.empty()) return {};
-    std::vector<Part> all(parts.begin(), parts.end());
     const Rect head{behind.x, behind.top() - kHead, behind.width, kHead};
+    // What stands fixed round the lists, with the head; that with the cells of the lists that it leaves alone where it
+    // opened; and all of it.
+    std::vector<Part> fixed, besideItsLists;
+    std::ranges::copy_if(parts, std::back_inserter(fixed), [](const Part& part) { return part.list.empty(); });
+    std::ranges::copy_if(parts, std::back_inserter(besideItsLists),
+                         [&](const Part& part) { return overlap(front, part.list) == 0; });
+    fixed.push_back({head, true});
+    besideItsLists.push_back({head, true});
+    std::vector<Part> all(parts.begin(), parts.end());
     all.push_back({head, true});
-    // The head of the window behind comes first: it names the screen the player is on.
-    const auto reckon = [&](Rect at, std::pair<int, int> cut) {
-        return std::tuple(cuts(at, head), cut.first, cut.second);
+    // The head of the window behind comes first: it names the screen the player is on; the cells come last.
+    const auto reckon = [&](Rect at) {
+        const auto [letters, cut] = cutsAt(at, fixed);
+        return std::tuple(cuts(at, head), letters, cut, cutsAt(at, all).second - cut);
     };
-    const auto where = reckon(front, cutsAt(front, all));
+    const auto ofWhatStandsFixed = [](const auto& cut) {
+        return std::tuple(std::get<0>(cut), std::get<1>(cut), std::get<2>(cut));
+    };
+    const auto where = reckon(front);
+    const bool cutsControlsBesideItsLists = cutsAControl(front, besideItsLists);
     const bool cutsControls = cutsAControl(front, all);
     auto fewest = where;
     Point best;
@@ -193,23 +210,29 @@ Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::spa
     const Point least{std::min(screen.x - front.x, 0.0f), std::min(screen.y - front.y, 0.0f)};
     const Point most{std::max(screen.right() - front.right(), 0.0f), std::max(screen.top() - front.top(), 0.0f)};
     for (const Point move : movesNearestFirst()) {
-        if (std::get<2>(fewest) == 0) break;
+        if (std::get<2>(fewest) == 0 && std::get<3>(fewest) == 0) break;
         if (move.x < least.x || move.x > most.x || move.y < least.y || move.y > most.y) continue;
         Rect moved = front;
         moved.x += move.x;
         moved.y += move.y;
-        const std::pair<int, int> cut = cutsAt(moved, all);
-        const bool freesTheHead = std::get<0>(where) && !cuts(moved, head);
-        const bool freesTheControls = cutsControls && !cutsAControl(moved, all);
-        if (cut.second > 0 && tradesCuts(front, moved, all, freesTheHead, freesTheControls)) continue;
-        if (reckon(moved, cut) < fewest && !coversOtherControls(move, controls, all)) {
-            fewest = reckon(moved, cut);
+        const auto cut = reckon(moved);
+        // To leave more of what stands fixed whole, it may come across cells that it left alone, of a list it lies
+        // across already.
+        const bool freesFixedParts = ofWhatStandsFixed(cut) < ofWhatStandsFixed(where);
+        const std::span<const Part> kept = freesFixedParts ? besideItsLists : all;
+        const bool freesTheHead = std::get<0>(where) && !std::get<0>(cut);
+        const bool freesTheControls =
+            (freesFixedParts ? cutsControlsBesideItsLists : cutsControls) && !cutsAControl(moved, kept);
+        if (tradesCuts(front, moved, kept, freesTheHead, freesTheControls)) continue;
+        if (cut < fewest && !coversOtherControls(move, controls, all)) {
+            fewest = cut;
             best = move;
         }
     }
-    const bool fewerLetters =
-        std::pair(std::get<0>(fewest), std::get<1>(fewest)) < std::pair(std::get<0>(where), std::get<1>(where));
-    return std::get<2>(fewest) == 0 || fewerLetters ? best : Point{};
+    const auto letters = [](const auto& cut) { return std::pair(std::get<0>(cut), std::get<1>(cut)); };
+    const bool clear = std::get<2>(fewest) == 0 && std::get<3>(fewest) == 0;
+    const bool clearOfWhatStandsFixed = std::get<2>(fewest) == 0 && std::get<2>(where) > 0;
+    return clear || clearOfWhatStandsFixed || letters(fewest) < letters(where) ? best : Point{};
 }
 
 }  // namespace stacked_windows

@@ -21,12 +21,13 @@ inline constexpr float kTextClearance = 3;
 /// it may be set, and a layer or shade as large as the screen is not the window, nor a glow turning behind its body.
 Rect drawnBoxOf(const Node& window);
 
-/// Something a window shows: a box in window points, whether letters stand in it (a label, a title band) and whether
-/// it takes taps.
+/// Something a window shows: a box in window points, whether letters stand in it (a label, a title band), whether
+/// it takes taps and, for a part of a cell of a scrolling list, the box that the list shows; empty for all else.
 struct Part {
     Rect box;
     bool lettered = false;
     bool control = false;
+    Rect list = {};
 };
 
 /// The boxes, in window points, of the labels (with their clearance), pictures and controls that a window shows; of a
@@ -38,7 +39,11 @@ std::vector<Part> partsOf(const Node& window, Rect box);
 std::vector<Rect> controlsOf(const Node& window);
 
 /// How far (right and up positive) the window in front moves so that none of its four edges runs across the head of
-/// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. By as
+/// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. The
+/// cells of a scrolling list count last: they run under the list's own edges as it scrolls, and a window that lies
+/// across the list cuts some of them wherever it stands. So it may come across cells of a list it lies across that it
+/// left alone, though not across another list, to leave more of what stands fixed round the lists whole (their tabs,
+/// the title, the buttons), and it goes where all that is clear even while cells stay cut. By as
 /// little as that takes, upright moves before sideways ones and downwards before upwards, staying on the screen. Where
 /// no such place lies within reach, it goes where it leaves the head whole, then where it cuts the fewest letters, then
 /// the fewest parts, of the places that cut no part it left alone where it opened nor run further across one it cut

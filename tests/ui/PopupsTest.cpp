@@ -13,6 +13,7 @@
 #include "game/ui/PopupXmlTwoButton.h"
 #include "game/ui/QmPopupServerErr.h"
 #include "game/ui/StackedWindows.h"
+#include "game/ui/cUICustomScroll.h"
 #include "tests/ui/Stage.h"
 
 #include <cstdlib>
@@ -597,6 +598,52 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
         EXPECT_EQ(move.x, c.move.x) << c.what;
         EXPECT_EQ(move.y, c.move.y) << c.what;
     }
+}
+
+// A notice over a window with a list moves clear of the tab above the list though its sides cut the list's rows
+// wherever it stands: the rows scroll under the list's own edges, and they hold it across nothing that stands fixed
+// round the list. It does not come across another list that it left alone, as a row of filters; and where nothing
+// fixed is cut, it still moves clear of a cell.
+TEST(StackedWindows, TheRowsOfAListDoNotHoldAWindowOverTheTabAboveIt) {
+    const auto picture = [](Node* into, Rect box) {
+        auto* drawn = make<ColorLayer>(kWhite, box.size());
+        drawn->setPosition(box.origin());
+        into->addChild(drawn);
+    };
+    const auto addList = [&](Node* into, Rect box, const std::vector<Rect>& cells) {
+        auto* list = make<cUICustomScroll>(static_cast<int>(box.width), static_cast<int>(box.height));
+        list->setPosition(box.origin());
+        list->SetVisitPosition(box.x * kContentScale, box.y * kContentScale);
+        for (const Rect cell : cells) picture(list, cell);
+        into->addChild(list);
+    };
+    // A window with a list from (150, 30) to (490, 230), its cells in list points, pictures of its own beside, and
+    // maybe a row of filters above the list.
+    const auto moveOf = [&](Rect front, const std::vector<Rect>& cells, const std::vector<Rect>& pictures,
+                            bool withFilters = false) {
+        auto* behind = make<Node>();
+        picture(behind, {100, 40, 440, 280});
+        for (const Rect box : pictures) picture(behind, box);
+        addList(behind, {150, 30, 340, 200}, cells);
+        if (withFilters) addList(behind, {150, 228, 340, 20}, {{0, 0, 340, 20}});
+        const Rect box = stacked_windows::drawnBoxOf(*behind);
+        const std::vector<stacked_windows::Part> parts = stacked_windows::partsOf(*behind, box);
+        EXPECT_EQ(std::ranges::count_if(parts, [](const auto& part) { return !part.list.empty(); }),
+                  std::ssize(cells) + (withFilters ? 1 : 0));
+        return stacked_windows::moveClearOf(front, box, parts);
+    };
+    const std::vector<Rect> rows{
+        {0, 0, 340, 40}, {0, 40, 340, 40}, {0, 80, 340, 40}, {0, 120, 340, 40}, {0, 160, 340, 40}};
+    const Point offTheTab = moveOf({170, 45, 300, 225}, rows, {{200, 250, 60, 30}});  // its top across the tab
+    EXPECT_EQ(offTheTab.x, 0);
+    EXPECT_EQ(offTheTab.y, 9) << "up over the tab, still across every row";
+    // Only up by 7 would its foot clear the card at the screen's foot, and its top would then cut the filters.
+    const Point besideTheFilters = moveOf({170, 62, 300, 163}, rows, {{300, 0, 40, 70}}, true);
+    EXPECT_EQ(besideTheFilters.x, 0);
+    EXPECT_EQ(besideTheFilters.y, 0) << "not across the filters to leave the card whole";
+    const Point offTheCell = moveOf({230, 60, 200, 140}, {{0, 150, 100, 40}}, {});  // its side across the cell
+    EXPECT_EQ(offTheCell.x, 0);
+    EXPECT_EQ(offTheCell.y, -19) << "nothing fixed is cut: below the cell";
 }
 
 // A glow that turns behind a reward sweeps its corners far past the window; the window is where its body stands.
