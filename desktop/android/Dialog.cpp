@@ -12,22 +12,25 @@ namespace {
 constexpr const char* kSystemFont = "NanumGothicExtraBold.ttf";
 constexpr float kTextSize = 13;
 
+// The card in the middle, and the sheet at the foot: as low as a header, two lines and a row of buttons need.
+constexpr Rect kMiddleCard{170, 105, 300, 150};
+constexpr Rect kFootSheet{150, 0, 340, 124};
+
 class Dialog : public View {
 public:
-    Dialog(const std::string& title, const std::string& message, const std::vector<Choice>& choices) {
+    Dialog(const std::string& title, const std::string& message, const std::vector<Choice>& choices, Rect card) {
         constexpr Color kShade{0, 0, 0, 130};
-        constexpr Rect kCard{170, 105, 300, 150};
-        constexpr Rect kHeader{kCard.x, kCard.top() - 32, kCard.width, 32};
-        constexpr float kGap = 10, kButtonHeight = 30, kEdge = 2;
+        constexpr float kHeaderHeight = 32, kGap = 10, kButtonHeight = 30, kEdge = 2;
+        const Rect header{card.x, card.top() - kHeaderHeight, card.width, kHeaderHeight};
         addBox({{}, kWindowSize}, kShade);
-        addBox({kCard.x - kEdge, kCard.y - kEdge, kCard.width + 2 * kEdge, kCard.height + 2 * kEdge}, kEdgeColour);
-        addBox(kCard, kSheet);
-        addBox(kHeader, kAccent);
-        addText(title, kHeader.center(), kTextSize, kWhite);
-        addText(message, kCard.center(), kTextSize, kInk);
+        addBox({card.x - kEdge, card.y - kEdge, card.width + 2 * kEdge, card.height + 2 * kEdge}, kEdgeColour);
+        addBox(card, kSheet);
+        addBox(header, kAccent);
+        addText(title, header.center(), kTextSize, kWhite);
+        addText(message, card.center(), kTextSize, kInk);
 
-        const float step = (kCard.width - kGap) / static_cast<float>(choices.size());
-        Rect area{kCard.x + kGap, kCard.y + kGap, step - kGap, kButtonHeight};
+        const float step = (card.width - kGap) / static_cast<float>(choices.size());
+        Rect area{card.x + kGap, card.y + kGap, step - kGap, kButtonHeight};
         for (const Choice& choice : choices) {
             const auto choose = [this, action = choice.action] {
                 removeFromParent();
@@ -43,8 +46,10 @@ public:
 
 }  // namespace
 
-void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices) {
-    director().overlay().addChild(make<Dialog>(title, message, choices));
+void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices,
+                Placement placement) {
+    const Rect card = placement == Placement::FromTheFoot ? kFootSheet : kMiddleCard;
+    director().overlay().addChild(make<Dialog>(title, message, choices, card));
 }
 
 void View::registerWithTouchDispatcher() {

@@ -13,8 +13,13 @@ struct Choice {
     std::function<void()> action = {};
 };
 
+// Where the phone shows its own question: a card in the middle, or a sheet risen from the foot of the screen, as the
+// store shows a purchase, over the foot of whatever the game shows meanwhile and below the middle of it.
+enum class Placement { Middle, FromTheFoot };
+
 // A modal question. Any choice closes it.
-void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices);
+void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices,
+                Placement placement = Placement::Middle);
 
 class View : public engine::Layer {
 public:

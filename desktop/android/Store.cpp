@@ -40,7 +40,8 @@ std::vector<Method> storeMethods() {
         showDialog("測試商店", product + "\n這是測試購買，不會收費。",
                    {{"購買", [=] { report(settle(product, paymentKey) ? Bought : Failed); }},
                     {"取消", [] { report(Cancelled); }},
-                    {"模擬失敗", [] { report(Failed); }}});
+                    {"模擬失敗", [] { report(Failed); }}},
+                   Placement::FromTheFoot);
         return true;
     };
     return {{"buyCashItemInGoogleStore", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z",
