@@ -92,13 +92,21 @@ bool cuts(Rect front, Rect part) {
     return acrossX > kTouching && acrossY > kTouching && !holds(front, part);
 }
 
-// The letters and then the parts that a window there cuts: the fewer, the better it stands.
-std::pair<int, int> cutsAt(Rect front, std::span<const Part> parts) {
-    std::pair<int, int> cut;
+// What a window there cuts of what stands fixed, its letters and its parts, and of the lists' cells.
+struct Cuts {
+    int letters = 0, fixed = 0, cells = 0;
+};
+
+Cuts cutsAt(Rect front, std::span<const Part> parts) {
+    Cuts cut;
     for (const Part& part : parts) {
         if (!cuts(front, part.box)) continue;
-        cut.first += part.lettered ? 1 : 0;
-        ++cut.second;
+        if (!part.list.empty()) {
+            ++cut.cells;
+            continue;
+        }
+        cut.letters += part.lettered ? 1 : 0;
+        ++cut.fixed;
     }
     return cut;
 }
@@ -183,20 +191,18 @@ std::vector<Part> partsOf(const Node& window, Rect box) {
 Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::span<const Rect> controls, Rect screen) {
     if (front.empty() || behind.empty()) return {};
     const Rect head{behind.x, behind.top() - kHead, behind.width, kHead};
-    // What stands fixed round the lists, with the head; that with the cells of the lists that it leaves alone where it
-    // opened; and all of it.
-    std::vector<Part> fixed, besideItsLists;
-    std::ranges::copy_if(parts, std::back_inserter(fixed), [](const Part& part) { return part.list.empty(); });
+    // What stands fixed round the lists and the cells of the lists that it leaves alone where it opened, with the
+    // head; and all of it.
+    std::vector<Part> besideItsLists;
     std::ranges::copy_if(parts, std::back_inserter(besideItsLists),
                          [&](const Part& part) { return overlap(front, part.list) == 0; });
-    fixed.push_back({head, true});
     besideItsLists.push_back({head, true});
     std::vector<Part> all(parts.begin(), parts.end());
     all.push_back({head, true});
     // The head of the window behind comes first: it names the screen the player is on; the cells come last.
     const auto reckon = [&](Rect at) {
-        const auto [letters, cut] = cutsAt(at, fixed);
-        return std::tuple(cuts(at, head), letters, cut, cutsAt(at, all).second - cut);
+        const Cuts cut = cutsAt(at, all);
+        return std::tuple(cuts(at, head), cut.letters, cut.fixed, cut.cells);
     };
     const auto ofWhatStandsFixed = [](const auto& cut) {
         return std::tuple(std::get<0>(cut), std::get<1>(cut), std::get<2>(cut));
@@ -216,6 +222,7 @@ Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::spa
         moved.x += move.x;
         moved.y += move.y;
         const auto cut = reckon(moved);
+        if (!(cut < fewest)) continue;
         // To leave more of what stands fixed whole, it may come across cells that it left alone, of a list it lies
         // across already.
         const bool freesFixedParts = ofWhatStandsFixed(cut) < ofWhatStandsFixed(where);
@@ -223,11 +230,10 @@ Point moveClearOf(Rect front, Rect behind, std::span<const Part> parts, std::spa
         const bool freesTheHead = std::get<0>(where) && !std::get<0>(cut);
         const bool freesTheControls =
             (freesFixedParts ? cutsControlsBesideItsLists : cutsControls) && !cutsAControl(moved, kept);
-        if (tradesCuts(front, moved, kept, freesTheHead, freesTheControls)) continue;
-        if (cut < fewest && !coversOtherControls(move, controls, all)) {
-            fewest = cut;
-            best = move;
-        }
+        if (tradesCuts(front, moved, kept, freesTheHead, freesTheControls) || coversOtherControls(move, controls, all))
+            continue;
+        fewest = cut;
+        best = move;
     }
     const auto letters = [](const auto& cut) { return std::pair(std::get<0>(cut), std::get<1>(cut)); };
     const bool clear = std::get<2>(fewest) == 0 && std::get<3>(fewest) == 0;
