@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 
@@ -10,6 +11,27 @@ namespace engine {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+
+// The shared pages, and the tallest picture that goes on one: the pieces of characters, furniture and controls.
+// The driver keeps the whole of each page, so pages are added a few megabytes at a time.
+constexpr int kPageWidth = 2048, kPageHeight = 512, kTallestOnPage = 256;
+constexpr int kRim = 1;  // pixels, as far as linear filtering reads beyond the edge
+
+// The picture inside a rim of copies of its edge pixels, `kRim` wide.
+std::vector<std::uint8_t> withRim(const Image& image) {
+    const int width = image.width + 2 * kRim, height = image.height + 2 * kRim;
+    std::vector<std::uint8_t> rimmed(std::size_t(width) * height * kBytesPerPixel);
+    for (int y = 0; y < height; ++y) {
+        const int from = std::clamp(y - kRim, 0, image.height - 1);
+        const std::uint8_t* row = &image.rgba[std::size_t(from) * image.width * kBytesPerPixel];
+        std::uint8_t* out = &rimmed[std::size_t(y) * width * kBytesPerPixel];
+        for (int x = 0; x < width; ++x) {
+            std::copy_n(row + std::clamp(x - kRim, 0, image.width - 1) * kBytesPerPixel, kBytesPerPixel,
+                        out + x * kBytesPerPixel);
+        }
+    }
+    return rimmed;
+}
 
 // Adds the real time of its scope to a total.
 class Stopwatch {
@@ -153,13 +175,12 @@ std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     const SDL_FRect visible = visibleArea(image);
 
     const Stopwatch stopwatch(m_seconds);
-    SDL_Texture* handle =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!handle) return nullptr;
-    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-
-    auto texture = std::make_shared<DeviceTexture>(DeviceTexture{{handle, SDL_DestroyTexture}, visible});
+    const bool small = image.width > 0 && image.height > 0 && image.width + 2 * kRim <= kPageWidth &&
+                       image.height + 2 * kRim <= kTallestOnPage;
+    std::shared_ptr<DeviceTexture> texture = small ? onPage(image) : nullptr;
+    if (!texture) texture = alone(image);
+    if (!texture) return nullptr;
+    texture->visible = visible;
     if (m_uploaded.size() == m_uploaded.capacity())
         std::erase_if(m_uploaded, [](const auto& t) { return t.expired(); });
     m_uploaded.push_back(texture);
@@ -167,24 +188,67 @@ std::shared_ptr<DeviceTexture> Device::upload(Image image) {
     return texture;
 }
 
+std::shared_ptr<DeviceTexture> Device::alone(const Image& image) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!handle) return nullptr;
+    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return std::make_shared<DeviceTexture>(DeviceTexture{.handle = {handle, SDL_DestroyTexture}});
+}
+
+std::shared_ptr<DeviceTexture> Device::onPage(const Image& image) {
+    const int width = image.width + 2 * kRim, height = image.height + 2 * kRim;
+    std::erase_if(m_pages, [](const auto& page) { return page->shelves.empty(); });
+    std::optional<Slot> slot;
+    auto page = m_pages.begin();
+    while (page != m_pages.end() && !(slot = (*page)->shelves.take(width, height))) ++page;
+    if (!slot) {
+        SDL_Texture* handle =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight);
+        if (!handle) return nullptr;
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        m_pages.push_back(std::make_shared<Page>(Page{{handle, SDL_DestroyTexture}, {kPageWidth, kPageHeight}}));
+        page = m_pages.end() - 1;
+        slot = (*page)->shelves.take(width, height);
+        if (!slot) return nullptr;
+    }
+    const std::vector<std::uint8_t> rimmed = withRim(image);
+    const SDL_Rect area{slot->x, slot->y, slot->width, slot->height};
+    SDL_UpdateTexture((*page)->handle.get(), &area, rimmed.data(), width * kBytesPerPixel);
+
+    const auto giveBack = [owner = std::weak_ptr(*page)](const Slot* taken) {
+        if (const auto held = owner.lock()) held->shelves.give(*taken);
+        delete taken;
+    };
+    const auto pageWidth = static_cast<float>(kPageWidth), pageHeight = static_cast<float>(kPageHeight);
+    return std::make_shared<DeviceTexture>(
+        DeviceTexture{.handle = (*page)->handle,
+                      .place = {(slot->x + kRim) / pageWidth, (slot->y + kRim) / pageHeight, image.width / pageWidth,
+                                image.height / pageHeight},
+                      .slot = std::shared_ptr<const Slot>(new Slot(*slot), giveBack)});
+}
+
 void Device::dropTextures() {
     flush();
     for (const auto& uploaded : std::exchange(m_uploaded, {})) {
         if (const auto texture = uploaded.lock()) texture->handle.reset();
     }
+    m_pages.clear();
 }
 
 Device::Batch* Device::batchFor(const std::shared_ptr<DeviceTexture>& texture, Blend blend, const SDL_FRect& fan) {
+    SDL_Texture* const handle = texture ? texture->handle.get() : nullptr;
     for (std::size_t i = m_pending, looked = 0; i > 0 && looked < kBatchesLookedBack; --i, ++looked) {
         Batch& batch = m_batches[i - 1];
-        if (batch.texture == texture && batch.blend == blend) return &batch;
+        if (batch.handle == handle && batch.blend == blend) return &batch;
         if (overlap(fan, batch.bounds) &&
             std::any_of(batch.fans.begin(), batch.fans.end(), [&](const SDL_FRect& f) { return overlap(fan, f); }))
             break;
     }
     if (m_pending == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_pending++];
-    batch.texture = texture;
+    batch.handle = handle;
     batch.blend = blend;
     batch.bounds = fan;
     return &batch;
@@ -199,12 +263,17 @@ void Device::addFan(const std::shared_ptr<DeviceTexture>& texture, std::span<con
                     const SDL_FRect& fan, Color color, Blend blend) {
     if (vertices.size() < 3 || fan.w <= 0 || fan.h <= 0) return;
     Batch& batch = *batchFor(texture, blend, fan);
+    if (texture && (batch.pictures.empty() || batch.pictures.back() != texture)) batch.pictures.push_back(texture);
     batch.fans.push_back(fan);
     batch.bounds = unite(batch.bounds, fan);
     const int alpha = m_premultiplies ? color.a : kOpaque;
     const SDL_Color shade{times(color.r, alpha), times(color.g, alpha), times(color.b, alpha), color.a};
     const int first = static_cast<int>(batch.vertices.size());
-    for (const SDL_Vertex& vertex : vertices) batch.vertices.push_back({vertex.position, shade, vertex.tex_coord});
+    const SDL_FRect place = texture ? texture->place : SDL_FRect{0, 0, 1, 1};
+    for (const SDL_Vertex& vertex : vertices) {
+        batch.vertices.push_back(
+            {vertex.position, shade, {place.x + vertex.tex_coord.x * place.w, place.y + vertex.tex_coord.y * place.h}});
+    }
     for (int last = first + 2; last < static_cast<int>(batch.vertices.size()); ++last) {
         batch.indices.insert(batch.indices.end(), {first, last - 1, last});
     }
@@ -215,7 +284,7 @@ void Device::flush() {
     if (!pending.empty()) {
         const Stopwatch stopwatch(m_seconds);
         for (const Batch& batch : pending) {
-            SDL_Texture* handle = batch.texture ? batch.texture->handle.get() : nullptr;
+            SDL_Texture* handle = batch.handle;
             const SDL_BlendMode mode = blendMode(batch.blend, m_premultiplies);
             handle ? SDL_SetTextureBlendMode(handle, mode) : SDL_SetRenderDrawBlendMode(m_renderer, mode);
             SDL_RenderGeometry(m_renderer, handle, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
@@ -223,7 +292,7 @@ void Device::flush() {
         }
     }
     for (Batch& batch : pending) {
-        batch.texture.reset();
+        batch.pictures.clear();
         batch.vertices.clear();
         batch.indices.clear();
         batch.fans.clear();

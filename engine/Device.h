@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Shelves.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ struct DeviceTexture {
     std::shared_ptr<SDL_Texture> handle;
     // Texture coordinates round every pixel that is not fully transparent, and one pixel more for the filtering.
     SDL_FRect visible{0, 0, 1, 1};
+    // Where the picture lies in `handle`, in its texture coordinates: all of it, or the picture's slot on a page that
+    // it shares with others. Coordinates elsewhere are the picture's own.
+    SDL_FRect place{0, 0, 1, 1};
+    std::shared_ptr<const Slot> slot;  // given back to its page with the last copy
 };
 
 // Coordinates here are pixels from the target's top-left corner.
@@ -25,6 +30,8 @@ public:
     static std::unique_ptr<Device> openOffScreen();
 
     bool isCurrent(const DeviceTexture* texture) const { return texture && texture->handle; }
+    // A small picture goes on a page that it shares with others, so that the shapes of many pictures are sent in
+    // one batch: the driver keeps its whole state for each change of texture until the frame is shown.
     std::shared_ptr<DeviceTexture> upload(Image image);
     void dropTextures();
 
@@ -50,7 +57,9 @@ public:
 private:
     // Fans of one texture and blend, sent to SDL in one call.
     struct Batch {
-        std::shared_ptr<DeviceTexture> texture;
+        SDL_Texture* handle = nullptr;
+        // The pictures drawn, held until they are sent: the slot of one let go could take another's pixels first.
+        std::vector<std::shared_ptr<DeviceTexture>> pictures;
         Blend blend = Blend::Normal;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
@@ -58,12 +67,22 @@ private:
         SDL_FRect bounds{};
     };
 
+    // Pictures side by side, each in a rim of its own edge pixels, so that filtering reads at a picture's edge what
+    // it would read from the picture alone.
+    struct Page {
+        std::shared_ptr<SDL_Texture> handle;
+        Shelves shelves;
+    };
+
     Batch* batchFor(const std::shared_ptr<DeviceTexture>& texture, Blend blend, const SDL_FRect& fan);
     void flush();
+    std::shared_ptr<DeviceTexture> alone(const Image& image);
+    std::shared_ptr<DeviceTexture> onPage(const Image& image);
 
     SDL_Renderer* m_renderer;
     bool m_premultiplies;
     std::vector<std::weak_ptr<DeviceTexture>> m_uploaded;
+    std::vector<std::shared_ptr<Page>> m_pages;
     std::vector<Batch> m_batches;  // the first m_pending wait to be sent; the rest keep their storage
     std::size_t m_pending = 0;
     std::size_t m_batchesSent = 0;

@@ -147,9 +147,11 @@ TEST_F(Drawing, ScissorsAreInPixelsAndNest) {
 }
 
 TEST_F(Drawing, ShapesOfOnePictureGoToTheDeviceTogetherUnlessTheyMeetWhatWasDrawnBetween) {
-    enum Picture { Red, Green, BlueInAWideMargin };
-    Texture* const pictures[] = {make<Texture>(square(kRed, 20)), make<Texture>(square(kGreen, 20)),
-                                 make<Texture>(square(kBlue, 8, 16))};
+    // A wide clear margin makes each picture too large to share a page, so that each is a texture of its own.
+    enum Picture { Red, Green, BlueInAWideMargin, SmallRed, SmallGreen };
+    Texture* const pictures[] = {make<Texture>(square(kRed, 20, 60)), make<Texture>(square(kGreen, 20, 60)),
+                                 make<Texture>(square(kBlue, 8, 66)), make<Texture>(square(kRed, 20)),
+                                 make<Texture>(square(kGreen, 20))};
     struct Case {
         const char* what;
         std::vector<std::pair<Picture, Point>> sprites;  // in drawing order
@@ -166,6 +168,10 @@ TEST_F(Drawing, ShapesOfOnePictureGoToTheDeviceTogetherUnlessTheyMeetWhatWasDraw
          {{Green, {20, 20}}, {BlueInAWideMargin, {50, 20}}, {Green, {75, 20}}},
          2,
          {{{50, 20}, kBlue}, {{67, 20}, kGreen}}},
+        {"small pictures on one page, each over the one before",
+         {{SmallRed, {20, 20}}, {SmallGreen, {30, 20}}, {SmallRed, {40, 20}}},
+         1,
+         {{{15, 20}, kRed}, {{25, 20}, kGreen}, {{35, 20}, kRed}}},
     };
     for (const Case& c : cases) {
         m_scene->removeAllChildren();
@@ -175,6 +181,34 @@ TEST_F(Drawing, ShapesOfOnePictureGoToTheDeviceTogetherUnlessTheyMeetWhatWasDraw
         EXPECT_EQ(renderer().deviceBatches() - before, c.batches) << c.what;
         for (const auto& [point, color] : c.pixels) EXPECT_EQ(at(image, point), color) << c.what << " at " << point.x;
     }
+}
+
+// Pictures that share a page are filtered at their edges as if each were alone, and the room of one let go in the
+// middle of a frame is not painted over before that frame's shapes are drawn.
+TEST_F(Drawing, PicturesThatShareAPageKeepTheirOwnPixels) {
+    Texture* const neighbour = make<Texture>(square(kGreen, 5));
+    Texture* const red = make<Texture>(square(kRed, 5));
+    auto* magnified = add<Sprite>({200, 100}, red);
+    add<Sprite>({20, 20}, neighbour);
+    magnified->setScale(8);  // 40 points: from 180 to 220 across and from 80 to 120 up
+    const Image image = desktop::screenshot();
+    int wrong = 0;
+    for (float x = 180.5f; x < 220; x += 0.5f) {
+        for (float y = 80.5f; y < 120; y += 0.5f) wrong += at(image, {x, y}) != kRed;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the magnified picture that are not its red";
+
+    m_scene->removeAllChildren();
+    const Rect source{0, 0, 20, 20};
+    const Image drawn = renderer().paintImage(kWindowSize, kBlack, [&] {
+        Ref<Texture> going = makeRef<Texture>(square(kBlue, 20));
+        renderer().drawQuad(going.get(), source, {10, 10, 20, 20}, kWhite);
+        going = nullptr;
+        const Ref<Texture> coming = makeRef<Texture>(square(kWhite, 20));
+        renderer().drawQuad(coming.get(), source, {100, 10, 20, 20}, kWhite);
+    });
+    EXPECT_EQ(at(drawn, {20, 20}), kBlue);
+    EXPECT_EQ(at(drawn, {110, 20}), kWhite);
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {
