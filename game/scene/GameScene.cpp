@@ -161,9 +161,7 @@ OverTheMap overTheMap(const GameScene& scene) {
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
         const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
-        // A popup round which the map plays on, as it does round a clerk's task, is no window to dim behind; but it is
-        // drawn over the balloons under it all the same, however small it is.
-        if (isWindow(*child, box, inPlay) || (!box.empty() && child->getZOrder() >= zorder::kPopup)) {
+        if (isWindow(*child, box, inPlay)) {
             over.windows.push_back(box);
             continue;
         }
