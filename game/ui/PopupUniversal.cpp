@@ -19,6 +19,12 @@ constexpr float kListGap = 0.5f;
 // As far from the board's right edge as the list starts from its left one.
 constexpr float kListWidth = 184;
 
+// The boards under the texts: one as tall as three lines, about their middle, and one under a list.
+constexpr const char* kLinesBoard = "UI_Resources/Image_PopUp/notice_board_lines.png";
+constexpr const char* kListBoard = "UI_Resources/Image_PopUp/notice_board_list.png";
+constexpr Point kLinesBoardCentre{kLineX, 116};
+constexpr Point kListBoardCentre{kLineX, 115};
+
 constexpr std::string_view kDot = ".   ";
 constexpr std::size_t kMaxDots = 3;
 constexpr float kDotSeconds = 0.2f;
@@ -76,7 +82,10 @@ void PopupUniversal::addTexts(Sprite* panel) {
         m_texts.resize(std::min(m_texts.size(), kMaxLines - 1));
         m_texts.emplace_back(kDot);
     }
-    if (m_texts.size() > kMaxLines) return addList(panel, m_texts);
+    if (m_texts.empty()) return;
+    const bool list = m_texts.size() > kMaxLines;
+    addImage(panel, list ? kListBoard : kLinesBoard, list ? kListBoardCentre : kLinesBoardCentre);
+    if (list) return addList(panel, m_texts);
 
     Label* line = nullptr;
     for (std::size_t index = 0; index < m_texts.size(); ++index) {

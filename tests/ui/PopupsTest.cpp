@@ -54,21 +54,36 @@ protected:
     }
 
     /// Every text stands on the board in the middle of the popup's window picture, clear of its rim and buttons.
+    /// The picture of a popup drawn last at a point of the screen, the one that shows there.
+    static const Sprite* pictureAt(Node* popup, Point world) {
+        const std::vector<Sprite*> pictures = allVisible<Sprite>(popup);
+        const auto last = std::ranges::find_if(pictures.rbegin(), pictures.rend(), [&](const Sprite* picture) {
+            return picture->worldBox().contains(world);
+        });
+        return last == pictures.rend() ? nullptr : *last;
+    }
+
+    static Color colourAt(const Sprite& picture, Point world) {
+        const Point local = picture.convertToNodeSpace(world);
+        const Rect frame = picture.getTextureRect();
+        return picture.getTexture()->image().pixel(
+            static_cast<int>((frame.x + local.x) * kContentScale),
+            static_cast<int>((frame.y + frame.height - local.y) * kContentScale));
+    }
+
+    /// Each text of the popup stands wholly on the board that shows at the popup's middle, of one colour round it.
     static void expectOnBoard(Node* popup, const std::string& name) {
-        const Sprite* window = allVisible<Sprite>(popup).at(0);
-        const Image& picture = window->getTexture()->image();
-        const Rect frame = window->getTextureRect();
-        const auto colourAt = [&](Point local) {
-            return picture.pixel(static_cast<int>((frame.x + local.x) * kContentScale),
-                                 static_cast<int>((frame.y + frame.height - local.y) * kContentScale));
-        };
-        const Color board = colourAt(window->getContentSize().center());
+        const Point middle = allVisible<Sprite>(popup).at(0)->worldBox().center();
+        const Sprite* board = pictureAt(popup, middle);
+        ASSERT_TRUE(board) << name;
+        const Color colour = colourAt(*board, middle);
         for (const Label* label : allVisible<Label>(popup)) {
             if (label->getString().empty()) continue;
             const Rect text = label->nodeToWorld().apply(label->textRect());
             for (const Point corner : {text.origin(), Point{text.right(), text.y}, Point{text.x, text.top()},
                                        Point{text.right(), text.top()}}) {
-                EXPECT_EQ(colourAt(window->convertToNodeSpace(corner)), board) << name << ": " << label->getString();
+                EXPECT_EQ(pictureAt(popup, corner), board) << name << ": " << label->getString();
+                EXPECT_EQ(colourAt(*board, corner), colour) << name << ": " << label->getString();
             }
         }
     }
@@ -287,7 +302,13 @@ TEST_F(Popups, TheUniversalPopupShowsUpToThreeLinesAListOrWaitingDots) {
         expectOnBoard(popup, name);
         return popup;
     };
-    show("universal-two", ePOPUP_TYPE::TwoButtons, {"網路連線狀態不佳。", "是否要重試？"});
+    // A message of a few lines is not set on a slab much taller than they are.
+    PopupUniversal* message = show("universal-two", ePOPUP_TYPE::TwoButtons, {"網路連線狀態不佳。", "是否要重試？"});
+    const std::vector<Label*> lines = allVisible<Label>(message);
+    const float linesTop = lines.front()->worldBox().top(), linesBottom = lines.back()->worldBox().y;
+    const Sprite* board = pictureAt(message, lines.front()->worldBox().center());
+    ASSERT_TRUE(board);
+    EXPECT_LT(board->worldBox().height, linesTop - linesBottom + 40);
     tap("btn_no");
     show("universal-list", ePOPUP_TYPE::OneButton, {"第一行", "第二行", "第三行", "第四行"});
     tap("btn_yes");
