@@ -41,8 +41,8 @@ public:
     virtual void SetVisitPosition(float x, float y) { m_ptVisit = {x, y}; }
     /// Where a drag can start, in window points.
     void setTouchRect(Rect area) { m_rcTouch = area; }
-    /// What is drawn, in window points.
-    Rect getVisibleArea() const { return Rect(m_ptVisit, m_sizeClip) * (1 / kContentScale); }
+    /// What is drawn of the cells, in window points.
+    virtual Rect getVisibleArea() const { return Rect(m_ptVisit, m_sizeClip) * (1 / kContentScale); }
     Layer* getContentLayer() const { return m_pContent; }
     /// The first visible column or row.
     int getCurrentIndex() const { return m_nCurrent; }

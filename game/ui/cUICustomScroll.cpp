@@ -2,6 +2,7 @@
 
 #include "game/data/quest/QuestBook.h"
 #include "game/screens/staff/UILicense.h"
+#include "game/ui/UIClippingPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,10 @@ constexpr const char* kMoreLeft = "CH_UI_Resources/Image_Common/list_more_left";
 constexpr const char* kMoreRight = "CH_UI_Resources/Image_Common/list_more_right";
 constexpr float kMoreSlack = 6;
 constexpr float kMoreInset = 8;  // half the mark's width and a point
+/// How far a row's last whole card may reach past its view, into the panel's margin, rather than leave a bare column.
+constexpr float kReachPastTheView = 12;
+/// Nearer than this to the row's left edge, a card stands at it.
+constexpr float kStandsAtTheEdge = 0.5f;
 constexpr int kMoreZ = 10;
 // Under a mark, the card that the edge cuts fades out towards it, over no more than this, so that it reads as going
 // on beyond the edge rather than as cut off.
@@ -85,7 +90,14 @@ void cUISCroll::setCurrentRange(int range) {
 }
 
 HorizontalList::HorizontalList(int width, int height, int scrollId, int flickPercent)
-    : ScrollList(width, height), m_nScrollId(scrollId), m_flickPercent(flickPercent) {}
+    : ScrollList(width, height), m_nScrollId(scrollId), m_flickPercent(flickPercent) {
+    const Ref<Layer> content{m_pContent};
+    m_pContent->removeFromParent(false);
+    m_pShelf = make<UIClippingPanel>(Rect{{}, kWindowSize});
+    m_pShelf->setAnchorPoint(kAnchorBottomLeft);
+    m_pShelf->addChild(m_pContent);
+    addChild(m_pShelf);
+}
 
 void HorizontalList::initColumns(int viewCount, int count, int rows, Rect touchArea, float tickSeconds) {
     m_nViewCount = viewCount;
@@ -122,9 +134,136 @@ void HorizontalList::onEnter() {
     ScrollList::onEnter();
 }
 
+// The shelf clips the cards; the marks beside them are drawn whole, though they may stand past the view's edge.
 void HorizontalList::visit() {
+    fitRow();
     if (m_moreMarks) placeMoreMarks();
-    ScrollList::visit();
+    Layer::visit();
+}
+
+Rect HorizontalList::getVisibleArea() const {
+    return m_drawnWindow.width > 0 ? m_drawnWindow : ScrollList::getVisibleArea();
+}
+
+// A row longer than its view shows only whole cards, from where its owner put the first: as many as fit, or one more
+// where that one would reach past the view by no more than a margin's worth, and its far end is where the last card
+// stands whole at the right of that window. A row that fits stands centred in its view. Either way no card is cut at
+// rest, and the marks stand beside the cards rather than over them.
+void HorizontalList::fitRow() {
+    // The view in the list's space. The clip stays where it is on the screen while a panel slides or grows in with
+    // the list, so the view is only taken from it while nothing moves the list; until it has once been so, the row
+    // is fitted to the list's own width and moves with its panel.
+    const Rect view = ScrollList::getVisibleArea().intersection({{}, kWindowSize});
+    const Point low = convertToNodeSpace(view.origin());
+    const Point high = convertToNodeSpace({view.right(), view.top()});
+    const Rect clipped{low, Size(high.x - low.x, high.y - low.y)};
+    const auto moving = [this] {
+        for (const Node* node = this; node; node = node->getParent()) {
+            if (node->runningActionCount() > 0) return true;
+        }
+        return false;
+    };
+    const bool still = !moving();
+    if (still) m_restingView = clipped;
+    const Rect frame = m_restingView.width > 0 ? m_restingView : Rect{0, clipped.y, m_sizeView.width, clipped.height};
+    m_frame = frame;
+    if (m_itemList.empty() || !(frame.width > 0) || !std::isfinite(frame.width)) {
+        m_pShelf->setPositionX(0);
+        m_cardsWindow = m_drawnWindow = {};
+        m_rowOverflows = false;
+        m_fittedFor = {};
+        m_pShelf->setClippingRect(view);
+        return;
+    }
+    // The cards' left edges and right edges, column by column, and the narrowest gap between two columns. A card
+    // whose script is wider than its step ends where the next column begins.
+    const auto endOf = [this](std::size_t index) {
+        const cUIScrollitem* cell = m_itemList[index];
+        const float end = cell->getPosition().x + widthOf(m_itemList[index]);
+        const cUIScrollitem* next = getItemIdx(static_cast<int>(index) + m_nRows);
+        return next && next->getPosition().x > cell->getPosition().x ? std::min(end, next->getPosition().x) : end;
+    };
+    float first = std::numeric_limits<float>::max(), last = std::numeric_limits<float>::lowest();
+    float gap = std::numeric_limits<float>::max();
+    for (std::size_t index = 0; index < m_itemList.size(); ++index) {
+        cUIScrollitem* cell = m_itemList[index];
+        const float end = endOf(index);
+        first = std::min(first, cell->getPosition().x);
+        last = std::max(last, end);
+        if (const cUIScrollitem* next = getItemIdx(static_cast<int>(index) + m_nRows)) {
+            gap = std::min(gap, std::max(next->getPosition().x - end, 0.0f));
+        }
+    }
+    if (gap == std::numeric_limits<float>::max()) gap = 0;
+
+    // In the list's space: where the shelf stands, and the cards' window. A row that scrolls keeps the window it was
+    // given when it was filled or its view changed, so that it does not change under a moving row.
+    m_rowOverflows = last - first > frame.width + kMoreSlack;
+    const RowKey key{getItemCount(), m_itemList.front().get(), frame.x, frame.width};
+    if (!m_rowOverflows) {
+        m_shelfX = frame.x + (frame.width - (last - first)) / 2 - first;
+        m_rowFrom = frame.x;
+        m_rowTo = frame.right();
+    } else {
+        // The last whole card may reach a little past the view, as long as the mark beside it stays on the screen.
+        // A card whose pictures spill past its step counts only where all of them fit, and the window ends before the
+        // first card that does not count. `shift` is where the content stands for the count.
+        const float screenRight = convertToNodeSpace({kWindowSize.width, 0}).x;
+        const float limit = std::min(frame.right() + kReachPastTheView, screenRight - 2 * kMoreInset - 2);
+        const auto wholeCardsEnd = [&](float shift) {
+            float whole = std::numeric_limits<float>::lowest(), next = std::numeric_limits<float>::max();
+            for (const auto& cell : m_itemList) {
+                const float start = cell->getPosition().x + shift, end = start + widthOf(cell);
+                if (start < first - kMoreSlack) continue;
+                if (end <= limit || whole < first) {
+                    whole = std::max(whole, end);
+                } else {
+                    next = std::min(next, start);
+                }
+            }
+            return std::max(std::min(whole, next), first);
+        };
+        // The first card that the row's left edge does not cut, where the content stands now.
+        const float offset = m_pContent->getPosition().x;
+        int lead = -1;
+        for (int index = 0; index < getItemCount(); ++index) {
+            const float start = m_itemList[index]->getPosition().x + offset;
+            if (start >= first - kMoreSlack && (lead < 0 || start < m_itemList[lead]->getPosition().x + offset)) {
+                lead = index;
+            }
+        }
+        const float leadStart = lead < 0 ? first : m_itemList[lead]->getPosition().x + offset;
+        if (key != m_fittedFor || m_fittedMoving) {
+            // Counted from that card as though it stood at the left edge: a list that was made to start at some
+            // column has it there. The whole cards stand centred in the room from the row's left edge to the view's
+            // right edge.
+            const float whole = wholeCardsEnd(offset - (leadStart - first));
+            m_shelfX = std::max(0.0f, (frame.right() - whole) / 2);
+            m_rowFrom = m_shelfX + first;
+            m_rowTo = m_shelfX + whole;
+            m_fittedLead = lead;
+        } else if (lead != m_fittedLead && std::abs(leadStart - first) < kStandsAtTheEdge && !m_bAccelerating &&
+                   !m_touchDown && m_pContent->runningActionCount() == 0) {
+            // Cards of different widths fit the window differently at each column: once the row comes to rest with a
+            // card at its left edge, the window's right end moves to the last whole card from there.
+            m_rowTo = m_shelfX + wholeCardsEnd(offset);
+            m_fittedLead = lead;
+        }
+    }
+    m_fittedFor = key;
+    m_fittedMoving = !still;
+    const float from = m_rowFrom, to = m_rowTo;
+    m_pShelf->setPositionX(m_shelfX);
+
+    // The cards' window, and what is drawn: that and half the gap at each side, for the cards' shadows.
+    const auto onScreen = [this](float left, float right, const Rect& height) {
+        const Point a = convertToWorldSpace({left, height.y});
+        const Point b = convertToWorldSpace({right, height.top()});
+        return Rect{a, Size(b.x - a.x, b.y - a.y)};
+    };
+    m_cardsWindow = onScreen(from, to, frame);
+    m_drawnWindow = onScreen(from - gap / 2, to + gap / 2, frame).intersection({{}, kWindowSize});
+    m_pShelf->setClippingRect(m_drawnWindow);
 }
 
 /// From a cell's origin, the height it covers: its script's scene, or else what its pictures cover; failing both,
@@ -141,12 +280,13 @@ std::pair<float, float> heightsOf(cUIScrollitem* cell, float whole) {
     return high > low ? std::pair(low, high) : std::pair(0.0f, whole);
 }
 
-// What is seen of the list is its clip, cut by the window. Some lists place their first cells left of their own
-// origin and clip further out, so the list's own area does not bound it.
+// What is seen is the cards' window once the row is laid out, else the list's clip, cut by the window. Some lists
+// place their first cells left of their own origin and clip further out, so the list's own area does not bound it.
 Rect HorizontalList::seenArea() const {
-    const Rect clip = getVisibleArea().intersection({{}, kWindowSize});
-    const Point low = convertToNodeSpace(clip.origin());
-    const Point high = convertToNodeSpace({clip.right(), clip.top()});
+    const Rect clip =
+        m_cardsWindow.width > 0 ? m_cardsWindow : ScrollList::getVisibleArea().intersection({{}, kWindowSize});
+    const Point low = m_pShelf->convertToNodeSpace(clip.origin());
+    const Point high = m_pShelf->convertToNodeSpace({clip.right(), clip.top()});
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
@@ -173,10 +313,7 @@ void HorizontalList::placeMoreMarks() {
             low = std::min(low, from);
             high = std::max(high, to);
         }
-    } atLeft, atRight, underLeft, underRight;
-    // Where the edge falls between two cards, the mark stands over the edge of the whole one: it fades under the mark
-    // alone, as does the sliver of the next, so that the row still reads as going on rather than as ending there.
-    constexpr float kUnderTheMark = 2 * kMoreInset;
+    } atLeft, atRight;
     for (const auto& cell : m_itemList) {
         const Point at = m_pContent->getPosition() + cell->getPosition();
         const float end = at.x + widthOf(cell);
@@ -187,20 +324,22 @@ void HorizontalList::placeMoreMarks() {
         const float high = std::min(at.y + top, area.top());
         if (at.x < left - kMoreSlack && end > left + kMoreSlack) atLeft.add(std::min(end, right) - left, low, high);
         if (at.x < right - kMoreSlack && end > right + kMoreSlack) atRight.add(right - std::max(at.x, left), low, high);
-        if (at.x < left + kUnderTheMark && end > left) underLeft.add(kUnderTheMark, low, high);
-        if (at.x < right && end > right - kUnderTheMark) underRight.add(kUnderTheMark, low, high);
     }
-    if (atLeft.width <= 0) atLeft = underLeft;
-    if (atRight.width <= 0) atRight = underRight;
     const bool seen = right - left > 2 * kMoreInset && !m_itemList.empty();
     const bool moreLeft = seen && first < left - kMoreSlack;
     const bool moreRight = seen && last > right + kMoreSlack;
     m_moreLeft->setVisible(moreLeft);
     m_moreRight->setVisible(moreRight);
-    m_moreLeft->setPosition({left + kMoreInset, middle});
-    m_moreRight->setPosition({right - kMoreInset, middle});
-    spreadVeil(m_veilLeft.get(), left, moreLeft ? std::min(atLeft.width, kWidestVeil) : 0, atLeft.low, atLeft.high);
-    spreadVeil(m_veilRight.get(), right, moreRight ? std::min(atRight.width, kWidestVeil) : 0, atRight.low,
+    // The marks stand beside the cards' window: in the middle of the free strip of the view there, or, where that is
+    // too narrow, just outside the window.
+    const float shelf = m_pShelf->getPosition().x;
+    const float markLeft = shelf + left - std::max(kMoreInset + 1, (shelf + left - m_frame.x) / 2);
+    const float markRight = shelf + right + std::max(kMoreInset + 1, (m_frame.right() - shelf - right) / 2);
+    m_moreLeft->setPosition({markLeft, middle});
+    m_moreRight->setPosition({markRight, middle});
+    spreadVeil(m_veilLeft.get(), shelf + left, moreLeft ? std::min(atLeft.width, kWidestVeil) : 0, atLeft.low,
+               atLeft.high);
+    spreadVeil(m_veilRight.get(), shelf + right, moreRight ? std::min(atRight.width, kWidestVeil) : 0, atRight.low,
                atRight.high);
 }
 
@@ -216,12 +355,13 @@ bool HorizontalList::ccTouchBegan(const Touch& touch) {
 
     m_ptLastTouch = touch.location;
     m_bDragging = true;
+    m_touchDown = true;
     finishAccelerator();
     return true;
 }
 
 void HorizontalList::ccTouchMoved(const Touch& touch) {
-    if (!m_bEnable || !m_bScrollable || getItemCount() <= m_nViewCount) return;
+    if (!m_bEnable || !m_bScrollable || !scrolls()) return;
     if (QuestBook::getInstance()->HoldScrollForQuest(m_nScrollId)) return;
     if (std::abs(touch.location.x - m_fTouchBeganX) < kTapTolerance) return;
 
@@ -236,10 +376,11 @@ void HorizontalList::ccTouchMoved(const Touch& touch) {
 }
 
 void HorizontalList::ccTouchEnded(const Touch& touch) {
+    m_touchDown = false;
     if (!m_bEnable) return;
     // A list too short to scroll ignores the moves, but a finger that went across it has not tapped: lifting it over
     // another card must not fire that card.
-    if (getItemCount() <= m_nViewCount && std::abs(touch.location.x - m_fTouchBeganX) >= kTapTolerance) {
+    if (!scrolls() && std::abs(touch.location.x - m_fTouchBeganX) >= kTapTolerance) {
         cancelCellTouches();
         return;
     }
@@ -333,13 +474,16 @@ int cUICustomScroll::columnAt(float offset) {
     return width > 0 ? static_cast<int>(offset) / width : 0;
 }
 
-// The far end puts the last cell's left edge a view's count of columns in from the list's left edge. Where the
-// view is as wide as those columns, or narrower, the last cell then stands partly or wholly past the right edge and
-// is never seen whole; the list goes on until the cell's right edge meets the edge of what is seen.
+// The far end puts the last cell's left edge a view's count of columns in from the list's left edge. Where the row
+// has been fitted to whole cards, the far end is where the last of them stands whole at the window's right edge, so
+// that the row ends as it began; otherwise, where the view is as wide as those columns or narrower, the last cell
+// would stand partly or wholly past the right edge and never be seen whole, and the list goes on until the cell's
+// right edge meets the edge of what is seen.
 float cUICustomScroll::farEnd() {
     cUIScrollitem* last = m_itemList.back();
-    const float columnsIn = m_nViewCount * last->getItemWidth() - last->getPosition().x;
     const float lastWhole = seenArea().right() - last->getPosition().x - widthOf(last);
+    if (rowFitted()) return lastWhole;
+    const float columnsIn = m_nViewCount * last->getItemWidth() - last->getPosition().x;
     return std::min(columnsIn, lastWhole);
 }
 
@@ -404,7 +548,7 @@ int UICustomAlterScroll::columnAt(float offset) {
 
 float UICustomAlterScroll::farEnd() {
     cUIScrollitem* last = m_itemList.back();
-    return m_sizeView.width - last->getPosition().x - last->getItemWidth();
+    return seenArea().right() - last->getPosition().x - last->getItemWidth();
 }
 
 void UICustomAlterScroll::columnChanged(bool movingLeft) {

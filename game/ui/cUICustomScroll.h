@@ -7,6 +7,8 @@
 
 #include "game/ui/ScrollList.h"
 
+class UIClippingPanel;
+
 /// The scroll bar, which shows the current column in a bubble. The current screens all hide it.
 class cUISCroll : public cUICmdTarget {
 public:
@@ -33,8 +35,11 @@ public:
     virtual void resizeScroll(int count);
 
     void onEnter() override;
-    /// Also marks each edge beyond which more cells lie, and fades out the card that such an edge cuts.
+    /// Also lays the row out in its view (see fitRow), marks each edge beyond which more cells lie, and fades out the
+    /// card that such an edge cuts.
     void visit() override;
+    /// The cards' window inside the view: whole cards only, between the marks.
+    Rect getVisibleArea() const override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
@@ -44,7 +49,12 @@ protected:
     void initColumns(int viewCount, int count, int rows, Rect touchArea, float tickSeconds);
     void jumpToColumn(int column);
     int lastColumnAtRest() const { return m_nPageCount - m_nViewCount; }
-    /// What is seen of the list, in its own space.
+    /// More cells than the view's count, or a row wider than its view: a view count too large for the view must not
+    /// leave the last cells out of reach.
+    bool scrolls() const { return getItemCount() > m_nViewCount || m_rowOverflows; }
+    /// A row that scrolls and has been fitted to whole cards in its view.
+    bool rowFitted() const { return m_rowOverflows && m_cardsWindow.width > 0; }
+    /// What is seen of the cells, in the space of the layer that holds the moving content.
     Rect seenArea() const;
 
     /// The column at the view's left edge when the content has moved that far to the left.
@@ -61,6 +71,7 @@ protected:
     int m_nRows = 1;
 
 private:
+    void fitRow();
     void placeMoreMarks();
 
     int m_nScrollId;  // for the tutorial, which holds lists still
@@ -71,6 +82,24 @@ private:
     Weak<Node> m_moreRight;
     Weak<Node> m_veilLeft;
     Weak<Node> m_veilRight;
+    // Holds the moving content, shifted so that the row stands centred in the view, and clips it to the cards' window.
+    UIClippingPanel* m_pShelf = nullptr;
+    Rect m_cardsWindow;  // in window points; empty until the row is first laid out
+    Rect m_drawnWindow;
+    Rect m_frame;  // the view, in the list's space
+    Rect m_restingView;
+    // What the row was last fitted for: its cells and its view.
+    struct RowKey {
+        int count = 0;
+        const void* front = nullptr;
+        float x = 0, width = 0;
+        bool operator==(const RowKey&) const = default;
+    } m_fittedFor;
+    float m_shelfX = 0, m_rowFrom = 0, m_rowTo = 0;  // in the list's space
+    bool m_fittedMoving = false;  // the fit was made while the list moved, and is made again once it stands
+    int m_fittedLead = -1;        // the card that stood at the row's left edge when the window was last fitted
+    bool m_touchDown = false;     // a finger that began a drag on the list is still down
+    bool m_rowOverflows = false;
     bool m_moreMarks = true;
 };
 

@@ -301,25 +301,26 @@ TEST_F(Lists, MarksEachEdgeBeyondWhichCellsLie) {
     EXPECT_EQ(marks(), std::pair(false, false));
 }
 
-// Where more cards lie beyond an edge that cuts one, that card fades out towards the edge, under the edge's mark;
-// a card that stands whole at the edge keeps its colour but for the strip under the mark.
+Image paintScreen() {
+    return renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+}
+
+// Where more cards lie beyond an edge that cuts one, that card fades out towards the edge; a card that stands whole
+// at the edge keeps its colour to the edge, its mark standing beside it.
 TEST_F(Lists, ACardThatTheEdgeCutsFadesOutTowardsIt) {
     build(Kind::Custom);
     const auto colourAt = [](float x, float y = kInside.y) {
-        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
-        return screen.pixel(static_cast<int>((kView.x + x) * kContentScale),
-                            static_cast<int>((kWindowSize.height - y) * kContentScale));
+        return paintScreen().pixel(static_cast<int>((kView.x + x) * kContentScale),
+                                   static_cast<int>((kWindowSize.height - y) * kContentScale));
     };
-    constexpr float kBesideTheMark = 18;  // inside the edge, past the mark that stands there
-    const float nearTheRight = kView.width - kBesideTheMark;
+    constexpr float kNearTheEdge = 18;
+    const float nearTheRight = kView.width - kNearTheEdge;
     EXPECT_EQ(colourAt(nearTheRight), kRed) << "whole at the right edge";
-    constexpr float kAboveTheMark = 40;
-    EXPECT_GT(colourAt(kView.width - 4, kInside.y + kAboveTheMark).g, 60) << "whole at the right edge, under the mark";
+    EXPECT_EQ(colourAt(kView.width - 2), kRed) << "whole up to the right edge";
     list->getContentLayer()->setPositionX(-kStep / 2.0f);
     EXPECT_EQ(colourAt(kView.width / 2), kRed) << "a whole card in the middle";
-    const Color veiled = colourAt(nearTheRight);
-    EXPECT_GT(veiled.g, 60) << "cut by the right edge";
-    EXPECT_GT(colourAt(kBesideTheMark).g, 60) << "cut by the left edge";
+    EXPECT_GT(colourAt(nearTheRight).g, 60) << "cut by the right edge";
+    EXPECT_GT(colourAt(kNearTheEdge).g, 60) << "cut by the left edge";
 }
 
 // The fade covers the cards it fades and nothing of the view above or below them.
@@ -330,8 +331,9 @@ TEST_F(Lists, TheFadeKeepsToTheHeightOfTheCards) {
         if (Node* picture = static_cast<Cell*>(list->getItemIdx(index))->picture.get())
             picture->setContentSize({kStep, kCardHeight});
     }
+    paintScreen();
     list->getContentLayer()->setPositionX(-kStep / 2.0f);
-    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    const Image screen = paintScreen();
     const auto colourAt = [&screen](float y) {
         constexpr float kNearTheEdge = 6;
         return screen.pixel(static_cast<int>((kView.right() - kNearTheEdge) * kContentScale),
@@ -341,8 +343,91 @@ TEST_F(Lists, TheFadeKeepsToTheHeightOfTheCards) {
     EXPECT_EQ(colourAt(kCardHeight + 40), kBlack) << "above the cards";
 }
 
+/// A row of `cells` cells of one step in a view of `width` points at the usual place, at rest and drawn once.
+cUICustomScroll* addRow(Node* parent, float width, int cells, int viewCount) {
+    auto* row = make<cUICustomScroll>(static_cast<int>(width), 200);
+    row->initScroll(viewCount, cells, 1, kView.origin());
+    row->setUseSubScroll(true, true);
+    row->setSubScrollVisible(false);
+    row->setPosition(kView.origin());
+    row->SetVisitPosition(kView.x * kContentScale, kView.y * kContentScale);
+    parent->addChild(row);
+    for (int index = 0; index < cells; ++index) {
+        auto* cell = make<Cell>();
+        cell->size = {kStep, 300};
+        cell->setPosition({static_cast<float>(index * kStep), 0});
+        cell->loadSprite();
+        row->addItem(cell);
+    }
+    paintScreen();
+    return row;
+}
+
+// A row longer than its view stands as whole cards, centred, between marks that stand beside them, at its start and
+// at its far end; a row that fits stands centred. Views of a whole number of cards, of a fraction more, of a card
+// but for a few points (the last card reaches past the view rather than leave a bare column), and of a short row.
+TEST_F(Lists, ARowShowsWholeCardsWithItsMarksBesideThem) {
+    struct Case {
+        float width;
+        int cells;
+        int whole;  // cards seen at rest
+    };
+    constexpr Case kCases[] = {{200, kCells, 4}, {230, kCells, 4}, {245, kCells, 5}, {259, kCells, 5}, {200, 3, 3}};
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(testing::Message() << row.width << " points for " << row.cells << " cells");
+        cUICustomScroll* grid = addRow(game, row.width, row.cells, kInView);
+        const bool scrolls = row.cells > row.whole;
+        const auto expectWholeCards = [&](const char* where) {
+            paintScreen();
+            const Rect window = grid->getVisibleArea();
+            const float margin = std::max(0.0f, (row.width - row.whole * kStep) / 2);
+            if (scrolls) {
+                EXPECT_NEAR(window.width, row.whole * kStep, 0.5) << where;
+                EXPECT_NEAR(window.x, kView.x + margin, 0.5) << where << ": centred";
+            } else {
+                EXPECT_NEAR(grid->getItemIdx(0)->convertToWorldSpace({}).x, kView.x + margin, 0.5) << "centred";
+            }
+            for (int index = 0; index < row.cells; ++index) {
+                const float left = grid->getItemIdx(index)->convertToWorldSpace({}).x;
+                const bool inside = left > window.x - 0.5f && left + kStep < window.right() + 0.5f;
+                const bool outside = left + kStep < window.x + 0.5f || left > window.right() - 0.5f;
+                EXPECT_TRUE(inside || outside) << where << ": cell " << index << " cut at " << left;
+            }
+            for (const auto& child : grid->getChildren()) {
+                if (!dynamic_cast<Sprite*>(child.get()) || !child->isVisible()) continue;
+                const float x = grid->convertToWorldSpace(child->getPosition()).x;
+                EXPECT_TRUE(x < window.x || x > window.right()) << where << ": a mark over the cards at " << x;
+            }
+        };
+        expectWholeCards("at the start");
+        for (int drag = 0; drag < 20 && scrolls; ++drag) {
+            sandbox::drag(kInside, kInside - Point(90, 0));
+            sandbox::runSeconds(3);
+        }
+        expectWholeCards("at the far end");
+        if (scrolls) {
+            const float lastRight = grid->getItemIdx(row.cells - 1)->convertToWorldSpace({}).x + kStep;
+            EXPECT_NEAR(lastRight, grid->getVisibleArea().right(), 0.5) << "the last card ends the row";
+        }
+        grid->removeFromParent();
+    }
+}
+
+// A list told that its view holds as many cells as it has, where the view cannot show them all, still scrolls to
+// the last of them.
+TEST_F(Lists, ARowWiderThanItsViewScrollsWhateverItsViewCount) {
+    constexpr int kFew = 5;
+    cUICustomScroll* row = addRow(game, kView.width, kFew, kFew);
+    sandbox::drag(kInside, kInside - Point(90, 0));
+    sandbox::runSeconds(3);
+    paintScreen();
+    const float lastRight = row->getItemIdx(kFew - 1)->convertToWorldSpace({}).x + kStep;
+    EXPECT_NEAR(lastRight, row->getVisibleArea().right(), 0.5);
+}
+
 TEST_F(Lists, EveryCardThatTheEdgeCutsInAGridFadesOut) {
-    // Two rows of cards as the furniture shop's categories stand: the right edge cuts the third card of each row.
+    // Two rows of cards as the furniture shop's categories stand, moved on by half a card: the right edge cuts a card
+    // of each row.
     constexpr Rect kGrid{5, 4, 600, 300};
     auto* grid = make<cUICustomScroll>(static_cast<int>(kGrid.width), static_cast<int>(kGrid.height));
     grid->initScroll(1, kCells, 2, kGrid.origin());
@@ -358,12 +443,14 @@ TEST_F(Lists, EveryCardThatTheEdgeCutsInAGridFadesOut) {
         cell->loadSprite();
         grid->addItem(cell);
     }
-    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    paintScreen();
+    grid->getContentLayer()->setPositionX(-ScriptedCell::kWidth / 2);
+    const Image screen = paintScreen();
     for (const float row : {0.0f, ScriptedCell::kHeight}) {
         const float y = kGrid.y + row + ScriptedCell::kHeight / 2;
         const Color middle = screen.pixel(static_cast<int>((kGrid.x + 390) * kContentScale),
                                           static_cast<int>((kWindowSize.height - y) * kContentScale));
-        const Color nearTheEdge = screen.pixel(static_cast<int>((kGrid.right() - 18) * kContentScale),
+        const Color nearTheEdge = screen.pixel(static_cast<int>((grid->getVisibleArea().right() - 18) * kContentScale),
                                                static_cast<int>((kWindowSize.height - y) * kContentScale));
         EXPECT_EQ(middle, kRed) << "a whole card in the row at " << row;
         EXPECT_GT(nearTheEdge.g, 60) << "the cut card in the row at " << row;
