@@ -210,18 +210,18 @@ void HorizontalList::fitRow() {
         // first card that does not count. `shift` is where the content stands for the count.
         const float screenRight = convertToNodeSpace({kWindowSize.width, 0}).x;
         const float limit = std::min(frame.right() + kReachPastTheView, screenRight - 2 * kMoreInset - 2);
-        const auto wholeCardsEnd = [&](float shift) {
+        const auto wholeCardsEnd = [&](float shift, float from) {
             float whole = std::numeric_limits<float>::lowest(), next = std::numeric_limits<float>::max();
             for (const auto& cell : m_itemList) {
                 const float start = cell->getPosition().x + shift, end = start + widthOf(cell);
-                if (start < first - kMoreSlack) continue;
-                if (end <= limit || whole < first) {
+                if (start < from - kStandsAtTheEdge) continue;
+                if (end <= limit || whole < from) {
                     whole = std::max(whole, end);
                 } else {
                     next = std::min(next, start);
                 }
             }
-            return std::max(std::min(whole, next), first);
+            return std::max(std::min(whole, next), from);
         };
         // The first card that the row's left edge does not cut, where the content stands now.
         const float offset = m_pContent->getPosition().x;
@@ -234,19 +234,21 @@ void HorizontalList::fitRow() {
         }
         const float leadStart = lead < 0 ? first : m_itemList[lead]->getPosition().x + offset;
         if (key != m_fittedFor || m_fittedMoving) {
-            // Counted from that card as though it stood at the left edge: a list that was made to start at some
-            // column has it there. The whole cards stand centred in the room from the row's left edge to the view's
-            // right edge.
-            const float whole = wholeCardsEnd(offset - (leadStart - first));
+            // Counted from that card where it stands a few points from the left edge, as a list that was made to
+            // start at some column has it; from further in, as though it stood at the edge. The whole cards stand
+            // centred in the room from there to the view's right edge.
+            const bool nearTheEdge = std::abs(leadStart - first) <= kMoreSlack;
+            const float from = nearTheEdge ? leadStart : first;
+            const float whole = wholeCardsEnd(nearTheEdge ? offset : offset - (leadStart - first), from);
             m_shelfX = std::max(0.0f, (frame.right() - whole) / 2);
-            m_rowFrom = m_shelfX + first;
+            m_rowFrom = m_shelfX + from;
             m_rowTo = m_shelfX + whole;
             m_fittedLead = lead;
-        } else if (lead != m_fittedLead && std::abs(leadStart - first) < kStandsAtTheEdge && !m_bAccelerating &&
-                   !m_touchDown && m_pContent->runningActionCount() == 0) {
+        } else if (lead != m_fittedLead && std::abs(m_shelfX + leadStart - m_rowFrom) < kStandsAtTheEdge &&
+                   !m_bAccelerating && !m_touchDown && m_pContent->runningActionCount() == 0) {
             // Cards of different widths fit the window differently at each column: once the row comes to rest with a
             // card at its left edge, the window's right end moves to the last whole card from there.
-            m_rowTo = m_shelfX + wholeCardsEnd(offset);
+            m_rowTo = m_shelfX + wholeCardsEnd(offset, leadStart);
             m_fittedLead = lead;
         }
     }
