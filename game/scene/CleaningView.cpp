@@ -52,6 +52,7 @@ void CleaningView::generateSprites(int placed, int left) {
 
 void CleaningView::generateSpritesUI(int placed, int left) {
     removeAllCleanSpriteFromScene();
+    m_plate = counterPart("friend_allclean_plate", {551.5, 297});
     m_title = counterPart("text_friend_allclean_small", {558, 337});
     m_leftDigit = counterPart(digitPicture(left), {556.5, 303});
     m_slash = counterPart("friend_allclean_num_slash", {584, 302});
@@ -59,7 +60,7 @@ void CleaningView::generateSpritesUI(int placed, int left) {
 }
 
 void CleaningView::addSpritesToScene(const std::list<DirtyThing>& trash) {
-    for (Sprite* part : {m_title, m_leftDigit, m_slash, m_placedDigit}) m_scene.addChild(part);
+    for (Sprite* part : {m_plate, m_title, m_leftDigit, m_slash, m_placedDigit}) m_scene.addChild(part);
     for (const DirtyThing& piece : trash) addSpriteDirtyThingToScene(piece);
     addSpritesForPlayingToScene();
 }
@@ -69,7 +70,7 @@ void CleaningView::addSpriteDirtyThingToScene(const DirtyThing& piece) {
 }
 
 void CleaningView::setCounterVisible(bool visible) {
-    hud::setAllShown({m_title, m_leftDigit, m_slash, m_placedDigit}, visible);
+    hud::setAllShown({m_plate, m_title, m_leftDigit, m_slash, m_placedDigit}, visible);
 }
 
 void CleaningView::followHud() {
@@ -85,7 +86,7 @@ void CleaningView::setSpriteNumLeft(int left) {
 }
 
 void CleaningView::removeAllCleanSpriteFromScene() {
-    for (Ref<Sprite>* part : {&m_title, &m_leftDigit, &m_slash, &m_placedDigit}) discard(*part);
+    for (Ref<Sprite>* part : {&m_plate, &m_title, &m_leftDigit, &m_slash, &m_placedDigit}) discard(*part);
 }
 
 void CleaningView::removeSpritesFromScene() {

@@ -44,6 +44,7 @@ private:
     void removeAnimations();
 
     GameScene& m_scene;
+    Ref<Sprite> m_plate;  // under the other four
     Ref<Sprite> m_title, m_slash, m_placedDigit, m_leftDigit;
     std::array<Ref<Sprite>, DirtyThing::kKinds> m_animations;
 };
