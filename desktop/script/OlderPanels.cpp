@@ -154,18 +154,18 @@ void openFriendShop(GameScene& scene) {
     panel->showFriendShop();
 }
 
-// Over the sales state, as for a licence that has made 250 shirts.
+// Over the sales state, as for the nail licence that has made 250 sets of its nail tips.
 void openSales(GameScene& scene) {
     scene.setGamePopupState(State::Sales, true, true);
     scene.setGamePopupState(State::InstantSale, true, true);
     auto* panel = make<CPannelSales>();
     scene.addChild(panel, zorder::kPopup, tagOf(State::InstantSale));
-    panel->ShowSalesWithLicense({{"Name", "條紋襯衫"},
+    panel->ShowSalesWithLicense({{"Name", "法式美甲"},
                                  {"LicenseNum", "3"},
                                  {"EA", "250"},
                                  {"Price", "40"},
                                  {"EXP", "2"},
-                                 {"ImageName", "license_0"}});
+                                 {"ImageName", "license_3"}});
 }
 
 }  // namespace desktop::older
