@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -224,6 +225,72 @@ TEST(BalloonLayout, ACrowdIsLaidOutAsByTryingEveryPair) {
         for (std::size_t index = 0; index < moves.size(); ++index) {
             ASSERT_EQ(moves[index].x, expected[index].x) << index;
             ASSERT_EQ(moves[index].y, expected[index].y) << index;
+        }
+    }
+}
+
+// Crowds over frames in which some balloons walk, come and go, and now and then a control moves or a window opens and
+// closes: what the layout keeps from one frame to the next must leave every move as trying every pair finds it.
+TEST(BalloonLayout, ACrowdOnTheMoveIsLaidOutAsByTryingEveryPair) {
+    constexpr Size kSizes[] = {{40, 40}, {30, 20}, {24, 30}, {60, 40}, {50, 25}};
+    constexpr int kCrowds = 16, kFrames = 40;
+    std::mt19937 chance(2);
+    const auto anywhere = [&](float from, float to, float step) {
+        return from + step * static_cast<float>(std::uniform_int_distribution<int>(0, int((to - from) / step))(chance));
+    };
+    const auto percent = [&](int share) { return std::uniform_int_distribution<int>(0, 99)(chance) < share; };
+    struct Balloon {
+        std::uintptr_t key;
+        Rect box, owner;
+        bool walks;
+    };
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        const int count = std::array{20, 60, 150, 300}[crowd % 4];
+        const float step = crowd % 2 ? 10 : 2.5f;
+        std::uintptr_t keys = 0;
+        const auto newcomer = [&] {
+            const Size size = kSizes[std::uniform_int_distribution<int>(0, std::size(kSizes) - 1)(chance)];
+            const Rect box{anywhere(-40, 660, step), anywhere(-40, 400, step), size.width, size.height};
+            const Rect owner = percent(33) ? Rect{box.x + 10, box.y - 60, 20, 50} : Rect{};
+            return Balloon{++keys, box, owner, percent(20)};
+        };
+        std::vector<Balloon> crowdOf;
+        for (int index = 0; index < count; ++index) crowdOf.push_back(newcomer());
+        std::vector<Rect> controls, windows;
+        for (int index = 0; index < 6; ++index)
+            controls.push_back({anywhere(0, 600, 20), index < 3 ? 320.0f : 0, 40, 40});
+        BalloonLayout::Moves layout;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            // As the map hands them over: from the front to the back, in the order they came where they stand level.
+            std::vector<Balloon> order = crowdOf;
+            std::ranges::stable_sort(order, {}, [](const Balloon& b) { return b.box.y; });
+            std::vector<Rect> boxes, owners;
+            std::vector<const void*> keysNow;
+            for (const Balloon& b : order) {
+                boxes.push_back(b.box);
+                owners.push_back(b.owner);
+                keysNow.push_back(reinterpret_cast<const void*>(b.key));
+            }
+            SCOPED_TRACE(testing::Message() << "crowd " << crowd << " frame " << frame);
+            const std::vector<Point> moves = layout(boxes, keysNow, kWindow, controls, owners, windows);
+            const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, controls, owners, windows);
+            ASSERT_EQ(moves.size(), expected.size());
+            for (std::size_t index = 0; index < moves.size(); ++index) {
+                ASSERT_EQ(moves[index].x, expected[index].x) << index;
+                ASSERT_EQ(moves[index].y, expected[index].y) << index;
+            }
+            for (Balloon& b : crowdOf) {
+                if (!b.walks || percent(30)) continue;
+                const Point by =
+                    percent(50) ? Point{percent(50) ? step : -step, 0} : Point{0, percent(50) ? step : -step};
+                b.box = pairwise::moved(b.box, by);
+                if (!b.owner.empty()) b.owner = pairwise::moved(b.owner, by);
+            }
+            if (percent(20)) crowdOf.erase(crowdOf.begin() + std::uniform_int_distribution<int>(0, count - 1)(chance));
+            if (std::ssize(crowdOf) < count) crowdOf.push_back(newcomer());
+            if (frame % 10 == 9) controls[std::uniform_int_distribution<int>(0, 5)(chance)].x = anywhere(0, 600, 20);
+            if (crowd % 3 == 0 && frame == 20) windows.push_back({100, 20, anywhere(200, 440, 20), 250});
+            if (frame == 30) windows.clear();
         }
     }
 }

@@ -138,16 +138,19 @@ public:
         for (std::vector<Filed>& filed : m_byEdge) filed.clear();
         m_boxes.clear();
         m_shares.clear();
+        m_ids.clear();
         m_everywhere.clear();
         m_seen.clear();
         m_query = 0;
         m_blocker = kNone;
     }
 
-    void add(Rect box, float share) {
+    // `id` names the balloon of the box for those who keep what settled a move (see record); none for the others.
+    void add(Rect box, float share, int id = kNone) {
         const auto index = static_cast<int>(m_boxes.size());
         m_boxes.push_back(box);
         m_shares.push_back(share);
+        m_ids.push_back(id);
         m_seen.push_back(0);
         if (hidesEverywhere(box)) {
             m_everywhere.push_back(index);
@@ -171,18 +174,26 @@ public:
     // it is a box that can be found in the cells.
     bool hidAnyBy(Rect box) {
         if (m_blocker != kNone && !hidesEverywhere(box) &&
-            hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)], shareOf(m_blocker)))
+            hidesUpright(box, m_boxes[static_cast<std::size_t>(m_blocker)], shareOf(m_blocker))) {
+            note(m_blocker);
             return true;
+        }
         m_blocker = kNone;
-        if (hidesEverywhere(box)) return !m_boxes.empty();
+        if (hidesEverywhere(box)) {
+            m_unproven = true;
+            return !m_boxes.empty();
+        }
         const auto at = [&](int index) { return m_boxes[static_cast<std::size_t>(index)]; };
-        if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index), shareOf(index)); }))
+        if (std::ranges::any_of(m_everywhere, [&](int index) { return hides(box, at(index), shareOf(index)); })) {
+            m_unproven = true;
             return true;
+        }
         ++m_query;
         const auto hidden = [&](int index) {
             if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) return false;
             if (!hidesUpright(box, at(index), shareOf(index))) return false;
             m_blocker = index;
+            note(index);
             return true;
         };
         return forEachCell(box, [&](const std::vector<int>& cell) { return std::ranges::any_of(cell, hidden); });
@@ -204,16 +215,44 @@ public:
             for (const int index : cell) {
                 if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
                 const Rect other = m_boxes[static_cast<std::size_t>(index)];
-                const auto slides = hiddenSlides(box, other, shareOf(index), vertical);
-                if (slides && slides->last >= from && slides->first <= to) m_slides.push_back(*slides);
+                auto slides = hiddenSlides(box, other, shareOf(index), vertical);
+                if (!slides || slides->last < from || slides->first > to) continue;
+                slides->index = index;
+                m_slides.push_back(*slides);
             }
             return false;
         });
-        return coveredFromTo(m_slides, from, to);
+        if (!coveredFromTo(m_slides, from, to)) return false;
+        if (m_proof) noteFewestCovering(m_slides, from, to);
+        return true;
     }
+
+    // While `proof` is given, the balloons of the boxes that hide the places tried go into it, so that the search's
+    // outcome can be known to stand while they do.
+    void record(std::vector<int>* proof) {
+        m_proof = proof;
+        m_unproven = false;
+    }
+    // Whether the outcome was settled by placed boxes alone, each of which went into the proof.
+    bool proven() const { return !m_unproven && m_everywhere.empty(); }
+    // Of the last move aside found: the balloon whose edge it was brought onto; and along which axes, across and up
+    // or down, the last search knew there was no room.
+    int provider() const { return m_provider; }
+    std::array<bool, 2> surelyNoRoom() const { return m_sure; }
+    bool anyEverywhere() const { return !m_everywhere.empty(); }
+
+    // The id of a balloon whose box is not kept track of: what it settles is not known to stand.
+    static constexpr int kUnknown = -2;
 
 private:
     float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
+
+    void note(int index) {
+        if (!m_proof) return;
+        const int id = m_ids[static_cast<std::size_t>(index)];
+        if (id == kUnknown) m_unproven = true;
+        if (id >= 0 && (m_proof->empty() || m_proof->back() != id)) m_proof->push_back(id);
+    }
 
     // Far more than the sums of a few steps round, in points and as a share of the coordinates.
     static constexpr float kSureMargin = 1e-3f, kSureShare = 1e-6f;
@@ -274,6 +313,7 @@ private:
     // rounding, those slides need no trying.
     struct Slides {
         float first, last;
+        int index = kNone;  // of the blocker
     };
     static std::optional<Slides> hiddenSlides(Rect box, Rect blocker, float share, bool vertical) {
         const float low = vertical ? box.y : box.x, length = vertical ? box.height : box.width;
@@ -311,6 +351,23 @@ private:
             if (*covered >= high) return true;
         }
         return false;
+    }
+
+    // Of slides sorted by their first that cover every slide from `low` to `high`, notes as few as cover them too:
+    // the fewer boxes a search's outcome hangs on, the longer it stands.
+    void noteFewestCovering(const std::vector<Slides>& slides, float low, float high) {
+        float covered = low;
+        for (auto next = slides.begin(); next != slides.end();) {
+            auto farthest = slides.end();
+            for (; next != slides.end() && next->first <= covered; ++next) {
+                if (farthest == slides.end() || next->last > farthest->last) farthest = next;
+            }
+            if (farthest == slides.end() || farthest->last < covered) break;
+            note(farthest->index);
+            if (farthest->last >= high) return;
+            covered = farthest->last;
+        }
+        m_unproven = true;
     }
 
     // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried.
@@ -355,6 +412,7 @@ private:
     int m_columns = 1, m_rows = 1;
     std::vector<Rect> m_boxes;
     std::vector<float> m_shares;
+    std::vector<int> m_ids;
     std::vector<std::vector<int>> m_cells;
     std::vector<int> m_everywhere;
     std::array<std::vector<Filed>, std::size(kEdges)> m_byEdge;
@@ -364,6 +422,10 @@ private:
     std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
     std::vector<Slides> m_slides;
+    std::vector<int>* m_proof = nullptr;
+    bool m_unproven = false;
+    int m_provider = kNone;
+    std::array<bool, 2> m_sure{};
 };
 
 // The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
@@ -372,6 +434,8 @@ std::optional<Point> Placed::aside(Rect box) {
     const float reach = std::max(box.width, box.height);
     const bool noRoomAcross = surelyNoRoomAlong(box, reach, false);
     const bool noRoomUpOrDown = surelyNoRoomAlong(box, reach, true);
+    m_sure = {noRoomAcross, noRoomUpOrDown};
+    m_provider = kNone;
     if (noRoomAcross && noRoomUpOrDown) return std::nullopt;
     auto road = m_roads.begin();
     for (const Edge edge : kEdges) {
@@ -405,10 +469,14 @@ std::optional<Point> Placed::aside(Rect box) {
         if (cost == kNoRoad) return std::nullopt;
         if (!tied) {
             const Point by = cheapest->by;
+            const int provider = cheapest->index;
             advance(*cheapest, reach);
             const Rect there = moved(box, by);
             if (!staysInWindow(there, box, m_window)) continue;
-            if (!hidAnyBy(there)) return by;
+            if (!hidAnyBy(there)) {
+                m_provider = m_ids[static_cast<std::size_t>(provider)];
+                return by;
+            }
             if (m_blocker != kNone) {
                 const Rect blocker = m_boxes[static_cast<std::size_t>(m_blocker)];
                 for (Road& each : m_roads) passBlocker(each, box, blocker, shareOf(m_blocker), reach);
@@ -424,7 +492,10 @@ std::optional<Point> Placed::aside(Rect box) {
             // The same move from another edge was tried already.
             if (std::any_of(m_tie.begin(), candidate, [&](const Candidate& c) { return c.by == candidate->by; }))
                 continue;
-            if (fits(candidate->by)) return candidate->by;
+            if (fits(candidate->by)) {
+                m_provider = m_ids[static_cast<std::size_t>(candidate->index)];
+                return candidate->by;
+            }
         }
     }
 }
@@ -580,6 +651,23 @@ private:
 
 std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
                                            std::span<const Rect> owners, std::span<const Rect> windows) {
+    return Moves{}(boxes, {}, window, controls, owners, windows);
+}
+
+std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes, std::span<const void* const> keys,
+                                                    Rect window, std::span<const Rect> controls,
+                                                    std::span<const Rect> owners, std::span<const Rect> windows) {
+    // What a balloon's move was settled by includes the window, the controls and the windows.
+    if (window != m_window || !std::ranges::equal(controls, m_controls) || !std::ranges::equal(windows, m_windows)) {
+        m_memos.clear();
+        m_slots.clear();
+        m_free.clear();
+        m_window = window;
+        m_controls.assign(controls.begin(), controls.end());
+        m_windows.assign(windows.begin(), windows.end());
+    }
+    ++m_layout;
+    for (std::vector<float>& edges : m_fresh) edges.clear();
     std::vector<Point> moves(boxes.size());
     // A balloon that moves aside goes under no window either.
     thread_local Placed placed;
@@ -592,32 +680,166 @@ std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect win
     const auto underWindow = [&](Rect box) {
         return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other, kMostlyCovered); });
     };
+    // Each key once: the memos are looked up before any is taken, as their list may grow meanwhile.
+    std::vector<int> slots(boxes.size(), -1);
+    for (std::size_t index = 0; index < keys.size() && index < boxes.size(); ++index)
+        slots[index] = slotOf(keys[index]);
+    std::vector<Memo*> memos(boxes.size());
+    std::vector<char> cameAsBefore(boxes.size());
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (slots[index] < 0) continue;
+        Memo* const memo = &m_memos[static_cast<std::size_t>(slots[index])];
+        memos[index] = memo;
+        cameAsBefore[index] = !memo->fresh && memo->box == boxes[index] && memo->ownerShows == ownerShows(index);
+        memo->box = boxes[index];
+        memo->ownerShows = ownerShows(index);
+        memo->fresh = false;
+        memo->stable = false;
+    }
+    // Where its fate is settled: whether it stands as it stood, and what later ones meet of it.
+    const auto settle = [&](std::size_t index, std::optional<Rect> box) {
+        Memo* const memo = memos[index];
+        if (!memo) return;
+        const bool stable = cameAsBefore[index] && memo->placed == box;
+        memo->placed = box;
+        memo->stable = stable;
+        if (stable || !box) return;
+        for (const Edge edge : kEdges) {
+            std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
+            const float value = placedEdge(*box, edge);
+            edges.insert(std::ranges::upper_bound(edges, value), value);
+        }
+    };
+    // Whether a search for the box at `start` would find the move aside that the memo holds: no box that settled it
+    // has gone or moved, the place it took shows it still, and no box placed anew brings it within the cost of that
+    // place onto one that shows it, along an axis where some room was left.
+    const auto holds = [&](const Memo& memo, Rect start) {
+        if (!std::ranges::all_of(memo.blockers, [this](int slot) { return standsAsItStood(slot); })) return false;
+        if (memo.aside && !standsAsItStood(memo.provider)) return false;
+        if (placed.anyEverywhere()) return false;
+        if (memo.aside && placed.hidAnyBy(moved(start, *memo.aside))) return false;
+        const float reach = std::max(start.width, start.height);
+        const float bound = memo.aside ? costOf(*memo.aside) : std::numeric_limits<float>::infinity();
+        for (const Edge edge : kEdges) {
+            if (memo.surelyNoRoom[isVertical(edge) ? 1 : 0]) continue;
+            const std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
+            const float own = ownEdge(start, edge);
+            const auto from = std::ranges::lower_bound(edges, own - reach - 1);
+            for (auto each = from; each != edges.end() && *each <= own + reach + 1; ++each) {
+                const Point by = moveOf(edge, *each - own);
+                if (std::max(std::abs(by.x), std::abs(by.y)) > reach || costOf(by) > bound) continue;
+                if (memo.aside && by == *memo.aside) continue;
+                const Rect there = moved(start, by);
+                if (staysInWindow(there, start, window) && !placed.hidAnyBy(there)) return false;
+            }
+        }
+        return true;
+    };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
+    // What a balloon that searched for no room keeps of its last search: nothing.
+    const auto settleUnsought = [&](std::size_t index) {
+        if (memos[index]) memos[index]->proven = false;
+        settle(index, std::nullopt);
+    };
     for (const bool cut : {false, true}) {
         for (std::size_t index = 0; index < boxes.size(); ++index) {
             const Rect box = boxes[index];
-            if (!(box.intersects(window) || ownerShows(index))) continue;
+            if (!(box.intersects(window) || ownerShows(index))) {
+                if (!cut) settleUnsought(index);
+                continue;
+            }
             if (underWindow(box)) {
-                if (!cut) moves[index] = outOfSight(box, window);
+                if (!cut) {
+                    moves[index] = outOfSight(box, window);
+                    settleUnsought(index);
+                }
                 continue;
             }
             Point by = intoWindow(box, window);
             if ((by != Point{}) != cut) continue;
-            if (placed.hidAnyBy(moved(box, by))) {
-                if (const std::optional<Point> more = placed.aside(moved(box, by))) {
+            Memo* const memo = memos[index];
+            const Rect start = moved(box, by);
+            if (placed.hidAnyBy(start)) {
+                std::optional<Point> more;
+                if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
+                    more = memo->aside;
+                } else {
+                    if (memo) {
+                        memo->blockers.clear();
+                        placed.record(&memo->blockers);
+                    }
+                    more = placed.aside(start);
+                    placed.record(nullptr);
+                    if (memo) {
+                        memo->proven = placed.proven();
+                        memo->aside = more;
+                        memo->provider = more ? placed.provider() : -1;
+                        memo->surelyNoRoom = placed.surelyNoRoom();
+                    }
+                }
+                if (more) {
                     by = by + *more;
                 } else if (cut && !placed.hidAnyBy(box)) {
                     by = {};
                 } else {
                     if (!hidesEverywhere(box)) moves[index] = outOfSight(box, window);
+                    settle(index, std::nullopt);
                     continue;
                 }
+            } else if (memo) {
+                memo->proven = false;
             }
             moves[index] = by;
-            placed.add(moved(box, by), kMostHidden);
+            placed.add(moved(box, by), kMostHidden, memo ? slots[index] : Placed::kUnknown);
+            settle(index, moved(box, by));
         }
     }
+    forgetUnmet();
     return moves;
+}
+
+int BalloonLayout::Moves::slotOf(const void* key) {
+    const auto [found, added] = m_slots.try_emplace(key, -1);
+    if (!added) {
+        Memo& memo = m_memos[static_cast<std::size_t>(found->second)];
+        // The same key twice in one layout: it is kept for neither.
+        if (memo.layout == m_layout) return -1;
+        memo.layout = m_layout;
+        return found->second;
+    }
+    if (m_free.empty()) {
+        found->second = static_cast<int>(m_memos.size());
+        m_memos.emplace_back();
+    } else {
+        found->second = m_free.back();
+        m_free.pop_back();
+    }
+    Memo& memo = m_memos[static_cast<std::size_t>(found->second)];
+    memo = {};
+    // Met in no layout before this one.
+    memo.layout = m_layout;
+    memo.fresh = true;
+    return found->second;
+}
+
+bool BalloonLayout::Moves::standsAsItStood(int slot) const {
+    // A control or a window stands as in the last layout, or nothing is remembered from there.
+    if (slot < 0) return slot == -1;
+    const Memo& memo = m_memos[static_cast<std::size_t>(slot)];
+    return memo.layout == m_layout && memo.stable;
+}
+
+void BalloonLayout::Moves::forgetUnmet() {
+    for (auto slot = m_slots.begin(); slot != m_slots.end();) {
+        Memo& memo = m_memos[static_cast<std::size_t>(slot->second)];
+        if (memo.layout == m_layout) {
+            ++slot;
+            continue;
+        }
+        memo = {};
+        m_free.push_back(slot->second);
+        slot = m_slots.erase(slot);
+    }
 }
 
 std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* owner) {
@@ -728,9 +950,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // The front of the room is the lower part of the screen, and its balloons keep their places first.
     std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
     Arrangement now;
+    m_keys.clear();
     for (const Shown& entry : shown) {
         now.boxes.push_back(entry.box);
         now.owners.push_back(entry.figure);
+        m_keys.push_back(entry.balloon->key);
     }
     const auto withClearance = [](Rect box) {
         return Rect{box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
@@ -739,7 +963,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     std::ranges::transform(windows, std::back_inserter(now.windows), withClearance);
     // Where nothing has moved, the moves are those worked out last.
     if (now != m_last) {
-        m_moves = movesFor(now.boxes, {{}, kWindowSize}, now.controls, now.owners, now.windows);
+        m_moves = m_search(now.boxes, m_keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
         m_last = std::move(now);
     }
     for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];

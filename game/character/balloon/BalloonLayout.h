@@ -4,6 +4,7 @@
 // must move from there. The parts' positions include that move, so taps find a balloon where it is drawn.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -47,6 +48,51 @@ public:
     // what would show of it beside the window's controls would read as one of them.
     static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {},
                                        std::span<const Rect> owners = {}, std::span<const Rect> windows = {});
+
+    // The same moves, worked out frame after frame for balloons that `keys` names, one a box. A balloon that comes as
+    // it came and was hidden where it stands keeps the move aside it found, while every box that settled it, by
+    // hiding a place that it tried or by giving the edge of the place it took, stands as it stood, and no box placed
+    // anew offers a place as cheap that shows it. In a crowd most balloons stand still, and most of those that find
+    // no room are boxed in by others that stand still too.
+    class Moves {
+    public:
+        std::vector<Point> operator()(std::span<const Rect> boxes, std::span<const void* const> keys, Rect window,
+                                      std::span<const Rect> controls = {}, std::span<const Rect> owners = {},
+                                      std::span<const Rect> windows = {});
+
+    private:
+        // What one balloon's move was worked out from.
+        struct Memo {
+            Rect box;
+            bool ownerShows = false;
+            unsigned layout = 0;  // the last that met it
+            bool fresh = false;   // met first in that one
+            bool stable = false;  // in that one it came as in the one before, and was placed as there
+            std::optional<Rect> placed;
+            // How the move aside was found, where the balloon was hidden where it stood.
+            bool proven = false;
+            std::optional<Point> aside;
+            int provider = -1;                   // whose edge it was brought onto; none for a control or window
+            std::array<bool, 2> surelyNoRoom{};  // across, and up or down
+            std::vector<int> blockers;           // the balloons that hid the places it tried
+        };
+        // The memo of the key, made for it where it is new; none for a key met twice in one layout.
+        int slotOf(const void* key);
+        // Whether the balloon in the slot has already come in this layout as it came in the last, and was placed as
+        // there; a control or a window does (their slot is -1).
+        bool standsAsItStood(int slot) const;
+        void forgetUnmet();
+
+        std::vector<Memo> m_memos;
+        std::unordered_map<const void*, int> m_slots;
+        std::vector<int> m_free;
+        unsigned m_layout = 0;
+        Rect m_window;
+        std::vector<Rect> m_controls, m_windows;
+        // The edges of the boxes placed in this layout that were not placed so in the last, in the order of the four
+        // edges of a move aside: tops, rights, lefts and bottoms.
+        std::array<std::vector<float>, 4> m_fresh;
+    };
 
 private:
     struct Part {
@@ -119,6 +165,8 @@ private:
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last;
     std::vector<Point> m_moves;
+    Moves m_search;
+    std::vector<const void*> m_keys;
     std::vector<Rect> m_controls, m_windows;  // as the last layout was given them, without the clearance
     Seen m_seeing;                            // what is seen of one balloon now, to set beside what was
 };
