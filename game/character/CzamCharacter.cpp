@@ -41,6 +41,14 @@ struct CzamCharacter::DrawnPart {
     Kind kind = Kind::Hidden;
     bool isPlaced = false;
     bool isPrepared = false;
+
+    static Kind kindOf(const CbaseSprite& sprite) {
+        if (!sprite.isReady() || !sprite.isVisible()) return Kind::Hidden;
+        return sprite.getChildren().empty() ? Kind::Quad : Kind::WithChildren;
+    }
+};
+
+struct CzamCharacter::DrawnLooks {
     Transform matrix;
     PreparedQuad quad;
 };
@@ -49,9 +57,6 @@ CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 
 CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
     : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {
-    std::ranges::generate(m_bodyParts, makeRef<CbaseSprite>);
-    std::ranges::generate(m_clothesParts, makeRef<CbaseSprite>);
-    std::ranges::generate(m_carried, makeRef<CbaseSprite>);
     m_drawList.reserve(kMaxDrawnParts);
 }
 
@@ -91,9 +96,8 @@ void CzamCharacter::kill() {
     m_animation = nullptr;
     m_drawList.clear();
     m_drawn.clear();
-    m_partsPlaced = true;
-    for (CbaseSprite* sprite : m_bodyParts) sprite->changeClotheAndRemoveResource();
-    for (CbaseSprite* sprite : m_clothesParts) sprite->changeClotheAndRemoveResource();
+    for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
+    for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
     removeLiftPart();
 }
 
@@ -103,9 +107,9 @@ void CzamCharacter::linkBaseParts(int sex) {
     for (int kind = 0; kind < part::kCount; ++kind) {
         const int type = sex == 0 ? part::kBodyOfSex0 : part::kBodyOfOtherSex;
         if (const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(kind, type)) {
-            m_bodyParts[kind]->setTextureInfoData(info);
+            m_bodyParts[kind].setTextureInfoData(info);
             // The others are fetched when a pose first shows them, which for a baby's parts may be never.
-            if (m_textures->isDownloaded(info->nameIndex)) loadPresentPicture(*m_bodyParts[kind]);
+            if (m_textures->isDownloaded(info->nameIndex)) loadPresentPicture(m_bodyParts[kind]);
         }
     }
 }
@@ -181,13 +185,17 @@ void CzamCharacter::updateAniFrame(float) {
     sprite.setScaleY(layer.scaleY);
     sprite.setFlipX(layer.flip * m_flip == kMirrored);
     m_drawList.push_back(&sprite);
+    m_drawn.push_back({&sprite, DrawnPart::kindOf(sprite)});
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
     if (!sprite.isReady()) return;
     place(sprite, layer);
-    // Set on every frame, so that a part faded in one frame is whole again in the next.
-    sprite.setOpacity(static_cast<int>(std::clamp(layer.opacity, 0.f, part::kOpaque) * kOpaque / part::kOpaque));
+    // Set on every frame, so that a part faded in one frame is whole again in the next. Most layers are opaque.
+    const int opacity = layer.opacity >= part::kOpaque
+                            ? kOpaque
+                            : static_cast<int>(std::max(layer.opacity, 0.f) * kOpaque / part::kOpaque);
+    if (opacity != sprite.getOpacity()) sprite.setOpacity(opacity);
 
     const int firstOffset = sprite.getTextureInfo()->firstOffset;
     if (firstOffset < 0 || layer.kind >= part::kCount) return;
@@ -198,12 +206,12 @@ void CzamCharacter::updateAniFrame(float) {
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
-    if (layer && wears(slot)) placeItem(*m_clothesParts[slot], *layer);
+    if (layer && wears(slot)) placeItem(m_clothesParts[slot], *layer);
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
     if (!showsBodyPart(layer.kind)) return;
-    CbaseSprite& sprite = *m_bodyParts[layer.kind];
+    CbaseSprite& sprite = m_bodyParts[layer.kind];
     if (sprite.isReady()) {
         place(sprite, layer);
     } else {
@@ -230,8 +238,8 @@ void CzamCharacter::updateAniFrame(float) {
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
-    m_partsPlaced = true;
     m_drawList.clear();
+    m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
     const std::span<const _ANIDATA_LAYER> layers = m_textures->layersOf(frame);
@@ -239,12 +247,14 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
         if (index + kReadAhead < layers.size()) {
             const int ahead = layers[index + kReadAhead].kind;
             if (ahead >= 0 && ahead < part::kCount) {
-                if (showsBodyPart(ahead)) m_bodyParts[ahead]->readAhead();
-                if (wears(ahead)) m_clothesParts[ahead]->readAhead();
+                if (showsBodyPart(ahead)) m_bodyParts[ahead].readAhead();
+                if (wears(ahead)) m_clothesParts[ahead].readAhead();
             }
         }
         makeLayer(layers[index]);
     }
+    // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
+    m_drawnAtLookChanges = CbaseSprite::lookChanges();
 }
 
 std::uint64_t CzamCharacter::shownBodyParts() const {
@@ -260,7 +270,7 @@ std::uint64_t CzamCharacter::shownBodyParts() const {
 
 void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
     if (m_carriedCount == kMaxCarried) return;
-    CbaseSprite& sprite = *m_carried[m_carriedCount];
+    CbaseSprite& sprite = m_carried[m_carriedCount];
     if (!sprite.getTextureInfo() || sprite.getTextureInfo()->kind != layer.kind) {
         const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(layer.kind, part::kCarriedObject);
         if (!info) return;
@@ -272,58 +282,56 @@ void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
 }
 
 void CzamCharacter::removeLiftPart() {
-    for (CbaseSprite* sprite : m_carried) sprite->changeClotheAndRemoveResource();
+    for (CbaseSprite& sprite : m_carried) sprite.changeClotheAndRemoveResource();
 }
 
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
     const Renderer::Setting setting = target.setting();
-    if (m_partsPlaced || setting != m_drawnUnder || m_drawnAtLookChanges != CbaseSprite::lookChanges())
-        sortParts(setting);
+    if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
+    if (setting != m_drawnUnder) {
+        for (DrawnPart& drawn : m_drawn) drawn.isPlaced = drawn.isPrepared = false;
+        m_drawnUnder = setting;
+    }
     const bool watched = target.isWatched(), rasterising = target.isRasterising();
-    for (DrawnPart& drawn : m_drawn) {
+    if (watched || rasterising) m_drawnLooks.resize(std::max(m_drawnLooks.size(), m_drawn.size()));
+    for (std::size_t index = 0; index < m_drawn.size(); ++index) {
+        DrawnPart& drawn = m_drawn[index];
         if (drawn.kind == DrawnPart::Kind::WithChildren) {
             // A part has no children of its own; should one be given some, it draws them as any sprite does.
             target.matrix() = setting.matrix;
             drawn.sprite->visit();
         }
         if (drawn.kind != DrawnPart::Kind::Quad || (!watched && !rasterising)) continue;
+        DrawnLooks& looks = m_drawnLooks[index];
         if (!drawn.isPlaced) {
-            drawn.matrix = drawn.sprite->placed(setting.matrix);
+            looks.matrix = drawn.sprite->placed(setting.matrix);
             drawn.isPlaced = true;
         }
-        target.matrix() = drawn.matrix;
+        target.matrix() = looks.matrix;
         target.announce(*drawn.sprite);
         if (!rasterising) continue;
         if (!drawn.isPrepared) {
-            drawn.sprite->prepareQuad(drawn.quad);
+            drawn.sprite->prepareQuad(looks.quad);
             drawn.isPrepared = true;
         }
-        target.drawPrepared(drawn.quad);
+        target.drawPrepared(looks.quad);
     }
     target.matrix() = setting.matrix;
 }
 
-void CzamCharacter::sortParts(const Renderer::Setting& setting) {
-    m_drawn.resize(m_drawList.size());
-    for (std::size_t index = 0; index < m_drawList.size(); ++index) {
-        if (index + kReadAhead < m_drawList.size()) m_drawList[index + kReadAhead]->readAhead();
-        CbaseSprite& sprite = *m_drawList[index];
+void CzamCharacter::sortParts() {
+    for (std::size_t index = 0; index < m_drawn.size(); ++index) {
+        if (index + kReadAhead < m_drawn.size()) m_drawn[index + kReadAhead].sprite->readAhead();
         DrawnPart& drawn = m_drawn[index];
-        drawn.sprite = &sprite;
-        drawn.kind = !sprite.isReady() || !sprite.isVisible() ? DrawnPart::Kind::Hidden
-                     : !sprite.getChildren().empty()          ? DrawnPart::Kind::WithChildren
-                                                              : DrawnPart::Kind::Quad;
-        drawn.isPlaced = drawn.isPrepared = false;
+        drawn = {drawn.sprite, DrawnPart::kindOf(*drawn.sprite)};
     }
-    m_drawnUnder = setting;
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
-    m_partsPlaced = false;
 }
 
 void CzamCharacter::setTanning(bool tanned) {
-    for (CbaseSprite* sprite : m_bodyParts) sprite->setColor(tanned ? kTannedSkin : kWhite);
+    for (CbaseSprite& sprite : m_bodyParts) sprite.setColor(tanned ? kTannedSkin : kWhite);
 }
 
 bool CzamCharacter::isDrawn() const {

@@ -8,10 +8,10 @@
 #include "engine/Renderer.h"
 #include "game/character/animation/AnimationNumbers.h"
 #include "game/character/animation/AnimationRecords.h"
+#include "game/character/animation/CbaseSprite.h"
 #include "game/core/GameIsoSprite.h"
 #include "game/data/RecordTypes.h"
 
-class CbaseSprite;
 class CtextureManager;
 class GCharacter;
 
@@ -82,11 +82,12 @@ public:
 private:
     static constexpr int kMaxCarried = 22;
 
-    // A part of the draw list as the character last made it ready for the renderer.
+    // A part of the draw list as the character last made it ready for the renderer, and what drawing it made of it.
     struct DrawnPart;
-    // Notes anew which parts draw and how, forgetting what they drew: after a frame was placed, a part's looks
-    // changed, or under a new setting.
-    void sortParts(const Renderer::Setting& setting);
+    struct DrawnLooks;
+    // Notes anew which parts draw, forgetting what they drew: after a part's looks changed. A frame placed notes
+    // its parts as it places them.
+    void sortParts();
 
     void updateAniFrame(float);
     void linkBaseParts(int sex);
@@ -108,17 +109,20 @@ private:
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     CtextureManager* m_textures = nullptr;
-    std::array<Ref<CbaseSprite>, part::kCount> m_bodyParts;
-    std::array<Ref<CbaseSprite>, part::kCount> m_clothesParts;
-    std::array<Ref<CbaseSprite>, kMaxCarried> m_carried;
+    // Held in the character itself, one after another: each frame places dozens of them, and a crowd's frame
+    // thousands, which read far fewer scattered lines of memory so.
+    std::array<CbaseSprite, part::kCount> m_bodyParts;
+    std::array<CbaseSprite, part::kCount> m_clothesParts;
+    std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedCount = 0;
     std::uint64_t m_shownBodyParts = 0;
     std::vector<CbaseSprite*> m_drawList;
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
+    // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.
     std::vector<DrawnPart> m_drawn;
+    std::vector<DrawnLooks> m_drawnLooks;
     Renderer::Setting m_drawnUnder;
     std::uint64_t m_drawnAtLookChanges = 0;
-    bool m_partsPlaced = true;
 
     const _ANIMATION_DATA* m_animation = nullptr;
     const _ANIDATA_LAYER* m_referenceLayer = nullptr;

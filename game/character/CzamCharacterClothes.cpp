@@ -56,7 +56,7 @@ void CzamCharacter::linkWithPair(int slot, int item) {
 void CzamCharacter::linkItemParts(int slot, int item) {
     const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(textureKindOf(slot), item);
     m_clothes[slot] = info ? item : 0;
-    CbaseSprite& sprite = *m_clothesParts[slot];
+    CbaseSprite& sprite = m_clothesParts[slot];
     if (!info || (sprite.getTextureInfo() == info && sprite.isReady())) return;
 
     sprite.changeClotheAndRemoveResource();
@@ -76,7 +76,7 @@ void CzamCharacter::finishDownloadResItemPart() {
     for (int slot = 0; slot < part::kCount; ++slot) {
         const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(textureKindOf(slot), m_clothes[slot]);
         if (!wears(slot) || !info) continue;
-        CbaseSprite& sprite = *m_clothesParts[slot];
+        CbaseSprite& sprite = m_clothesParts[slot];
         sprite.changeClotheAndRemoveResource();
         sprite.setTextureInfoData(info);
         m_partsMissing |= !loadPresentPicture(sprite);
@@ -87,7 +87,7 @@ void CzamCharacter::delClothesWithSubParts(int slot) {
     if (!isSlot(slot)) return;
     for (int takenOff : {slot, secondSlotOf(slot).value_or(slot)}) {
         m_clothes[takenOff] = 0;
-        m_clothesParts[takenOff]->changeClotheAndRemoveResource();
+        m_clothesParts[takenOff].changeClotheAndRemoveResource();
     }
 }
 
