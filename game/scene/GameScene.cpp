@@ -105,6 +105,12 @@ void addControlBoxes(const Node& node, const Transform& toWorld, std::vector<Rec
     }
 }
 
+// A node that has nothing of its own to draw and no children, as the keeper of a state balloon whose pictures hang on
+// the map, is no window, no control and no shade: the walks over the screens pass it by before they ask anything
+// dearer, for there is one of those on the game layer for each balloon in the crowd. A point stays a point under any
+// transform, so nothing it could be measured by has any size.
+bool drawsNothing(const Node& node) { return node.getChildren().empty() && node.getContentSize() == Size{}; }
+
 // What lies over the map, which its balloons keep clear of: the controls of the HUDs under every popup, and the
 // windows open over it.
 struct OverTheMap {
@@ -157,7 +163,7 @@ OverTheMap overTheMap(const GameScene& scene) {
     const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
     const Transform sceneToWorld = scene.nodeToWorld();
     for (const Ref<Node>& child : scene.getChildren()) {
-        if (child.get() == scene.getLayerMap() || !child->isVisible()) continue;
+        if (child.get() == scene.getLayerMap() || !child->isVisible() || drawsNothing(*child)) continue;
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
         const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
@@ -386,7 +392,7 @@ void GameScene::putAwayOtherShades(const Node* window) {
     std::vector<Node*> shades;   // up to and under the window in front
     bool reached = false;
     const auto gather = [&](const auto& self, Node& node, int depth) -> void {
-        if (reached || !node.isVisible() || &node == m_mapLayer.get()) return;
+        if (reached || !node.isVisible() || &node == m_mapLayer.get() || drawsNothing(node)) return;
         if (&node == window) {
             for (const Ref<Node>& child : node.getChildren()) {
                 if (isShade(*child)) shades.push_back(child.get());
@@ -412,28 +418,33 @@ void GameScene::putAwayOtherShades(const Node* window) {
 GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const {
     const auto& children = parent.getChildren();
     const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
-    std::vector<bool> windows(children.size());
+    // The children that may draw something, in their order, each with whether it is a window.
+    struct Screen {
+        Node* node;
+        bool window;
+    };
+    std::vector<Screen> screens;
     for (std::size_t index = first; index < children.size(); ++index) {
-        windows[index] = ::isWindow(*children[index], windowBoxOf(*this, *children[index]), inPlay);
+        Node& child = *children[index];
+        if (!drawsNothing(child)) screens.push_back({&child, ::isWindow(child, windowBoxOf(*this, child), inPlay)});
     }
-    const auto isWindow = [&](std::size_t index) { return windows[index]; };
     std::optional<std::size_t> front;
-    for (std::size_t index = first; index < children.size() && stateTag; ++index) {
-        if (children[index]->getTag() == *stateTag && isWindow(index)) front = index;
+    for (std::size_t index = 0; index < screens.size() && stateTag; ++index) {
+        if (screens[index].node->getTag() == *stateTag && screens[index].window) front = index;
     }
-    for (std::size_t index = children.size(); !front && index-- > first;) {
-        if (isWindow(index)) front = index;
+    for (std::size_t index = screens.size(); !front && index-- > 0;) {
+        if (screens[index].window) front = index;
     }
     if (!front) {
-        for (std::size_t index = children.size(); index-- > first;) {
-            if (Node* popup = popupOfScreenOverTheMap(*children[index])) return {popup, nullptr};
+        for (std::size_t index = screens.size(); index-- > 0;) {
+            if (Node* popup = popupOfScreenOverTheMap(*screens[index].node)) return {popup, nullptr};
         }
         return {};
     }
 
-    FrontWindow found{children[*front].get()};
-    for (std::size_t index = *front; !found.behind && index-- > first;) {
-        if (isWindow(index)) found.behind = children[index].get();
+    FrontWindow found{screens[*front].node};
+    for (std::size_t index = *front; !found.behind && index-- > 0;) {
+        if (screens[index].window) found.behind = screens[index].node;
     }
     return found;
 }

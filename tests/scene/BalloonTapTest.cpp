@@ -47,6 +47,17 @@ protected:
         return *person;
     }
 
+    // A balloon of its own owner laid out in the middle of the window.
+    Node* bubbleInTheMiddle() {
+        Node* mapLayer = game->getLayerMap();
+        Node* bubble = make<Node>();
+        bubble->setContentSize({30, 30});
+        bubble->setAnchorPoint(kAnchorCenter);
+        mapLayer->addChild(bubble);
+        BalloonLayout::getInstance()->place(bubbleOwner, bubble, mapLayer->convertToNodeSpace(kWindowSize.center()));
+        return bubble;
+    }
+
     GameSceneTouch& touch() const { return *game->getM_isGameSceneTouch(); }
     Sprite* balloon() const { return caller->getM_stateBalloon()->GetSprite(); }
     Point balloonMiddle() const { return ZamUtility::getRectInMap(balloon()).center(); }
@@ -63,6 +74,7 @@ protected:
     CIsometricMap& map = *CIsometricMap::sharedMap();
     GCharacter* caller = nullptr;
     GCharacter* bystander = nullptr;
+    Ref<Node> bubbleOwner = makeRef<Node>();
 };
 
 // The one who comes later in the list stands under the balloon, and the balloon's owner still takes the touch.
@@ -108,13 +120,7 @@ TEST_F(BalloonTaps, AFingerOnABalloonSelectsNoFurnitureUnderIt) {
 // backdrop: on the game layer, on the scene in front of it, or a popup of a screen of the map such as the visit's HUD.
 // One that a window covers in large part goes out of the screen until the window closes.
 TEST_F(BalloonTaps, NoBalloonShowsFromUnderAWindow) {
-    Node* mapLayer = game->getLayerMap();
-    const Ref<Node> owner = makeRef<Node>();
-    Node* bubble = make<Node>();
-    bubble->setContentSize({30, 30});
-    bubble->setAnchorPoint(kAnchorCenter);
-    mapLayer->addChild(bubble);
-    BalloonLayout::getInstance()->place(owner, bubble, mapLayer->convertToNodeSpace(kWindowSize.center()));
+    Node* bubble = bubbleInTheMiddle();
     runFrames(2);
     const Rect around{kWindowSize.center() - Point{90, 90}, Size{180, 180}};
     const auto showsUnder = [&] {
@@ -140,6 +146,33 @@ TEST_F(BalloonTaps, NoBalloonShowsFromUnderAWindow) {
         runFrames(2);
         EXPECT_TRUE(showsUnder()) << where << ", once it has closed";
     }
+}
+
+// Each balloon in a crowd has a keeper on the game layer that draws nothing itself; among a hundred of them a window
+// that has no parts of its own still counts: the balloon under it goes, and the scene's shade lies right under it.
+TEST_F(BalloonTaps, AWindowWithNoPartsCountsAmongTheKeepersOfACrowdsBalloons) {
+    Node* bubble = bubbleInTheMiddle();
+    for (int keeper = 0; keeper < 100; ++keeper) game->addChild(makeRef<CStateBalloon>());
+    runFrames(2);
+    const auto shows = [&] { return !bubble->worldBox().intersection(Rect{{}, kWindowSize}).empty(); };
+    ASSERT_TRUE(shows());
+
+    auto* window = make<ZamBaseLayer>();  // larger than a backdrop, so that it is shaded while one plays
+    window->setContentSize({400, 300});
+    window->setPosition(kWindowSize.center() - Point{200, 150});
+    game->addChild(window, zorder::kPopup);
+    for (int keeper = 0; keeper < 100; ++keeper) game->addChild(makeRef<CStateBalloon>());
+    runFrames(2);
+    EXPECT_FALSE(shows());
+    game->shadeBehindFrontWindow();  // as it does just before drawing
+    const auto& children = game->getChildren();
+    const auto at = std::ranges::find(children, window, &Ref<Node>::get);
+    ASSERT_NE(at, children.begin());
+    EXPECT_TRUE(isShade(*at[-1])) << "the scene's shade lies right under the window";
+
+    window->removeFromParent();
+    runFrames(2);
+    EXPECT_TRUE(shows());
 }
 
 }  // namespace
