@@ -64,7 +64,7 @@ public:
     void setM_currTileX(int x) { setCurrentTile({x, m_currTile.y}); }
     void setM_currTileY(int y) { setCurrentTile({m_currTile.x, y}); }
     void setCurrentTile(TilePos tile) {
-        if (tile != m_currTile) GameIsoSprite::noteStep();
+        if (tile != m_currTile) GameIsoSprite::noteStep(this, m_currTile);
         m_currTile = tile;
     }
     float getM_mapPosX() const { return m_mapPos.x; }

@@ -1,6 +1,7 @@
 #include "game/scene/DepthOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/GameIsoSprite.h"
 #include "game/core/NodeKind.h"
@@ -10,6 +11,15 @@ namespace {
 using Entry = DepthOrder::Entry;
 
 bool drawnBefore(TilePos a, TilePos b) { return a.y != b.y ? a.y < b.y : b.x < a.x; }
+
+TilePos tilePos(TilePos tile) { return tile; }
+TilePos tilePos(const Entry& entry) { return entry.tile; }
+
+// drawnBefore between an entry and a tile, either way round, for a search of the entries by tile.
+template <class A, class B>
+bool tileOf(const A& a, const B& b) {
+    return drawnBefore(tilePos(a), tilePos(b));
+}
 
 // On one tile, walls are drawn last and people over furniture.
 bool belongsAfter(const Entry& first, const Entry& second) {
@@ -30,14 +40,28 @@ void sortNearlySorted(std::vector<Entry>& entries) {
     }
 }
 
+// Over one run of entries on the same tile: what belongs after its neighbour swaps with it, once along the run. The
+// tile is noted among `swapped` where anything did.
+bool passAlong(std::vector<Entry>::iterator begin, std::vector<Entry>::iterator end, std::vector<TilePos>& swapped) {
+    bool any = false;
+    for (auto next = begin; next != end; ++next) {
+        if (next == begin || !belongsAfter(next[-1], *next)) continue;
+        std::swap(next[-1], *next);
+        any = true;
+    }
+    if (any) swapped.push_back(begin->tile);
+    return any;
+}
+
 // By tile, then one pass that puts what shares a tile in its order there. False when nothing moved.
-bool order(std::vector<Entry>& entries) {
+bool order(std::vector<Entry>& entries, std::vector<TilePos>& swapped) {
     bool changed = !std::ranges::is_sorted(entries, drawnBefore, &Entry::tile);
     if (changed) sortNearlySorted(entries);
-    for (std::size_t next = 1; next < entries.size(); ++next) {
-        if (!belongsAfter(entries[next - 1], entries[next])) continue;
-        std::swap(entries[next - 1], entries[next]);
-        changed = true;
+    swapped.clear();
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(), [&](const Entry& entry) { return entry.tile != run->tile; });
+        changed = passAlong(run, end, swapped) || changed;
+        run = end;
     }
     return changed;
 }
@@ -47,15 +71,25 @@ const GameObject* objectOf(const Node& node) {
     return sprite ? sprite->getGameObject() : nullptr;
 }
 
-// Puts the map sprites, whose places in the list are `slots`, in the order of `entries`.
-void reorder(std::vector<Ref<Node>>& sprites, const std::vector<std::size_t>& slots, std::vector<Entry>& entries) {
+// Puts the map sprites, whose places in the list are `slots`, in the order of `entries`, from the first entry that
+// came from elsewhere to the last: the entries outside those kept their places.
+void reorder(std::vector<Ref<Node>>& sprites, const std::vector<std::size_t>& slots, std::vector<Entry>& entries,
+             std::size_t first, std::size_t last) {
     std::vector<Ref<Node>> before;
-    before.reserve(slots.size());
-    for (const std::size_t slot : slots) before.push_back(std::move(sprites[slot]));
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        sprites[slots[index]] = std::move(before[entries[index].from]);
+    before.reserve(last - first);
+    for (std::size_t index = first; index < last; ++index) before.push_back(std::move(sprites[slots[index]]));
+    for (std::size_t index = first; index < last; ++index) {
+        sprites[slots[index]] = std::move(before[entries[index].from - first]);
         entries[index].from = index;
     }
+}
+
+// The entries from the first that came from elsewhere to the last; empty when all kept their places.
+std::pair<std::size_t, std::size_t> movedRange(const std::vector<Entry>& entries) {
+    std::size_t first = 0, last = entries.size();
+    while (first < last && entries[first].from == first) ++first;
+    while (last > first && entries[last - 1].from == last - 1) --last;
+    return {first, last};
 }
 
 }  // namespace
@@ -73,8 +107,9 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
             slots.push_back(slot);
         }
     }
-    if (!order(entries)) return false;
-    reorder(sprites, slots, entries);
+    std::vector<TilePos> swapped;
+    if (!order(entries, swapped)) return false;
+    reorder(sprites, slots, entries, 0, entries.size());
     return true;
 }
 
@@ -82,18 +117,22 @@ void DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
     const unsigned changes = GameIsoSprite::mapChanges(), steps = GameIsoSprite::mapSteps();
     const bool sameList = std::ranges::equal(sprites, m_children, {}, &Ref<Node>::get);
     if (sameList && m_settled && changes == m_mapChanges) return;
-    if (sameList && changes - m_mapChanges == steps - m_steps) {
-        rereadPeople();
-    } else {
-        gather(sprites);
+    const bool onlySteps = sameList && changes - m_mapChanges == steps - m_steps;
+    if (!onlySteps || steps - m_steps > GameIsoSprite::kStepsKept || !followSteps(m_steps, steps)) {
+        if (onlySteps) {
+            rereadPeople();
+        } else {
+            gather(sprites);
+        }
+        order(m_entries, m_swappedTiles);
     }
     m_mapChanges = changes;
     m_steps = steps;
-    m_settled = !order(m_entries);
-    if (m_settled) return;
-    reorder(sprites, m_slots, m_entries);
-    m_children.clear();
-    for (const Ref<Node>& sprite : sprites) m_children.push_back(sprite.get());
+    const auto [first, last] = movedRange(m_entries);
+    m_settled = first == last && m_swappedTiles.empty();
+    if (first == last) return;
+    reorder(sprites, m_slots, m_entries, first, last);
+    for (std::size_t index = first; index < last; ++index) m_children[m_slots[index]] = sprites[m_slots[index]].get();
 }
 
 void DepthOrder::gather(const std::vector<Ref<Node>>& sprites) {
@@ -113,4 +152,58 @@ void DepthOrder::rereadPeople() {
     for (Entry& entry : m_entries) {
         if (entry.type == MapObjectType::Character) entry.tile = entry.object->getTilePos();
     }
+}
+
+// The order is sorted by tile, and settled but for the runs where the last pass swapped: a stable sort of it with the
+// new tiles of those who stepped moves them alone, each among those on its new tile by the place it had; and only the
+// runs that lost or gained one of them, or were swapped last time, can swap again. The same order as a whole sort
+// gives, then, from the steps alone; false, with nothing changed, where someone who stepped is not found once where
+// the last sort left them, and the whole list is to be read again.
+bool DepthOrder::followSteps(unsigned first, unsigned last) {
+    const auto tileBefore = [](const auto& a, const auto& b) { return tileOf(a, b); };
+    const auto placeOf = [&](const GameIsoSprite::Step& step) {
+        const auto [begin, end] = std::equal_range(m_entries.begin(), m_entries.end(), step.from, tileBefore);
+        const auto isWho = [&](const Entry& entry) { return entry.object == step.who; };
+        const auto found = std::find_if(begin, end, isWho);
+        return found == end || std::find_if(std::next(found), end, isWho) != end ? m_entries.end() : found;
+    };
+    std::vector<GameIsoSprite::Step> movers;  // each who stepped once, from where the last sort found them
+    for (unsigned count = first; count != last; ++count) {
+        const GameIsoSprite::Step& step = GameIsoSprite::stepAt(count);
+        if (std::ranges::any_of(movers, [&](const auto& mover) { return mover.who == step.who; })) continue;
+        if (placeOf(step) == m_entries.end()) return false;
+        movers.push_back(step);
+    }
+    // One by one, each goes where a stable sort puts it, past those between its old place and its new one only:
+    // among those on its tile by the place it had. Those it passes stay in that order, so each next one finds its
+    // place as well.
+    const auto before = [](const Entry& a, const Entry& b) {
+        return drawnBefore(a.tile, b.tile) || (a.tile == b.tile && a.from < b.from);
+    };
+    std::vector<TilePos> runs = m_swappedTiles;
+    for (const GameIsoSprite::Step& mover : movers) {
+        const auto at = placeOf(mover);
+        Entry entry = *at;
+        entry.tile = entry.object->getTilePos();
+        runs.push_back(mover.from);
+        runs.push_back(entry.tile);
+        if (before(entry, *at)) {
+            const auto to = std::lower_bound(m_entries.begin(), at, entry, before);
+            std::rotate(to, at, std::next(at));
+            *to = entry;
+        } else {
+            const auto to = std::lower_bound(std::next(at), m_entries.end(), entry, before);
+            std::rotate(at, std::next(at), to);
+            to[-1] = entry;
+        }
+    }
+
+    std::ranges::sort(runs, drawnBefore);
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    m_swappedTiles.clear();
+    for (const TilePos tile : runs) {
+        const auto [begin, end] = std::equal_range(m_entries.begin(), m_entries.end(), tile, tileBefore);
+        passAlong(begin, end, m_swappedTiles);
+    }
+    return true;
 }

@@ -18,7 +18,8 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites);
 /// Keeps a layer's map sprites in depth order frame after frame, as sortByDepth orders them. Most frames nothing moves
 /// to another tile, and an order that a sort left as it was is right until a sprite comes, goes or changes places, or a
 /// map object changes. Where only people have stepped onto other tiles, the sprites and what they show are known from
-/// the last sort: only the people's tiles are read again.
+/// the last sort: only those who stepped are placed again, or, after more steps than the map keeps, all the people's
+/// tiles are read again.
 class DepthOrder {
 public:
     void keep(std::vector<Ref<Node>>& sprites);
@@ -34,10 +35,12 @@ public:
 private:
     void gather(const std::vector<Ref<Node>>& sprites);
     void rereadPeople();
+    bool followSteps(unsigned first, unsigned last);
 
     std::vector<const Node*> m_children;  // the list as this left it
     std::vector<std::size_t> m_slots;     // where the map sprites stand in it
     std::vector<Entry> m_entries;         // the map sprites, in the order of m_slots
+    std::vector<TilePos> m_swappedTiles;  // the runs on one tile where the last sort's pass swapped neighbours
     bool m_settled = false;               // the last sort left the order as it was
     unsigned m_mapChanges = 0;            // the map's counts of changes and of steps at that sort
     unsigned m_steps = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "game/core/GameIsoSprite.h"
@@ -32,8 +33,8 @@ struct Thing : GameObject {
         GameIsoSprite::noteMapChange();
     }
     void stepTo(TilePos to) {  // as a person walks
+        GameIsoSprite::noteStep(this, tile);
         tile = to;
-        GameIsoSprite::noteStep();
     }
     int getIso_Y() const override { return tile.y; }
     Sprite* getIso_Sprite() const override { return nullptr; }
@@ -193,6 +194,35 @@ TEST(DepthOrder, FollowsPeopleStepByStepAndWhatElseChanged) {
     sprites.push_back(make<GameIsoSprite>(make<Thing>(Furniture, TilePos{5, 28})));
     sprites.back()->setName({'c'});
     expectOrder("cpxbqa");
+}
+
+// A crowd walks among furniture and walls on a few tiles, a few or many stepping each frame, some twice or back where
+// they were, now and then while a piece is moved: frame after frame the order is the one that a whole sort of the same
+// list gives.
+TEST(DepthOrder, FollowsACrowdFrameByFrameAsAWholeSortWould) {
+    using enum MapObjectType;
+    std::mt19937 chance(11);
+    const auto anyTile = [&] { return TilePos{static_cast<int>(chance() % 4), static_cast<int>(chance() % 5)}; };
+    std::vector<Ref<Node>> sprites;
+    std::vector<Thing*> people, pieces;
+    for (int index = 0; index < 60; ++index) {
+        const MapObjectType type = index < 30 ? Character : std::array{Furniture, Window, Wall}[index % 3];
+        Thing* thing = make<Thing>(type, anyTile());
+        (type == Character ? people : pieces).push_back(thing);
+        sprites.push_back(make<GameIsoSprite>(thing));
+        sprites.back()->setName({static_cast<char>('0' + index)});
+    }
+    DepthOrder order;
+    for (int frame = 0; frame < 400; ++frame) {
+        const int steps =
+            frame % 50 == 0 ? 300 : static_cast<int>(chance() % 6);  // past what the map keeps, now and then
+        for (int step = 0; step < steps; ++step) people[chance() % people.size()]->stepTo(anyTile());
+        if (frame % 37 == 0) pieces[chance() % pieces.size()]->moveTo(anyTile());
+        std::vector<Ref<Node>> sortedAfresh = sprites;
+        sortByDepth(sortedAfresh);
+        order.keep(sprites);
+        ASSERT_EQ(names(sprites), names(sortedAfresh)) << "frame " << frame;
+    }
 }
 
 // Sprites on the same row and tile keep the order they had; crowds on a few tiles, nearly in order as after a few
