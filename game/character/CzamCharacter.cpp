@@ -56,9 +56,7 @@ struct CzamCharacter::DrawnLooks {
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 
 CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
-    : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {
-    m_drawList.reserve(kMaxDrawnParts);
-}
+    : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {}
 
 CzamCharacter::~CzamCharacter() {
     if (m_partsMissing) ZamUtility::removeDownloadCallBack(this);
@@ -94,7 +92,6 @@ void CzamCharacter::kill() {
     m_owner = nullptr;
     m_textures = nullptr;
     m_animation = nullptr;
-    m_drawList.clear();
     m_drawn.clear();
     for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
     for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
@@ -176,7 +173,7 @@ void CzamCharacter::updateAniFrame(float) {
 // are inlined into it, so that a layer costs its few stores rather than the calls around them.
 
 [[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
-    if (std::ssize(m_drawList) == kMaxDrawnParts) return;
+    if (std::ssize(m_drawn) == kMaxDrawnParts) return;
     sprite.setTextureAniByFrame(layer.stripFrame - 1);
     const float x = m_flip == kMirrored ? part::kBoxWidth - layer.x : layer.x;
     sprite.setPosition(Point{x, part::kBoxHeight - layer.y} / kContentScale);
@@ -184,7 +181,6 @@ void CzamCharacter::updateAniFrame(float) {
     sprite.setScaleX(layer.scaleX);
     sprite.setScaleY(layer.scaleY);
     sprite.setFlipX(layer.flip * m_flip == kMirrored);
-    m_drawList.push_back(&sprite);
     m_drawn.push_back({&sprite, DrawnPart::kindOf(sprite)});
 }
 
@@ -238,7 +234,6 @@ void CzamCharacter::updateAniFrame(float) {
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
-    m_drawList.clear();
     m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
@@ -330,13 +325,19 @@ void CzamCharacter::sortParts() {
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
 }
 
+const std::vector<CbaseSprite*>& CzamCharacter::drawList() const {
+    m_drawList.clear();
+    for (const DrawnPart& drawn : m_drawn) m_drawList.push_back(drawn.sprite);
+    return m_drawList;
+}
+
 void CzamCharacter::setTanning(bool tanned) {
     for (CbaseSprite& sprite : m_bodyParts) sprite.setColor(tanned ? kTannedSkin : kWhite);
 }
 
 bool CzamCharacter::isDrawn() const {
     return isVisible() && m_drawingEnabled && !m_partsMissing &&
-           std::ranges::any_of(m_drawList, [](const CbaseSprite* sprite) { return sprite->isReady(); });
+           std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); });
 }
 
 void CzamCharacter::checkVisible() {

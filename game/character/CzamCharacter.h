@@ -71,7 +71,7 @@ public:
     bool isDrawn() const;
     void removeSpriteFromLayer(Node* layer);
 
-    const std::vector<CbaseSprite*>& drawList() const { return m_drawList; }  // bottom first
+    const std::vector<CbaseSprite*>& drawList() const;  // bottom first
 
     void update(float dt) override;
     void draw() override;
@@ -116,7 +116,7 @@ private:
     std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedCount = 0;
     std::uint64_t m_shownBodyParts = 0;
-    std::vector<CbaseSprite*> m_drawList;
+    mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.
     std::vector<DrawnPart> m_drawn;
