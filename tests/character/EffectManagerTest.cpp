@@ -97,6 +97,42 @@ TEST_F(Effects, AValueStartsARowAboveOneThatRisesWhereItWouldStart) {
     EXPECT_EQ(iconOfNext([&] { effects->addEffectCash(game, 5, kFarAway); }), kFarAway);
 }
 
+// A value rising under a window shows only while no window covers any of it, so that none is seen cut at a window's
+// edge; it comes back whole when the window closes. The game layer lies at the window's origin here.
+TEST_F(Effects, AValueShowsOnlyWhileNoWindowCoversAnyOfIt) {
+    std::vector<const Node*> before;
+    for (const Ref<Node>& child : game->getChildren()) before.push_back(child.get());
+    effects->addEffectExp(game, 5, {200, 100});
+    std::vector<const Node*> value;
+    Rect drawn{};
+    for (const Ref<Node>& child : game->getChildren()) {
+        if (std::ranges::find(before, child.get()) != before.end()) continue;
+        value.push_back(child.get());
+        drawn = value.size() == 1 ? child->boundingBox() : drawn;
+    }
+    ASSERT_GE(value.size(), 3U);  // its icon, its sign and its digit
+    const auto shows = [&] { return std::ranges::all_of(value, &Node::isVisible); };
+    const auto hides = [&] { return std::ranges::none_of(value, &Node::isVisible); };
+    const Rect kIcon = drawn;
+    const struct {
+        const char* what;
+        std::vector<Rect> windows;
+        bool shown;
+    } cases[] = {
+        {"no window", {}, true},
+        {"a window beside it", {{kIcon.x - 300, kIcon.y, 250, 200}}, true},
+        {"a window whose bottom edge cuts its icon", {{0, kIcon.y + kIcon.height / 2, 640, 200}}, false},
+        {"one window of two over it", {{500, 300, 100, 50}, {kIcon.x + 4, 0, 60, kIcon.y + 4}}, false},
+        {"a window touching its edge only", {{0, kIcon.top(), 640, 100}}, true},
+        {"the window closed again", {}, true},
+    };
+    for (const auto& [what, windows, shown] : cases) {
+        SCOPED_TRACE(what);
+        EffectManager::showValuesClearOf(windows);
+        EXPECT_TRUE(shown ? shows() : hides());
+    }
+}
+
 TEST(FloatingValues, StartWholeRowsUpUntilClearOfWhatRises) {
     constexpr Rect kValue{100, 100, 80, 30};
     const struct {

@@ -158,6 +158,17 @@ float Effect::liftClearOf(Rect box, std::span<const Rect> risen) {
     return 0;
 }
 
+void Effect::showClearOf(std::span<const Rect> windows) {
+    const Node* on = layer();
+    if (!on) return;
+    const Rect drawn = on->nodeToWorld().apply(box());
+    const bool clear = std::ranges::none_of(windows, [&](Rect window) {
+        const Rect both = window.intersection(drawn);
+        return both.width > 0 && both.height > 0;
+    });
+    for (const Ref<Sprite>& sprite : m_sprites) sprite->setVisible(clear);
+}
+
 void Effect::startHigher(float lift) {
     if (lift == 0) return;
     for (const Ref<Sprite>& sprite : m_sprites) {

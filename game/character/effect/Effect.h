@@ -34,6 +34,9 @@ public:
     static float liftClearOf(Rect box, std::span<const Rect> risen);
     // Starts the whole value that much higher.
     void startHigher(float lift);
+    // Shows the value only while none of `windows` (in window points) covers any of it: a window drawn over the
+    // value would cut it at its edge, and what showed beside the window would read as part of it.
+    void showClearOf(std::span<const Rect> windows);
 
     struct Layout;
 

@@ -45,6 +45,13 @@ void EffectManager::releaseSharedMng() {
     instance().reset();
 }
 
+void EffectManager::showValuesClearOf(std::span<const Rect> windows) {
+    if (!instance()) return;
+    for (const Ref<EffectBase>& each : instance()->m_values) {
+        if (auto* value = dynamic_cast<Effect*>(each.get())) value->showClearOf(windows);
+    }
+}
+
 void EffectManager::Init() {
     if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->addChild(this);
 }

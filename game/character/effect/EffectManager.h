@@ -2,6 +2,7 @@
 // Callers decide the amounts and tell the server. Drop points are on the map layer, all others on the game layer.
 #pragma once
 
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     void addEffectCatEvent(Node* gameLayer, int points, Point point);
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     void removeAllEffect() { m_values.clear(); }  // floating values and caution texts only
+    // Once a frame, with the boxes of the windows open over the map: the floating values rise under every window,
+    // and each shows only while no window covers any of it (see Effect::showClearOf). Makes no manager.
+    static void showValuesClearOf(std::span<const Rect> windows);
 
     // What is still dropping or flying of a kind, and so is not yet in the player record.
     static int unbooked(EffectKind kind);
