@@ -9,7 +9,22 @@ namespace {
 constexpr int kTiles = kMapColumns * kMapRows;
 constexpr int kDirections = static_cast<int>(TileDirection::Right) + 1;
 
+constexpr int kUnreached = -1;
+
 AStar::Grid sharedGrid;
+
+// The step each direction takes, from a tile on an even row and from one on an odd row: a step moves a tile's
+// column by the same amount wherever the tile stands on rows of one parity.
+constexpr auto stepsFromRow(int row) {
+    std::array<TilePos, kDirections> steps{};
+    const TilePos from{0, row};
+    for (int number = 0; number < kDirections; ++number) {
+        const TilePos to = from.neighbour(static_cast<TileDirection>(number));
+        steps[number] = {to.x - from.x, to.y - from.y};
+    }
+    return steps;
+}
+constexpr std::array<std::array<TilePos, kDirections>, 2> kSteps{stepsFromRow(0), stepsFromRow(1)};
 
 AStarNode surveyTile(CIsometricMap& map, TilePos tile) {
     AStarNode node;
@@ -43,8 +58,7 @@ void AStar::ClearOccupideTile(int x, int y, int id) {
 }
 
 // A door stands on the room tile below its wall, so rooms are left upwards and entered downwards.
-bool AStar::canStep(TilePos from, TileDirection direction, int id) const {
-    const TilePos to = from.neighbour(direction);
+bool AStar::canStep(TilePos from, TilePos to, int id) const {
     if (!isOnMap(to)) return false;
     const AStarNode& here = node(from);
     const AStarNode& there = node(to);
@@ -57,23 +71,27 @@ std::optional<AStar::Path> AStar::getSolve(int id) const {
     if (!isOnMap(m_start) || !isOnMap(m_goal)) return std::nullopt;
     if (m_start == m_goal) return Path{m_start, m_start};
 
-    std::vector<std::optional<TilePos>> cameFrom(kTiles);
+    // Each reached tile keeps the index of the tile it was reached from.
+    std::vector<int> cameFrom(kTiles, kUnreached);
     std::vector<TilePos> queue{m_start};
-    cameFrom[indexOf(m_start)] = m_start;
-    for (std::size_t head = 0; head < queue.size() && !cameFrom[indexOf(m_goal)]; ++head) {
+    const int goal = indexOf(m_goal);
+    cameFrom[indexOf(m_start)] = indexOf(m_start);
+    for (std::size_t head = 0; head < queue.size() && cameFrom[goal] == kUnreached; ++head) {
         const TilePos tile = queue[head];
-        for (int number = 0; number < kDirections; ++number) {
-            const auto direction = static_cast<TileDirection>(number);
-            const TilePos next = tile.neighbour(direction);
-            if (!canStep(tile, direction, id) || cameFrom[indexOf(next)]) continue;
-            cameFrom[indexOf(next)] = tile;
+        for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
+            const TilePos next{tile.x + step.x, tile.y + step.y};
+            if (!canStep(tile, next, id) || cameFrom[indexOf(next)] != kUnreached) continue;
+            cameFrom[indexOf(next)] = indexOf(tile);
             queue.push_back(next);
         }
     }
-    if (!cameFrom[indexOf(m_goal)]) return std::nullopt;
+    if (cameFrom[goal] == kUnreached) return std::nullopt;
 
     Path path;
-    for (TilePos tile = m_goal; tile != m_start; tile = *cameFrom[indexOf(tile)]) path.push_back(tile);
+    const int start = indexOf(m_start);
+    for (int index = goal; index != start; index = cameFrom[index]) {
+        path.push_back({index % kMapColumns, index / kMapColumns});
+    }
     path.push_back(path.back());
     return path;
 }

@@ -42,7 +42,7 @@ public:
 
 private:
     AStarNode& node(TilePos tile) const { return (*m_grid)[indexOf(tile)]; }
-    bool canStep(TilePos from, TileDirection direction, int id) const;
+    bool canStep(TilePos from, TilePos to, int id) const;
 
     Grid* m_grid = nullptr;
     TilePos m_start;
