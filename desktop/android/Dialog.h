@@ -13,9 +13,9 @@ struct Choice {
     std::function<void()> action = {};
 };
 
-// Where the phone shows its own question: a card in the middle, or a sheet risen from the foot of the screen, as the
-// store shows a purchase, over the foot of whatever the game shows meanwhile and below the middle of it.
-enum class Placement { Middle, FromTheFoot };
+// Where the phone shows its own question: a card in the middle, or a page as large as the game's windows in the middle
+// stand, as the store shows a purchase over the game's waiting notice, which then lies wholly under it, not cut across.
+enum class Placement { Middle, OverAWindow };
 
 // A modal question. Any choice closes it.
 void showDialog(const std::string& title, const std::string& message, std::vector<Choice> choices,
@@ -31,8 +31,11 @@ public:
 
 protected:
     engine::Node* addBox(engine::Rect area, engine::Color color);
+    // A box with rounded corners and an edge of its own, as the game's panels and buttons are drawn.
+    engine::Node* addPanel(engine::Rect area, engine::Color fill, engine::Color edge, float radius);
     engine::Label* addText(const std::string& text, engine::Point position, float size, engine::Color color);
-    void addButton(engine::Rect area, Choice choice);
+    // The first choice of a question stands out in the accent colour; the others are quieter.
+    void addButton(engine::Rect area, Choice choice, bool primary = true);
 
 private:
     const Choice* buttonAt(engine::Point point) const;
@@ -44,7 +47,10 @@ private:
 inline constexpr engine::Color kInk{92, 58, 44};
 inline constexpr engine::Color kSheet{255, 248, 236};
 inline constexpr engine::Color kEdgeColour{138, 90, 64};
+inline constexpr float kEdgeWidth = 2;
 inline constexpr engine::Color kAccent{236, 122, 154};
 inline constexpr engine::Color kAccentEdge{196, 86, 118};
+inline constexpr engine::Color kSecondary{233, 212, 184};
+inline constexpr engine::Color kSecondaryEdge{186, 150, 116};
 
 }  // namespace android

@@ -61,7 +61,7 @@ std::vector<Method> storeMethods() {
                    {{"購買", [=] { report(settle(product, paymentKey) ? Bought : Failed); }},
                     {"取消", [] { report(Cancelled); }},
                     {"模擬失敗", [] { report(Failed); }}},
-                   Placement::FromTheFoot);
+                   Placement::OverAWindow);
         return true;
     };
     return {{"buyCashItemInGoogleStore", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z",
