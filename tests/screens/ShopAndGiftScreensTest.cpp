@@ -5,6 +5,7 @@
 #include "game/data/furniture/FurnitureData.h"
 #include "game/data/items/CollectDataManager.h"
 #include "game/data/player/FixedTables.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/screens/shop/CPannelLevelUp.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
@@ -18,6 +19,7 @@
 #include "game/screens/social/PopupInteriorQuizResult.h"
 #include "game/screens/social/UIFriendShop.h"
 #include "tests/support/BakedTables.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -183,6 +185,34 @@ TEST(CollectionPage, APieceIsReadyOnceThePointsCoverItsCost) {
                                                 {5, 999, false}, {6, 999, false}, {-1, 999, false}};
     for (const auto& [slot, points, ready] : cases)
         EXPECT_EQ(UICollectItemDP::isReady(collection, slot, points), ready) << slot << " " << points;
+}
+
+// Each box of a collection's page holds all it shows inside its card, clear of the card's rim: the piece, the petal
+// that pays for it, the heart of its popularity and its button, with their downloaded pictures in place.
+TEST_F(Stage, EachBoxOfACollectionsPageHoldsItsMarksInsideItsCard) {
+    constexpr float kRim = 2;
+    sandbox::loadTables();
+    sandbox::installPatched({"/Icon_Resources/Image_Collection", "/Icon_Resources/Icon_Furniture"});
+    for (const CollectData* collection : CollectDataManager::getInstance()->getListCollect()) {
+        ZamGameData::sharedData()->m_collectId = collection->id;
+        for (int slot = 0; slot < static_cast<int>(CollectData::kRewards); ++slot) {
+            auto* box = make<UICollectItemDP>();
+            box->initDPBox(slot, {100, 200});
+            game->addChild(box);
+            sandbox::runFrames(2);
+            const std::vector<Sprite*> pictures = allVisible<Sprite>(box);
+            ASSERT_GT(pictures.size(), 3u) << collection->id << " " << slot;
+            const Rect card = pictures.front()->worldBox();
+            for (const Sprite* picture : std::span(pictures).subspan(1)) {
+                const Rect drawn = picture->worldBox();
+                EXPECT_TRUE(drawn.x >= card.x + kRim && drawn.right() <= card.right() - kRim &&
+                            drawn.y >= card.y + kRim && drawn.top() <= card.top() - kRim)
+                    << "collection " << collection->id << ", box " << slot << ": a picture from " << drawn.x << ", "
+                    << drawn.y << " to " << drawn.right() << ", " << drawn.top() << " leaves its card";
+            }
+            box->removeFromParent();
+        }
+    }
 }
 
 TEST(OlderLevelUp, TheLowestLayoutBitWinsAndTheItemsStandInTheirOrder) {
