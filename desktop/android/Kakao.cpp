@@ -17,8 +17,14 @@ std::function<void()> answering(const char* native) {
     return [native] { answer(native); };
 }
 
-void confirm(const std::string& question, const char* confirmed, std::function<void()> declined = {}) {
-    showDialog("KakaoTalk", question, {{"確定", answering(confirmed)}, {"取消", std::move(declined)}});
+void confirm(const std::string& question, const char* confirmed, std::function<void()> declined = {},
+             Placement placement = Placement::Middle) {
+    showDialog("KakaoTalk", question, {{"確定", answering(confirmed)}, {"取消", std::move(declined)}}, placement);
+}
+
+// Logging out and leaving are asked from the game's account window, which then lies wholly under the question.
+void confirmOverTheAccount(const std::string& question, const char* confirmed) {
+    confirm(question, confirmed, {}, Placement::OverAWindow);
 }
 
 class KakaoSession {
@@ -93,8 +99,10 @@ std::vector<Method> kakaoMethods(const Options& options) {
         {"CPP_KakaoLogInChk", "()Z", [session](const Arguments&) { return session->isLoggedIn(); }},
         {"CPP_KakaoLogIn", "()V", does([session] { session->logIn(); })},
         {"CPP_KakaoLogOut", "(Z)V", logOut},
-        {"CPP_KakaoLogOutAlert", "()V", does([] { confirm("要登出並結束遊戲嗎？", "JNI_KakaoLogoutComplete"); })},
-        {"CPP_KakaoUnregisterAlert", "()V", does([] { confirm("要刪除帳號嗎？", "JNI_KakaoUnregisterComplete"); })},
+        {"CPP_KakaoLogOutAlert", "()V",
+         does([] { confirmOverTheAccount("要登出並結束遊戲嗎？", "JNI_KakaoLogoutComplete"); })},
+        {"CPP_KakaoUnregisterAlert", "()V",
+         does([] { confirmOverTheAccount("要刪除帳號嗎？", "JNI_KakaoUnregisterComplete"); })},
         {"CPP_KakaoUnregister", "()V", does(answering("JNI_KakaoUnregisterComplete"))},
         {"CPP_KakaoGetLocalUser", "(I)V", getLocalUser},
         {"CPP_KakaoGetFrienList", "()V", does([options] { sendFriendList(options); })},
