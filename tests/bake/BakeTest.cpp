@@ -76,13 +76,27 @@ TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
     EXPECT_EQ(at(15, 5), 0u);
 }
 
-// A drawing of our own stands in for an emoji, shrunk into the icon's place: here a square of 20 points into 5.
+// A drawing of our own stands in for an emoji, shrunk into the icon's place: here a square of 20 points into 5. A
+// strip may show it in one frame and an emoji in the next.
 TEST(BakePicture, AnIconOfAnOwnDrawingFitsThatDrawingToItsPlace) {
-    const Pixels pixels = painted("10x10 icon block 5x5 @2.5,7.5", {{"block", "rect #ff0000 20x20 @10,10"}});
+    const Pixels pixels =
+        painted("10x10 frames=2 icon [block,⭐] 5x5 @2.5,7.5", {{"block", "rect #ff0000 20x20 @10,10"}});
     const auto at = [&](int x, int y) { return pixels.at(x, y); };
     EXPECT_EQ(at(5, 5), 0xffff0000);
     EXPECT_EQ(at(12, 5), 0u);
     EXPECT_EQ(at(5, 12), 0u);
+    EXPECT_NE(at(25, 5), 0xffff0000);
+    EXPECT_NE(at(25, 5), 0u);
+}
+
+// A style of our own takes a drawing of ours as one of its values, whatever the letters of its name, and hands it on;
+// a word that names neither a drawing nor a colour stays a fault.
+TEST(BakePicture, AStyleOfOurOwnHandsADrawingOnByItsName) {
+    const OwnStyles styles{{"framed", "icon &1 5x5 @2.5,7.5"}, {"block", "rect #ff0000 20x20 @10,10"}};
+    const Pixels pixels = painted("10x10 framed block", styles);
+    EXPECT_EQ(pixels.at(5, 5), 0xffff0000);
+    EXPECT_EQ(pixels.at(12, 12), 0u);
+    EXPECT_THROW(painted("10x10 framed blok", styles), Error);
 }
 
 // A prop of our own drawing stands where an emoji prop of its size would: here a square of 6 points, its foot

@@ -25,6 +25,8 @@ std::optional<Pair> parsePair(std::string_view text, char separator, Size whole)
     return first && second ? std::optional(Pair{*first, *second}) : std::nullopt;
 }
 
+}  // namespace
+
 std::string forFrame(const std::string& word, int frame) {
     const size_t open = word.find('['), close = word.find(']');
     if (open == word.npos || close == word.npos || close < open) return word;
@@ -32,14 +34,12 @@ std::string forFrame(const std::string& word, int frame) {
     return word.substr(0, open) + choices[frame % choices.size()] + forFrame(word.substr(close + 1), frame);
 }
 
-}  // namespace
-
 bool isFlag(std::string_view word) { return std::ranges::count(kFlags, word) > 0; }
 
 std::optional<Size> parseSize(std::string_view text, Size whole) { return parsePair<Size>(text, 'x', whole); }
 std::optional<Point> parsePoint(std::string_view text, Size whole) { return parsePair<Point>(text, ',', whole); }
 
-Layer::Layer(const Words& words, int frame) {
+Layer::Layer(const Words& words, int frame, const std::function<bool(const std::string&)>& isDrawing) {
     for (const Word& word : words) {
         const std::string text = word.quoted ? word.text : forFrame(word.text, frame);
         const size_t equals = text.find('=');
@@ -61,6 +61,8 @@ Layer::Layer(const Words& words, int frame) {
                 numbers.push_back(*number);
             } else if (isFlag(text)) {
                 flags.insert(text);
+            } else if (isDrawing && isDrawing(text)) {
+                // kept among the values alone: it is neither the layer's text nor a misspelt colour
             } else if (text.size() > 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; })) {
                 throw Error(text + " is no colour and no flag; quote it if it is a text");
             } else {

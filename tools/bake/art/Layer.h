@@ -4,13 +4,15 @@
 #include "tools/bake/Syntax.h"
 #include "tools/bake/art/Canvas.h"
 
+#include <functional>
 #include <set>
 
 namespace bake {
 
 struct Layer {
-    // Sorts the words by their looks. `frame` picks from each "[a,b,c]".
-    Layer(const Words& words, int frame);
+    // Sorts the words by their looks. `frame` picks from each "[a,b,c]". A word for which `isDrawing` holds names a
+    // drawing of the manifests' own, handed on to a style of their own as one of its values.
+    Layer(const Words& words, int frame, const std::function<bool(const std::string&)>& isDrawing = {});
 
     Colour colour(size_t index, Colour fallback) const { return index < colours.size() ? colours[index] : fallback; }
     bool has(const std::string& flag) const { return flags.contains(flag); }
@@ -33,6 +35,9 @@ struct Brush {
     const Layer& layer;
     double phase;  // how far through its strip this frame is, from 0 to just under 1
 };
+
+// The word as frame `frame` of a strip has it: "a[x,y]" is "ax" in the first frame and "ay" in the second.
+std::string forFrame(const std::string& word, int frame);
 
 // A word such as `shadow` or `fit` that a layer takes as a flag.
 bool isFlag(std::string_view word);

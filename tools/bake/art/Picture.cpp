@@ -178,13 +178,21 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
     if (depth > kMostNestedStyles) throw Error("a style uses itself");
     for (Words words : layers) {
         if (words.empty()) continue;
+        // A strip may show a drawing in some frames and an emoji in others.
+        const auto drawingAt = [&](size_t index) {
+            return words.size() > index && !words[index].quoted &&
+                   m_ownStyles->contains(forFrame(words[index].text, frame));
+        };
         // `icon NAME`, where NAME is a drawing of the manifests' own, puts that drawing where an emoji would be.
-        if (words.front().text == "icon" && words.size() > 1 && m_ownStyles->contains(words[1].text)) {
+        if (words.front().text == "icon" && drawingAt(1)) {
             words.erase(words.begin());
+            words.front().text = forFrame(words.front().text, frame);
             words.push_back({"fit"});
         }
-        if (words.front().text == "prop" && words.size() > 1 && m_ownStyles->contains(words[1].text))
+        if (words.front().text == "prop" && drawingAt(1)) {
+            words[1].text = forFrame(words[1].text, frame);
             words = standingDrawing(words, size, frame);
+        }
         // `pane ... NAME ...` paints that drawing on the pane's face, where a text or an emoji of the pane stands.
         std::string onPane;
         if (words.front().text == "pane")
@@ -199,10 +207,12 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
         // Any other style would letter the drawing's name where its text or emoji goes.
         if (!m_ownStyles->contains(name))
             for (auto word = words.begin() + 1; word != words.end(); ++word)
-                if (!word->quoted && m_ownStyles->contains(word->text))
-                    throw Error(word->text + " is a drawing of ours, which only icon, prop and pane show; " + name +
+                if (!word->quoted && m_ownStyles->contains(forFrame(word->text, frame)))
+                    throw Error(forFrame(word->text, frame) +
+                                " is a drawing of ours, which only icon, prop and pane show; " + name +
                                 " would letter its name");
-        const Layer layer(Words(words.begin() + 1, words.end()), frame);
+        const Layer layer(Words(words.begin() + 1, words.end()), frame,
+                          [&](const std::string& word) { return m_ownStyles->contains(word); });
         const Box box = layer.boxIn(size);
         const Saved saved(cr);
         cairo_translate(cr, box.x, box.y);
