@@ -321,7 +321,7 @@ void GameScene::update(float dt) {
     watchNetwork();
     const OverTheMap over = overTheMap(*this);
     BalloonLayout::getInstance()->arrange(over.controls, over.windows);
-    EffectManager::showValuesClearOf(over.windows);
+    EffectManager::showClearOf(over.windows);
 }
 
 // Just before drawing, since a window may close between a frame's update and its drawing.

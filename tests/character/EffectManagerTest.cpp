@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,40 +98,64 @@ TEST_F(Effects, AValueStartsARowAboveOneThatRisesWhereItWouldStart) {
     EXPECT_EQ(iconOfNext([&] { effects->addEffectCash(game, 5, kFarAway); }), kFarAway);
 }
 
-// A value rising under a window shows only while no window covers any of it, so that none is seen cut at a window's
-// edge; it comes back whole when the window closes. The game layer lies at the window's origin here.
-TEST_F(Effects, AValueShowsOnlyWhileNoWindowCoversAnyOfIt) {
-    std::vector<const Node*> before;
-    for (const Ref<Node>& child : game->getChildren()) before.push_back(child.get());
-    effects->addEffectExp(game, 5, {200, 100});
-    std::vector<const Node*> value;
-    Rect drawn{};
-    for (const Ref<Node>& child : game->getChildren()) {
-        if (std::ranges::find(before, child.get()) != before.end()) continue;
-        value.push_back(child.get());
-        drawn = value.size() == 1 ? child->boundingBox() : drawn;
-    }
-    ASSERT_GE(value.size(), 3U);  // its icon, its sign and its digit
-    const auto shows = [&] { return std::ranges::all_of(value, &Node::isVisible); };
-    const auto hides = [&] { return std::ranges::none_of(value, &Node::isVisible); };
-    const Rect kIcon = drawn;
+// A value rising, a drop waiting and an icon flying under a window show only while no window covers any of them, so
+// that none is seen cut at a window's edge; each comes back whole when the window closes.
+TEST_F(Effects, AnEffectShowsOnlyWhileNoWindowCoversAnyOfIt) {
+    Node* map = game->getLayerMap();
+    ASSERT_NE(map, nullptr);
     const struct {
         const char* what;
-        std::vector<Rect> windows;
-        bool shown;
-    } cases[] = {
-        {"no window", {}, true},
-        {"a window beside it", {{kIcon.x - 300, kIcon.y, 250, 200}}, true},
-        {"a window whose bottom edge cuts its icon", {{0, kIcon.y + kIcon.height / 2, 640, 200}}, false},
-        {"one window of two over it", {{500, 300, 100, 50}, {kIcon.x + 4, 0, 60, kIcon.y + 4}}, false},
-        {"a window touching its edge only", {{0, kIcon.top(), 640, 100}}, true},
-        {"the window closed again", {}, true},
+        Node* layer;
+        std::function<void()> add;
+        std::size_t parts;
+    } effectsShown[] = {
+        {"a rising value", game.get(), [&] { effects->addEffectExp(game, 5, {200, 100}); }, 3},  // icon, sign, digit
+        {"a drop", map, [&] { effects->addEffectActionMtrl(game, 2, {200, 100}, {}); }, 1},
+        {"a flying icon", game.get(), [&] { effects->addEffectActionMoveCash(2, {200, 100}); }, 1},
     };
-    for (const auto& [what, windows, shown] : cases) {
-        SCOPED_TRACE(what);
-        EffectManager::showValuesClearOf(windows);
-        EXPECT_TRUE(shown ? shows() : hides());
+    for (const auto& [effect, layer, add, parts] : effectsShown) {
+        SCOPED_TRACE(effect);
+        std::vector<const Node*> before;
+        for (const Ref<Node>& child : layer->getChildren()) before.push_back(child.get());
+        add();
+        std::vector<const Node*> drawn;
+        for (const Ref<Node>& child : layer->getChildren()) {
+            if (std::ranges::find(before, child.get()) == before.end()) drawn.push_back(child.get());
+        }
+        ASSERT_EQ(drawn.size(), parts);
+        const auto shows = [&] { return std::ranges::all_of(drawn, &Node::isVisible); };
+        const auto hides = [&] { return std::ranges::none_of(drawn, &Node::isVisible); };
+        const Rect kIcon = layer->nodeToWorld().apply(drawn.front()->boundingBox());
+        const struct {
+            const char* what;
+            std::vector<Rect> windows;
+            bool shown;
+        } cases[] = {
+            {"no window", {}, true},
+            {"a window beside it", {{kIcon.x - 300, kIcon.y, 250, 200}}, true},
+            {"a window whose bottom edge cuts its icon", {{0, kIcon.y + kIcon.height / 2, 640, 200}}, false},
+            {"one window of two over it", {{500, 300, 100, 50}, {kIcon.x + 4, 0, 60, kIcon.y + 4}}, false},
+            {"a window touching its edge only", {{0, kIcon.top(), 640, 100}}, true},
+            {"the window closed again", {}, true},
+        };
+        for (const auto& [what, windows, shown] : cases) {
+            SCOPED_TRACE(what);
+            EffectManager::showClearOf(windows);
+            EXPECT_TRUE(shown ? shows() : hides());
+        }
     }
+}
+
+// A gold key kept unseen during a visit stays unseen with no window open, and shows again when it is let be seen.
+TEST_F(Effects, AKeyKeptUnseenStaysSoWithNoWindowOpen) {
+    EffectAction* key = effects->addEffectActionGoldKey(game, 1, {200, 100}, {}, false);
+    ASSERT_NE(key, nullptr);
+    effects->setGoldKeyVisible(false);
+    EffectManager::showClearOf({});
+    EXPECT_FALSE(key->sprite()->isVisible());
+    effects->setGoldKeyVisible(true);
+    EffectManager::showClearOf({});
+    EXPECT_TRUE(key->sprite()->isVisible());
 }
 
 TEST(FloatingValues, StartWholeRowsUpUntilClearOfWhatRises) {

@@ -159,13 +159,7 @@ float Effect::liftClearOf(Rect box, std::span<const Rect> risen) {
 }
 
 void Effect::showClearOf(std::span<const Rect> windows) {
-    const Node* on = layer();
-    if (!on) return;
-    const Rect drawn = on->nodeToWorld().apply(box());
-    const bool clear = std::ranges::none_of(windows, [&](Rect window) {
-        const Rect both = window.intersection(drawn);
-        return both.width > 0 && both.height > 0;
-    });
+    const bool clear = clearOf(m_sprites, windows);
     for (const Ref<Sprite>& sprite : m_sprites) sprite->setVisible(clear);
 }
 

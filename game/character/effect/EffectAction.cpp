@@ -40,6 +40,18 @@ bool EffectBase::IsClick(Sprite* sprite, Point point) {
     return sprite->isVisible() && ZamUtility::getRectInMap(sprite, kTouchMargin).contains(point);
 }
 
+bool EffectBase::clearOf(std::span<const Ref<Sprite>> sprites, std::span<const Rect> windows) {
+    return std::ranges::none_of(sprites, [&](const Ref<Sprite>& sprite) {
+        const Node* on = sprite->getParent();
+        if (!on) return false;
+        const Rect drawn = on->nodeToWorld().apply(sprite->boundingBox());
+        return std::ranges::any_of(windows, [&](Rect window) {
+            const Rect both = window.intersection(drawn);
+            return both.width > 0 && both.height > 0;
+        });
+    });
+}
+
 EffectAction::~EffectAction() {
     if (m_sprite) m_sprite->removeFromParent();
 }
@@ -80,7 +92,14 @@ bool EffectAction::touchEndedWithLocation(Point point) {
     return true;
 }
 
-void EffectAction::setIsVisibleDropIcon(bool visible) { m_sprite->setVisible(visible); }
+void EffectAction::setIsVisibleDropIcon(bool visible) {
+    m_shown = visible;
+    m_sprite->setVisible(visible);
+}
+
+void EffectAction::showClearOf(std::span<const Rect> windows) {
+    m_sprite->setVisible(m_shown && clearOf({&m_sprite, 1}, windows));
+}
 
 void EffectAction::removeAction() {
     if (!std::exchange(m_active, false)) return;

@@ -18,6 +18,8 @@ public:
     bool touchEndedWithLocation(Point point);
     void setElseQuiz() { removeAction(); }
     void setIsVisibleDropIcon(bool visible);
+    // Shows the drop, unless it is kept unseen, only while no window covers any of it.
+    void showClearOf(std::span<const Rect> windows);
 
 private:
     void removeAction();  // collects it
@@ -26,4 +28,5 @@ private:
     Ref<Sprite> m_sprite;
     bool m_active = false;
     bool m_dropping = false;
+    bool m_shown = true;  // false while the drop is kept unseen
 };

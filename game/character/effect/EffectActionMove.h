@@ -12,6 +12,8 @@ public:
     void finishAction();
     int unbooked(EffectKind kind) const { return m_flying && m_reward.kind == kind ? m_reward.amount : 0; }
     bool isLive() override { return age() || m_flying; }
+    // Shows the icon only while no window covers any of it.
+    void showClearOf(std::span<const Rect> windows) { m_sprite->setVisible(clearOf({&m_sprite, 1}, windows)); }
 
 private:
     EffectReward m_reward;

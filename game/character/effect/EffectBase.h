@@ -1,6 +1,8 @@
 // What drops, flying icons and floating values share: a life counted in ticks of the effect layer.
 #pragma once
 
+#include <span>
+
 #include "game/character/effect/EffectKind.h"
 #include "game/core/Engine.h"
 
@@ -12,6 +14,11 @@ public:
     virtual bool isLive() = 0;
 
     static bool IsClick(Sprite* sprite, Point point);
+
+    // Whether none of `windows` (in window points) covers any of what `sprites` draw. A window drawn over an effect
+    // would cut it at its edge, and what showed beside the window would read as part of the window; sprites on no
+    // layer draw nothing.
+    static bool clearOf(std::span<const Ref<Sprite>> sprites, std::span<const Rect> windows);
 
 protected:
     static constexpr int kZOrder = 1;  // of what an effect puts on the game layer

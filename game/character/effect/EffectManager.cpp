@@ -45,11 +45,16 @@ void EffectManager::releaseSharedMng() {
     instance().reset();
 }
 
-void EffectManager::showValuesClearOf(std::span<const Rect> windows) {
+void EffectManager::showClearOf(std::span<const Rect> windows) {
     if (!instance()) return;
-    for (const Ref<EffectBase>& each : instance()->m_values) {
+    EffectManager& effects = *instance();
+    for (const Ref<EffectBase>& each : effects.m_values) {
         if (auto* value = dynamic_cast<Effect*>(each.get())) value->showClearOf(windows);
     }
+    for (const auto* drops : {&effects.m_drops, &effects.m_quizDrops}) {
+        for (const Ref<EffectAction>& drop : *drops) drop->showClearOf(windows);
+    }
+    for (const Ref<EffectActionMove>& flight : effects.m_flights) flight->showClearOf(windows);
 }
 
 void EffectManager::Init() {

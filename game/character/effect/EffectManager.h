@@ -64,9 +64,10 @@ public:
     void addEffectCatEvent(Node* gameLayer, int points, Point point);
     void addEffectDecoWarning(Node* gameLayer, Point point, eEFFECT kind);
     void removeAllEffect() { m_values.clear(); }  // floating values and caution texts only
-    // Once a frame, with the boxes of the windows open over the map: the floating values rise under every window,
-    // and each shows only while no window covers any of it (see Effect::showClearOf). Makes no manager.
-    static void showValuesClearOf(std::span<const Rect> windows);
+    // Once a frame, with the boxes of the windows open over the map: drops, flying icons and floating values go on
+    // under every window, and each shows only while no window covers any of it (see EffectBase::clearOf). Makes no
+    // manager.
+    static void showClearOf(std::span<const Rect> windows);
 
     // What is still dropping or flying of a kind, and so is not yet in the player record.
     static int unbooked(EffectKind kind);
