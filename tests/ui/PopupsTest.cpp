@@ -3,6 +3,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingManager.h"
 #include "game/screens/shop/CPannelScreenShot.h"
+#include "game/ui/CPopupEffectSprite.h"
 #include "game/ui/PopupClever.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupOneButton.h"
@@ -686,6 +687,46 @@ TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowTurningInItReaches) {
     EXPECT_EQ(box.width, kBody.width);
     EXPECT_EQ(box.height, kBody.height);
     window->removeFromParent();
+}
+
+// A reward's burst shines round the body of its window, a little past its edges, and lights nothing of the screen
+// that lies dimmed behind, neither past that band nor through a shade as large as the screen; a burst with no body
+// beside it draws nothing.
+TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
+    constexpr Rect kBody{220, 110, 200, 140};  // round the middle of the screen, where the burst turns
+    constexpr float kReach = CPopupEffectSprite::kReach;
+    const Rect halo{kBody.x - kReach, kBody.y - kReach, kBody.width + 2 * kReach, kBody.height + 2 * kReach};
+    const auto blackPicture = [](Rect box) {
+        auto* picture = make<Sprite>(nullptr, Rect({}, box.size()));
+        picture->setColor(kBlack);
+        picture->setPosition(box.center());
+        return picture;
+    };
+    for (const bool withBody : {true, false}) {
+        SCOPED_TRACE(withBody ? "a window with a body" : "a burst alone");
+        auto* window = make<Node>();
+        window->addChild(blackPicture({{}, kWindowSize}));  // the shade, lying under the burst as it may
+        auto* burst = make<CPopupEffectSprite>();
+        burst->CreateBgSprite();
+        window->addChild(burst);
+        if (withBody) window->addChild(blackPicture(kBody));
+        game->addChild(window);
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        int litRound = 0, litBeyond = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const Color pixel = screen.pixel(x, y);
+                if (pixel.r + pixel.g + pixel.b == 0) continue;
+                const Point at{x / kContentScale, (screen.height - 1 - y) / kContentScale};
+                ++(halo.contains(at) ? litRound : litBeyond);
+            }
+        }
+        EXPECT_EQ(litBeyond, 0);
+        if (withBody) EXPECT_GT(litRound, 0);
+        else EXPECT_EQ(litRound, 0);
+        window->removeFromParent();
+    }
+    EXPECT_TRUE(files().missing().empty());
 }
 
 // In the game, a window that opens over another takes that place at once, and keeps it. One wider than the window
