@@ -15,6 +15,13 @@ constexpr float kUpTouchWidth = 0.5f, kDownTouchWidth = 1, kTouchHeight = 0.6f;
 
 std::string pageImageOf(int page) { return format("UI_Resources/Image_Main/text_main_%d.png", page + 1); }
 
+// The plate under the page number, its child: it goes wherever the number goes, and shows while the number shows.
+void addPagePlate(cZamSprite* number) {
+    constexpr int kUnderTheNumber = -1;
+    if (number) addImage(number, "UI_Resources/Image_Main/bk_main_page.png", number->getContentSize().center(),
+                         kAnchorCenter, kUnderTheNumber);
+}
+
 }  // namespace
 
 UIQuestArrow::UIQuestArrow() {
@@ -22,6 +29,7 @@ UIQuestArrow::UIQuestArrow() {
     m_up = addArrow("btn_main_up", kUpPosition, kUpTouchWidth, &UIQuestArrow::onBtnArrowTop);
     m_down = addArrow("btn_main_down", kDownPosition, kDownTouchWidth, &UIQuestArrow::onBtnArrowDown);
     m_pageImage = addImage(this, pageImageOf(m_page), kPagePosition);
+    addPagePlate(m_pageImage);
     if (m_pageImage) m_parts.push_back({m_pageImage, kPagePosition});
     startPolling();
 }
