@@ -322,6 +322,7 @@ void GameScene::update(float dt) {
     const OverTheMap over = overTheMap(*this);
     BalloonLayout::getInstance()->arrange(over.controls, over.windows);
     EffectManager::showClearOf(over.windows);
+    EffectManager::startClearOf(over.controls);
 }
 
 // Just before drawing, since a window may close between a frame's update and its drawing.

@@ -75,7 +75,7 @@ TEST_F(Effects, EveryQuizPresentFallsSilentlyAmongThePresents) {
 }
 
 // Two rewards collected side by side let their values rise one above the other, not one through the other; the first
-// keeps its place, and one that starts elsewhere keeps its own.
+// keeps its place, and one that starts elsewhere keeps its own; so does one that would start on a HUD's button.
 TEST_F(Effects, AValueStartsARowAboveOneThatRisesWhereItWouldStart) {
     constexpr Point kHeart{200, 100};
     constexpr Point kGold{250, 100};  // the value beside it reaches past the icon
@@ -96,6 +96,16 @@ TEST_F(Effects, AValueStartsARowAboveOneThatRisesWhereItWouldStart) {
     EXPECT_EQ(gold.x, kGold.x);
     EXPECT_GT(gold.y, kGold.y);
     EXPECT_EQ(iconOfNext([&] { effects->addEffectCash(game, 5, kFarAway); }), kFarAway);
+
+    // A HUD's button where a value would start holds it up as a value rising there does; one beside it does not.
+    constexpr Point kOnTheButton{100, 30};
+    constexpr Rect kButton{80, 5, 48, 52};
+    EffectManager::startClearOf(std::vector<Rect>{kButton});
+    const Point overTheButton = iconOfNext([&] { effects->addEffectExp(game, 3, kOnTheButton); });
+    EXPECT_EQ(overTheButton.x, kOnTheButton.x);
+    EXPECT_GT(overTheButton.y, kButton.top());
+    EXPECT_EQ(iconOfNext([&] { effects->addEffectExp(game, 3, {300, 30}); }), Point(300, 30));
+    EffectManager::startClearOf({});
 }
 
 // A value rising, a drop waiting and an icon flying under a window show only while no window covers any of them, so

@@ -57,6 +57,10 @@ void EffectManager::showClearOf(std::span<const Rect> windows) {
     for (const Ref<EffectActionMove>& flight : effects.m_flights) flight->showClearOf(windows);
 }
 
+void EffectManager::startClearOf(std::span<const Rect> controls) {
+    if (instance()) instance()->m_controls.assign(controls.begin(), controls.end());
+}
+
 void EffectManager::Init() {
     if (Node* gameLayer = ZamUtility::getGameLayer()) gameLayer->addChild(this);
 }

@@ -68,6 +68,9 @@ public:
     // under every window, and each shows only while no window covers any of it (see EffectBase::clearOf). Makes no
     // manager.
     static void showClearOf(std::span<const Rect> windows);
+    // Once a frame, with the boxes of the HUDs' controls (in window points): a value starts rising clear of them, as
+    // it does of the values rising already, so that none is read as a button's. Makes no manager.
+    static void startClearOf(std::span<const Rect> controls);
 
     // What is still dropping or flying of a kind, and so is not yet in the player record.
     static int unbooked(EffectKind kind);
@@ -94,4 +97,5 @@ private:
     std::vector<Ref<EffectAction>> m_drops;
     std::vector<Ref<EffectBase>> m_values;
     std::vector<Ref<EffectAction>> m_quizDrops;
+    std::vector<Rect> m_controls;  // of the HUDs, in window points
 };

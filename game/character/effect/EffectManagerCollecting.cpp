@@ -81,6 +81,10 @@ void EffectManager::rise(void (Effect::*init)(Node*, Args...), Node* gameLayer, 
         const auto* other = dynamic_cast<const Effect*>(each.get());
         if (other && other != &value && other->layer() == value.layer()) risen.push_back(other->box());
     }
+    if (const Node* layer = value.layer()) {
+        const Transform fromWorld = layer->nodeToWorld().inverse();
+        for (const Rect& control : m_controls) risen.push_back(fromWorld.apply(control));
+    }
     value.startHigher(Effect::liftClearOf(value.box(), risen));
 }
 
