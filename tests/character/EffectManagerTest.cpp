@@ -119,9 +119,21 @@ TEST_F(Effects, AnEffectShowsOnlyWhileNoWindowCoversAnyOfIt) {
         std::function<void()> add;
         std::size_t parts;
     } effectsShown[] = {
-        {"a rising value", game.get(), [&] { effects->addEffectExp(game, 5, {200, 100}); }, 3},  // icon, sign, digit
-        {"a drop", map, [&] { effects->addEffectActionMtrl(game, 2, {200, 100}, {}); }, 1},
-        {"a flying icon", game.get(), [&] { effects->addEffectActionMoveCash(2, {200, 100}); }, 1},
+        {"a rising value", game.get(),
+         [&] {
+             effects->addEffectExp(game, 5, {200, 100});
+         },
+         3},  // icon, sign, digit
+        {"a drop", map,
+         [&] {
+             effects->addEffectActionMtrl(game, 2, {200, 100}, {});
+         },
+         1},
+        {"a flying icon", game.get(),
+         [&] {
+             effects->addEffectActionMoveCash(2, {200, 100});
+         },
+         1},
     };
     for (const auto& [effect, layer, add, parts] : effectsShown) {
         SCOPED_TRACE(effect);

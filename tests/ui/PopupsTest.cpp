@@ -722,8 +722,10 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
             }
         }
         EXPECT_EQ(litBeyond, 0);
-        if (withBody) EXPECT_GT(litRound, 0);
-        else EXPECT_EQ(litRound, 0);
+        if (withBody)
+            EXPECT_GT(litRound, 0);
+        else
+            EXPECT_EQ(litRound, 0);
         window->removeFromParent();
     }
     EXPECT_TRUE(files().missing().empty());

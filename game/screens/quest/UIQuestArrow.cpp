@@ -18,8 +18,9 @@ std::string pageImageOf(int page) { return format("UI_Resources/Image_Main/text_
 // The plate under the page number, its child: it goes wherever the number goes, and shows while the number shows.
 void addPagePlate(cZamSprite* number) {
     constexpr int kUnderTheNumber = -1;
-    if (number) addImage(number, "UI_Resources/Image_Main/bk_main_page.png", number->getContentSize().center(),
-                         kAnchorCenter, kUnderTheNumber);
+    if (number)
+        addImage(number, "UI_Resources/Image_Main/bk_main_page.png", number->getContentSize().center(), kAnchorCenter,
+                 kUnderTheNumber);
 }
 
 }  // namespace
