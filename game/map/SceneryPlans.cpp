@@ -313,7 +313,7 @@ constexpr SceneryPiece kWorkDecorations[] = {
     {2763, kFront, {15, 59}}, {2763, kFront, {18, 59}}, {2763, kFront, {17, 62}},
     {2764, kFront, {19, 22}}, {2764, kFront, {21, 27}}, {2764, kFront, {24, 32}},
     {2764, kFront, {10, 33}, kMirrored}, {2764, kFront, {8, 38}, kMirrored}, {2765, kFront, {28, 40}},
-    {2766, kFront, {15, 23}}, {2767, kFront, {12, 32}}, {2768, kFront, {11, 35}},
+    {2766, kFront, {15, 23}}, {2767, kFront, {14, 30}}, {2768, kFront, {11, 35}},
     {2768, kFront, {9, 39}}, {2769, kFront, {25, 41}},
 };
 // clang-format on
