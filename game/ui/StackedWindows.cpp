@@ -19,6 +19,9 @@ constexpr float kTouching = 1;
 constexpr float kLargestPart = kWindowSize.width * kWindowSize.height / 4;
 /// The band at the top of such a board where a title drawn into it may stand, which may be larger than a window's.
 constexpr float kBoardHead = kHead * 1.5f;
+/// A part whose foot lies this close to the top of a board stands on it, as a tab or a row of filters on the body
+/// that shows what they choose.
+constexpr float kStandingOn = 4;
 constexpr float kQuarterTurnDegrees = 90;
 
 bool coversTheScreen(Rect box) { return box.width >= kWindowSize.width && box.height >= kWindowSize.height; }
@@ -54,9 +57,16 @@ void addDrawn(const Node& node, const Transform& toWorld, Rect& box) {
     for (const Ref<Node>& child : node.getChildren()) addDrawn(*child, toWorld * child->nodeToParent(), box);
 }
 
+// A board of the window, as large as a body, that stands below the window's top.
+struct Board {
+    Rect box;
+    Rect list;
+};
+
 // `toWorld` is the node's own transform to the window, handed down so that each node's is worked out once. What a
 // list shows of a cell is what its clip leaves, and a cell's parts know their list by that.
-void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, Rect list, std::vector<Part>& parts) {
+void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, Rect list, std::vector<Part>& parts,
+              std::vector<Board>& boards) {
     if (!node.isVisible()) return;
     if (const auto* scrolling = dynamic_cast<const ScrollList*>(&node)) {
         clip = clip.intersection(scrolling->getVisibleArea());
@@ -72,12 +82,16 @@ void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, 
         box = box.intersection(clip);
         if (!box.empty()) parts.push_back({box, lettered, dynamic_cast<const ZamSpriteTouch*>(&node) != nullptr, list});
     } else if (box.width < kWindowSize.width && box.height < kWindowSize.height && box.top() < top - kTouching) {
-        // A board as large as that may carry a title at its top, drawn into it; the window's own is its head.
-        parts.push_back({{box.x, box.top() - kBoardHead, box.width, kBoardHead}, true, false, list});
+        boards.push_back({box, list});
     }
     for (const Ref<Node>& child : node.getChildren()) {
-        addParts(*child, toWorld * child->nodeToParent(), clip, top, list, parts);
+        addParts(*child, toWorld * child->nodeToParent(), clip, top, list, parts, boards);
     }
+}
+
+bool standsOn(Rect part, Rect board) {
+    const float across = std::min(part.right(), board.right()) - std::max(part.x, board.x);
+    return across > kTouching && std::abs(part.y - board.top()) <= kStandingOn;
 }
 
 bool holds(Rect front, Rect part) {
@@ -184,7 +198,17 @@ std::vector<Rect> controlsOf(const Node& window) {
 
 std::vector<Part> partsOf(const Node& window, Rect box) {
     std::vector<Part> parts;
-    addParts(window, window.nodeToWorld(), {{}, kWindowSize}, box.top(), {}, parts);
+    std::vector<Board> boards;
+    addParts(window, window.nodeToWorld(), {{}, kWindowSize}, box.top(), {}, parts, boards);
+    // A board may carry a title at its top, drawn into it; the window's own is its head. One that tabs or filters
+    // stand on is the body that shows what they choose, and they name it.
+    const std::size_t ownParts = parts.size();
+    for (const Board& board : boards) {
+        const auto on = [&](const Part& part) { return standsOn(part.box, board.box); };
+        if (std::any_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(ownParts), on)) continue;
+        parts.push_back({{board.box.x, board.box.top() - kBoardHead, board.box.width, kBoardHead}, true, false,
+                         board.list});
+    }
     return parts;
 }
 

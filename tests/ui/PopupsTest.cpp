@@ -98,6 +98,13 @@ protected:
     PopupManager& manager = *PopupManager::sharedManager();
 };
 
+// A picture of a window, at a box in its points.
+void addPicture(Node* into, Rect box) {
+    auto* drawn = make<ColorLayer>(kWhite, box.size());
+    drawn->setPosition(box.origin());
+    into->addChild(drawn);
+}
+
 }  // namespace
 
 TEST_F(Popups, EverySystemMessageShowsItsTextAndGivesTheStateBack) {
@@ -627,16 +634,11 @@ TEST(StackedWindows, TheWindowInFrontMovesClearOfWhatItWouldCut) {
 // round the list. It does not come across another list that it left alone, as a row of filters; and where nothing
 // fixed is cut, it still moves clear of a cell.
 TEST(StackedWindows, TheRowsOfAListDoNotHoldAWindowOverTheTabAboveIt) {
-    const auto picture = [](Node* into, Rect box) {
-        auto* drawn = make<ColorLayer>(kWhite, box.size());
-        drawn->setPosition(box.origin());
-        into->addChild(drawn);
-    };
     const auto addList = [&](Node* into, Rect box, const std::vector<Rect>& cells) {
         auto* list = make<cUICustomScroll>(static_cast<int>(box.width), static_cast<int>(box.height));
         list->setPosition(box.origin());
         list->SetVisitPosition(box.x * kContentScale, box.y * kContentScale);
-        for (const Rect cell : cells) picture(list, cell);
+        for (const Rect cell : cells) addPicture(list, cell);
         into->addChild(list);
     };
     // A window with a list from (150, 30) to (490, 230), its cells in list points, pictures of its own beside, and
@@ -644,8 +646,8 @@ TEST(StackedWindows, TheRowsOfAListDoNotHoldAWindowOverTheTabAboveIt) {
     const auto moveOf = [&](Rect front, const std::vector<Rect>& cells, const std::vector<Rect>& pictures,
                             bool withFilters = false) {
         auto* behind = make<Node>();
-        picture(behind, {100, 40, 440, 280});
-        for (const Rect box : pictures) picture(behind, box);
+        addPicture(behind, {100, 40, 440, 280});
+        for (const Rect box : pictures) addPicture(behind, box);
         addList(behind, {150, 30, 340, 200}, cells);
         if (withFilters) addList(behind, {150, 228, 340, 20}, {{0, 0, 340, 20}});
         const Rect box = stacked_windows::drawnBoxOf(*behind);
@@ -666,6 +668,34 @@ TEST(StackedWindows, TheRowsOfAListDoNotHoldAWindowOverTheTabAboveIt) {
     const Point offTheCell = moveOf({230, 60, 200, 140}, {{0, 150, 100, 40}}, {});  // its side across the cell
     EXPECT_EQ(offTheCell.x, 0);
     EXPECT_EQ(offTheCell.y, -19) << "nothing fixed is cut: below the cell";
+}
+
+// A board inside a window may carry a title drawn into its top, and a window in front keeps its edges off that band;
+// but a board that tabs or a row of filters stand on is the body that shows what they choose, and has none. Only what
+// stands on its very top counts: a tab a little higher up stands on something else.
+TEST(StackedWindows, ABodyThatTabsStandOnCarriesNoTitleOfItsOwn) {
+    constexpr Rect kFront{200, 60, 240, 200};  // its top at 260, across the board's top band (219 to 270)
+    struct Case {
+        const char* what;
+        std::vector<Rect> above;  // pictures of the window over the board
+        float move;               // upright
+    };
+    const Case cases[] = {
+        {"a bare board: below its title band", {}, -40},
+        {"tabs on its top", {{60, 270, 90, 26}, {152, 270, 90, 26}}, 0},
+        {"a tab across its top", {{60, 266, 90, 30}}, 0},
+        {"a row of filters resting just over it", {{40, 273, 560, 24}}, 0},
+        {"a tab that stands higher up", {{60, 280, 90, 26}}, -40},
+    };
+    for (const Case& c : cases) {
+        auto* behind = make<Node>();
+        for (const Rect box : std::vector<Rect>{{20, 20, 600, 320}, {40, 30, 560, 240}}) addPicture(behind, box);
+        for (const Rect box : c.above) addPicture(behind, box);
+        const Rect box = stacked_windows::drawnBoxOf(*behind);
+        const Point move = stacked_windows::moveClearOf(kFront, box, stacked_windows::partsOf(*behind, box));
+        EXPECT_EQ(move.x, 0) << c.what;
+        EXPECT_EQ(move.y, c.move) << c.what;
+    }
 }
 
 // A glow that turns behind a reward sweeps its corners far past the window; the window is where its body stands.
