@@ -206,8 +206,8 @@ std::vector<Part> partsOf(const Node& window, Rect box) {
     for (const Board& board : boards) {
         const auto on = [&](const Part& part) { return standsOn(part.box, board.box); };
         if (std::any_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(ownParts), on)) continue;
-        parts.push_back({{board.box.x, board.box.top() - kBoardHead, board.box.width, kBoardHead}, true, false,
-                         board.list});
+        parts.push_back(
+            {{board.box.x, board.box.top() - kBoardHead, board.box.width, kBoardHead}, true, false, board.list});
     }
     return parts;
 }
