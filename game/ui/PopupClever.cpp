@@ -26,6 +26,7 @@ constexpr TextStyle kCostText{11, {140, 39, 63}, kAnchorRight};
 constexpr Point kCostPlaceOnButton{0.9, 0.5};
 constexpr Point kLargeClosePosition{256, 209.5};
 constexpr Size kRectTextBox{150, 50};
+
 constexpr int kBehindWindow = -1;
 constexpr float kMessageMargin = 18;
 
@@ -95,7 +96,8 @@ void PopupClever::initImage(const std::string& image) {
 }
 
 void PopupClever::initImageCDN(const std::string& directory, const std::string& file) {
-    addChild(make<DownloadedIcon>(directory, file, kDownloadedPicturePosition, scalePicture), zorder::kIcon);
+    m_downloadedPicture = make<DownloadedIcon>(directory, file, kDownloadedPicturePosition, scalePicture);
+    addChild(m_downloadedPicture, zorder::kIcon);
 }
 
 void PopupClever::initPoint(POPUP_POINT_TYPE type, int amount) {
@@ -125,7 +127,8 @@ std::string PopupClever::noButtonId() const {
 
 void PopupClever::createControl(UIResource* resource) {
     const std::string& id = resource->id;
-    if (id == "bg" || id == "sp_notice") addSprite(*resource);
+    if (id == "bg") m_background = addSprite(*resource);
+    if (id == "sp_notice") m_notice = addSprite(*resource);
     if (id == "bg_point") m_pointBackground = addSprite(*resource);
     if (id == yesButtonId()) m_yes = addAnswerButton(*resource, &PopupClever::onSelectYes);
     if (id == noButtonId()) m_no = addAnswerButton(*resource, &PopupClever::onSelectNo);
@@ -137,9 +140,9 @@ void PopupClever::goCombine() {
     const bool large = m_size == CleverSize::Large;
     loadCentered(large ? "UI_Resources/Xml/popup_baby_jp.xml" : "UI_Resources/Xml/popup1.xml");
     // Over the whole window: a question's edges would otherwise mingle with the window it was asked over.
-    auto* shade = make<ColorLayer>(kShadeBehindWindow);
-    shade->setPosition(-getPosition());
-    addChild(shade, kBehindWindow);
+    m_shade = make<ColorLayer>(kShadeBehindWindow);
+    m_shade->setPosition(-getPosition());
+    addChild(m_shade, kBehindWindow);
     addChild(m_picture);
 
     setShown(m_pointBackground, m_pointLabel);
@@ -151,6 +154,7 @@ void PopupClever::goCombine() {
     }
     if (m_priceLabel) addRow(iconOf(m_priceType), m_priceLabel, kPriceRowPosition);
     addMessage();
+    layBoard();
 
     if (m_layout != CleverLayout::Purchase || !m_yes) return;
     const Size button = m_yes->getContentSize();
@@ -185,16 +189,28 @@ void PopupClever::addMessage() {
     shrinkToWidth(m_messageLabel, getContentSize().width - 2 * kMessageMargin);
 }
 
+void PopupClever::layBoard() {
+    m_laidChildren = getChildren().size();
+    discard(m_board);
+    if (!m_background) return;
+    m_board = layNoticeBoard(*this, *m_background, {m_background, m_notice, m_shade, m_yes, m_no},
+                             m_size == CleverSize::Large ? NoticeBoards::Large : NoticeBoards::Normal);
+}
+
 void PopupClever::setMainLabelPosition(Point position) {
-    if (m_messageLabel) m_messageLabel->setPosition(position);
+    if (!m_messageLabel) return;
+    m_messageLabel->setPosition(position);
+    layBoard();
 }
 
 void PopupClever::changeToRectText(const std::string& text, Point position) {
     discard(m_messageLabel);
     m_messageLabel = addLabel(this, text, {.size = m_fontSize, .box = kRectTextBox}, position);
+    layBoard();
 }
 
 void PopupClever::loopCheckTouched(float) {
+    if (getChildren().size() != m_laidChildren) layBoard();
     const bool inPlay = ZamUtility::getGamePopupState() == GAME_POPUP_STATE::Play;
     pollButtonsIn(inPlay ? GAME_POPUP_STATE::Play : GAME_POPUP_STATE::Clever, {m_yes, m_no});
 }

@@ -75,6 +75,9 @@ private:
     std::string noButtonId() const;
     Node* addRow(const char* icon, Label* label, Point position);
     void addMessage();
+    /// Lays the board under the message and whatever stands with it, no taller than they need; again when an opener
+    /// has added to the popup.
+    void layBoard();
 
     std::string m_message;
     POPUP_BTN_CNT m_buttons;
@@ -92,6 +95,12 @@ private:
     Ref<Label> m_pointLabel;
     Ref<Label> m_priceLabel;
     cZamSprite* m_pointBackground = nullptr;
+    Node* m_downloadedPicture = nullptr;
+    cZamSprite* m_background = nullptr;
+    cZamSprite* m_notice = nullptr;
+    Node* m_shade = nullptr;
+    cZamSprite* m_board = nullptr;  // on the background, under all else
+    std::size_t m_laidChildren = 0;  // the children the board was laid for
     Label* m_messageLabel = nullptr;
     cUIButtonAction* m_yes = nullptr;
     cUIButtonAction* m_no = nullptr;

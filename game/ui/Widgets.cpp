@@ -2,6 +2,9 @@
 
 #include "game/core/ZamUtility.h"
 
+#include <algorithm>
+#include <optional>
+
 Label* makeLabel(const std::string& text, const TextStyle& style, Point position) {
     Label* label = style.box == Size() ? make<Label>(text, kGameFont, style.size)
                                        : make<Label>(text, style.box, style.align, kGameFont, style.size);
@@ -61,4 +64,57 @@ void fadeInFromClear(Node* node, float seconds) {
 
 void shrinkToWidth(Node* node, float width) {
     if (node && node->getContentSize().width > width) node->setScale(width / node->getContentSize().width);
+}
+
+namespace {
+
+// The heights of the notice boards, as wide as the window less its rims, and the margin round what they hold.
+constexpr float kNoticeBoardHeights[] = {44, 55, 66, 77, 88, 99, 110, 121, 132, 143, 154, 165, 176};
+constexpr float kNoticeBoardMargin = 9;
+// The boards stand above the buttons and below the title's band.
+constexpr float kNoticeBoardFloor = 53;
+constexpr float kNoticeBoardBelowTop = 38;
+/// A picture still downloading is taken for one of this side.
+constexpr float kDownloadingPictureSide = 48;
+
+Rect united(Rect one, Rect other) {
+    const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
+/// What a child of a window covers in it; empty for what shows nothing.
+Rect coverOf(const Node& child) {
+    if (const auto* label = dynamic_cast<const Label*>(&child))
+        return label->getString().empty() ? Rect() : label->nodeToParent().apply(label->textRect());
+    if (dynamic_cast<const DownloadedIcon*>(&child) && child.boundingBox().empty()) {
+        const Point side{kDownloadingPictureSide, kDownloadingPictureSide};
+        return {child.getPosition() - side / 2, {side.x, side.y}};
+    }
+    return child.boundingBox();
+}
+
+}  // namespace
+
+cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame, NoticeBoards size) {
+    std::optional<Rect> held;
+    for (const auto& child : window.getChildren()) {
+        if (!child->isVisible() || std::ranges::find(frame, child.get()) != frame.end()) continue;
+        if (const Rect cover = coverOf(*child); !cover.empty()) held = held ? united(*held, cover) : cover;
+    }
+    if (!held) return nullptr;
+
+    // The least board that holds it all, or else the tallest that the window has room for.
+    const float needed = held->height + 2 * kNoticeBoardMargin;
+    const float ceiling = window.getContentSize().height - kNoticeBoardBelowTop;
+    float height = kNoticeBoardHeights[0];
+    for (const float step : kNoticeBoardHeights) {
+        if (step > ceiling - kNoticeBoardFloor) break;
+        height = step;
+        if (step >= needed) break;
+    }
+    const float lowest = kNoticeBoardFloor + height / 2;
+    const float centre = std::clamp(held->center().y, lowest, std::max(lowest, ceiling - height / 2));
+    const Point place = background.convertToNodeSpace(window.convertToWorldSpace({window.getContentSize().width / 2, centre}));
+    const char* family = size == NoticeBoards::Large ? "clever_board_large" : "clever_board";
+    return addImage(&background, format("UI_Resources/Image_PopUp/%s_%d", family, static_cast<int>(height)), place);
 }

@@ -5,6 +5,7 @@
 #include "game/core/cZamIcon.h"
 #include "game/core/cZamSprite.h"
 
+#include <initializer_list>
 #include <string>
 
 inline constexpr const char* kGameFont = "NanumGothicExtraBold.ttf";
@@ -45,6 +46,12 @@ cZamSprite* addImage(Node* parent, const std::string& file, Point position, Poin
 /// The picture of a piece of furniture by its image number, downloaded on demand.
 DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, DownloadedIcon::Dress dress = {});
 DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, float scale);
+
+/// The notice windows' board under white lettering, laid as the least of a few heights that holds what stands in the
+/// window (its visible children but the parts of its `frame`) with a margin round it, kept between the window's
+/// buttons and its title. Drawn on `background`, under all else; null when nothing stands there.
+enum class NoticeBoards { Normal, Large };
+cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame, NoticeBoards size);
 
 /// A sprite that plays a strip of frames for ever; null when the picture is missing.
 Sprite* makeLoopingStrip(const std::string& file, int frameCount, float secondsPerFrame = 0.1f);

@@ -262,6 +262,76 @@ TEST_F(Popups, TheGeneralPopupAnswersAfterItHasClosed) {
     }
 }
 
+// A short message is not left at the top of a tall slab: the board holds the message and what stands with it, with a
+// margin round them and not much more, clear of the buttons and the title.
+TEST_F(Popups, TheGeneralPopupsBoardIsAsTallAsWhatStandsOnIt) {
+    constexpr float kLeastMargin = 4, kMostSpare = 2 * 9 + 11;  // the margins and one step of the boards' heights
+    const struct {
+        const char* name;
+        const char* message;
+        bool point, price, picture;
+        CleverSize size = CleverSize::Normal;
+    } cases[] = {
+        {"one-line", "裝潢點數不足", false, false, false},
+        {"two-lines", "截圖已完成儲存，\n請在相本裡確認。", false, false, false},
+        {"three-lines", "因為重複登入，\n將結束遊戲。\n請重新登入。", false, false, false},
+        {"price", "是否要購買此道具？", false, true, false},
+        {"point", "收到每日獎勵。", true, false, false},
+        {"point-and-price", "是否要購買此道具？", true, true, false},
+        {"picture", "獲得特別獎勵!", false, false, true},
+        {"large", "已沒有空間養育小孩, 想再養育更多小孩的話\n請使用寶石增加養育空間。", false, false, false,
+         CleverSize::Large},
+    };
+    constexpr const char* kPicture = "UI_Resources/Image_UI/gold_m-hd.png";
+    for (const auto& c : cases) {
+        auto* popup = make<PopupClever>(c.message, POPUP_BTN_CNT::Two);
+        popup->setPopBgSize(c.size);
+        if (c.point) popup->initPoint(POPUP_POINT_TYPE::Gold, 120);
+        if (c.price) popup->initPrice(POPUP_PRICE_TYPE::Hearts, "15");
+        if (c.picture) popup->initImage(kPicture);
+        popup->open();
+        expectLaidOut(popup, std::string("board-") + c.name);
+
+        const auto named = [&](std::string_view part) {
+            std::vector<const Sprite*> found;
+            for (const Sprite* sprite : allVisible<Sprite>(popup))
+                if (sprite->getTexture() && sprite->getTexture()->name().find(part) != std::string::npos)
+                    found.push_back(sprite);
+            return found;
+        };
+        const std::vector<const Sprite*> boards = named("clever_board");
+        ASSERT_EQ(boards.size(), 1u) << c.name;
+        const Rect board = boards[0]->worldBox();
+
+        std::optional<Rect> held;
+        const auto hold = [&](Rect box) {
+            if (!held) return void(held = box);
+            const float left = std::min(held->x, box.x), bottom = std::min(held->y, box.y);
+            held = Rect(left, bottom, std::max(held->right(), box.right()) - left,
+                        std::max(held->top(), box.top()) - bottom);
+        };
+        for (const Label* label : allVisible<Label>(popup))
+            if (!label->getString().empty()) hold(label->nodeToWorld().apply(label->textRect()));
+        for (const Sprite* picture : named(kPicture)) hold(picture->worldBox());
+        ASSERT_TRUE(held) << c.name;
+        EXPECT_GE(held->y - board.y, kLeastMargin) << c.name;
+        EXPECT_GE(board.top() - held->top(), kLeastMargin) << c.name;
+        EXPECT_LE(board.height - held->height, kMostSpare) << c.name;
+        for (const cUIButton* button : allVisible<cUIButton>(popup))
+            EXPECT_LE(button->worldBox().top(), board.y) << c.name << ": " << button->getName();
+        // Every text stands on the board's one colour.
+        const Color colour = colourAt(*boards[0], board.center());
+        for (const Label* label : allVisible<Label>(popup)) {
+            const Rect text = label->nodeToWorld().apply(label->textRect());
+            for (const Point corner : {text.origin(), Point{text.right(), text.top()}}) {
+                ASSERT_TRUE(board.contains(corner)) << c.name << ": " << label->getString();
+                EXPECT_EQ(colourAt(*boards[0], corner), colour) << c.name << ": " << label->getString();
+            }
+        }
+        popup->closePopup();
+    }
+}
+
 TEST_F(Popups, StackedPopupsCloseOneByOneBackToTheScreenBelow) {
     game->setGamePopupState(State::PetShop);
     PopupClever::showMessage("一");

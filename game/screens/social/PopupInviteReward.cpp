@@ -15,10 +15,12 @@ PopupInviteReward::PopupInviteReward(TYPE_INVITE_REWARD kind, int id, int amount
     if (kind == Gold) addReward("UI_Resources/Image_ShopDeco/icon_bonus_gold", format("%d ゴールド", amount));
     if (kind == Material) addMaterial(MtrlManager::getInstance()->getItemByID(id));
     if (kind == CatMaterial) addMaterial(CatMtrlManager::getInstance()->getItemByID(id));
+    if (m_background) layNoticeBoard(*this, *m_background, {m_background, m_notice, m_ok}, NoticeBoards::Normal);
 }
 
 void PopupInviteReward::createControl(UIResource* resource) {
-    if (resource->id == "bg" || resource->id == "sp_notice") addSprite(*resource);
+    if (resource->id == "bg") m_background = addSprite(*resource);
+    if (resource->id == "sp_notice") m_notice = addSprite(*resource);
     if (resource->id == "btn_one_ok") m_ok = addButton(*resource, &PopupInviteReward::onBtnOK);
 }
 

@@ -20,5 +20,7 @@ private:
     void addMaterial(const CatMtrlData* material);
     void onBtnOK();
 
+    cZamSprite* m_background = nullptr;
+    cZamSprite* m_notice = nullptr;
     cUIButton* m_ok = nullptr;
 };

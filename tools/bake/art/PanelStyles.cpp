@@ -134,6 +134,21 @@ void paintWell(const Brush& brush) {
     fillDown(cr, box, colour, colour.lighter(0.3));
 }
 
+// A board under white lettering: one clear candy colour that carries the letters, inside a pale rim, rather than a
+// greyed slab that weighs on the pastels around it. Flat, so that every letter stands on the same colour.
+void paintBoard(const Brush& brush) {
+    constexpr double kRimInset = 1.6;
+    const auto& [cr, box, layer, phase] = brush;
+    const Colour colour = layer.colour(0, pink);
+    const Box body = box.inset(kThinEdge / 2);
+    const double radius = layer.option("r", std::min(10.0, body.side() / 3));
+    roundedPath(cr, body, radius);
+    fill(cr, colour);
+    stroke(cr, layer.colour(1, colour.darker(0.35)), kThinEdge);
+    roundedPath(cr, body.inset(kRimInset), radius - kRimInset);
+    stroke(cr, white.withAlpha(0.45), kThinEdge);
+}
+
 void paintPill(const Brush& brush) {
     const auto& [cr, box, layer, phase] = brush;
     const Colour colour = layer.colour(0, cocoa);

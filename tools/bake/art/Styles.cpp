@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, Painter> kStyles[] = {
     {"sparkles", paintSparkles}, {"spinner", paintSpinner}, {"tile", paintTile},       {"box", paintBox},
     {"drum", paintDrum},         {"pane", paintPane},       {"prop", paintProp},       {"ball", paintBall},
     {"roof", paintRoof},         {"tree", paintTree},       {"house", paintHouse},     {"ground", paintGround},
-    {"clearing", paintClearing},
+    {"clearing", paintClearing}, {"board", paintBoard},
 };
 
 }  // namespace

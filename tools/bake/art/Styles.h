@@ -11,7 +11,7 @@ using Paint = void(const Brush&);
 Painter findStyle(std::string_view name);  // null when there is none
 
 // PanelStyles.cpp
-Paint paintPanel, paintWindow, paintRibbon, paintCard, paintWell, paintPill, paintBalloon;
+Paint paintPanel, paintWindow, paintRibbon, paintCard, paintWell, paintBoard, paintPill, paintBalloon;
 // ControlStyles.cpp
 Paint paintButton, paintRound, paintClose, paintArrow, paintSymbol, paintTab, paintTrack, paintGauge, paintBadge;
 // ShapeStyles.cpp
