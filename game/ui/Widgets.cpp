@@ -118,3 +118,16 @@ cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list
     const char* family = size == NoticeBoards::Large ? "clever_board_large" : "clever_board";
     return addImage(&background, format("UI_Resources/Image_PopUp/%s_%d", family, static_cast<int>(height)), place);
 }
+
+cZamSprite* setOnTitlePlate(Label* title, const std::string& plate) {
+    constexpr Size kPadding{6, 3};
+    constexpr int kUnderTitle = -1;
+    if (!title) return nullptr;
+    const Rect text = title->textRect();
+    cZamSprite* picture = addImage(title, plate, text.center(), kAnchorCenter, kUnderTitle);
+    if (!picture) return nullptr;
+    const Size size = picture->getContentSize();
+    picture->setScaleX((text.width + 2 * kPadding.width) / size.width);
+    picture->setScaleY((text.height + 2 * kPadding.height) / size.height);
+    return picture;
+}

@@ -53,6 +53,11 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
 enum class NoticeBoards { Normal, Large };
 cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame, NoticeBoards size);
 
+/// Sets a title that stands at the left of a window's band on a plate of a deeper shade of the band, so that it reads
+/// as the window's name tag rather than as loose letters. The title keeps its place; the plate, stretched to it, lies
+/// under it. `plate` is one of "Image_UI_popup/phone/title_plate_{purple,pink,coral}".
+cZamSprite* setOnTitlePlate(Label* title, const std::string& plate);
+
 /// A sprite that plays a strip of frames for ever; null when the picture is missing.
 Sprite* makeLoopingStrip(const std::string& file, int frameCount, float secondsPerFrame = 0.1f);
 

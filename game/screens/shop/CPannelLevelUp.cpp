@@ -232,7 +232,8 @@ void CLevelUpNewItem::SpriteNewItem() {
     const TextStyle titleText{14, kWhite, kAnchorLeft};
     const TextStyle lineText{12, color::kPlum};
     const float middle = window->getContentSize().width / 2;
-    addLabel(window, "新的道具", titleText, {8, m_licencesOnly ? 178.f : 293.f});
+    setOnTitlePlate(addLabel(window, "新的道具", titleText, {8, m_licencesOnly ? 178.f : 293.f}),
+                    "Image_UI_popup/phone/title_plate_coral");
     if (!m_licencesOnly) addLabel(window, "用新的家具佈置商店吧。", lineText, {middle, 270});
     addLabel(window, "可學習新的執照。", lineText, {middle, 155});
     m_ok = cUIButtonAction::createButton(kPinkButton, "確認", 13, kWhite);

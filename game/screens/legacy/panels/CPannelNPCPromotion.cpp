@@ -187,7 +187,8 @@ void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
     addImage(frame, "Image_UI_employee/" + GetNPCFileName(index), at(kPopupPortrait), kAnchorCenter, kPartZ);
     addImage(frame, "Image_UI_popup/phone/pop_s/title_band", {frame->getContentSize().width / 2, kPopupTitle.y - 8},
              kAnchorCenter, kPartZ);
-    addLabel(frame, "雇用居民", kPopupTitleText, kPopupTitle - Point(0, 8), kPartZ);
+    setOnTitlePlate(addLabel(frame, "雇用居民", kPopupTitleText, kPopupTitle - Point(0, 8), kPartZ),
+                    "Image_UI_popup/phone/title_plate_pink");
     addLabel(frame, format("是否要雇用 %s 當員工？", GetNPCName(index)), kQuestionText, at(kPopupQuestion), kPartZ);
     addImage(frame, "UI_Resources/Image_UI_Popularity/decopop_get_icon", at(kPopupPopularity), kAnchorCenter, kPartZ);
     addLabel(frame, kPopupPopularityFigure, kPopupPopularityText, at(kPopupPopularity + Point(kPopupPopularityGap, 0)),

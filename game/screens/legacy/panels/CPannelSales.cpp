@@ -121,7 +121,7 @@ void CPannelSales::GenerateSpriteSales() {
     addChild(parts, kFrameZ + 1);
     m_parts = parts;
 
-    addLabel(parts, "立刻出售", kTitleText, kTitle, kPartZ);
+    setOnTitlePlate(addLabel(parts, "立刻出售", kTitleText, kTitle, kPartZ), "Image_UI_popup/phone/title_plate_purple");
     addImage(parts, "Image_UI_popup/phone/pop_l/sales_box", kSalesBox, kAnchorBottomLeft, kPartZ);
     addImage(parts, "Image_UI/phone/bonus", kBonus, kAnchorCenter, kPartZ);
     addLabel(parts, "這件衣服需要立即販賣嗎？", kQuestionText, kQuestion, kPartZ);
