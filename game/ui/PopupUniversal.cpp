@@ -19,11 +19,15 @@ constexpr float kListGap = 0.5f;
 // As far from the board's right edge as the list starts from its left one.
 constexpr float kListWidth = 184;
 
-// The boards under the texts: one as tall as three lines, about their middle, and one under a list.
-constexpr const char* kLinesBoard = "UI_Resources/Image_PopUp/notice_board_lines.png";
-constexpr const char* kListBoard = "UI_Resources/Image_PopUp/notice_board_list.png";
-constexpr Point kLinesBoardCentre{kLineX, 116};
-constexpr Point kListBoardCentre{kLineX, 115};
+// The boards under the texts: one for each count of lines, about their middle, and one under a list.
+struct Board {
+    const char* picture;
+    Point centre;
+};
+constexpr Board kLinesBoards[kMaxLines] = {{"UI_Resources/Image_PopUp/notice_board_lines_1.png", {kLineX, 114}},
+                                           {"UI_Resources/Image_PopUp/notice_board_lines_2.png", {kLineX, 116}},
+                                           {"UI_Resources/Image_PopUp/notice_board_lines_3.png", {kLineX, 117.5}}};
+constexpr Board kListBoard{"UI_Resources/Image_PopUp/notice_board_list.png", {kLineX, 115}};
 
 constexpr std::string_view kDot = ".   ";
 constexpr std::size_t kMaxDots = 3;
@@ -84,7 +88,8 @@ void PopupUniversal::addTexts(Sprite* panel) {
     }
     if (m_texts.empty()) return;
     const bool list = m_texts.size() > kMaxLines;
-    addImage(panel, list ? kListBoard : kLinesBoard, list ? kListBoardCentre : kLinesBoardCentre);
+    const Board& board = list ? kListBoard : kLinesBoards[m_texts.size() - 1];
+    addImage(panel, board.picture, board.centre);
     if (list) return addList(panel, m_texts);
 
     Label* line = nullptr;
