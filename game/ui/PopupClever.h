@@ -99,7 +99,7 @@ private:
     cZamSprite* m_background = nullptr;
     cZamSprite* m_notice = nullptr;
     Node* m_shade = nullptr;
-    cZamSprite* m_board = nullptr;  // on the background, under all else
+    cZamSprite* m_board = nullptr;   // on the background, under all else
     std::size_t m_laidChildren = 0;  // the children the board was laid for
     Label* m_messageLabel = nullptr;
     cUIButtonAction* m_yes = nullptr;

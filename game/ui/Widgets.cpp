@@ -95,7 +95,8 @@ Rect coverOf(const Node& child) {
 
 }  // namespace
 
-cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame, NoticeBoards size) {
+cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame,
+                           NoticeBoards size) {
     std::optional<Rect> held;
     for (const auto& child : window.getChildren()) {
         if (!child->isVisible() || std::ranges::find(frame, child.get()) != frame.end()) continue;
@@ -114,7 +115,8 @@ cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list
     }
     const float lowest = kNoticeBoardFloor + height / 2;
     const float centre = std::clamp(held->center().y, lowest, std::max(lowest, ceiling - height / 2));
-    const Point place = background.convertToNodeSpace(window.convertToWorldSpace({window.getContentSize().width / 2, centre}));
+    const Point place =
+        background.convertToNodeSpace(window.convertToWorldSpace({window.getContentSize().width / 2, centre}));
     const char* family = size == NoticeBoards::Large ? "clever_board_large" : "clever_board";
     return addImage(&background, format("UI_Resources/Image_PopUp/%s_%d", family, static_cast<int>(height)), place);
 }
@@ -126,8 +128,9 @@ cZamSprite* setOnTitlePlate(Label* title, const std::string& plate) {
     const Rect text = title->textRect();
     cZamSprite* picture = addImage(title, plate, text.center(), kAnchorCenter, kUnderTitle);
     if (!picture) return nullptr;
+    // The room round the letters is the same however far the title was shrunk to fit.
     const Size size = picture->getContentSize();
-    picture->setScaleX((text.width + 2 * kPadding.width) / size.width);
-    picture->setScaleY((text.height + 2 * kPadding.height) / size.height);
+    picture->setScaleX((text.width + 2 * kPadding.width / title->getScaleX()) / size.width);
+    picture->setScaleY((text.height + 2 * kPadding.height / title->getScaleY()) / size.height);
     return picture;
 }

@@ -185,3 +185,30 @@ TEST_F(Controls, AScriptResourceWithoutAPictureGivesNoButton) {
         EXPECT_EQ(uiutil::CreateSpriteTabButton(&script, "btn_drawn", id) != nullptr, drawn);
     }
 }
+
+// The plate lies under the whole title, whatever its length or scale, with a little room round it and no more.
+TEST_F(Controls, ATitlePlateLiesUnderTheWholeTitle) {
+    constexpr float kLeastRoom = 2, kMostRoom = 8;
+    const struct {
+        const char* title;
+        float size;
+        float shrunkTo;  // 0: not shrunk
+    } cases[] = {{"雇用居民", 12, 0}, {"新的道具", 14, 0}, {"這是一個很長很長的視窗標題", 12, 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Label* title = addLabel(game, c.title, {c.size, kWhite, kAnchorLeft}, {8, 160});
+        if (c.shrunkTo > 0) shrinkToWidth(title, c.shrunkTo);
+        const cZamSprite* plate = setOnTitlePlate(title, "Image_UI_popup/phone/title_plate_pink");
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->getParent(), title);
+        EXPECT_LT(plate->getZOrder(), 0);  // drawn before the letters
+        const Rect text = title->nodeToWorld().apply(title->textRect());
+        const Rect under = plate->worldBox();
+        for (const float room :
+             {text.x - under.x, under.right() - text.right(), text.y - under.y, under.top() - text.top()}) {
+            EXPECT_GE(room, kLeastRoom);
+            EXPECT_LE(room, kMostRoom);
+        }
+        title->removeFromParent();
+    }
+}
