@@ -1,5 +1,6 @@
 // How the tutorial's bubble reveals its text, one character at a time, and where its pointer stands.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,47 @@ TEST(TutorialGuide, RevealsWholeCharactersAndSwallowsOnlyASpaceAfterAStop) {
     }
 }
 
+const Node* circleOf(const UIArrowAni& pointer) {
+    const auto& parts = pointer.getChildren();
+    const auto named =
+        std::ranges::find(parts, "tutorial_pointer", [](const Ref<Node>& part) { return part->getName(); });
+    return named == parts.end() ? nullptr : named->get();
+}
+
+// The caption pulses up to twice its size. Over a control in a corner of the screen it is pushed inwards, so that at
+// its largest it neither leaves the screen nor lies on the outline of a window that reaches the screen's edge.
+TEST(TutorialPointer, KeepsItsCaptionClearOfTheScreensEdges) {
+    constexpr float kLargest = 2;
+    constexpr float kWindowOutline = 2.5f, kGap = 2;
+    constexpr float kInset = kWindowOutline + kGap;
+    constexpr Rect kClear{{kInset, kInset}, {kWindowSize.width - 2 * kInset, kWindowSize.height - 2 * kInset}};
+    const struct {
+        Point target;
+        bool moved;
+    } cases[] = {{{320, 180}, false}, {{610, 185}, true}, {{20, 180}, true}, {{320, 335}, true}, {{630, 350}, true}};
+    for (const auto& [target, moved] : cases) {
+        const Ref<UIArrowAni> pointer = makeRef<UIArrowAni>();
+        sandbox::showScene()->addChild(pointer);
+        pointer->AddSprite();
+        pointer->setMoveAni(tUiMove::TouchCircle, target, {});
+        const Node* circle = circleOf(*pointer);
+        ASSERT_NE(circle, nullptr);
+        ASSERT_EQ(circle->getChildren().size(), 2u);
+        const Node& caption = *circle->getChildren().back();
+        const Point centre = caption.worldBox().center();
+        const Size half = caption.getContentSize() * (kLargest / 2);
+        const Rect largest{centre - Point{half.width, half.height}, half * 2};
+        EXPECT_GT(largest.x, kClear.x) << target.x << "," << target.y;
+        EXPECT_GT(largest.y, kClear.y) << target.x << "," << target.y;
+        EXPECT_LT(largest.right(), kClear.right()) << target.x << "," << target.y;
+        EXPECT_LT(largest.top(), kClear.top()) << target.x << "," << target.y;
+        const Point unmoved = target + Point{25, 62.5} - circle->getContentSize().center();
+        EXPECT_EQ(std::abs(centre.x - unmoved.x) + std::abs(centre.y - unmoved.y) > 0.01f, moved)
+            << target.x << "," << target.y;
+        pointer->removeFromParent();
+    }
+}
+
 // The finger stands at the circle's lower right, but by the window's right edge, where that would cut it off, it
 // points from the lower left.
 TEST(TutorialPointer, KeepsItsFingerInsideTheWindow) {
@@ -47,11 +89,8 @@ TEST(TutorialPointer, KeepsItsFingerInsideTheWindow) {
         sandbox::showScene()->addChild(pointer);
         pointer->AddSprite();
         pointer->setMoveAni(tUiMove::TouchCircle, {x, 200}, {});
-        const auto& parts = pointer->getChildren();
-        const auto named =
-            std::ranges::find(parts, "tutorial_pointer", [](const Ref<Node>& part) { return part->getName(); });
-        ASSERT_NE(named, parts.end());
-        const Node* circle = named->get();
+        const Node* circle = circleOf(*pointer);
+        ASSERT_NE(circle, nullptr);
         ASSERT_FALSE(circle->getChildren().empty());
         const Node& finger = *circle->getChildren().front();
         const Rect box = finger.worldBox();

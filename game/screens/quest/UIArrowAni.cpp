@@ -9,7 +9,9 @@ constexpr Point kFingerPosition{50, 15};
 constexpr Point kCaptionPosition{25, 62.5};
 constexpr float kSmallCaption = 1.8f, kLargeCaption = 2;
 constexpr float kPulseSeconds = 0.2f;
-constexpr float kCaptionMargin = 3;  // from the window's edge
+// From the screen's edge: a window that reaches that edge draws its outline in the last few points, and the caption
+// stays clear of it.
+constexpr float kCaptionMargin = 6;
 
 void attach(Node* parent, Node* part, Point position) {
     if (!parent || !part) return;
