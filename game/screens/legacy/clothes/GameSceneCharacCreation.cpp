@@ -16,6 +16,8 @@ constexpr Point kTitleOfChoice{30, 300}, kHintPosition{240, 260};
 constexpr Point kManPosition{140, 160}, kWomanPosition{340, 160};
 
 constexpr Point kConfirmCorner{120, 80}, kTitleOfConfirm{10, 161};
+// The confirmation has no ribbon: its title hangs from that point into the window, not across its top edge.
+constexpr Point kTitleOfConfirmAnchor = kAnchorTopLeft;
 // The question sits between the title and the answers, inside the panel; higher up it would leave the window.
 constexpr Point kQuestionOfConfirm{137, 110};
 constexpr Point kYesPosition{93, 55}, kNoPosition{185, 55};
@@ -40,7 +42,7 @@ void GameSceneCharac::GenerateSpritesCreatePopup() {
     }
     Node* back = m_creationPopup =
         addImage(this, "Image_UI_popup/phone/pop_s/popup_main", kConfirmCorner, kAnchorBottomLeft, zorder::kWindowPart);
-    addImage(back, kTitle, kTitleOfConfirm, kAnchorLeft);
+    addImage(back, kTitle, kTitleOfConfirm, kTitleOfConfirmAnchor);
     addImage(back, "UI_Resources/sub_text_ch", kQuestionOfConfirm);
     m_creationAnswers = {addButton(back, "CH_UI_Resources/Image_Common/btn_pink.png", kYesPosition,
                                    {this, &GameSceneCharac::onBtnCreateYes}, "是", kAnswerText),
