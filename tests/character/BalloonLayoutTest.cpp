@@ -486,6 +486,90 @@ TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
     }
 }
 
+// A crowd of balloons on a zoomed-out map over many frames, in which some people walk, some past the window's top edge
+// with their balloons above it, and some balloons go and others come: each frame every balloon stands where the plain
+// search over them all, from the front to the back and in the order they came where they stand level, puts it. What
+// the layout keeps between frames must change none of that.
+TEST(LaidOutCrowd, EachFrameEveryBalloonStandsWhereThePlainSearchPutsIt) {
+    constexpr int kCount = 120, kFrames = 60;
+    constexpr float kZoom = 0.5f, kStep = 20;  // map points; so the window's points come in steps of 10
+    constexpr Size kBubble{60, 40};
+    constexpr Point kOverHead{0, 60};  // from the feet
+    constexpr float kFigureBody = 50;  // a figure's body is taken to be this square from its feet
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    map->setScale(kZoom);
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    std::mt19937 chance(3);
+    const auto anywhere = [&](int steps) {
+        return kStep * static_cast<float>(std::uniform_int_distribution<int>(0, steps)(chance));
+    };
+    const auto percent = [&](int share) { return std::uniform_int_distribution<int>(0, 99)(chance) < share; };
+    struct Balloon {
+        Ref<Node> owner, bubble, figure;
+        Point home, feet;  // on the map
+        bool walks;
+    };
+    std::vector<Balloon> crowd;  // in the order they came
+    const auto newcomer = [&] {
+        const Point home{anywhere(64), anywhere(40)};
+        Balloon b{makeRef<Node>(), makeRef<Node>(), makeRef<Node>(), home, home - kOverHead, percent(30)};
+        b.bubble->setContentSize(kBubble);
+        b.bubble->setAnchorPoint(kAnchorBottom);
+        b.figure->setPosition(b.feet);
+        map->addChild(b.bubble);
+        map->addChild(b.figure);
+        layout.place(b.owner, b.bubble, b.home);
+        layout.hangOver(b.owner, b.figure);
+        crowd.push_back(b);
+    };
+    for (int index = 0; index < kCount; ++index) newcomer();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        layout.arrange();
+        const auto boxOf = [&](const Balloon& b) {
+            return Rect{(b.home.x - kBubble.width / 2) * kZoom, b.home.y * kZoom, kBubble.width * kZoom,
+                        kBubble.height * kZoom};
+        };
+        std::vector<const Balloon*> order;
+        for (const Balloon& b : crowd) order.push_back(&b);
+        std::ranges::stable_sort(order, {}, [&](const Balloon* b) { return boxOf(*b).y; });
+        std::vector<Rect> boxes, owners;
+        for (const Balloon* b : order) {
+            boxes.push_back(boxOf(*b));
+            owners.push_back({b->feet * kZoom, {kFigureBody * kZoom, kFigureBody * kZoom}});
+        }
+        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
+        SCOPED_TRACE(frame);
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const Rect drawn = order[index]->bubble->worldBox();
+            ASSERT_EQ(drawn.origin(), boxes[index].origin() + moves[index]) << index;
+        }
+        for (Balloon& b : crowd) {
+            if (!b.walks || percent(50)) continue;
+            const Point by =
+                percent(50) ? Point{percent(50) ? kStep : -kStep, 0} : Point{0, percent(50) ? kStep : -kStep};
+            // Mostly the figure and its balloon step together; now and then one of them alone.
+            const int which = std::uniform_int_distribution<int>(0, 3)(chance);
+            if (which != 1) {
+                b.home = b.home + by;
+                layout.move(b.owner, by);
+            }
+            if (which != 2) {
+                b.feet = b.feet + by;
+                b.figure->setPosition(b.feet);
+            }
+        }
+        if (percent(30)) {
+            const auto gone = crowd.begin() + std::uniform_int_distribution<int>(0, kCount - 1)(chance);
+            layout.forget(gone->owner);
+            gone->bubble->removeFromParent();
+            gone->figure->removeFromParent();
+            crowd.erase(gone);
+            newcomer();
+        }
+    }
+}
+
 TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
     const Ref<Node> map = makeRef<Node>();
     sandbox::showScene()->addChild(map);
@@ -504,6 +588,10 @@ TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
         layout.arrange();
         EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
     }
+    // Its picture steps aside within it: now it comes back by 20.
+    picture->setPosition({30, 300});
+    layout.arrange();
+    EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
 }
 
 TEST(BalloonLayout, AWindowCoversWhatItDrawsButNotItsLayerOrShade) {

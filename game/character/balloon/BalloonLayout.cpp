@@ -20,6 +20,8 @@ constexpr float kMostHidden = 1.0f / 4;
 constexpr float kMostCovered = 1.0f / 50;
 // A window that covers this share of a balloon's box covers its owner too.
 constexpr float kMostlyCovered = 1.0f / 3;
+// A balloon whose move aside hangs on more boxes than this has it worked out afresh.
+constexpr std::size_t kMostBlockers = 32;
 // What a point of moving aside costs against a point of moving up; down covers the owner, so it costs most.
 constexpr float kSideCost = 1.5f;
 constexpr float kDownCost = 2;
@@ -712,28 +714,41 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     };
     // Whether a search for the box at `start` would find the move aside that the memo holds: no box that settled it
     // has gone or moved, the place it took shows it still, and no box placed anew brings it within the cost of that
-    // place onto one that shows it, along an axis where some room was left.
-    const auto holds = [&](const Memo& memo, Rect start) {
+    // place onto one that shows it, along an axis where some room was left. The boxes that hide the places that the
+    // new edges offer join those that settled it: once they go, those places are free, though no edge is new then.
+    const auto holds = [&](Memo& memo, Rect start) {
         if (!std::ranges::all_of(memo.blockers, [this](int slot) { return standsAsItStood(slot); })) return false;
         if (memo.aside && !standsAsItStood(memo.provider)) return false;
         if (placed.anyEverywhere()) return false;
         if (memo.aside && placed.hidAnyBy(moved(start, *memo.aside))) return false;
         const float reach = std::max(start.width, start.height);
         const float bound = memo.aside ? costOf(*memo.aside) : std::numeric_limits<float>::infinity();
-        for (const Edge edge : kEdges) {
-            if (memo.surelyNoRoom[isVertical(edge) ? 1 : 0]) continue;
-            const std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
-            const float own = ownEdge(start, edge);
-            const auto from = std::ranges::lower_bound(edges, own - reach - 1);
-            for (auto each = from; each != edges.end() && *each <= own + reach + 1; ++each) {
-                const Point by = moveOf(edge, *each - own);
-                if (std::max(std::abs(by.x), std::abs(by.y)) > reach || costOf(by) > bound) continue;
-                if (memo.aside && by == *memo.aside) continue;
-                const Rect there = moved(start, by);
-                if (staysInWindow(there, start, window) && !placed.hidAnyBy(there)) return false;
+        m_hiders.clear();
+        placed.record(&m_hiders);
+        const auto offersRoom = [&] {
+            for (const Edge edge : kEdges) {
+                if (memo.surelyNoRoom[isVertical(edge) ? 1 : 0]) continue;
+                const std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
+                const float own = ownEdge(start, edge);
+                const auto from = std::ranges::lower_bound(edges, own - reach - 1);
+                for (auto each = from; each != edges.end() && *each <= own + reach + 1; ++each) {
+                    const Point by = moveOf(edge, *each - own);
+                    if (std::max(std::abs(by.x), std::abs(by.y)) > reach || costOf(by) > bound) continue;
+                    if (memo.aside && by == *memo.aside) continue;
+                    const Rect there = moved(start, by);
+                    if (staysInWindow(there, start, window) && !placed.hidAnyBy(there)) return true;
+                }
             }
+            return false;
+        };
+        const bool stands = !offersRoom() && placed.proven();
+        placed.record(nullptr);
+        if (!stands) return false;
+        for (const int hider : m_hiders) {
+            if (std::ranges::find(memo.blockers, hider) == memo.blockers.end()) memo.blockers.push_back(hider);
         }
-        return true;
+        // A balloon among walkers gathers them: past some number, a search afresh costs less than the proof.
+        return memo.blockers.size() <= kMostBlockers;
     };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     // What a balloon that searched for no room keeps of its last search: nothing.

@@ -92,6 +92,7 @@ public:
         // The edges of the boxes placed in this layout that were not placed so in the last, in the order of the four
         // edges of a move aside: tops, rights, lefts and bottoms.
         std::array<std::vector<float>, 4> m_fresh;
+        std::vector<int> m_hiders;  // of the places that the new edges offer a balloon
     };
 
 private:
