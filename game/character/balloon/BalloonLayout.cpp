@@ -926,11 +926,6 @@ Rect BalloonLayout::windowBox(const Node& screen) {
 
 void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
     if (std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
-    struct Shown {
-        Balloon* balloon;
-        Rect box, figure;
-    };
-    std::vector<Shown> shown;
     Worlds worlds;
     // Whether a balloon is hidden with what it hangs over depends on the controls and windows as well.
     const bool coversStayed = std::ranges::equal(controls, m_controls) && std::ranges::equal(windows, m_windows);
@@ -941,6 +936,10 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     std::optional<Covers> covers;
     const auto coversNow = [&]() -> Covers& { return covers ? *covers : covers.emplace(controls, windows); };
     std::vector<bool> measured(m_balloons.size());
+    // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
+    std::vector<Shown>& shown = m_shown;
+    shown.assign(shown.size(), Shown{kUnranked});
+    m_newcomers.clear();
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
@@ -955,21 +954,44 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             measured[index] = true;
         }
         balloon.move = {};
+        const std::size_t rank = std::exchange(balloon.rank, kUnranked);
         if (balloon.box.empty()) continue;
         if (balloon.hidden) {
             balloon.move = outOfSight(balloon.box, {{}, kWindowSize});
             continue;
         }
-        shown.push_back({&balloon, balloon.box, balloon.figureBox});
+        const Shown entry{index, balloon.box};
+        if (rank < shown.size() && shown[rank].balloon == kUnranked) {
+            shown[rank] = entry;
+        } else {
+            m_newcomers.push_back(entry);
+        }
     }
-    // The front of the room is the lower part of the screen, and its balloons keep their places first.
-    std::ranges::stable_sort(shown, {}, [](const Shown& entry) { return entry.box.y; });
-    Arrangement now;
+    std::erase_if(shown, [](const Shown& entry) { return entry.balloon == kUnranked; });
+    shown.insert(shown.end(), m_newcomers.begin(), m_newcomers.end());
+    // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
+    // stand level, the one that came first. From one frame to the next few change places.
+    const auto before = [](const Shown& a, const Shown& b) {
+        return a.box.y < b.box.y || (!(b.box.y < a.box.y) && a.balloon < b.balloon);
+    };
+    for (auto next = shown.begin(); next != shown.end(); ++next) {
+        const Shown each = *next;
+        auto place = next;
+        for (; place != shown.begin() && before(each, place[-1]); --place) *place = place[-1];
+        *place = each;
+    }
+    Arrangement& now = m_now;
+    now.boxes.clear();
+    now.owners.clear();
+    now.controls.clear();
+    now.windows.clear();
     m_keys.clear();
-    for (const Shown& entry : shown) {
-        now.boxes.push_back(entry.box);
-        now.owners.push_back(entry.figure);
-        m_keys.push_back(entry.balloon->key);
+    for (std::size_t rank = 0; rank < shown.size(); ++rank) {
+        Balloon& balloon = m_balloons[shown[rank].balloon];
+        balloon.rank = rank;
+        now.boxes.push_back(balloon.box);
+        now.owners.push_back(balloon.figureBox);
+        m_keys.push_back(balloon.key);
     }
     const auto withClearance = [](Rect box) {
         return Rect{box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
@@ -979,9 +1001,9 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // Where nothing has moved, the moves are those worked out last.
     if (now != m_last) {
         m_moves = m_search(now.boxes, m_keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
-        m_last = std::move(now);
+        std::swap(m_last, now);
     }
-    for (std::size_t index = 0; index < shown.size(); ++index) shown[index].balloon->move = m_moves[index];
+    for (std::size_t rank = 0; rank < shown.size(); ++rank) m_balloons[shown[rank].balloon].move = m_moves[rank];
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there.
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {

@@ -137,6 +137,13 @@ private:
         bool hidden = false;  // what it hangs over shows too little
         // Where the parts were last set, and by what move from their homes: while neither changes, they stay.
         std::optional<Point> applied;
+        std::size_t rank = kUnranked;  // in the last layout, from the front
+    };
+    static constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
+    // A balloon shown in a layout, by its place in the list, and its box.
+    struct Shown {
+        std::size_t balloon;
+        Rect box;
     };
 
     std::vector<Balloon>::iterator find(const Node* owner);
@@ -164,10 +171,11 @@ private:
 
     std::vector<Balloon> m_balloons;                       // in the order they came, which settles ties in the layout
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
-    Arrangement m_last;
+    Arrangement m_last, m_now;
+    std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
+    Seen m_seeing;                            // what is seen of one balloon now, to set beside what was
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<const void*> m_keys;
     std::vector<Rect> m_controls, m_windows;  // as the last layout was given them, without the clearance
-    Seen m_seeing;                            // what is seen of one balloon now, to set beside what was
 };
