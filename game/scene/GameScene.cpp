@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/Audio.h"
 #include "game/app/patch/cPatchManager.h"
@@ -191,6 +192,118 @@ OverTheMap overTheMap(const GameScene& scene) {
     return over;
 }
 
+// ---- What of the HUDs the window in front cuts
+
+// What a HUD is drawn with: the pictures and labels that the game layer, its containers (the top-menu layer, the quest
+// column) and the screens of the map carry below the backdrops, each with what hangs on it.
+constexpr int kDeepestHudPiece = 3;
+
+struct HudPiece {
+    Node* node;
+    Rect box;
+    bool cut = false;
+};
+
+// An edge this close to a piece meets it rather than cuts it.
+constexpr float kTouching = 2;
+
+bool overlaps(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width > kTouching && both.height > kTouching;
+}
+
+bool isHudPiece(const Node& node) { return isKind<Sprite>(node) || isKind<Label>(node); }
+
+// A picture as large as a backdrop, such as the frame laid over the game for a photo, is none: it lies under all
+// the rest, and would take with it everything that it is under.
+void addHudPiece(Node& piece, std::span<const Rect> inFront, std::vector<HudPiece>& pieces) {
+    const Rect box = stacked_windows::drawnBoxOf(piece);
+    if (box.empty() || box.width * box.height > kLargestControl) return;
+    pieces.push_back({&piece, box, std::ranges::any_of(inFront, [&](Rect window) { return overlaps(window, box); })});
+}
+
+// What a window draws, a box for each of its parts: a window may be a band at the top of the screen, a board at its
+// foot and a figure between, with the map and what lies over it showing between them.
+void addDrawnParts(const Node& window, std::vector<Rect>& boxes) {
+    for (const Ref<Node>& part : window.getChildren()) {
+        if (!part->isVisible()) continue;
+        if (const Rect box = stacked_windows::drawnBoxOf(*part); !box.empty()) boxes.push_back(box);
+    }
+}
+
+// A screen of the map may open popups among its own children; the one in front stands in front of the rest of it.
+void addHudPieces(Node& node, int depth, const Node* front, std::vector<Rect>& inFront, std::vector<HudPiece>& pieces) {
+    const auto& children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Node& piece = **child;
+        if (!piece.isVisible() || drawsNothing(piece)) continue;
+        if (depth == 1 && piece.getZOrder() >= zorder::kPopup && isKind<ZamBaseLayer>(piece)) {
+            if (&piece == front) addDrawnParts(piece, inFront);
+            continue;
+        }
+        if (isHudPiece(piece)) {
+            addHudPiece(piece, inFront, pieces);
+        } else if (depth < kDeepestHudPiece) {
+            addHudPieces(piece, depth + 1, front, inFront, pieces);
+        }
+    }
+}
+
+// The child of `layer` that holds `node`, or none.
+const Node* childHolding(const Node& layer, const Node* node) {
+    while (node && node->getParent() != &layer) node = node->getParent();
+    return node;
+}
+
+// The pieces of the HUDs that a part of the window in front (the one right over `shade`) covers, in part or whole, and
+// with each the pieces that overlap it, as a counter's plate, icon and number do: a counter or a button seen in part
+// beside a window's edge reads as broken, or as part of the window. What it leaves whole stays, dimmed with all that
+// lies behind it. The windows behind it lie behind its shade as the HUDs do.
+std::vector<Node*> hudPiecesCut(const GameScene& scene, const Node& shade) {
+    const Node* holder = shade.getParent();
+    if (!holder) return {};
+    const auto& beside = holder->getChildren();
+    const auto below = std::ranges::find(beside, &shade, &Ref<Node>::get);
+    if (below == beside.end() || std::next(below) == beside.end()) return {};
+    const Node& front = **std::next(below);
+    std::vector<Rect> inFront;  // of what is walked so far, walking from the front back
+    if (holder == scene.getParent()) addDrawnParts(front, inFront);
+    const Node* frontOfTheLayer = childHolding(scene, &front);
+    const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
+    std::vector<HudPiece> pieces;
+    const auto& children = scene.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Node& screen = **child;
+        if (!screen.isVisible() || drawsNothing(screen)) continue;
+        const bool ofTheMap = isScreenOfTheMap(screen);
+        const bool holdsTheFront = &screen == frontOfTheLayer;
+        if (holdsTheFront && !ofTheMap) {
+            addDrawnParts(screen, inFront);
+            continue;
+        }
+        if (!ofTheMap && isWindow(screen, BalloonLayout::windowBox(screen), inPlay)) continue;  // behind the shade
+        if (!holdsTheFront && (screen.getZOrder() >= zorder::kBackdrop || inFront.empty())) continue;
+        if (isHudPiece(screen))
+            addHudPiece(screen, inFront, pieces);
+        else
+            addHudPieces(screen, 1, childHolding(screen, &front), inFront, pieces);
+    }
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (HudPiece& piece : pieces) {
+            if (piece.cut) continue;
+            piece.cut = std::ranges::any_of(
+                pieces, [&](const HudPiece& other) { return other.cut && overlaps(other.box, piece.box); });
+            spread = spread || piece.cut;
+        }
+    }
+    std::vector<Node*> cut;
+    for (const HudPiece& piece : pieces) {
+        if (piece.cut) cut.push_back(piece.node);
+    }
+    return cut;
+}
+
 // A window or a view that brings a shade of its own among its children.
 bool hasOwnShade(const Ref<Node>& screen) {
     return screen->isVisible() &&
@@ -326,9 +439,14 @@ void GameScene::update(float dt) {
 }
 
 // Just before drawing, since a window may close between a frame's update and its drawing.
+// What of the HUDs the window in front cuts is left out of the drawing alone, so that nothing the HUDs decide is
+// changed.
 void GameScene::visit() {
     shadeBehindFrontWindow();
+    const std::vector<Node*> leftOut = hudPiecesCut(*this, *m_windowShade);
+    for (Node* piece : leftOut) piece->setVisible(false);
     Layer::visit();
+    for (Node* piece : leftOut) piece->setVisible(true);
 }
 
 // The window in front, over the map or over another window, stands out from all that lies behind it, the same way

@@ -89,6 +89,16 @@ protected:
         }
     }
 
+    /// A window of a plain white body that opens at the popups' depth in that state.
+    Node* openWindow(Rect body, State state) {
+        auto* window = make<ZamBaseLayer>();
+        auto* picture = make<ColorLayer>(kWhite, body.size());
+        picture->setPosition(body.origin());
+        window->addChild(picture);
+        game->addChild(window, zorder::kPopup, tagOf(state));
+        return window;
+    }
+
     void expectClosedTo(State expected, const std::string& name) const {
         EXPECT_TRUE(allVisible<cUIButton>().empty()) << name;
         EXPECT_EQ(tagOf(state()), tagOf(expected)) << name;
@@ -831,18 +841,66 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
     EXPECT_TRUE(files().missing().empty());
 }
 
+// What the window in front cuts of the HUD under it is not drawn while it stands, with whatever overlaps that, as a
+// counter's icon does its plate; what it leaves whole is drawn, dimmed, and so is what a window behind it covers, or
+// one whose edge only meets it. Nothing the HUD decides is changed: each piece is as visible as it was, and all of it
+// is drawn again once the window has closed.
+TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    const auto redPiece = [](Node* on, Rect box, int z) {
+        auto* picture = make<Sprite>(nullptr, Rect({}, box.size()));
+        picture->setColor({255, 0, 0});
+        picture->setPosition(box.center());
+        on->addChild(picture, z);
+        return picture;
+    };
+    auto* topMenu = make<Layer>();  // the counters lie on a layer of their own, far above the buttons
+    game->addChild(topMenu, zorder::kPanel);
+    constexpr Rect kPlate{200, 320, 100, 22}, kIcon{240, 334, 26, 26}, kButton{20, 10, 48, 52};
+    Sprite* plate = redPiece(topMenu, kPlate, zorder::kIcon);
+    Sprite* icon = redPiece(topMenu, kIcon, zorder::kIcon);
+    Sprite* button = redPiece(game, kButton, zorder::kPanel);
+    const auto drawnAt = [](Point at) {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        const Color pixel = screen.pixel(static_cast<int>(at.x * kContentScale),
+                                         static_cast<int>((kWindowSize.height - at.y) * kContentScale));
+        return pixel.g < pixel.r / 2;  // red, dimmed or not, rather than the white behind
+    };
+    const Point kPlateBeside{kPlate.right() - 4, kPlate.center().y};  // above the windows' tops
+    const Point kIconBeside{kIcon.center().x, kIcon.top() - 3};       // outside the windows and the plate
+    const struct {
+        const char* what;
+        std::vector<Rect> behind;  // windows under the one in front
+        Rect front;
+        bool plateDrawn;
+    } cases[] = {
+        {"no window", {}, {}, true},
+        {"the window in front across the plate", {}, {120, 40, 400, 290}, false},
+        {"the window in front meeting the plate's foot", {}, {120, 40, 400, 281.5f}, true},
+        {"a window behind across the plate", {{120, 40, 400, 290}}, {240, 100, 160, 120}, true},
+    };
+    for (const auto& [what, behind, front, plateDrawn] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<Node*> windows;
+        for (const Rect& body : behind) windows.push_back(openWindow(body, State::Options));
+        if (!front.empty()) windows.push_back(openWindow(front, State::Account));
+        game->setGamePopupState(front.empty() ? State::Play : State::Account);
+        sandbox::runFrames(1);
+        EXPECT_EQ(drawnAt(kPlateBeside), plateDrawn) << "the plate beside the window";
+        EXPECT_EQ(drawnAt(kIconBeside), plateDrawn) << "the icon on the plate";
+        EXPECT_TRUE(drawnAt(kButton.center())) << "a button the window leaves whole";
+        for (const Sprite* piece : {plate, icon, button}) EXPECT_TRUE(piece->isVisible());
+        for (Node* window : windows) window->removeFromParent();
+        game->setGamePopupState(State::Play);
+        sandbox::runFrames(1);
+        EXPECT_TRUE(drawnAt(kPlateBeside)) << "once the windows have closed";
+    }
+}
+
 // In the game, a window that opens over another takes that place at once, and keeps it. One wider than the window
 // behind goes 9 points up, over its whole head; one narrower would leave both ends of the head cut by its sides
 // there, so it goes the 23 points down to below it.
 TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
-    const auto open = [this](Rect body, State state) {
-        auto* window = make<ZamBaseLayer>();
-        auto* picture = make<ColorLayer>(kWhite, body.size());
-        picture->setPosition(body.origin());
-        window->addChild(picture);
-        game->addChild(window, zorder::kPopup, tagOf(state));
-        return window;
-    };
     struct Case {
         const char* what;
         Rect front;
@@ -854,8 +912,8 @@ TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
     };
     const auto top = [](Node* window) { return window->getChildren().front()->worldBox().top(); };
     for (const Case& c : cases) {
-        Node* behind = open({170, 70, 300, 220}, State::Options);
-        Node* front = open(c.front, State::Account);
+        Node* behind = openWindow({170, 70, 300, 220}, State::Options);
+        Node* front = openWindow(c.front, State::Account);
         game->setGamePopupState(State::Account);
         ASSERT_GT(top(front), top(behind) - stacked_windows::kHead + 1) << c.what << " starts out across the head";
         for (int frame = 0; frame < 3; ++frame) {
