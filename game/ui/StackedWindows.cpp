@@ -1,6 +1,7 @@
 #include "game/ui/StackedWindows.h"
 
 #include "game/core/ZamSpriteTouch.h"
+#include "game/ui/CPopupEffectSprite.h"
 #include "game/ui/ScrollList.h"
 
 #include <algorithm>
@@ -36,6 +37,9 @@ Rect unite(Rect a, Rect b) {
 // A glow or a burst of rays turns behind what a window shows, and its corners sweep far past the window as it turns.
 bool turns(const Node& node) { return std::fmod(node.getRotation(), kQuarterTurnDegrees) != 0; }
 
+// The burst of light that plays behind a reward reaches far past its body, and fades out towards its edges.
+bool isBurst(const Node& node) { return dynamic_cast<const CPopupEffectSprite*>(&node) != nullptr; }
+
 // What the node itself draws, in world points: a picture or a coloured layer whole, a label its letters; a turning
 // picture, nothing.
 Rect drawnBy(const Node& node, const Transform& toWorld) {
@@ -50,7 +54,7 @@ Rect drawnBy(const Node& node, const Transform& toWorld) {
 }
 
 void addDrawn(const Node& node, const Transform& toWorld, Rect& box) {
-    if (!node.isVisible()) return;
+    if (!node.isVisible() || isBurst(node)) return;
     if (const Rect drawn = drawnBy(node, toWorld); !coversTheScreen(drawn)) {
         box = unite(box, drawn.intersection({{}, kWindowSize}));
     }
@@ -67,7 +71,7 @@ struct Board {
 // list shows of a cell is what its clip leaves, and a cell's parts know their list by that.
 void addParts(const Node& node, const Transform& toWorld, Rect clip, float top, Rect list, std::vector<Part>& parts,
               std::vector<Board>& boards) {
-    if (!node.isVisible()) return;
+    if (!node.isVisible() || isBurst(node)) return;
     if (const auto* scrolling = dynamic_cast<const ScrollList*>(&node)) {
         clip = clip.intersection(scrolling->getVisibleArea());
         list = clip;

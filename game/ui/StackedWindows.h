@@ -18,7 +18,8 @@ inline constexpr float kFurthestMove = 60;
 inline constexpr float kTextClearance = 3;
 
 /// What a window draws, in world points: its pictures and the letters of its labels. A label's box reaches as wide as
-/// it may be set, and a layer or shade as large as the screen is not the window, nor a glow turning behind its body.
+/// it may be set, and a layer or shade as large as the screen is not the window, nor a glow turning behind its body,
+/// nor the burst of light behind a reward.
 Rect drawnBoxOf(const Node& window);
 
 /// Something a window shows: a box in window points, whether letters stand in it (a label, a title band), whether

@@ -778,25 +778,38 @@ TEST(StackedWindows, ABodyThatTabsStandOnCarriesNoTitleOfItsOwn) {
     }
 }
 
-// A glow that turns behind a reward sweeps its corners far past the window; the window is where its body stands.
-TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowTurningInItReaches) {
+// A glow that turns behind a reward sweeps its corners far past the window, and the burst of light that plays behind
+// one reaches to the screen's edges; the window is where its body stands.
+TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowBehindItReaches) {
     constexpr Rect kBody{202, 80, 236, 200};
-    auto* window = make<Node>();
-    auto* body = make<ColorLayer>(kWhite, kBody.size());
-    body->setPosition(kBody.origin());
-    window->addChild(body);
-    auto* glow = make<ColorLayer>(kWhite, kBody.size());
-    glow->setAnchorPoint(kAnchorCenter);
-    glow->setPosition(kBody.center() + Point(0, 20));
-    glow->setRotation(22);
-    window->addChild(glow);
-    game->addChild(window);
-    const Rect box = stacked_windows::drawnBoxOf(*window);
-    EXPECT_EQ(box.x, kBody.x);
-    EXPECT_EQ(box.y, kBody.y);
-    EXPECT_EQ(box.width, kBody.width);
-    EXPECT_EQ(box.height, kBody.height);
-    window->removeFromParent();
+    const auto turningGlow = [&] {
+        auto* glow = make<ColorLayer>(kWhite, kBody.size());
+        glow->setAnchorPoint(kAnchorCenter);
+        glow->setPosition(kBody.center() + Point(0, 20));
+        glow->setRotation(22);
+        return static_cast<Node*>(glow);
+    };
+    const auto burst = [&] {
+        auto* played = make<CPopupEffectSprite>();
+        played->CreateBgSprite();
+        return static_cast<Node*>(played);
+    };
+    const std::pair<const char*, std::function<Node*()>> cases[] = {{"a turning glow", turningGlow}, {"a burst", burst}};
+    for (const auto& [what, glow] : cases) {
+        auto* window = make<Node>();
+        addPicture(window, kBody);
+        Node* behind = glow();
+        window->addChild(behind, -1);
+        game->addChild(window);
+        const Node& drawn = behind->getChildren().empty() ? *behind : *behind->getChildren().front();
+        ASSERT_GT(drawn.worldBox().width, kBody.width) << what << " reaches past the body";
+        const Rect box = stacked_windows::drawnBoxOf(*window);
+        EXPECT_EQ(box.x, kBody.x) << what;
+        EXPECT_EQ(box.y, kBody.y) << what;
+        EXPECT_EQ(box.width, kBody.width) << what;
+        EXPECT_EQ(box.height, kBody.height) << what;
+        window->removeFromParent();
+    }
 }
 
 // A reward's burst shines round the body of its window, a little past its edges, and lights nothing of the screen
