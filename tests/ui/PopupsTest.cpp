@@ -794,7 +794,8 @@ TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowBehindItReaches) {
         played->CreateBgSprite();
         return static_cast<Node*>(played);
     };
-    const std::pair<const char*, std::function<Node*()>> cases[] = {{"a turning glow", turningGlow}, {"a burst", burst}};
+    const std::pair<const char*, std::function<Node*()>> cases[] = {{"a turning glow", turningGlow},
+                                                                    {"a burst", burst}};
     for (const auto& [what, glow] : cases) {
         auto* window = make<Node>();
         addPicture(window, kBody);
