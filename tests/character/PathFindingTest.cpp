@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 
 #include "game/character/behaviour/AStar.h"
 
@@ -73,6 +74,41 @@ TEST(PathFinding, AMarkOpensABlockedTileToItsOwnerAlone) {
     search.ClearOccupideTile(1, 0, kWalker);
     EXPECT_EQ(stepsOf(search), Tiles{});
     EXPECT_EQ(stepsOf(search, AStarNode::kNobody), Tiles{});
+}
+
+// Told from the regions, a search knows at once whether the walk finds a way, and knows it exactly: on many small
+// maps of streets, blocks, rooms, doors and gardens, between any two tiles, with tiles here and there opened to the
+// walker.
+TEST(PathFinding, TheRegionsTellAtOnceWhetherTheWalkFindsAWay) {
+    constexpr int kMaps = 300, kTrials = 20, kMostOpened = 4, kColumns = 9, kRows = 14;
+    constexpr std::string_view kLetters = "....#a.AbBg";
+    std::mt19937 chance(7);
+    const auto below = [&](int end) { return std::uniform_int_distribution<int>(0, end - 1)(chance); };
+    const auto anyTile = [&] { return TilePos{below(kColumns), below(kRows)}; };
+    int ways = 0, noWays = 0;
+    for (int map = 0; map < kMaps; ++map) {
+        std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+        for (std::string& row : rows)
+            for (char& letter : row) letter = kLetters[below(std::ssize(kLetters))];
+        AStar::Grid grid = gridOf(rows);
+        const AStar::Regions regions = AStar::regionsOf(grid);
+        for (int trial = 0; trial < kTrials; ++trial) {
+            const TilePos start = anyTile(), goal = anyTile();
+            AStar search(grid, start, goal, &regions);
+            Tiles opened;
+            for (int count = below(kMostOpened + 1); count > 0; --count) {
+                const TilePos tile = anyTile();
+                if (search.SetOccupideTile(tile.x, tile.y, kWalker)) opened.push_back(tile);
+            }
+            const bool walks = search.getSolve(kWalker).has_value();
+            EXPECT_EQ(search.mayReach(opened), walks)
+                << "map " << map << " from " << start.x << ',' << start.y << " to " << goal.x << ',' << goal.y;
+            ++(walks ? ways : noWays);
+            for (const TilePos tile : opened) search.ClearOccupideTile(tile.x, tile.y, kWalker);
+        }
+    }
+    EXPECT_GT(ways, kMaps);
+    EXPECT_GT(noWays, kMaps);
 }
 
 }  // namespace

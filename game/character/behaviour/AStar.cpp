@@ -1,6 +1,8 @@
 #include "game/character/behaviour/AStar.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "game/data/world/RoomDataManager.h"
 #include "game/map/CIsometricMap.h"
@@ -10,8 +12,10 @@ constexpr int kTiles = kMapColumns * kMapRows;
 constexpr int kDirections = static_cast<int>(TileDirection::Right) + 1;
 
 constexpr int kUnreached = -1;
+constexpr int kNoRegion = -1;
 
 AStar::Grid sharedGrid;
+AStar::Regions sharedRegions;
 
 // The step each direction takes, from a tile on an even row and from one on an odd row: a step moves a tile's
 // column by the same amount wherever the tile stands on rows of one parity.
@@ -25,6 +29,51 @@ constexpr auto stepsFromRow(int row) {
     return steps;
 }
 constexpr std::array<std::array<TilePos, kDirections>, 2> kSteps{stepsFromRow(0), stepsFromRow(1)};
+
+// A door stands on the room tile below its wall, so rooms are left upwards and entered downwards. The same holds
+// for a step and its way back.
+bool isStepAllowed(const AStarNode& here, const AStarNode& there, TilePos from, TilePos to) {
+    if (here.room == there.room || (here.outdoors && there.outdoors)) return true;
+    return (to.y == from.y - 1 && here.door) || (to.y == from.y + 1 && there.door);
+}
+
+template <class Visit>
+void forEachNeighbour(TilePos tile, Visit visit) {
+    for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
+        const TilePos next{tile.x + step.x, tile.y + step.y};
+        if (isOnMap(next)) visit(next);
+    }
+}
+
+// Joined sets of regions and tiles, numbered regions first; kept between searches and left as found.
+class Joins {
+public:
+    int find(int key) {
+        grow(key);
+        while (m_parent[key] != key) key = m_parent[key] = m_parent[m_parent[key]];
+        return key;
+    }
+    void join(int a, int b) {
+        a = find(a), b = find(b);
+        if (a == b) return;
+        m_parent[a] = b;
+        m_touched.push_back(a);
+    }
+    void forget() {
+        for (int key : m_touched) m_parent[key] = key;
+        m_touched.clear();
+    }
+
+private:
+    void grow(int key) {
+        const auto old = std::ssize(m_parent);
+        if (key < old) return;
+        m_parent.resize(key + 1);
+        std::iota(m_parent.begin() + old, m_parent.end(), static_cast<int>(old));
+    }
+    std::vector<int> m_parent;
+    std::vector<int> m_touched;
+};
 
 AStarNode surveyTile(CIsometricMap& map, TilePos tile) {
     AStarNode node;
@@ -41,11 +90,67 @@ void AStar::init(CIsometricMap* map, TilePos start, TilePos goal, int) {
         for (int y = 0; y < kMapRows; ++y) {
             for (int x = 0; x < kMapColumns; ++x) sharedGrid.push_back(surveyTile(*map, {x, y}));
         }
+        sharedRegions = regionsOf(sharedGrid);
     }
-    *this = AStar(sharedGrid, start, goal);
+    *this = AStar(sharedGrid, start, goal, &sharedRegions);
 }
 
-void AStar::resetMapInfo() { sharedGrid.clear(); }
+void AStar::resetMapInfo() {
+    sharedGrid.clear();
+    sharedRegions.clear();
+}
+
+AStar::Regions AStar::regionsOf(const Grid& grid) {
+    Regions regions(grid.size(), kNoRegion);
+    int count = 0;
+    std::vector<TilePos> queue;
+    for (int first = 0; first < std::ssize(grid); ++first) {
+        if (!grid[first].walkable || regions[first] != kNoRegion) continue;
+        regions[first] = count;
+        queue.assign(1, {first % kMapColumns, first / kMapColumns});
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const TilePos tile = queue[head];
+            forEachNeighbour(tile, [&](TilePos next) {
+                const AStarNode& there = grid[indexOf(next)];
+                if (!there.walkable || regions[indexOf(next)] != kNoRegion ||
+                    !isStepAllowed(grid[indexOf(tile)], there, tile, next))
+                    return;
+                regions[indexOf(next)] = count;
+                queue.push_back(next);
+            });
+        }
+        ++count;
+    }
+    return regions;
+}
+
+bool AStar::mayReach(std::span<const TilePos> opened) const {
+    if (!m_regions || m_regions->size() != m_grid->size() || !isOnMap(m_start) || !isOnMap(m_goal) || m_start == m_goal)
+        return true;
+    const auto isOpened = [&](TilePos tile) { return std::ranges::find(opened, tile) != opened.end(); };
+    const auto isPassable = [&](TilePos tile) { return node(tile).walkable || isOpened(tile); };
+    if (!isPassable(m_goal)) return false;
+
+    // A walkable tile stands for its region; any other tile for itself, numbered after every region there can be.
+    const auto keyOf = [&](TilePos tile) {
+        return node(tile).walkable ? (*m_regions)[indexOf(tile)] : static_cast<int>(m_grid->size()) + indexOf(tile);
+    };
+    static Joins joins;
+    // Within a region every step is taken already: only the unwalkable tiles that may be entered or left add ways.
+    const auto addWaysOf = [&](TilePos tile) {
+        if (node(tile).walkable) return;
+        forEachNeighbour(tile, [&](TilePos next) {
+            if (isPassable(next) && isStepAllowed(node(tile), node(next), tile, next))
+                joins.join(keyOf(tile), keyOf(next));
+        });
+    };
+    addWaysOf(m_start);
+    for (const TilePos tile : opened)
+        if (isOnMap(tile)) addWaysOf(tile);
+    const bool reached = joins.find(keyOf(m_start)) == joins.find(keyOf(m_goal));
+    joins.forget();
+    return reached;
+}
 
 bool AStar::SetOccupideTile(int x, int y, int id) {
     if (!isOnMap({x, y}) || node({x, y}).occupant != AStarNode::kNobody) return false;
@@ -57,14 +162,11 @@ void AStar::ClearOccupideTile(int x, int y, int id) {
     if (isOnMap({x, y}) && node({x, y}).occupant == id) node({x, y}).occupant = AStarNode::kNobody;
 }
 
-// A door stands on the room tile below its wall, so rooms are left upwards and entered downwards.
 bool AStar::canStep(TilePos from, TilePos to, int id) const {
     if (!isOnMap(to)) return false;
-    const AStarNode& here = node(from);
     const AStarNode& there = node(to);
     if (!there.walkable && (id < 0 || there.occupant != id)) return false;
-    if (here.room == there.room || (here.outdoors && there.outdoors)) return true;
-    return (to.y == from.y - 1 && here.door) || (to.y == from.y + 1 && there.door);
+    return isStepAllowed(node(from), there, from, to);
 }
 
 std::optional<AStar::Path> AStar::getSolve(int id) const {

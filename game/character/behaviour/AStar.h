@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/map/MapTypes.h"
@@ -24,9 +25,14 @@ public:
     using Grid = std::vector<AStarNode>;  // row by row
     // From the goal back to the first step, and then the first step once more.
     using Path = std::vector<TilePos>;
+    // For each walkable tile, the number of its region: the walkable tiles that a walk reaches from it, and only
+    // those, share it.
+    using Regions = std::vector<int>;
+    static Regions regionsOf(const Grid& grid);
 
     AStar() = default;
-    AStar(Grid& grid, TilePos start, TilePos goal) : m_grid(&grid), m_start(start), m_goal(goal) {}
+    AStar(Grid& grid, TilePos start, TilePos goal, const Regions* regions = nullptr)
+        : m_grid(&grid), m_regions(regions), m_start(start), m_goal(goal) {}
 
     // Searches on the grid that all searches of this map share, building it if need be.
     void init(CIsometricMap* map, TilePos start, TilePos goal, int id);
@@ -34,6 +40,9 @@ public:
     static void resetMapInfo();
 
     std::optional<Path> getSolve(int id) const;
+    // False only where getSolve finds no way, when besides the walkable tiles no more than `opened` are marked for
+    // the one who walks: told so from the regions, without searching. Always true on a grid without them.
+    bool mayReach(std::span<const TilePos> opened) const;
 
     bool SetOccupideTile(int x, int y, int id);
     void ClearOccupideTile(int x, int y, int id);
@@ -45,6 +54,7 @@ private:
     bool canStep(TilePos from, TilePos to, int id) const;
 
     Grid* m_grid = nullptr;
+    const Regions* m_regions = nullptr;
     TilePos m_start;
     TilePos m_goal;
 };

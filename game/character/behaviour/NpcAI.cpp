@@ -173,7 +173,7 @@ bool NpcAI::MakePath(GCharacter& character, int id, PathPattern pattern, bool ma
     search.init(m_npc_isomtricMap, start, goal, id);
     const auto clearance = clearanceOf(pattern, start, goal, markGoal || character.IsTargetSitFurniture());
     for (TilePos tile : clearance) search.SetOccupideTile(tile.x, tile.y, id);
-    std::optional<AStar::Path> path = search.getSolve(id);
+    std::optional<AStar::Path> path = search.mayReach(clearance) ? search.getSolve(id) : std::nullopt;
     for (TilePos tile : clearance) search.ClearOccupideTile(tile.x, tile.y, id);
     if (!path) return false;
 
