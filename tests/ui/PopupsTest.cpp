@@ -14,6 +14,7 @@
 #include "game/ui/PopupXmlTwoButton.h"
 #include "game/ui/QmPopupServerErr.h"
 #include "game/ui/StackedWindows.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/cUICustomScroll.h"
 #include "tests/ui/Stage.h"
 
@@ -939,5 +940,30 @@ TEST_F(Popups, AWindowOverAnotherOpensClearOfItsHead) {
         behind->removeFromParent();
         game->setGamePopupState(State::Play);
         sandbox::runFrames(1);
+    }
+}
+
+// What a screen lays over its window picture stays inside the window's frame, so that the frame shows whole along
+// the bottom: the gift list's and the beauty orders' bodies once ran down over it.
+TEST_F(Popups, AWindowsFrameShowsWholeUnderWhatItsScreenLaysOverIt) {
+    struct Everything : UIBase {
+        void createControl(UIResource* resource) override { addSprite(*resource); }
+    };
+    constexpr float kFrameDepth = 5;  // points up from the window picture's bottom edge that hold its frame
+    for (const char* script : {"UI_Resources/gift.xml", "UI_Resources/order.xml"}) {
+        auto* panel = make<Everything>();
+        game->addChild(panel);
+        ASSERT_TRUE(panel->load(script)) << script;
+        panel->setPositionCenter();
+        const Rect window = panel->getChildren().at(0)->worldBox();
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        bool frameSeen = false;
+        for (float y = window.y + 0.5f; y < window.y + kFrameDepth; y += 0.5f) {
+            const Color colour = screen.pixel(static_cast<int>(window.center().x * kContentScale),
+                                              static_cast<int>((kWindowSize.height - y) * kContentScale));
+            frameSeen |= std::max({colour.r, colour.g, colour.b}) < 170;  // the frame's dark brown, not a pale body
+        }
+        EXPECT_TRUE(frameSeen) << script;
+        panel->removeFromParent();
     }
 }
