@@ -201,9 +201,10 @@ void HorizontalList::fitRow() {
     m_rowOverflows = last - first > frame.width + kMoreSlack;
     const RowKey key{getItemCount(), m_itemList.front().get(), frame.x, frame.width};
     if (!m_rowOverflows) {
+        // A row longer than its view by less than the slack reaches a little past it at each side, and is seen whole.
         m_shelfX = frame.x + (frame.width - (last - first)) / 2 - first;
-        m_rowFrom = frame.x;
-        m_rowTo = frame.right();
+        m_rowFrom = std::min(frame.x, m_shelfX + first);
+        m_rowTo = std::max(frame.right(), m_shelfX + last);
     } else {
         // The last whole card may reach a little past the view, as long as the mark beside it stays on the screen.
         // A card whose pictures spill past its step counts only where all of them fit, and the window ends before the

@@ -365,14 +365,16 @@ cUICustomScroll* addRow(Node* parent, float width, int cells, int viewCount) {
 
 // A row longer than its view stands as whole cards, centred, between marks that stand beside them, at its start and
 // at its far end; a row that fits stands centred. Views of a whole number of cards, of a fraction more, of a card
-// but for a few points (the last card reaches past the view rather than leave a bare column), and of a short row.
+// but for a few points (the last card reaches past the view rather than leave a bare column), of a short row, and of
+// a row that does not scroll though it is a few points longer than its view (it reaches past the view at each side).
 TEST_F(Lists, ARowShowsWholeCardsWithItsMarksBesideThem) {
     struct Case {
         float width;
         int cells;
         int whole;  // cards seen at rest
     };
-    constexpr Case kCases[] = {{200, kCells, 4}, {230, kCells, 4}, {245, kCells, 5}, {259, kCells, 5}, {200, 3, 3}};
+    constexpr Case kCases[] = {{200, kCells, 4}, {230, kCells, 4}, {245, kCells, 5},
+                               {259, kCells, 5}, {200, 3, 3},      {3 * kStep - 4, 3, 3}};
     for (const Case& row : kCases) {
         SCOPED_TRACE(testing::Message() << row.width << " points for " << row.cells << " cells");
         cUICustomScroll* grid = addRow(game, row.width, row.cells, kInView);
@@ -380,7 +382,8 @@ TEST_F(Lists, ARowShowsWholeCardsWithItsMarksBesideThem) {
         const auto expectWholeCards = [&](const char* where) {
             paintScreen();
             const Rect window = grid->getVisibleArea();
-            const float margin = std::max(0.0f, (row.width - row.whole * kStep) / 2);
+            const float spare = (row.width - row.whole * kStep) / 2;
+            const float margin = scrolls ? std::max(0.0f, spare) : spare;
             if (scrolls) {
                 EXPECT_NEAR(window.width, row.whole * kStep, 0.5) << where;
                 EXPECT_NEAR(window.x, kView.x + margin, 0.5) << where << ": centred";
