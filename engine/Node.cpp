@@ -100,13 +100,14 @@ Node* Node::firstChildWithTag(int tag) const {
     return nullptr;
 }
 
-Transform Node::nodeToParent() const {
+void Node::placeInParent() const {
     const Point anchor = getAnchorInPoints();
     Transform result;
     result.translate(m_relativeAnchor ? m_position : m_position + anchor);
     // Most nodes are upright, and the turn is a call.
     if (m_rotation != 0) result.rotate(-m_rotation);
-    return result.scale(m_scaleX, m_scaleY).translate(-anchor);
+    m_toParent = result.scale(m_scaleX, m_scaleY).translate(-anchor);
+    m_toParentKnown = true;
 }
 
 Transform Node::nodeToWorld() const { return m_parent ? m_parent->nodeToWorld() * nodeToParent() : nodeToParent(); }
@@ -167,14 +168,15 @@ void Node::transform() {
 void Node::visit() {
     if (!m_visible) return;
     Renderer& target = renderer();
-    target.pushMatrix();
+    // The matrix of the parent comes back from a copy rather than from a stack that grows and shrinks at each node.
+    const Transform outer = target.matrix();
     transform();
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit();
     target.announce(*this);
     draw();
     for (; i < m_children.size(); ++i) m_children[i]->visit();
-    target.popMatrix();
+    target.matrix() = outer;
 }
 
 }  // namespace engine

@@ -31,24 +31,49 @@ public:
     ~Node() override;
 
     Point getPosition() const { return m_position; }
-    virtual void setPosition(Point position) { m_position = position; }
+    virtual void setPosition(Point position) {
+        m_position = position;
+        m_toParentKnown = false;
+    }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
     Point getAnchorPoint() const { return m_anchor; }
-    void setAnchorPoint(Point anchor) { m_anchor = anchor; }
+    void setAnchorPoint(Point anchor) {
+        m_anchor = anchor;
+        m_toParentKnown = false;
+    }
     Point getAnchorInPoints() const { return {m_anchor.x * m_size.width, m_anchor.y * m_size.height}; }
     // Off (layers): the position is the lower-left corner, and the anchor is only the centre of scale and rotation.
-    void setRelativeAnchorPoint(bool relative) { m_relativeAnchor = relative; }
+    bool isRelativeAnchorPoint() const { return m_relativeAnchor; }
+    void setRelativeAnchorPoint(bool relative) {
+        m_relativeAnchor = relative;
+        m_toParentKnown = false;
+    }
     Size getContentSize() const { return m_size; }
-    void setContentSize(Size size) { m_size = size; }
+    void setContentSize(Size size) {
+        m_size = size;
+        m_toParentKnown = false;
+    }
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
-    void setScale(float scale) { m_scaleX = m_scaleY = scale; }
-    void setScaleX(float scale) { m_scaleX = scale; }
-    void setScaleY(float scale) { m_scaleY = scale; }
+    void setScale(float scale) {
+        m_scaleX = m_scaleY = scale;
+        m_toParentKnown = false;
+    }
+    void setScaleX(float scale) {
+        m_scaleX = scale;
+        m_toParentKnown = false;
+    }
+    void setScaleY(float scale) {
+        m_scaleY = scale;
+        m_toParentKnown = false;
+    }
     float getRotation() const { return m_rotation; }
-    void setRotation(float degreesClockwise) { m_rotation = degreesClockwise; }
+    void setRotation(float degreesClockwise) {
+        m_rotation = degreesClockwise;
+        m_toParentKnown = false;
+    }
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible) { m_visible = visible; }
     int getOpacity() const { return m_color.a; }
@@ -86,7 +111,12 @@ public:
         return dynamic_cast<T*>(firstChildWithTag(tag));
     }
 
-    Transform nodeToParent() const;
+    // Kept from one call to the next until the position, anchor, size, scale or rotation changes: a crowd's frame
+    // places thousands of nodes, most of which stand still.
+    Transform nodeToParent() const {
+        if (!m_toParentKnown) placeInParent();
+        return m_toParent;
+    }
     Transform nodeToWorld() const;
     Rect boundingBox() const;  // in the parent's space
     Rect worldBox() const;
@@ -147,6 +177,7 @@ protected:
 
 private:
     Node* firstChildWithTag(int tag) const;
+    void placeInParent() const;  // works nodeToParent out anew
     void insertByZ(Node* child);
 
     // What is read now and then comes first, so that what placing and drawing read lies together at the end, right
@@ -166,7 +197,9 @@ private:
     bool m_visible = true;
     bool m_relativeAnchor = true;
     bool m_running = false;
-    int m_childrenZAtMost = 0;  // no child's z is above it; kept by insertByZ; fills what the flags leave
+    mutable bool m_toParentKnown = false;  // m_toParent holds for the fields above
+    int m_childrenZAtMost = 0;             // no child's z is above it; kept by insertByZ; fills what the flags leave
+    mutable Transform m_toParent;
     std::vector<Ref<Node>> m_children;
 };
 
