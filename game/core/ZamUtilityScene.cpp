@@ -5,10 +5,20 @@
 
 namespace {
 
+// The running scene's child with the tag, when it is a T. Every character asks for the game layer several times a
+// frame, and a child stays of one kind for as long as it lives: its kind is checked once, when another child is found.
 template <class T>
 T* sceneChild(int tag) {
     const Scene* scene = director().getRunningScene();
-    return scene ? scene->childByTag<T>(tag) : nullptr;
+    Node* child = scene ? scene->childByTag(tag) : nullptr;
+    if (!child) return nullptr;
+    static Weak<Node> checked;
+    static T* asKind = nullptr;
+    if (child != checked.get()) {
+        checked = child;
+        asKind = dynamic_cast<T*>(child);
+    }
+    return asKind;
 }
 
 }  // namespace
