@@ -12,9 +12,10 @@ constexpr float kTolerance = 1e-4f;
 
 }  // namespace
 
+// The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
+// dies.
 struct ActionRunner::Running {
-    const Node* key;
-    Weak<Node> node;
+    Node* node;
     float duration;
     int tag;
     bool paused;
@@ -24,7 +25,7 @@ struct ActionRunner::Running {
 };
 
 void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
-    const auto running = std::make_shared<Running>(Running{&node, &node, action.duration(), tag, paused});
+    const auto running = std::make_shared<Running>(Running{&node, action.duration(), tag, paused});
     running->run = action.start(node, running->stopped);
     m_running.push_back(running);
     m_byNode.emplace(&node, running.get());
@@ -56,10 +57,10 @@ void ActionRunner::tick(float elapsed) {
     for (std::size_t i = 0; i < count; ++i) {
         Running& running = *m_running[i];
         if (running.stopped || running.paused) continue;
-        const Ref<Node> node = running.node.get();
+        const Ref<Node> node = running.node;
         running.time += elapsed;
-        const bool finished = !node || running.time + kTolerance >= running.duration;
-        if (node) running.run(finished ? running.duration : static_cast<float>(running.time));
+        const bool finished = running.time + kTolerance >= running.duration;
+        running.run(finished ? running.duration : static_cast<float>(running.time));
         if (finished) running.stopped = true;
     }
     sweep();
@@ -70,7 +71,7 @@ void ActionRunner::sweep() {
     std::vector<std::shared_ptr<Running>> leaving;
     std::erase_if(m_running, [&](const std::shared_ptr<Running>& running) {
         if (!running->stopped) return false;
-        eraseEntry(m_byNode, running->key, running.get());
+        eraseEntry(m_byNode, running->node, running.get());
         leaving.push_back(running);
         return true;
     });

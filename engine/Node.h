@@ -127,7 +127,8 @@ public:
     // Timers and actions run only while the node is on stage, visible or not. See Scheduler for the rules.
     template <class Owner, class... Elapsed>
     void schedule(void (Owner::*method)(Elapsed...), float interval = 0) {
-        scheduler().schedule(static_cast<Owner*>(this), method, interval, !m_running);
+        scheduler().schedule(static_cast<Owner*>(this), method, interval, !m_running,
+                             Scheduler::End::CancelledByTarget);
     }
     template <class Method>
     void unschedule(Method method) {
@@ -182,17 +183,17 @@ private:
 
     // What is read now and then comes first, so that what placing and drawing read lies together at the end, right
     // before the fields of the kind of node: a crowd draws thousands of nodes a frame, and each waits on its cache
-    // lines.
+    // lines. Of those, what a visit reads of a node whose placement is kept, from its z to its children, comes last.
     std::string m_name;
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
-    int m_z = 0;
     Point m_position;
     Point m_anchor;
     Size m_size;
     float m_scaleX = 1;
     float m_scaleY = 1;
     float m_rotation = 0;
+    int m_z = 0;
     Color m_color;
     bool m_visible = true;
     bool m_relativeAnchor = true;

@@ -18,20 +18,22 @@ struct Scheduler::Timer {
     std::function<void(float)> callback;
     float interval;
     bool paused;
+    bool watched = false;  // the lifeline tells whether the target lives
     double elapsed = 0;
     bool cancelled = false;
 
-    bool isLive() const { return !cancelled && (!object || lifeline.alive()); }
+    bool isLive() const { return !cancelled && (!watched || lifeline.alive()); }
 };
 
 void Scheduler::add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
-                    std::function<void(float)> callback) {
+                    End end, std::function<void(float)> callback) {
     if (Timer* timer = find(key, selector)) {
         timer->interval = interval;
         return;
     }
-    m_timers.push_back(
-        std::make_shared<Timer>(Timer{key, object, Lifeline(object), selector, std::move(callback), interval, paused}));
+    const bool watched = object && end == End::Watched;
+    m_timers.push_back(std::make_shared<Timer>(Timer{key, object, Lifeline(watched ? object : nullptr), selector,
+                                                     std::move(callback), interval, paused, watched}));
     m_byTarget.emplace(key, m_timers.back().get());
 }
 

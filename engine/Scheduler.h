@@ -17,10 +17,15 @@ namespace engine {
 // it, any other target unschedules itself. Nodes use Node::schedule, which also pauses them while off stage.
 class Scheduler {
 public:
+    // How the timers of an Object learn that it died: by watching it, or from the target itself, which cancels them
+    // all as it dies (a node does), so that a frame need not look at each target's life as well.
+    enum class End : std::uint8_t { Watched, CancelledByTarget };
+
     // The method takes the elapsed seconds, or nothing.
     template <class Target, class Owner, class... Elapsed>
-    void schedule(Target* target, void (Owner::*method)(Elapsed...), float interval = 0, bool paused = false) {
-        add(keyOf(target), objectOf(target), selectorOf(method), interval, paused,
+    void schedule(Target* target, void (Owner::*method)(Elapsed...), float interval = 0, bool paused = false,
+                  End end = End::Watched) {
+        add(keyOf(target), objectOf(target), selectorOf(method), interval, paused, end,
             [target, method]([[maybe_unused]] float elapsed) { (target->*method)(static_cast<Elapsed>(elapsed)...); });
     }
     template <class Target, class Method>
@@ -64,7 +69,7 @@ private:
         return selector;
     }
 
-    void add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
+    void add(const void* key, const Object* object, const Selector& selector, float interval, bool paused, End end,
              std::function<void(float)> callback);
     Timer* find(const void* key, const Selector& selector) const;
     void remove(const void* key, const Selector& selector);

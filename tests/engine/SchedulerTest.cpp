@@ -63,6 +63,61 @@ TEST(Scheduler, ServesTargetsThatAreNotNodes) {
     EXPECT_EQ(plain.count, 3);
 }
 
+// Whether an object or a node, and also where it asks for a timer as it dies, a target's timers end with it.
+TEST(Scheduler, TheTimersOfAnObjectEndWithIt) {
+    struct Counter : Object {
+        int* count;
+        explicit Counter(int* count) : count(count) {}
+        void tick() { ++*count; }
+    };
+    struct Late : Object {
+        int* count;
+        explicit Late(int* count) : count(count) {}
+        ~Late() override { scheduler().schedule(this, &Late::tick); }
+        void tick() { ++*count; }
+    };
+    struct LateNode : Node {
+        int* count;
+        explicit LateNode(int* count) : count(count) {}
+        ~LateNode() override { schedule(&LateNode::tick); }
+        void tick() { ++*count; }
+    };
+    const struct {
+        const char* what;
+        Ref<Object> (*make)(int* count);
+        int ticksWhileAlive;  // in two frames
+    } kCases[] = {
+        {"an object",
+         [](int* count) -> Ref<Object> {
+             const auto target = makeRef<Counter>(count);
+             scheduler().schedule(target.get(), &Counter::tick);
+             return target.get();
+         },
+         2},
+        {"a node",
+         [](int* count) -> Ref<Object> {
+             const auto target = makeRef<Ticker>();
+             target->onTick = [count] { ++*count; };
+             target->schedule(&Ticker::tick);
+             sandbox::showScene()->addChild(target);
+             return target.get();
+         },
+         2},
+        {"an object that asks as it dies", [](int* count) -> Ref<Object> { return makeRef<Late>(count).get(); }, 0},
+        {"a node that asks as it dies", [](int* count) -> Ref<Object> { return makeRef<LateNode>(count).get(); }, 0},
+    };
+    for (const auto& test : kCases) {
+        int ticks = 0;
+        Ref<Object> target = test.make(&ticks);
+        runFrames(2);
+        EXPECT_EQ(ticks, test.ticksWhileAlive) << test.what;
+        if (auto* node = dynamic_cast<Node*>(target.get())) node->removeFromParent();
+        target.reset();
+        runFrames(3);
+        EXPECT_EQ(ticks, test.ticksWhileAlive) << test.what;
+    }
+}
+
 TEST(Scheduler, TimersAndActionsRunOnlyOnStage) {
     Scene* scene = sandbox::showScene();
     const auto ticker = makeRef<Ticker>();
