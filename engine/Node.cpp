@@ -171,11 +171,16 @@ void Node::visit() {
     // The matrix of the parent comes back from a copy rather than from a stack that grows and shrinks at each node.
     const Transform outer = target.matrix();
     transform();
+    // A hidden child is passed over here, beside its z, without a call: a map holds many.
     std::size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit();
+    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) {
+        if (m_children[i]->m_visible) m_children[i]->visit();
+    }
     target.announce(*this);
     draw();
-    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        if (m_children[i]->m_visible) m_children[i]->visit();
+    }
     target.matrix() = outer;
 }
 

@@ -168,7 +168,8 @@ public:
         __builtin_prefetch(last);
     }
 
-    // Drawing only: a headless run draws almost no frame, so no game logic belongs here.
+    // Drawing only: a headless run draws almost no frame, so no game logic belongs here. A parent does not visit a
+    // hidden child at all.
     virtual void visit();
     virtual void transform();
     virtual void draw() {}

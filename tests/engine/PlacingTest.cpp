@@ -34,7 +34,7 @@ Transform wholeToWorld(const Node& node) {
 void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
     std::uniform_real_distribution<float> any(-50, 50);
     std::uniform_real_distribution<float> share(0, 1);
-    switch (random() % 10) {
+    switch (random() % 11) {
         case 0: node.setPosition({any(random), any(random)}); break;
         case 1: node.setPositionX(any(random)); break;
         case 2: node.setAnchorPoint({share(random), share(random)}); break;
@@ -44,7 +44,8 @@ void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
         case 6: node.setScaleX(share(random) * 2); break;
         case 7: node.setScaleY(share(random) * 2); break;
         case 8: node.setRotation(any(random)); break;
-        case 9: {
+        case 9: node.setVisible(!node.isVisible()); break;
+        case 10: {
             // Moves under another node that is not among its own children.
             Node& parent = *all[random() % all.size()];
             for (const Node* above = &parent; above; above = above->getParent()) {
@@ -71,14 +72,21 @@ TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
             ASSERT_EQ(node->nodeToParent(), wholeToParent(*node)) << "frame " << frame;
             ASSERT_EQ(node->nodeToWorld(), wholeToWorld(*node)) << "frame " << frame;
         }
-        // Drawing places each node, the ones after a sibling's children too, under the same matrix.
+        // Drawing places each shown node, the ones after a sibling's children too, under the same matrix.
+        const auto shown = [](const Node& node) {
+            for (const Node* above = &node; above; above = above->getParent()) {
+                if (!above->isVisible()) return false;
+            }
+            return true;
+        };
         int drawn = 0;
         renderer().rehearse([&] { root->visit(); },
                             [&](Node& node) {
                                 ++drawn;
+                                EXPECT_TRUE(shown(node));
                                 EXPECT_EQ(renderer().matrix(), wholeToWorld(node)) << "frame " << frame;
                             });
-        ASSERT_EQ(drawn, std::ssize(all));
+        ASSERT_EQ(drawn, std::ranges::count_if(all, [&](const Ref<Node>& node) { return shown(*node); }));
     }
 }
 
