@@ -2,6 +2,7 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingManager.h"
+#include "game/screens/legacy/small/popupGiveGift.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/ui/CPopupEffectSprite.h"
 #include "game/ui/PopupClever.h"
@@ -490,11 +491,11 @@ public:
 // However a window comes in front, what lies behind it is dimmed, once and by the scene's one shade, and the window
 // itself is not: an earlier panel that is a plain layer, a question that a window opens among its own children, over
 // its body, also where that window brings a shade of its own, a window over one that brought a shade of its own (the
-// shades behind give way, so that the map is not dimmed twice), a popup smaller than a tooltip, a popup of a window's
-// own below the depth of its parts, a window that leaves the popup state alone while one plays, and windows whose own
-// shades are pictures, a plain colour or a flat fill. A tooltip over the map in play stays clear of it, and so does the
-// frame laid over the game for a photo, in and round it; a view the platform lays over the game with a shade of its own
-// dims the game by that shade alone.
+// shades behind give way, so that the map is not dimmed twice), a popup smaller than a tooltip, an earlier question
+// made of no more than a bubble and a button, a popup of a window's own below the depth of its parts, a window that
+// leaves the popup state alone while one plays, and windows whose own shades are pictures, a plain colour or a flat
+// fill. A tooltip over the map in play stays clear of it, and so does the frame laid over the game for a photo, in and
+// round it; a view the platform lays over the game with a shade of its own dims the game by that shade alone.
 TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     game->addChild(make<ColorLayer>(kWhite), -1);
     constexpr Rect kBody{100, 40, 440, 280}, kQuestion{220, 120, 200, 120}, kOver{200, 100, 240, 160};
@@ -560,6 +561,15 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
          },
          kOver.center(), Point{110, 50}},
         {"a popup smaller than a tooltip", [&] { window(false, State::Confirm, kQuestion); }, kQuestion.center(), {}},
+        {"an earlier question built by hand, a bubble and a button",
+         [&] {
+             game->setGamePopupState(State::Confirm);
+             auto* popup = make<popupGiveGift>(0);
+             popup->load();
+             showScreen(popup, State::Confirm, zorder::kPopup, Entrance::PopIn);
+         },
+         kWindowSize.center() + Point{-60, 20},  // in the bubble, left of its lines
+         {}},
         {"a popup a window opens as its own child, below the depth of its parts",
          [&] {
              auto* popup = make<ZamBaseLayer>();
@@ -624,7 +634,7 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
             return static_cast<int>(screen.pixel(x, y).r);
         };
         EXPECT_NEAR(at({4, 4}), c.behind.value_or(dimmed), 1) << c.what << ": behind it all";
-        EXPECT_EQ(at(c.bright), kOpaque) << c.what << ": in front";
+        EXPECT_NEAR(at(c.bright), kOpaque, 4) << c.what << ": in front";  // a white picture may be off-white
         if (c.body) EXPECT_NEAR(at(*c.body), dimmed, 1) << c.what << ": the window behind";
         while (game->getChildren().size() > before) game->getChildren().back()->removeFromParent();
         director().overlay().removeAllChildren();
