@@ -172,40 +172,36 @@ void CzamCharacter::updateAniFrame(float) {
 // A frame is built on every tick of every character, and most of its layers place a part or two: the steps below
 // are inlined into it, so that a layer costs its few stores rather than the calls around them.
 
-[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const LayerPlacing& layer) {
     if (std::ssize(m_drawn) == kMaxDrawnParts) return;
-    sprite.setTextureAniByFrame(layer.stripFrame - 1);
-    const float x = m_flip == kMirrored ? part::kBoxWidth - layer.x : layer.x;
-    sprite.setPosition(Point{x, part::kBoxHeight - layer.y} / kContentScale);
-    sprite.setRotation(layer.rotation * m_flip);
+    sprite.setTextureAniByFrame(layer.stripFrame);
+    sprite.setPosition(layer.position);
+    sprite.setRotation(layer.rotation);
     sprite.setScaleX(layer.scaleX);
     sprite.setScaleY(layer.scaleY);
-    sprite.setFlipX(layer.flip * m_flip == kMirrored);
+    sprite.setFlipX(layer.flipX);
     m_drawn.push_back({&sprite, DrawnPart::kindOf(sprite)});
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const LayerPlacing& layer) {
     if (!sprite.isReady()) return;
     place(sprite, layer);
-    // Set on every frame, so that a part faded in one frame is whole again in the next. Most layers are opaque.
-    const int opacity = layer.opacity >= part::kOpaque
-                            ? kOpaque
-                            : static_cast<int>(std::max(layer.opacity, 0.f) * kOpaque / part::kOpaque);
-    if (opacity != sprite.getOpacity()) sprite.setOpacity(opacity);
+    // Set on every frame, so that a part faded in one frame is whole again in the next.
+    if (layer.opacity != sprite.getOpacity()) sprite.setOpacity(layer.opacity);
 
     const int firstOffset = sprite.getTextureInfo()->firstOffset;
     if (firstOffset < 0 || layer.kind >= part::kCount) return;
-    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame - 1)) {
+    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame)) {
         const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
-        sprite.setOffset(shift.x * layer.flip * m_flip, shift.y);
+        sprite.setOffset(shift.x * layer.offsetSign, shift.y);
     }
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const _ANIDATA_LAYER* layer) {
+[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const LayerPlacing* layer) {
     if (layer && wears(slot)) placeItem(m_clothesParts[slot], *layer);
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const _ANIDATA_LAYER& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const LayerPlacing& layer) {
     if (!showsBodyPart(layer.kind)) return;
     CbaseSprite& sprite = m_bodyParts[layer.kind];
     if (sprite.isReady()) {
@@ -215,21 +211,25 @@ void CzamCharacter::updateAniFrame(float) {
     }
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::makeLayer(const _ANIDATA_LAYER& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::makeLayer(const LayerPlacing& layer, int layerIndex) {
     if (layer.kind < 0) return;
     if (layer.kind >= part::kCount) return makeLiftPart(layer);
 
     makeBasePartLayer(layer);
     if (layer.kind == part::kHead) {
-        m_referenceLayer = &layer;
+        m_referenceLayer = layerIndex;
         return;
     }
     placeWorn(layer.kind, &layer);
+    if (layer.kind != part::kHair && layer.kind != part::kFace) return;
+    // The head's layer as this facing places it, though it may have been met in a frame facing the other way.
+    const LayerPlacing* head =
+        m_referenceLayer == kNoLayer ? nullptr : &m_textures->placingAt(m_referenceLayer, isMirrored());
     if (layer.kind == part::kHair) {
-        placeWorn(part::kHat, m_referenceLayer);
-        placeWorn(part::kOrnament, m_referenceLayer);
-    } else if (layer.kind == part::kFace) {
-        placeWorn(part::kGlasses, m_referenceLayer);
+        placeWorn(part::kHat, head);
+        placeWorn(part::kOrnament, head);
+    } else {
+        placeWorn(part::kGlasses, head);
     }
 }
 
@@ -237,7 +237,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
     m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
-    const std::span<const _ANIDATA_LAYER> layers = m_textures->layersOf(frame);
+    const std::span<const LayerPlacing> layers = m_textures->placingsOf(frame, isMirrored());
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (index + kReadAhead < layers.size()) {
             const int ahead = layers[index + kReadAhead].kind;
@@ -246,7 +246,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
                 if (wears(ahead)) m_clothesParts[ahead].readAhead();
             }
         }
-        makeLayer(layers[index]);
+        makeLayer(layers[index], frame.firstLayer + static_cast<int>(index));
     }
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
@@ -263,7 +263,7 @@ std::uint64_t CzamCharacter::shownBodyParts() const {
     return shown;
 }
 
-void CzamCharacter::makeLiftPart(const _ANIDATA_LAYER& layer) {
+void CzamCharacter::makeLiftPart(const LayerPlacing& layer) {
     if (m_carriedCount == kMaxCarried) return;
     CbaseSprite& sprite = m_carried[m_carriedCount];
     if (!sprite.getTextureInfo() || sprite.getTextureInfo()->kind != layer.kind) {

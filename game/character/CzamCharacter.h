@@ -9,6 +9,7 @@
 #include "game/character/animation/AnimationNumbers.h"
 #include "game/character/animation/AnimationRecords.h"
 #include "game/character/animation/CbaseSprite.h"
+#include "game/character/animation/CtextureManager.h"
 #include "game/core/GameIsoSprite.h"
 #include "game/data/RecordTypes.h"
 
@@ -81,6 +82,7 @@ public:
 
 private:
     static constexpr int kMaxCarried = 22;
+    static constexpr int kNoLayer = -1;
 
     // A part of the draw list as the character last made it ready for the renderer, and what drawing it made of it.
     struct DrawnPart;
@@ -97,15 +99,15 @@ private:
     void finishDownloadResItemPart();
     void removeLiftPart();
     void makeFrameAni(const _FRAMEDATA& frame);
-    void makeLayer(const _ANIDATA_LAYER& layer);
-    void makeBasePartLayer(const _ANIDATA_LAYER& layer);
-    void makeLiftPart(const _ANIDATA_LAYER& layer);
+    void makeLayer(const LayerPlacing& layer, int layerIndex);  // the index among all layers
+    void makeBasePartLayer(const LayerPlacing& layer);
+    void makeLiftPart(const LayerPlacing& layer);
     // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers.
     std::uint64_t shownBodyParts() const;
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
-    void placeWorn(int slot, const _ANIDATA_LAYER* layer);
-    void placeItem(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
-    void place(CbaseSprite& sprite, const _ANIDATA_LAYER& layer);
+    void placeWorn(int slot, const LayerPlacing* layer);
+    void placeItem(CbaseSprite& sprite, const LayerPlacing& layer);
+    void place(CbaseSprite& sprite, const LayerPlacing& layer);
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     CtextureManager* m_textures = nullptr;
@@ -125,11 +127,12 @@ private:
     std::uint64_t m_drawnAtLookChanges = 0;
 
     const _ANIMATION_DATA* m_animation = nullptr;
-    const _ANIDATA_LAYER* m_referenceLayer = nullptr;
+    int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
     int m_frameCounter = 0;
     int m_animationNumber = anim::kNone;
     int m_loopCount = kEndless;
     float m_flip = 1;
+    bool isMirrored() const { return m_flip == kMirrored; }
 
     GCharacter* m_owner = nullptr;
     bool m_asynchronous = false;

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr ClothIds kOutfit{1, 0, 0, 1, 2, 0, 1, 1, 1, 1};
+constexpr ClothIds kOtherOutfit{2, 1, 1, 2, 1, 1, 2, 2, 2, 2};
 // Limbs, and what is laid over them: a coat's fur on the limbs' own slots, sleeves and trouser legs over it.
 constexpr int kArm = 4, kOtherArm = 19, kLeg = 7, kOtherLeg = 21;
 constexpr int kSleeve = 5, kOtherSleeve = 20, kTrouserLeg = 8;
@@ -81,6 +82,106 @@ TEST_F(CharacterSprite, MirroringTurnsEveryPartAboutTheMiddleOfTheBox) {
         EXPECT_NEAR(left.getPosition().x + right.getPosition().x, 50, 0.001);
         EXPECT_EQ(left.getRotation(), -right.getRotation());
         EXPECT_NE(left.isFlipX(), right.isFlipX());
+    }
+}
+
+// The first motion whose frames carry an object, worked out from the records.
+int carryingMotion() {
+    const CtextureManager& textures = *CtextureManager::sharedCtextureManager();
+    for (int number = 0; number < anim::kNumbers; ++number) {
+        const _ANIMATION_DATA* motion = textures.getAnimationDataById(CanimationId().getId(number, 0));
+        for (int frame = motion ? motion->firstFrame : 0; motion && frame <= motion->lastFrame; ++frame) {
+            for (const _ANIDATA_LAYER& layer : textures.layersOf(*textures.getFrameDataByIndex(frame)))
+                if (layer.kind >= part::kCount) return number;
+        }
+    }
+    return anim::kNone;
+}
+
+// How a layer of a frame places a part, worked out whole from its record.
+struct Placement {
+    Point position;
+    float rotation, scaleX, scaleY;
+    bool flipX;
+    Point offset;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement placementBy(const _ANIDATA_LAYER& layer, const _TEXTUREINFO& info, bool mirrored, int sex) {
+    const CtextureManager& textures = *CtextureManager::sharedCtextureManager();
+    const float facing = mirrored ? -1.f : 1.f;
+    const float x = mirrored ? part::kBoxWidth - layer.x : layer.x;
+    const _OFFSET* offset = info.firstOffset >= 0 && info.kind < part::kCount
+                                ? textures.getOffsetDataByIndex(info.firstOffset + layer.stripFrame - 1)
+                                : nullptr;
+    const _OFFSET::Shift shift = !offset ? _OFFSET::Shift{} : sex == 0 ? offset->sex0 : offset->otherSex;
+    return {Point{x, part::kBoxHeight - layer.y} / kContentScale,
+            layer.rotation * facing,
+            layer.scaleX,
+            layer.scaleY,
+            layer.flip * facing == -1,
+            {shift.x * layer.flip * facing, shift.y}};
+}
+
+// Every drawn part stands just where one of the frame's layers puts it.
+void expectPlacedByTheRecords(const CzamCharacter& figure, int frameIndex, bool mirrored, int sex) {
+    const CtextureManager& textures = *CtextureManager::sharedCtextureManager();
+    const std::span<const _ANIDATA_LAYER> layers = textures.layersOf(*textures.getFrameDataByIndex(frameIndex));
+    ASSERT_FALSE(figure.drawList().empty());
+    for (const CbaseSprite* sprite : figure.drawList()) {
+        const Placement placed{sprite->getPosition(), sprite->getRotation(), sprite->getScaleX(),
+                               sprite->getScaleY(),   sprite->isFlipX(),     sprite->getOffset()};
+        const bool byALayer = std::ranges::any_of(layers, [&](const _ANIDATA_LAYER& layer) {
+            return layer.kind >= 0 && placementBy(layer, *sprite->getTextureInfo(), mirrored, sex) == placed;
+        });
+        EXPECT_TRUE(byALayer) << "frame " << frameIndex << ": part " << sprite->getTextureInfo()->kind << " at "
+                              << placed.position.x << ", " << placed.position.y << " turned " << placed.rotation;
+    }
+}
+
+struct Turn {
+    const char* what;
+    void (*apply)(CzamCharacter&, int carrying);
+    int motion;  // the motion playing afterwards, negative when mirrored, or kNone when it goes on
+};
+
+// A figure that lives through changes of clothes, motion, facing, tan and carried things places every part of every
+// frame where a figure's layer records put it.
+TEST_F(CharacterSprite, EveryFramePlacesEachPartWhereItsLayerSaysThroughManyChanges) {
+    const int carrying = carryingMotion();
+    ASSERT_NE(carrying, anim::kNone);
+    const Turn kTurns[] = {
+        {"walking", [](CzamCharacter&, int) {}, anim::kWalk},
+        {"turned", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }, -anim::kWalk},
+        {"redressed", [](CzamCharacter& f, int) { f.setSetClothes(kOtherOutfit); }, anim::kNone},
+        {"tanned", [](CzamCharacter& f, int) { f.setTanning(true); }, anim::kNone},
+        {"carrying", [](CzamCharacter& f, int number) { f.setAnimation(number); }, carrying},
+        {"carrying mirrored", [](CzamCharacter& f, int number) { f.setAnimation(number, CzamCharacter::kMirrored); },
+         -carrying},
+        {"stretching", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch); }, anim::kStretch},
+        {"undressed", [](CzamCharacter& f, int) { f.delClothesWithSubParts(part::kHat); }, anim::kNone},
+        {"stretching mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch, CzamCharacter::kMirrored); },
+         -anim::kStretch},
+    };
+    for (const int sex : {0, 1}) {
+        CzamCharacter* figure = CzamCharacter::figure(sex, kOutfit, anim::kWalk);
+        int motion = anim::kWalk, shown = 0;  // the motion and the frame of it last placed
+        for (const Turn& turn : kTurns) {
+            SCOPED_TRACE(testing::Message() << "sex " << sex << ", " << turn.what);
+            turn.apply(*figure, carrying);
+            if (turn.motion != anim::kNone && turn.motion != motion) {
+                motion = turn.motion;
+                shown = 0;
+            } else {
+                shown = (shown + 1) % length(std::abs(motion));
+                figure->goOneFrame();
+            }
+            for (int step = 0; step < 2 * length(std::abs(motion)); ++step) {
+                expectPlacedByTheRecords(*figure, record(std::abs(motion)).firstFrame + shown, motion < 0, sex);
+                shown = (shown + 1) % length(std::abs(motion));
+                figure->goOneFrame();
+            }
+        }
     }
 }
 

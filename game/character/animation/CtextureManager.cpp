@@ -51,6 +51,23 @@ bool isSound(const _ANIDATA_LAYER& layer) {
            allFinite({layer.rotation, layer.x, layer.y, layer.scaleX, layer.scaleY, layer.opacity, layer.flip});
 }
 
+LayerPlacing placingOf(const _ANIDATA_LAYER& layer, bool mirrored) {
+    const float facing = mirrored ? -1.f : 1.f;
+    const float x = mirrored ? part::kBoxWidth - layer.x : layer.x;
+    const int opacity = layer.opacity >= part::kOpaque
+                            ? kOpaque
+                            : static_cast<int>(std::max(layer.opacity, 0.f) * kOpaque / part::kOpaque);
+    return {.position = Point{x, part::kBoxHeight - layer.y} / kContentScale,
+            .rotation = layer.rotation * facing,
+            .scaleX = layer.scaleX,
+            .scaleY = layer.scaleY,
+            .offsetSign = layer.flip * facing,
+            .kind = layer.kind,
+            .stripFrame = layer.stripFrame - 1,
+            .opacity = static_cast<std::uint8_t>(opacity),
+            .flipX = layer.flip * facing == -1};
+}
+
 bool isSound(const _TEXTUREINFO& info) { return allFinite({info.x, info.y, info.frameWidth, info.frameHeight}); }
 }  // namespace
 
@@ -74,6 +91,14 @@ bool CtextureManager::loadZamData() {
     for (std::size_t index = 0; index < m_layers.size(); ++index) {
         m_soundLayers[index] = isSound(m_layers[index]);
         if (!m_soundLayers[index]) m_layers[index].kind = kNoPart;
+    }
+    for (const bool mirrored : {false, true}) {
+        m_placings[mirrored].clear();
+        for (std::size_t index = 0; index < m_layers.size(); ++index) {
+            // A damaged layer places nothing, and its numbers are not worked with.
+            m_placings[mirrored].push_back(m_soundLayers[index] ? placingOf(m_layers[index], mirrored)
+                                                                : LayerPlacing{.kind = kNoPart});
+        }
     }
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());

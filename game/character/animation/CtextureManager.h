@@ -1,6 +1,8 @@
 // The character animation files, read once and kept for the run, and the part pictures that they name.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -10,6 +12,21 @@
 #include "game/core/Engine.h"
 
 class CbaseSprite;
+
+// A layer as it places its part in one facing. Worked out once, as the records are read, and shared by every
+// character that shows the frame: a crowd places thousands of layers a tick, from fewer lines of memory than the
+// records take.
+struct LayerPlacing {
+    Point position;  // of the part in the character, in points
+    float rotation = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float offsetSign = 1;  // turns a part's sideways offset with the layer and the facing
+    std::int32_t kind = 0;
+    std::int32_t stripFrame = 0;  // counted from 0
+    std::uint8_t opacity = kOpaque;
+    bool flipX = false;
+};
 
 class CtextureManager {
 public:
@@ -34,6 +51,13 @@ public:
         if (!isUsable(frame) || frame.lastLayer < frame.firstLayer) return {};
         return {m_layers.data() + frame.firstLayer, static_cast<std::size_t>(frame.lastLayer - frame.firstLayer + 1)};
     }
+    // One for each of the frame's layers, as they place their parts facing the way asked for.
+    std::span<const LayerPlacing> placingsOf(const _FRAMEDATA& frame, bool mirrored) const {
+        const std::span<const _ANIDATA_LAYER> layers = layersOf(frame);
+        if (layers.empty()) return {};
+        return {m_placings[mirrored].data() + frame.firstLayer, layers.size()};
+    }
+    const LayerPlacing& placingAt(int index, bool mirrored) const { return m_placings[mirrored][index]; }
     const _OFFSET* getOffsetDataByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByKindType(int kind, int type) const;
@@ -58,6 +82,7 @@ private:
     std::vector<_OFFSET> m_offsets;
     std::vector<_TEXTUREINFO> m_textureInfos;
     std::vector<_ANIDATA_LAYER> m_layers;
-    std::vector<bool> m_soundLayers;  // one for each layer
+    std::vector<bool> m_soundLayers;                      // one for each layer
+    std::array<std::vector<LayerPlacing>, 2> m_placings;  // one for each layer, facing as drawn and mirrored
     std::vector<std::string> m_names;
 };
