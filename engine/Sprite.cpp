@@ -109,6 +109,17 @@ void Sprite::cropToSquare() {
     setTextureRect({m_rect.center() - square.center(), square});
 }
 
+Rect Sprite::drawnBox() const {
+    if (!m_texture) return {{}, getContentSize()};
+    const Rect shown = m_texture->drawnRect().intersection(m_rect);
+    if (shown.empty()) return {};
+    // From the rectangle's top-left corner, y down, to the sprite's own space, y up.
+    float left = shown.x - m_rect.x, bottom = m_rect.top() - shown.top();
+    if (m_flipX) left = m_rect.width - left - shown.width;
+    if (m_flipY) bottom = m_rect.height - bottom - shown.height;
+    return {left, bottom, shown.width, shown.height};
+}
+
 Rect Sprite::drawnSource() const {
     Rect source = m_rect;
     if (m_flipX) source = {source.right(), source.y, -source.width, source.height};

@@ -66,6 +66,9 @@ public:
     void setDisplayFrame(const SpriteFrame* frame);
     // Shows only the largest square in the middle of the rectangle.
     void cropToSquare();
+    // What it draws in its own space: the bounds of the pixels of its rectangle that show, less the clear margins
+    // round them. All of its rectangle without a texture.
+    Rect drawnBox() const;
 
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }

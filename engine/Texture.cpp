@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -124,6 +125,45 @@ bool Texture::mayBeOneColour() const {
     constexpr std::size_t kBestPacking = 1000, kChunks = 4096;
     const std::size_t unpacked = (std::size_t(m_image.width) * kBytesPerPixel + 1) * std::size_t(m_image.height);
     return m_packed.size() <= unpacked / kBestPacking + kChunks;
+}
+
+namespace {
+
+// A pixel this opaque or more shows; fainter ones are the soft edge of a shadow or of a rounded line.
+constexpr std::uint8_t kShowingAlpha = 32;
+
+// In pixels, top row first; empty where none shows.
+Rect showingBounds(const Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = &image.rgba[std::size_t(y) * image.width * kBytesPerPixel];
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * kBytesPerPixel + 3] < kShowingAlpha) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return {float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
+}
+
+}  // namespace
+
+Rect Texture::drawnRect() const {
+    if (m_drawn) return *m_drawn;
+    std::optional<Image> unpacked;
+    const Image* pixels = &m_image;
+    if (m_image.rgba.empty() && !m_packed.empty()) {
+        unpacked = Image::decode(m_packed);
+        if (unpacked) pixels = &*unpacked;
+    }
+    const std::size_t bytes = std::size_t(pixels->width) * pixels->height * kBytesPerPixel;
+    // Pixels that cannot be read are taken to show all over.
+    m_drawn = pixels->rgba.size() >= bytes && bytes > 0 ? showingBounds(*pixels) * (1 / kContentScale)
+                                                        : Rect{{}, getContentSize()};
+    return *m_drawn;
 }
 
 struct TextureCache::Pending {

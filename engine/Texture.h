@@ -42,6 +42,9 @@ public:
     // False where the picture cannot be one colour all over, told without unpacking it: a packed picture larger than
     // any packing of one colour at its size holds more than one.
     bool mayBeOneColour() const;
+    // The bounds of the pixels that show, in points from the top-left corner as texture rectangles are; empty where
+    // none does. Worked out once and kept: packed pixels are unpacked for it and let go again.
+    Rect drawnRect() const;
     const std::string& name() const { return m_name; }
     Size getPixelSize() const { return {m_image.width, m_image.height}; }
     Size getContentSize() const { return getPixelSize() / kContentScale; }
@@ -53,6 +56,7 @@ private:
     mutable Image m_image;  // without pixels while m_packed can give them
     std::string m_packed;
     std::string m_name;
+    mutable std::optional<Rect> m_drawn;
     std::shared_ptr<DeviceTexture> m_device;  // uploaded when first drawn
 };
 

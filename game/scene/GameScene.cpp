@@ -161,14 +161,21 @@ Rect windowBoxOf(const GameScene& scene, const Node& child) {
 // in front of the game layer's included, and the popups that a screen of the map opens among its own children.
 OverTheMap overTheMap(const GameScene& scene) {
     OverTheMap over;
-    const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
+    const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
+    const bool inPlay = mapPlaysIn(state);
+    // The screen that the popup state opened, whose tag it gives; none while one plays.
+    const std::optional<int> stateTag = isPlayState(state) ? std::nullopt : std::optional(tagOf(state));
     const Transform sceneToWorld = scene.nodeToWorld();
     for (const Ref<Node>& child : scene.getChildren()) {
         if (child.get() == scene.getLayerMap() || !child->isVisible() || drawsNothing(*child)) continue;
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
         const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
-        if (isWindow(*child, box, inPlay)) {
+        // A popup round which the map plays on, as it does round a clerk's task, is no window to dim behind; but it is
+        // drawn over the balloons under it all the same, however small it is. A popup is the screen of its popup
+        // state: a control that merely stands at the popups' depth, as an icon pulsing over the map, is none.
+        const bool popup = child->getTag() == stateTag && child->getZOrder() >= zorder::kPopup;
+        if (isWindow(*child, box, inPlay) || (popup && !box.empty())) {
             over.windows.push_back(box);
             continue;
         }

@@ -21,7 +21,7 @@ constexpr Rect kWindow{{}, kWindowSize};
 // filed the boxes by where they stand: the layout must find the same moves, ties included.
 namespace pairwise {
 
-constexpr float kMostHidden = 1.0f / 4;    // between balloons
+constexpr float kGap = 3;                  // between balloons, which may not overlap that
 constexpr float kMostCovered = 1.0f / 50;  // by a control or a window
 constexpr float kMostlyCovered = 1.0f / 3;
 constexpr float kRounding = 0.01f;
@@ -40,7 +40,7 @@ bool hidesAny(Rect box, std::span<const Placed> others) {
 float costOf(Point by) { return std::abs(by.x) * 1.5f + (by.y >= 0 ? by.y : -by.y * 2); }
 
 std::optional<Point> aside(Rect box, std::span<const Placed> placed, Rect window) {
-    const float reach = std::max(box.width, box.height);
+    const float reach = std::max(box.width, box.height) + kGap;
     std::optional<Point> best;
     for (const Placed& each : placed) {
         const Rect other = each.box;
@@ -91,7 +91,8 @@ std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<
                 }
             }
             moves[index] = by;
-            placed.push_back({moved(box, by), kMostHidden});
+            const Rect there = moved(box, by);
+            placed.push_back({{there.x - kGap, there.y - kGap, there.width + 2 * kGap, there.height + 2 * kGap}, 0});
         }
     }
     return moves;
@@ -117,21 +118,21 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
         {"in the top right corner", {{630, 350, 40, 40}}, {{-30, -30}}},
         {"below the bottom edge its owner is off the screen", {{100, -10, 40, 40}}, {{}}},
         {"wholly outside", {{700, 100, 40, 40}, {100, 400, 40, 40}}, {{}, {}}},
-        {"on one spot the back one goes up", {{100, 100, 40, 40}, {100, 100, 40, 40}}, {{}, {0, 40}}},
-        {"a little overlap is left", {{100, 100, 40, 40}, {132, 100, 40, 40}}, {{}, {}}},
-        {"a quarter is too much", {{100, 100, 40, 40}, {128, 100, 40, 40}}, {{}, {12, 0}}},
-        {"at the top edge the back one goes aside", {{100, 320, 40, 40}, {100, 320, 40, 40}}, {{}, {40, 0}}},
+        {"on one spot the back one goes up, a gap above", {{100, 100, 40, 40}, {100, 100, 40, 40}}, {{}, {0, 43}}},
+        {"a gap of three points is left", {{100, 100, 40, 40}, {143, 100, 40, 40}}, {{}, {}}},
+        {"nearer, it moves to the gap", {{100, 100, 40, 40}, {141, 100, 40, 40}}, {{}, {2, 0}}},
+        {"at the top edge the back one goes aside", {{100, 320, 40, 40}, {100, 320, 40, 40}}, {{}, {43, 0}}},
         {"a third one on the spot goes aside",
          {{100, 100, 40, 40}, {100, 100, 40, 40}, {100, 100, 40, 40}},
-         {{}, {0, 40}, {40, 0}}},
+         {{}, {0, 43}, {43, 0}}},
         {"one that comes in from the edge makes its own room",
          {{620, 100, 40, 40}, {590, 100, 40, 40}},
-         {{-20, 40}, {}}},
+         {{-20, 43}, {}}},
         {"boxed in at the top edge it goes down",
-         {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 320, 40, 40}},
-         {{}, {}, {}, {0, -40}}},
-        {"with no room within reach it goes out of the screen rather than hide one",
-         {{100, 320, 40, 40}, {60, 320, 40, 40}, {140, 320, 40, 40}, {100, 280, 40, 40}, {100, 320, 40, 40}},
+         {{100, 320, 40, 40}, {57, 320, 40, 40}, {143, 320, 40, 40}, {100, 320, 40, 40}},
+         {{}, {}, {}, {0, -43}}},
+        {"with no room within reach it goes out of the screen rather than come near one",
+         {{100, 320, 40, 40}, {57, 320, 40, 40}, {143, 320, 40, 40}, {100, 277, 40, 40}, {100, 320, 40, 40}},
          {{}, {}, {}, {}, {0, -400}}},
         {"one under a control moves off it", {{100, 300, 40, 40}}, {{0, -20}}, {{90, 320, 60, 40}}},
         {"so does one that a control covers a little", {{100, 300, 40, 40}}, {{-10, 0}}, {{130, 290, 40, 60}}},
@@ -592,6 +593,81 @@ TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
     picture->setPosition({30, 300});
     layout.arrange();
     EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
+}
+
+// A panel's box is worked out from where its pictures stand, less the move they stand at, and comes back a little off.
+// On a zoomed map at the top of the window, with as far to go either way round a balloon under it, the panel keeps to
+// the side it took rather than jump from one side to the other at every frame.
+TEST(LaidOutPanels, APanelWithAsFarToGoEitherWayKeepsToTheSideItTook) {
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    map->setScale(1.4f);
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    // Homes a few hundredths apart, as the map scrolls, so that the sums round one way and another.
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        const float shift = 0.037f * static_cast<float>(step);
+        const Ref<Node> panel = makeRef<Node>();
+        panel->setContentSize(kWindowSize);
+        const Ref<Node> picture = makeRef<Node>();
+        picture->setContentSize({40, 40});
+        picture->setPosition({200.1f, 213.2f});
+        panel->addChild(picture);
+        map->addChild(panel);
+        const Ref<Node> bubble = makeRef<Node>();
+        bubble->setContentSize({28, 31});
+        map->addChild(bubble);
+        layout.place(bubble, bubble, {218.8f + shift, 200});
+        layout.placePanel(panel, {12.7f + shift, 3.3f});
+        layout.arrange();
+        const Rect first = picture->worldBox();
+        EXPECT_GT(std::abs(first.x - 1.4f * (212.8f + shift)), 40);  // it went aside
+        for (int frame = 0; frame < 3; ++frame) {
+            layout.arrange();
+            EXPECT_NEAR(picture->worldBox().x, first.x, 0.01) << frame;
+        }
+        layout.forget(bubble);
+        layout.forget(panel);
+        panel->removeFromParent();
+        bubble->removeFromParent();
+    }
+}
+
+// A balloon's picture has clear margins round its bubble, wider at its top than at its foot: balloons stand apart by
+// what they draw, so that two whose pictures overlap may stand side by side, and two whose bubbles come nearer than
+// the gap move apart.
+TEST(BalloonLayout, BalloonsStandApartByWhatTheirPicturesDraw) {
+    constexpr int kSide = 80, kClearAbove = 24, kClearRound = 10;  // pixels
+    Image framed{kSide, kSide};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool shows = y >= kClearAbove && x >= kClearRound && x < kSide - kClearRound;
+            framed.rgba.insert(framed.rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(shows ? 255 : 0)});
+        }
+    }
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    Texture* picture = make<Texture>(std::move(framed));  // draws 5 to 35 across, 0 to 28 up, of 40 x 40 points
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    const auto balloonAt = [&](Point home) {
+        Sprite* bubble = make<Sprite>(picture);
+        bubble->setAnchorPoint(kAnchorBottomLeft);
+        map->addChild(bubble);
+        layout.place(bubble, bubble, home);
+        return bubble;
+    };
+    const auto drawnAt = [](const Sprite* bubble) { return bubble->getPosition() + Point{5, 0}; };
+
+    // 33 apart, the bubbles are 3 apart though the pictures overlap by 7.
+    Sprite* front = balloonAt({100, 100});
+    Sprite* beside = balloonAt({133, 100});
+    // Above the front one by 30, its bubble 2 from the front one's.
+    Sprite* above = balloonAt({100, 130});
+    layout.arrange();
+    EXPECT_EQ(drawnAt(front), Point(105, 100));
+    EXPECT_EQ(drawnAt(beside), Point(138, 100));
+    EXPECT_EQ(drawnAt(above), Point(105, 131));
+    for (Sprite* bubble : {front, beside, above}) layout.forget(bubble);
 }
 
 TEST(BalloonLayout, AWindowCoversWhatItDrawsButNotItsLayerOrShade) {

@@ -336,5 +336,40 @@ TEST_F(Drawing, APackedPictureOfManyColoursIsToldWithoutItsPixels) {
     EXPECT_TRUE(make<Texture>(speckled)->mayBeOneColour());
 }
 
+// Balloons are laid out by what their pictures draw: the bounds of the pixels that show, in the sprite's own space, y
+// up, within its part of the picture and as it is flipped; the same from a picture still packed.
+TEST_F(Drawing, ASpriteKnowsWhatItDrawsOfItsPicture) {
+    square(kRed, 20, 10).savePng(files().filesDirectory() + "framed.png");
+    Texture* packed = Texture::fromBytes(*files().read("framed.png"), "framed.png");
+    Texture* framed = make<Texture>(square(kRed, 20, 10));
+    EXPECT_EQ(packed->drawnRect(), Rect(10, 10, 20, 20));
+    EXPECT_EQ(make<Texture>(square(Color{0, 0, 0, 0}, 20))->drawnRect(), Rect());
+
+    struct Case {
+        const char* what;
+        Rect rect;  // of the picture, from its top-left corner
+        bool flipX, flipY;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        {"whole", {0, 0, 40, 40}, false, false, {10, 10, 20, 20}},
+        {"its left half", {0, 0, 20, 40}, false, false, {10, 10, 10, 20}},
+        {"its top half, which is the sprite's upper half", {0, 0, 40, 20}, false, false, {10, 0, 20, 10}},
+        {"its left half flipped across", {0, 0, 20, 40}, true, false, {0, 10, 10, 20}},
+        {"its top half flipped upside down", {0, 0, 40, 20}, false, true, {10, 10, 20, 10}},
+        {"a corner of the margin alone", {0, 0, 8, 8}, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* sprite = make<Sprite>(framed, c.rect);
+        sprite->setFlipX(c.flipX);
+        sprite->setFlipY(c.flipY);
+        EXPECT_EQ(sprite->drawnBox(), c.drawn);
+    }
+    auto* plain = make<Sprite>();
+    plain->setContentSize({30, 12});
+    EXPECT_EQ(plain->drawnBox(), Rect(0, 0, 30, 12));
+}
+
 }  // namespace
 }  // namespace engine

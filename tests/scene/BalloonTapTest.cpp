@@ -175,4 +175,36 @@ TEST_F(BalloonTaps, AWindowWithNoPartsCountsAmongTheKeepersOfACrowdsBalloons) {
     EXPECT_TRUE(shows());
 }
 
+// Round a clerk's task the map plays on, and the task's small card is no window to dim behind; but as the screen of the
+// popup state it hides the balloon under it all the same. A control of the same size at the popups' depth, such as an
+// icon pulsing over the map, is no window and leaves the balloon where it stands.
+TEST_F(BalloonTaps, TheCardOfTheTaskHidesTheBalloonUnderItAndAnIconDoesNot) {
+    Node* bubble = bubbleInTheMiddle();
+    ZamUtility::setGamePopupState(GAME_POPUP_STATE::TaskPopup);
+    runFrames(2);
+    const Rect drawnAt = bubble->worldBox();
+    const Rect card{kWindowSize.center() - Point{50, 50}, Size{100, 100}};  // smaller than a tooltip
+    const std::pair<int, bool> cases[] = {{tagOf(GAME_POPUP_STATE::TaskPopup), true}, {10000, false}};
+    for (const auto& [tag, hides] : cases) {
+        SCOPED_TRACE(tag);
+        auto* screen = make<ZamBaseLayer>();
+        Node* board = make<Node>();
+        board->setPosition(card.origin());
+        board->setContentSize(card.size());
+        screen->addChild(board);
+        game->addChild(screen, zorder::kPopup + 316, tag);
+        // Pulsing, as an icon does, frame after frame.
+        for (int frame = 0; frame < 4; ++frame) {
+            board->setScale(1 + 0.02f * static_cast<float>(frame % 2));
+            runFrames(1);
+            EXPECT_EQ(bubble->worldBox().intersects(card), !hides) << frame;
+            if (!hides) EXPECT_EQ(bubble->worldBox(), drawnAt) << frame;
+        }
+        screen->removeFromParent();
+        runFrames(2);
+        EXPECT_EQ(bubble->worldBox(), drawnAt) << "once it has closed";
+    }
+    ZamUtility::setGamePopupState(GAME_POPUP_STATE::Play);
+}
+
 }  // namespace

@@ -10,11 +10,15 @@
 #include <optional>
 #include <utility>
 
+#include "game/core/NodeKind.h"
+
 namespace {
 
-// Two balloons may overlap by this share of the smaller one before one of them moves: the pictures have margins.
-// With more, the care bubbles, whose balloon fills two thirds of their picture's width, already touch.
-constexpr float kMostHidden = 1.0f / 4;
+// Balloons are measured by the pixels that their pictures draw, not by the pictures' margins round them, and are kept
+// this far apart: closer, two read as one; farther, one no longer reads as hanging over its own owner. So a balloon
+// placed reaches this far past what it draws, and the next may not overlap that at all.
+constexpr float kGap = 3;
+constexpr float kMostHidden = 0;
 // A control or a window is drawn over the map, so that it cuts whatever part of a balloon it covers: it may cover
 // no more than what the sums round and what the soft edges of the pictures leave.
 constexpr float kMostCovered = 1.0f / 50;
@@ -28,7 +32,7 @@ constexpr float kDownCost = 2;
 // How far past an edge a box that was brought to it may reach: the sums that brought it there round.
 constexpr float kRounding = 0.01f;
 // A balloon flush against a control or a window reads as part of it, or as coming out from under it: the layout keeps
-// balloons this far clear of them.
+// what balloons draw this far clear of them.
 constexpr float kClearance = 4;
 // A figure's body, from its position in its own space.
 constexpr Rect kFigureBody{0, 0, 50, 50};
@@ -42,6 +46,11 @@ Rect moved(Rect box, Point by) { return {box.origin() + by, box.size()}; }
 bool sameTransform(const Transform& a, const Transform& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
+
+Rect grown(Rect box, float by) { return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}; }
+
+// How far a box may move aside: the length of its longer side and the gap beside it.
+float reachAside(Rect box) { return std::max(box.width, box.height) + kGap; }
 
 Rect unite(Rect a, Rect b) {
     if (a.empty()) return b;
@@ -430,10 +439,11 @@ private:
     std::array<bool, 2> m_sure{};
 };
 
-// The cheapest move that takes the box off every placed one, if there is one within the length of its longer side.
-// Of moves that cost the same, the one onto the box placed first wins, then the first of the four edges.
+// The cheapest move that takes the box off every placed one, if there is one within the length of its longer side
+// and the gap beside it. Of moves that cost the same, the one onto the box placed first wins, then the first of the
+// four edges.
 std::optional<Point> Placed::aside(Rect box) {
-    const float reach = std::max(box.width, box.height);
+    const float reach = reachAside(box);
     const bool noRoomAcross = surelyNoRoomAlong(box, reach, false);
     const bool noRoomUpOrDown = surelyNoRoomAlong(box, reach, true);
     m_sure = {noRoomAcross, noRoomUpOrDown};
@@ -651,6 +661,29 @@ private:
     std::array<Bits, kCells> m_cells{};
 };
 
+namespace {
+
+// What a part draws in its own space: of a whole picture, the pixels that show (which the picture keeps once worked
+// out), as a balloon's picture has clear margins round its bubble; of anything else, its whole box. A frame of a strip
+// keeps its whole box too, so that the box holds still while the strip plays: what each frame draws differs, and
+// balloons laid out anew at every frame would jump between places.
+Rect drawnInOwnSpace(const Node& part) {
+    const Sprite* picture = asKind<Sprite>(part);
+    const Texture* texture = picture ? picture->getTexture() : nullptr;
+    if (texture && picture->getTextureRect() == Rect{{}, texture->getContentSize()}) return picture->drawnBox();
+    return {{}, part.getContentSize()};
+}
+
+bool nearlyEqual(std::span<const Rect> these, std::span<const Rect> those) {
+    const auto near = [](Rect a, Rect b) {
+        return std::abs(a.x - b.x) <= kRounding && std::abs(a.y - b.y) <= kRounding &&
+               std::abs(a.width - b.width) <= kRounding && std::abs(a.height - b.height) <= kRounding;
+    };
+    return std::ranges::equal(these, those, near);
+}
+
+}  // namespace
+
 std::vector<Point> BalloonLayout::movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls,
                                            std::span<const Rect> owners, std::span<const Rect> windows) {
     return Moves{}(boxes, {}, window, controls, owners, windows);
@@ -721,7 +754,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         if (memo.aside && !standsAsItStood(memo.provider)) return false;
         if (placed.anyEverywhere()) return false;
         if (memo.aside && placed.hidAnyBy(moved(start, *memo.aside))) return false;
-        const float reach = std::max(start.width, start.height);
+        const float reach = reachAside(start);
         const float bound = memo.aside ? costOf(*memo.aside) : std::numeric_limits<float>::infinity();
         m_hiders.clear();
         placed.record(&m_hiders);
@@ -805,8 +838,10 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                 memo->proven = false;
             }
             moves[index] = by;
-            placed.add(moved(box, by), kMostHidden, memo ? slots[index] : Placed::kUnknown);
-            settle(index, moved(box, by));
+            // What later ones meet of it reaches the gap past what it draws.
+            const Rect taken = grown(moved(box, by), kGap);
+            placed.add(taken, kMostHidden, memo ? slots[index] : Placed::kUnknown);
+            settle(index, taken);
         }
     }
     forgetUnmet();
@@ -924,6 +959,11 @@ Rect BalloonLayout::windowBox(const Node& screen) {
     return box;
 }
 
+bool BalloonLayout::Arrangement::nearly(const Arrangement& other) const {
+    return nearlyEqual(boxes, other.boxes) && nearlyEqual(owners, other.owners) &&
+           nearlyEqual(controls, other.controls) && nearlyEqual(windows, other.windows);
+}
+
 void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
     if (std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
     Worlds worlds;
@@ -993,13 +1033,13 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         now.owners.push_back(balloon.figureBox);
         m_keys.push_back(balloon.key);
     }
-    const auto withClearance = [](Rect box) {
-        return Rect{box.x - kClearance, box.y - kClearance, box.width + 2 * kClearance, box.height + 2 * kClearance};
-    };
+    const auto withClearance = [](Rect box) { return grown(box, kClearance); };
     std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
     std::ranges::transform(windows, std::back_inserter(now.windows), withClearance);
-    // Where nothing has moved, the moves are those worked out last.
-    if (now != m_last) {
+    // Where nothing has moved, the moves are those worked out last. A panel's box is worked out from where its
+    // pictures stand, less the move they stand at, and so comes back a little off each frame: where that turned a tie
+    // between two moves aside, the panel would jump from one side to the other at every frame.
+    if (!now.nearly(m_last)) {
         m_moves = m_search(now.boxes, m_keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
         std::swap(m_last, now);
     }
@@ -1019,7 +1059,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
 bool BalloonLayout::PartSeen::operator==(const PartSeen& other) const {
     return shows == other.shows && parented == other.parented && panel == other.panel &&
            sameTransform(parent, other.parent) && home == other.home && scale == other.scale &&
-           anchor == other.anchor && size == other.size && pictures == other.pictures;
+           anchor == other.anchor && drawn == other.drawn && pictures == other.pictures;
 }
 
 bool BalloonLayout::NodeSeen::operator==(const NodeSeen& other) const {
@@ -1040,7 +1080,7 @@ void BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
         // Where its parent stands counts even while it is hidden: its position is set from there.
         each.parent = parent ? worlds.ofParent(*parent) : Transform{};
         each.scale = each.anchor = {};
-        each.size = {};
+        each.drawn = {};
         each.panel = part.panel;
         each.pictures.clear();
         if (!each.shows) continue;
@@ -1048,13 +1088,14 @@ void BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
             // Upright: a wobble turns it for a moment only.
             each.scale = {std::abs(node.getScaleX()), std::abs(node.getScaleY())};
             each.anchor = node.getAnchorInPoints();
-            each.size = node.getContentSize();
+            each.drawn = drawnInOwnSpace(node);
             continue;
         }
         // Where the panel's pictures stand now, less the move that they stand at.
         for (const Ref<Node>& child : node.getChildren()) {
             if (!child->isVisible()) continue;
-            each.pictures.push_back(moved(worlds.of(*child).apply(Rect{{}, child->getContentSize()}), -balloon.move));
+            const Rect drawn = drawnInOwnSpace(*child);
+            if (!drawn.empty()) each.pictures.push_back(moved(worlds.of(*child).apply(drawn), -balloon.move));
         }
     }
     const auto seeNode = [&](const Node* node, bool sized) {
@@ -1078,9 +1119,11 @@ void BalloonLayout::measure(Balloon& balloon, const Seen& seen, Covers& covers) 
             for (const Rect picture : part.pictures) box = unite(box, picture);
             continue;
         }
-        // The part's box in window points as it stands at home.
-        const Rect local{part.home - Point{part.anchor.x * part.scale.x, part.anchor.y * part.scale.y},
-                         Size{part.size.width * part.scale.x, part.size.height * part.scale.y}};
+        // What the part draws, in window points, as it stands at home.
+        if (part.drawn.empty()) continue;
+        const Rect local{part.home + Point{(part.drawn.x - part.anchor.x) * part.scale.x,
+                                           (part.drawn.y - part.anchor.y) * part.scale.y},
+                         Size{part.drawn.width * part.scale.x, part.drawn.height * part.scale.y}};
         box = unite(box, part.parented ? part.parent.apply(local) : Rect{});
     }
     balloon.box = box;

@@ -29,7 +29,8 @@ public:
     // Moves the homes of all the owner's parts, as its figure walks.
     void move(const Node* owner, Point by);
     void forget(const Node* owner);
-    // Once a frame. `controls` are the boxes of the controls round the map, of which balloons keep a few points clear;
+    // Once a frame. Each balloon is measured by what its pictures draw, less their clear margins, and kept a few points
+    // from the next. `controls` are the boxes of the controls round the map, of which balloons keep a few points clear;
     // `windows` those of the windows open over it (see windowBox).
     void arrange(std::span<const Rect> controls = {}, std::span<const Rect> windows = {});
     // What an open window covers, in window points: all that it draws, less what is as large as the window (its layer,
@@ -40,12 +41,12 @@ public:
     // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
     // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
     // anyway. So does a box that shows nothing while what it hangs over shows (`owners` holds, for each box, the box
-    // of that figure, or an empty one). Then a box that would lie under a control or a window, or hide much of a
-    // balloon nearer the front, moves beside it, by no more than its longer side. One that finds no such place goes
-    // down out of the screen, so that no balloon shows in part from under another thing; except one that the edge
-    // cuts where it hides nothing, which stays there: better cut by the edge than gone. One that an open window covers
-    // in large part goes out of the screen at once, until the window closes: its owner is under the window too, and
-    // what would show of it beside the window's controls would read as one of them.
+    // of that figure, or an empty one). Then a box that would lie under a control or a window, or come within a few
+    // points of a balloon nearer the front, moves beside it, by no more than its longer side and that gap. One that
+    // finds no such place goes down out of the screen, so that no balloon shows in part from under another thing;
+    // except one that the edge cuts where it hides nothing, which stays there: better cut by the edge than gone. One
+    // that an open window covers in large part goes out of the screen at once, until the window closes: its owner is
+    // under the window too, and what would show of it beside the window's controls would read as one of them.
     static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {},
                                        std::span<const Rect> owners = {}, std::span<const Rect> windows = {});
 
@@ -108,7 +109,7 @@ private:
         bool shows = false, parented = false, panel = false;
         Transform parent;  // to the window
         Point home, scale, anchor;
-        Size size;
+        Rect drawn;                  // in its own space
         std::vector<Rect> pictures;  // a panel's, in window points
         bool operator==(const PartSeen&) const;
     };
@@ -166,7 +167,8 @@ private:
     // What the last moves were worked out from.
     struct Arrangement {
         std::vector<Rect> boxes, owners, controls, windows;
-        bool operator==(const Arrangement&) const = default;
+        // The same but for what the sums round.
+        bool nearly(const Arrangement& other) const;
     };
 
     std::vector<Balloon> m_balloons;                       // in the order they came, which settles ties in the layout
