@@ -128,6 +128,17 @@ TEST(BakePicture, AStyleThatCannotShowADrawingOfOursIsAFault) {
     EXPECT_NO_THROW(painted("20x20 round pink | icon redBlock 60%x60%", {{"redBlock", "rect #ff0000"}}));
 }
 
+// A name that no drawing of ours has would be lettered in the emoji's place, a picture showing its own name: the
+// bake stops at it, wherever an emoji may stand.
+TEST(BakePicture, AnEmojiPlaceThatNamesNoDrawingIsAFault) {
+    const OwnStyles styles{{"redBlock", "rect #ff0000"}};
+    for (const char* line : {"20x20 icon redBlok", "20x20 icon ⭐ 10x10 | icon redblock 10x10 @15,15",
+                             "20x20 prop redBlok 0 0 4 6", "20x20 frames=2 icon [redBlock,redBlok]"})
+        EXPECT_THROW(painted(line, styles), Error) << line;
+    for (const char* line : {"20x20 icon ⭐", "20x20 icon redBlock", "20x20 prop 🧸 0 0 4 6"})
+        EXPECT_NO_THROW(painted(line, styles)) << line;
+}
+
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {
     write("ui/box.xml", R"(<scene size="300x200"><s id="ok" art="100x40 button" at="50%,-30"/></scene>)");
     EXPECT_THAT(bake().faults, IsEmpty());

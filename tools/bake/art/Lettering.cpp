@@ -64,6 +64,10 @@ bool isEmoji(const std::string& text) {
 }
 
 void drawEmoji(cairo_t* cr, const std::string& emoji, Box box) {
+    // No emoji is spelt in Latin letters: such a word is the name of a drawing of ours, misspelt or never drawn,
+    // which the emoji font would letter where the picture should be.
+    if (std::ranges::any_of(emoji, [](char c) { return g_ascii_isalpha(c); }))
+        throw Error("there is no drawing " + emoji);
     constexpr const char* kInColour = "\uFE0F";
     const bool single = g_utf8_strlen(emoji.c_str(), -1) == 1;
     cairo_surface_t* image = nullptr;
