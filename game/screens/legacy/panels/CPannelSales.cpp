@@ -123,7 +123,8 @@ void CPannelSales::GenerateSpriteSales() {
 
     setOnTitlePlate(addLabel(parts, "立刻出售", kTitleText, kTitle, kPartZ), "Image_UI_popup/phone/title_plate_purple");
     addImage(parts, "Image_UI_popup/phone/pop_l/sales_box", kSalesBox, kAnchorBottomLeft, kPartZ);
-    addImage(parts, "Image_UI/phone/bonus", kBonus, kAnchorCenter, kPartZ);
+    // The tag begins at its point, so that it stands inside the box at the head of the row of rewards.
+    addImage(parts, "Image_UI/phone/bonus", kBonus, kAnchorLeft, kPartZ);
     addLabel(parts, "這件衣服需要立即販賣嗎？", kQuestionText, kQuestion, kPartZ);
     m_sell = addImage(parts, "Image_UI/phone/btn_pink", kSell, kAnchorCenter, kPartZ);
     if (m_sell) m_sell->setName("btn_sell");
