@@ -6,6 +6,8 @@
 #include "game/data/items/CollectDataManager.h"
 #include "game/data/player/FixedTables.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/shop/CashDataManager.h"
+#include "game/data/shop/GoldDataManager.h"
 #include "game/screens/shop/CPannelLevelUp.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
@@ -13,6 +15,7 @@
 #include "game/screens/shop/PopupCashAccessTerms.h"
 #include "game/screens/shop/PurchaseOffer.h"
 #include "game/screens/shop/UIBeautyProducts.h"
+#include "game/screens/shop/UICashGoldShop.h"
 #include "game/screens/shop/UICollectItem.h"
 #include "game/screens/shop/UICollectItemDP.h"
 #include "game/screens/social/GameSceneGiveGift.h"
@@ -211,6 +214,59 @@ TEST_F(Stage, EachBoxOfACollectionsPageHoldsItsMarksInsideItsCard) {
                     << drawn.y << " to " << drawn.right() << ", " << drawn.top() << " leaves its card";
             }
             box->removeFromParent();
+        }
+    }
+}
+
+// Every picture that a gem or gold row puts on its picture's well stands wholly on the well, clear of its rim and
+// of the card round it: the pack's picture, its bonus badge and, pack by pack as the offer moves on, the first
+// purchase's tag. The well shades from top to bottom, so a point lies on it where the row's picture there has the
+// colour of the well's middle column at that height, and not the card's.
+TEST_F(Stage, TheStickersOfAShopRowStandOnItsPicturesWell) {
+    sandbox::loadTables();
+    const auto colourAt = [](const Sprite& picture, Point world) {
+        const Point local = picture.convertToNodeSpace(world);
+        const Rect frame = picture.getTextureRect();
+        return picture.getTexture()->image().pixel(
+            static_cast<int>((frame.x + local.x) * kContentScale),
+            static_cast<int>((frame.y + frame.height - local.y) * kContentScale));
+    };
+    const auto check = [&](UICashGoldShop::Record record, tCashShop kind, const std::string& name) {
+        auto* row = make<UICashGoldShop>(kind);
+        row->initDPBox(record, {100, 60});
+        game->addChild(row);
+        sandbox::runFrames(2);
+        const std::vector<Sprite*> pictures = allVisible<Sprite>(row);
+        ASSERT_GT(pictures.size(), 2u) << name;
+        const Sprite& card = *pictures.front();
+        const Rect box = card.worldBox();
+        const Color plain = colourAt(card, {box.x + 3, box.center().y});
+        const auto onWell = [&](Point at) {
+            const Color colour = colourAt(card, at);
+            return box.contains(at) && colour == colourAt(card, {box.center().x, at.y}) && !(colour == plain);
+        };
+        int stickers = 0;
+        for (const Sprite* picture : std::span(pictures).subspan(1)) {
+            const Rect drawn = picture->nodeToWorld().apply(picture->drawnBox());
+            if (!onWell(drawn.center())) continue;
+            ++stickers;
+            for (const Point edge : {Point{drawn.x, drawn.center().y}, Point{drawn.right(), drawn.center().y},
+                                     Point{drawn.center().x, drawn.y}, Point{drawn.center().x, drawn.top()}}) {
+                EXPECT_TRUE(onWell(edge)) << name << ": a picture from " << drawn.x - box.x << ", " << drawn.y - box.y
+                                          << " to " << drawn.right() - box.x << ", " << drawn.top() - box.y
+                                          << " leaves the well at " << edge.x - box.x << ", " << edge.y - box.y;
+            }
+        }
+        EXPECT_GE(stickers, 1) << name;
+        row->removeFromParent();
+    };
+    for (const GoldData_Qm* pack : GoldDataManager::getInstance()->getList())
+        check(pack, tCashShop::Gold, "gold pack " + std::to_string(pack->rowIndex));
+    for (int step = 0; step <= ZamGameData::kLastFirstPayStep + 1; ++step) {
+        ZamGameData::sharedData()->setm_firstpayStep(step);
+        for (const CashData_Qm* pack : CashDataManager::getInstance()->getList()) {
+            check(pack, tCashShop::Gems,
+                  "gem pack " + std::to_string(pack->rowIndex) + " at offer step " + std::to_string(step));
         }
     }
 }
