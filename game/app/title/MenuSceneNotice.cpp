@@ -30,6 +30,9 @@ MenuSceneNotice::MenuSceneNotice() {
     addLabel(this, "今天不再顯示", {13, kCaptionColor, kAnchorBottomLeft}, {125, 43});
     m_counter = addLabel(this, "", {13, kCaptionColor, {1, 0}}, {490, 43});
     showPage(pageCount() - 1, kCounter);
+    // A single notice has nothing to turn to.
+    setShown(m_next, pageCount() > 1);
+    setShown(m_previous, pageCount() > 1);
 }
 
 void MenuSceneNotice::createControl(UIResource* resource) {
