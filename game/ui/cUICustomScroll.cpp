@@ -147,8 +147,8 @@ Rect HorizontalList::getVisibleArea() const {
 
 // A row longer than its view shows only whole cards, from where its owner put the first: as many as fit, or one more
 // where that one would reach past the view by no more than a margin's worth, and its far end is where the last card
-// stands whole at the right of that window. A row that fits stands centred in its view. Either way no card is cut at
-// rest, and the marks stand beside the cards rather than over them.
+// stands whole at the right of that window. A row that fits stands centred in its view, or at its left edge where the
+// owner asked for that. Either way no card is cut at rest, and the marks stand beside the cards rather than over them.
 void HorizontalList::fitRow() {
     // The view in the list's space. The clip stays where it is on the screen while a panel slides or grows in with
     // the list, so the view is only taken from it while nothing moves the list; until it has once been so, the row
@@ -202,7 +202,8 @@ void HorizontalList::fitRow() {
     const RowKey key{getItemCount(), m_itemList.front().get(), frame.x, frame.width};
     if (!m_rowOverflows) {
         // A row longer than its view by less than the slack reaches a little past it at each side, and is seen whole.
-        m_shelfX = frame.x + (frame.width - (last - first)) / 2 - first;
+        const bool fromTheLeft = m_rowFromTheLeft && last - first <= frame.width;
+        m_shelfX = frame.x + (fromTheLeft ? 0 : (frame.width - (last - first)) / 2) - first;
         m_rowFrom = std::min(frame.x, m_shelfX + first);
         m_rowTo = std::max(frame.right(), m_shelfX + last);
     } else {

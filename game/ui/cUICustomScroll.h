@@ -31,6 +31,9 @@ public:
     void setSubScrollVisible(bool visible);
     /// A panel that draws its own arrow beside the list turns the list's marks of further cells off.
     void setMoreMarks(bool shown) { m_moreMarks = shown; }
+    /// A row that fits its view stands centred in it, unless the list goes on from cards that stand to its left, as
+    /// the friend list goes on from the player's own card: such a row begins at the view's left edge.
+    void setRowFromTheLeft(bool fromTheLeft) { m_rowFromTheLeft = fromTheLeft; }
     /// Empties the list and prepares it for `count` cells.
     virtual void resizeScroll(int count);
 
@@ -101,6 +104,7 @@ private:
     bool m_touchDown = false;     // a finger that began a drag on the list is still down
     bool m_rowOverflows = false;
     bool m_moreMarks = true;
+    bool m_rowFromTheLeft = false;
 };
 
 /// For cells of one width.

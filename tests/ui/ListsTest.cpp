@@ -416,6 +416,35 @@ TEST_F(Lists, ARowShowsWholeCardsWithItsMarksBesideThem) {
     }
 }
 
+// A row that goes on from cards standing to its left begins at its view's left edge when it fits there, where any
+// other short row stands centred; a row too long for its view, or longer by no more than the slack, stands as every
+// row does.
+TEST_F(Lists, ARowAskedToStartFromTheLeftDoesSoOnlyWhereItFits) {
+    struct Case {
+        int cells;
+        float width;
+        bool fromTheLeft;
+        float firstX;  // from the view's left edge, at rest
+    };
+    constexpr float kShort = 3 * kStep;
+    constexpr Case kCases[] = {
+        {3, 200, false, (200 - kShort) / 2},
+        {3, 200, true, 0},
+        {3, kShort - 4, true, -2},  // a few points too long: it reaches past both sides
+        {kCells, 200, true, 0},     // four whole cards fill the view
+        {kCells, 230, true, 15},    // and stand centred in it
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(testing::Message() << row.cells << " cells in " << row.width << " points, "
+                                        << (row.fromTheLeft ? "from the left" : "centred"));
+        cUICustomScroll* list = addRow(game, row.width, row.cells, kInView);
+        list->setRowFromTheLeft(row.fromTheLeft);
+        paintScreen();
+        EXPECT_NEAR(list->getItemIdx(0)->convertToWorldSpace({}).x - kView.x, row.firstX, 0.5);
+        list->removeFromParent();
+    }
+}
+
 // A list told that its view holds as many cells as it has, where the view cannot show them all, still scrolls to
 // the last of them.
 TEST_F(Lists, ARowWiderThanItsViewScrollsWhateverItsViewCount) {

@@ -55,6 +55,7 @@ UIFriendList::UIFriendList() : m_tabs(makeRef<UITabControl>()) {
     m_list = cUICustomScroll::addTo(this, kListArea, kColumnsInView, kRows);
     m_list->setPosition(kListPosition);
     m_list->SetVisitPosition(kListClipLeft, 0);
+    m_list->setRowFromTheLeft(true);
     resetDPList();
     startPolling();
 }
