@@ -145,9 +145,8 @@ void CzamCharacter::setAnimation(int number, int direction, int loops) {
 
 void CzamCharacter::goOneFrame(int step) {
     if (!m_animation) return;
-    if (const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(m_animation->firstFrame + m_frameCounter)) {
-        makeFrameAni(*frame);
-    }
+    const int frameIndex = m_animation->firstFrame + m_frameCounter;
+    if (const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex)) makeFrameAni(*frame, frameIndex);
     m_frameCounter += step;
     if (m_animation->firstFrame + m_frameCounter <= m_animation->lastFrame) return;
     m_frameCounter = 0;
@@ -211,20 +210,31 @@ void CzamCharacter::updateAniFrame(float) {
     }
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::makeLayer(const LayerPlacing& layer, int layerIndex) {
+// The head's layer as this frame places it: mostly one of the frame's own, else one met in an earlier frame, which
+// may have faced the other way and is placed anew.
+[[gnu::always_inline]] inline const LayerPlacing* CzamCharacter::headPlacing(const FramePlacings& frame,
+                                                                             LayerPlacing& earlier) const {
+    if (m_referenceLayer == kNoLayer) return nullptr;
+    const std::ptrdiff_t inFrame = m_referenceLayer - frame.firstLayer;
+    if (inFrame >= 0 && inFrame < std::ssize(frame.layers)) return &frame.layers[static_cast<std::size_t>(inFrame)];
+    earlier = m_textures->placingOfLayer(m_referenceLayer, isMirrored());
+    return &earlier;
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::makeLayer(const FramePlacings& frame, std::size_t index) {
+    const LayerPlacing& layer = frame.layers[index];
     if (layer.kind < 0) return;
     if (layer.kind >= part::kCount) return makeLiftPart(layer);
 
     makeBasePartLayer(layer);
     if (layer.kind == part::kHead) {
-        m_referenceLayer = layerIndex;
+        m_referenceLayer = frame.firstLayer + static_cast<int>(index);
         return;
     }
     placeWorn(layer.kind, &layer);
     if (layer.kind != part::kHair && layer.kind != part::kFace) return;
-    // The head's layer as this facing places it, though it may have been met in a frame facing the other way.
-    const LayerPlacing* head =
-        m_referenceLayer == kNoLayer ? nullptr : &m_textures->placingAt(m_referenceLayer, isMirrored());
+    LayerPlacing earlier;
+    const LayerPlacing* head = headPlacing(frame, earlier);
     if (layer.kind == part::kHair) {
         placeWorn(part::kHat, head);
         placeWorn(part::kOrnament, head);
@@ -233,11 +243,12 @@ void CzamCharacter::updateAniFrame(float) {
     }
 }
 
-void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
+void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex) {
     m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
-    const std::span<const LayerPlacing> layers = m_textures->placingsOf(frame, isMirrored());
+    const FramePlacings placings{m_textures->placingsOf(frameIndex, isMirrored()), frame.firstLayer};
+    const std::span<const LayerPlacing> layers = placings.layers;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (index + kReadAhead < layers.size()) {
             const int ahead = layers[index + kReadAhead].kind;
@@ -246,7 +257,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame) {
                 if (wears(ahead)) m_clothesParts[ahead].readAhead();
             }
         }
-        makeLayer(layers[index], frame.firstLayer + static_cast<int>(index));
+        makeLayer(placings, index);
     }
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
     m_drawnAtLookChanges = CbaseSprite::lookChanges();

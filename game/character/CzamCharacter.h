@@ -98,8 +98,14 @@ private:
     void linkWithPair(int slot, int item);
     void finishDownloadResItemPart();
     void removeLiftPart();
-    void makeFrameAni(const _FRAMEDATA& frame);
-    void makeLayer(const LayerPlacing& layer, int layerIndex);  // the index among all layers
+    // The placings of the frame being built, and the index among all layers of its first.
+    struct FramePlacings {
+        std::span<const LayerPlacing> layers;
+        int firstLayer = 0;
+    };
+    void makeFrameAni(const _FRAMEDATA& frame, int frameIndex);
+    void makeLayer(const FramePlacings& frame, std::size_t index);
+    const LayerPlacing* headPlacing(const FramePlacings& frame, LayerPlacing& earlier) const;
     void makeBasePartLayer(const LayerPlacing& layer);
     void makeLiftPart(const LayerPlacing& layer);
     // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers.

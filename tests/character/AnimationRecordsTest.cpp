@@ -57,7 +57,7 @@ int countOf(const char* name, std::size_t recordSize) {
 }
 
 // Every record that a lookup answers leads only to records that exist, and holds numbers that can be drawn.
-void expectLookupsStayInside(const CtextureManager& manager) {
+void expectLookupsStayInside(CtextureManager& manager) {
     const int frames = countOf(zamfile::kFrames, sizeof(_FRAMEDATA));
     const int layers = countOf(zamfile::kLayers, sizeof(_ANIDATA_LAYER));
     for (int index = 0; index < 4000; ++index) {
@@ -72,6 +72,13 @@ void expectLookupsStayInside(const CtextureManager& manager) {
             for (int layer = 0; layer < std::ssize(built); ++layer) {
                 const int kind = built[static_cast<std::size_t>(layer)].kind;
                 EXPECT_TRUE(kind < 0 || manager.getAniDataLayerByIndex(frame->firstLayer + layer)) << index;
+            }
+            // Its layers are placed from the same records, a damaged one placing nothing.
+            for (const bool mirrored : {false, true}) {
+                const std::span<const LayerPlacing> placings = manager.placingsOf(index, mirrored);
+                ASSERT_EQ(placings.size(), built.size()) << index;
+                for (std::size_t layer = 0; layer < built.size(); ++layer)
+                    EXPECT_EQ(placings[layer].kind, built[layer].kind) << index;
             }
         }
         if (const _ANIDATA_LAYER* layer = manager.getAniDataLayerByIndex(index)) {

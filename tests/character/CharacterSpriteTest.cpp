@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/character/CzamCharacter.h"
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CbaseSprite.h"
@@ -182,6 +184,52 @@ TEST_F(CharacterSprite, EveryFramePlacesEachPartWhereItsLayerSaysThroughManyChan
                 figure->goOneFrame();
             }
         }
+    }
+}
+
+// The layer files with the head layer taken out of the first frame of a motion, before any character reads them.
+void dropHeadOfFirstFrame(int number) {
+    const auto records = [](const char* name) { return *files().read(PATH_ANDROID_RESOURCE() + name); };
+    const std::string animations = records(zamfile::kAnimations), frames = records(zamfile::kFrames);
+    std::string layers = *files().read(zamfile::kLayers);
+    _ANIMATION_DATA motion;
+    _FRAMEDATA frame;
+    std::memcpy(&motion, animations.data() + CanimationId().getId(number, 0) * sizeof motion, sizeof motion);
+    std::memcpy(&frame, frames.data() + motion.firstFrame * sizeof frame, sizeof frame);
+    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
+        _ANIDATA_LAYER layer;
+        std::memcpy(&layer, layers.data() + index * sizeof layer, sizeof layer);
+        if (layer.kind != part::kHead) continue;
+        layer.kind = -1;
+        std::memcpy(layers.data() + index * sizeof layer, &layer, sizeof layer);
+    }
+    // A relative name is looked for in data/ before the package.
+    writeFile(PATH_ANDROID_RESOURCE() + "data/" + zamfile::kLayers, layers);
+}
+
+// A frame without a head of its own puts the hat and the glasses where the head last met puts them, in the facing
+// of the frame shown now, though that head was met facing the other way.
+TEST_F(CharacterSprite, AFrameWithoutAHeadPlacesTheHatByTheLastHeadTurnedToItsOwnFacing) {
+    dropHeadOfFirstFrame(anim::kWalk);
+    CzamCharacter* figure = CzamCharacter::figure(0, kOutfit, -anim::kStretch);
+    const CtextureManager& textures = *CtextureManager::sharedCtextureManager();
+    const _FRAMEDATA& stretched = *textures.getFrameDataByIndex(record(anim::kStretch).firstFrame);
+    const auto heads = std::ranges::find(textures.layersOf(stretched), part::kHead, &_ANIDATA_LAYER::kind);
+    ASSERT_NE(heads, textures.layersOf(stretched).end());
+    ASSERT_EQ(std::ranges::count(textures.layersOf(*textures.getFrameDataByIndex(record(anim::kWalk).firstFrame)),
+                                 part::kHead, &_ANIDATA_LAYER::kind),
+              0);
+
+    figure->setAnimation(anim::kWalk);
+    for (const int slot : {part::kHat, part::kGlasses}) {
+        const auto worn = std::ranges::find_if(figure->drawList(), [=](const CbaseSprite* sprite) {
+            return sprite->getTextureInfo()->kind == slot && sprite->getTextureInfo()->type > 0;
+        });
+        ASSERT_NE(worn, figure->drawList().end()) << slot;
+        const CbaseSprite& sprite = **worn;
+        const Placement placed{sprite.getPosition(), sprite.getRotation(), sprite.getScaleX(),
+                               sprite.getScaleY(),   sprite.isFlipX(),     sprite.getOffset()};
+        EXPECT_EQ(placed, placementBy(*heads, *sprite.getTextureInfo(), false, 0)) << slot;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "game/character/animation/AnimationNumbers.h"
@@ -63,7 +64,7 @@ LayerPlacing placingOf(const _ANIDATA_LAYER& layer, bool mirrored) {
             .scaleY = layer.scaleY,
             .offsetSign = layer.flip * facing,
             .kind = layer.kind,
-            .stripFrame = layer.stripFrame - 1,
+            .stripFrame = static_cast<std::int16_t>(layer.stripFrame - 1),
             .opacity = static_cast<std::uint8_t>(opacity),
             .flipX = layer.flip * facing == -1};
 }
@@ -92,13 +93,9 @@ bool CtextureManager::loadZamData() {
         m_soundLayers[index] = isSound(m_layers[index]);
         if (!m_soundLayers[index]) m_layers[index].kind = kNoPart;
     }
-    for (const bool mirrored : {false, true}) {
-        m_placings[mirrored].clear();
-        for (std::size_t index = 0; index < m_layers.size(); ++index) {
-            // A damaged layer places nothing, and its numbers are not worked with.
-            m_placings[mirrored].push_back(m_soundLayers[index] ? placingOf(m_layers[index], mirrored)
-                                                                : LayerPlacing{.kind = kNoPart});
-        }
+    for (auto& placings : m_placings) {
+        placings.clear();
+        placings.resize(m_frames.size());
     }
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
@@ -130,6 +127,25 @@ const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {
 const _FRAMEDATA* CtextureManager::getFrameDataByIndex(int index) const {
     const _FRAMEDATA* frame = recordAt(m_frames, index);
     return frame && isUsable(*frame) ? frame : nullptr;
+}
+
+std::span<const LayerPlacing> CtextureManager::placingsOf(int frameIndex, bool mirrored) {
+    const _FRAMEDATA* frame = getFrameDataByIndex(frameIndex);
+    if (!frame || frame->lastLayer < frame->firstLayer) return {};
+    const auto count = static_cast<std::size_t>(frame->lastLayer - frame->firstLayer + 1);
+    std::unique_ptr<LayerPlacing[]>& placings = m_placings[mirrored][static_cast<std::size_t>(frameIndex)];
+    if (!placings) {
+        placings = std::make_unique_for_overwrite<LayerPlacing[]>(count);
+        for (std::size_t index = 0; index < count; ++index)
+            placings[index] = placingOfLayer(frame->firstLayer + static_cast<int>(index), mirrored);
+    }
+    return {placings.get(), count};
+}
+
+LayerPlacing CtextureManager::placingOfLayer(int index, bool mirrored) const {
+    // A damaged layer places nothing, and its numbers are not worked with.
+    const _ANIDATA_LAYER* layer = getAniDataLayerByIndex(index);
+    return layer ? placingOf(*layer, mirrored) : LayerPlacing{.kind = kNoPart};
 }
 
 const _OFFSET* CtextureManager::getOffsetDataByIndex(int index) const { return recordAt(m_offsets, index); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,9 +14,9 @@
 
 class CbaseSprite;
 
-// A layer as it places its part in one facing. Worked out once, as the records are read, and shared by every
-// character that shows the frame: a crowd places thousands of layers a tick, from fewer lines of memory than the
-// records take.
+// A layer as it places its part in one facing. Worked out once for a frame and a facing, and shared by every
+// character that shows the frame so: a crowd places thousands of layers a tick, from fewer lines of memory than the
+// records take, two to a line.
 struct LayerPlacing {
     Point position;  // of the part in the character, in points
     float rotation = 0;
@@ -23,10 +24,11 @@ struct LayerPlacing {
     float scaleY = 1;
     float offsetSign = 1;  // turns a part's sideways offset with the layer and the facing
     std::int32_t kind = 0;
-    std::int32_t stripFrame = 0;  // counted from 0
+    std::int16_t stripFrame = 0;  // counted from 0; a sound layer's is below 4096
     std::uint8_t opacity = kOpaque;
     bool flipX = false;
 };
+static_assert(sizeof(LayerPlacing) == 32);
 
 class CtextureManager {
 public:
@@ -51,13 +53,12 @@ public:
         if (!isUsable(frame) || frame.lastLayer < frame.firstLayer) return {};
         return {m_layers.data() + frame.firstLayer, static_cast<std::size_t>(frame.lastLayer - frame.firstLayer + 1)};
     }
-    // One for each of the frame's layers, as they place their parts facing the way asked for.
-    std::span<const LayerPlacing> placingsOf(const _FRAMEDATA& frame, bool mirrored) const {
-        const std::span<const _ANIDATA_LAYER> layers = layersOf(frame);
-        if (layers.empty()) return {};
-        return {m_placings[mirrored].data() + frame.firstLayer, layers.size()};
-    }
-    const LayerPlacing& placingAt(int index, bool mirrored) const { return m_placings[mirrored][index]; }
+    // One for each layer of the frame at that index, as they place their parts facing the way asked for; none for a
+    // frame without a usable record. Worked out the first time that the frame is shown so, and kept until the records
+    // are read again: a run shows few of the frames, most of them one way round only.
+    std::span<const LayerPlacing> placingsOf(int frameIndex, bool mirrored);
+    // The layer at that index among all, as it places its part facing the way asked for, worked out anew.
+    LayerPlacing placingOfLayer(int index, bool mirrored) const;
     const _OFFSET* getOffsetDataByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByIndex(int index) const;
     const _TEXTUREINFO* getTextureInfoByKindType(int kind, int type) const;
@@ -82,7 +83,8 @@ private:
     std::vector<_OFFSET> m_offsets;
     std::vector<_TEXTUREINFO> m_textureInfos;
     std::vector<_ANIDATA_LAYER> m_layers;
-    std::vector<bool> m_soundLayers;                      // one for each layer
-    std::array<std::vector<LayerPlacing>, 2> m_placings;  // one for each layer, facing as drawn and mirrored
+    std::vector<bool> m_soundLayers;  // one for each layer
+    // For each facing, as drawn and mirrored, and each frame, its layers' placings, or none while it has not shown.
+    std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
     std::vector<std::string> m_names;
 };
