@@ -8,6 +8,8 @@
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
 #include "game/screens/shop/ShopWidgets.h"
+#include "game/ui/CStorePicker.h"
+#include "game/ui/VerticalLists.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/Stage.h"
@@ -94,6 +96,36 @@ std::vector<std::string> textsIn(const Node& node) {
         for (std::string& text : textsIn(*child)) found.push_back(std::move(text));
     }
     return found;
+}
+
+// The column of categories shows whole rows at rest, whichever row the pointer holds: each row's box is seen
+// wholly or not at all.
+TEST_F(Stage, TheFurnitureShopsCategoriesStandWholeInTheirColumn) {
+    sandbox::loadTables();
+    game->onStartDecoShop(eDCSP_STATE::Shop, -1, -1, false, false);
+    sandbox::runFrames(2);
+    const std::vector<cUIPickerScroll*> pickers = allVisible<cUIPickerScroll>(game.get());
+    ASSERT_EQ(pickers.size(), 1u);
+    cUIPickerScroll& column = *pickers.front();
+    const std::vector<Ref<CStorePicker>> rows = column.getItems<CStorePicker>();
+    ASSERT_GT(rows.size(), 3u) << "a column too short to test";
+    for (int held = 0; held < std::ssize(rows); ++held) {
+        column.setItem(held);
+        sandbox::runFrames(2);
+        const Rect seen = column.getVisibleArea();
+        int whole = 0;
+        for (const Ref<CStorePicker>& row : rows) {
+            for (const Sprite* box : allVisible<Sprite>(row.get())) {
+                const Rect drawn = box->nodeToWorld().apply(box->drawnBox());
+                const Rect shown = drawn.intersection(seen);
+                if (shown.width <= 0 || shown.height <= 0) continue;
+                EXPECT_NEAR(shown.height, drawn.height, 0.5)
+                    << "row " << column.indexOfItem(row.get()) << " cut with row " << held << " at the pointer";
+                ++whole;
+            }
+        }
+        EXPECT_GE(whole, 1) << held;
+    }
 }
 
 TEST(ShopCards, AStoredSetPieceShowsNoBonusAndNoNoteOfAFinishedUpgrade) {
