@@ -67,6 +67,27 @@ Pixels painted(const std::string& description, const OwnStyles& styles) {
     return {{first, first + rowLength * cairo_image_surface_get_height(surface)}, rowLength};
 }
 
+// A panel's body is flat along each row between its rims but for the seam stitched inside them; a plain panel has
+// no seam to break it.
+TEST(BakePicture, APlainPanelLeavesOutTheSeam) {
+    constexpr int kWidth = 120, kHeight = 100, kPastTheRim = 11;  // pixels, two to a point
+    const auto rowsBroken = [&](const std::string& description) {
+        const Pixels pixels = painted(description, {});
+        int broken = 0;
+        for (int y = kHeight * 2 * 3 / 10; y < kHeight * 2 * 7 / 10; ++y) {
+            for (int x = kPastTheRim; x < kWidth; ++x) {
+                if (pixels.at(x, y) != pixels.at(kWidth, y)) {
+                    ++broken;
+                    break;
+                }
+            }
+        }
+        return broken;
+    };
+    EXPECT_GT(rowsBroken("120x100 panel cream"), 0);
+    EXPECT_EQ(rowsBroken("120x100 panel cream plain"), 0);
+}
+
 TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
     const Pixels pixels = painted("10x10 frames=2 chip [#ff0000,#0000ff] 50%x4 @-2.5,2", {{"chip", "rect &1"}});
     const auto at = [&](int x, int y) { return pixels.at(x, y); };

@@ -5,9 +5,9 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kFlags[] = {"pressed", "disabled", "flip",  "shadow", "spin",  "bob",   "sway",
-                                       "pulse",   "blink",    "grow",  "fade",   "left",  "right", "up",
-                                       "down",    "plus",     "minus", "check",  "cross", "fit",   "cut"};
+constexpr std::string_view kFlags[] = {"pressed", "disabled", "flip",  "shadow", "spin",  "bob",  "sway", "pulse",
+                                       "blink",   "grow",     "fade",  "left",   "right", "up",   "down", "plus",
+                                       "minus",   "check",    "cross", "fit",    "cut",   "plain"};
 
 std::optional<double> parseLength(std::string_view text, double whole) {
     const bool percent = text.ends_with('%');

@@ -50,7 +50,8 @@ void paintPanel(const Brush& brush) {
     constexpr double kSeamInset = 6, kLeastSeamedSide = 80;
     const Colour colour = brush.layer.colour(0, cream);
     drawPanel(brush, colour);
-    if (brush.box.side() < kLeastSeamedSide) return;
+    // A plain panel has no seam: the window's lists run to its edges, and their cards would lie across it.
+    if (brush.box.side() < kLeastSeamedSide || brush.layer.has("plain")) return;
     roundedPath(brush.cr, bodyOf(brush.box, kPanelEdge).inset(kSeamInset), panelRadius(brush) - kSeamInset);
     stitch(brush.cr, colour.mixed(tan, 0.55));
 }
