@@ -450,7 +450,13 @@ void GameScene::update(float dt) {
 // changed.
 void GameScene::visit() {
     shadeBehindFrontWindow();
-    const std::vector<Node*> leftOut = hudPiecesCut(*this, *m_windowShade);
+    std::vector<Node*> leftOut = hudPiecesCut(*this, *m_windowShade);
+    if (m_windowInFront && m_windowBehind) {
+        std::vector<Rect> front;
+        addDrawnParts(*m_windowInFront, front);
+        std::ranges::copy(stacked_windows::piecesCutBy(front, *m_windowBehind, m_windowInFront.get()),
+                          std::back_inserter(leftOut));
+    }
     for (Node* piece : leftOut) piece->setVisible(false);
     Layer::visit();
     for (Node* piece : leftOut) piece->setVisible(true);
@@ -472,6 +478,8 @@ void GameScene::shadeBehindFrontWindow() {
         if (shade) shade->setVisible(true);
     }
     m_shadesPutAway.clear();
+    m_windowInFront = nullptr;
+    m_windowBehind = nullptr;
     std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
     if (std::ranges::any_of(director().overlay().getChildren(), hasOwnShade)) {
         m_windowShade->removeFromParent();
@@ -497,7 +505,10 @@ void GameScene::shadeBehindFrontWindow() {
         m_windowShade->removeFromParent();
         return;
     }
-    placeClearOf(*front.window, ofTheScene.window ? ofTheLayer.window : front.behind);
+    Node* behind = ofTheScene.window ? ofTheLayer.window : front.behind;
+    placeClearOf(*front.window, behind);
+    m_windowInFront = front.window;
+    m_windowBehind = behind;
     Node* inner = innerWindowOf(*front.window);
     Node* inFront = inner ? inner : front.window;
     // Over the whole window also where the window in front is a child of a screen that stands elsewhere.

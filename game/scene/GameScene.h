@@ -516,6 +516,9 @@ private:
     Ref<ColorLayer> m_windowShade;
     std::vector<Weak<Node>> m_shadesPutAway;  // the shades of windows behind the one in front, not drawn meanwhile
     std::vector<Weak<Node>> m_placedWindows;  // windows that have taken their places over the ones behind
+    // As the shade found them, for leaving out of the drawing what the one in front cuts of the one behind.
+    Weak<Node> m_windowInFront;
+    Weak<Node> m_windowBehind;
     std::vector<Ref<CStateBalloon>> m_balloons;
     std::vector<int> m_charactersToDelete;
     std::vector<TextRecord> m_ownLicenses;

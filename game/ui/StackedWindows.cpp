@@ -186,7 +186,98 @@ const std::vector<Point>& movesNearestFirst() {
     return moves;
 }
 
+// ---- What the window in front still cuts of the one behind
+
+/// A piece lies mostly on another when this much of it does, as a label does on its button.
+constexpr float kMostly = 0.5f;
+
+struct Piece {
+    Node* node;
+    Rect box;  // what it draws itself
+};
+
+bool cutByAny(std::span<const Rect> front, Rect box) {
+    return std::ranges::any_of(front, [&](Rect part) { return cuts(part, box); }) &&
+           std::ranges::none_of(front, [&](Rect part) { return holds(part, box); });
+}
+
+// What a node shows of itself, in world points: of a picture, only the pixels that show, since a title or a counter
+// may stand on a picture far wider than its letters.
+Rect shownBy(const Node& node, const Transform& toWorld) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    return picture && !turns(node) ? toWorld.apply(picture->drawnBox()) : drawnBy(node, toWorld);
+}
+
+void addPieces(Node& node, const Transform& toWorld, const Node* inFront, std::vector<Piece>& pieces) {
+    // A list's cells run under its own edges as it scrolls, and under a window's edge they read the same.
+    if (!node.isVisible() || isBurst(node) || &node == inFront || dynamic_cast<const ScrollList*>(&node)) return;
+    if (const Rect box = shownBy(node, toWorld).intersection({{}, kWindowSize});
+        !box.empty() && box.width * box.height <= kLargestPart) {
+        pieces.push_back({&node, box});
+    }
+    for (const Ref<Node>& child : node.getChildren()) {
+        addPieces(*child, toWorld * child->nodeToParent(), inFront, pieces);
+    }
+}
+
+bool holdsNode(const Node& holder, const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (node == &holder) return true;
+    }
+    return false;
+}
+
+// What is left out with a piece: the largest node that holds it, below the window, that draws no more than a part
+// and holds nothing of the window in front.
+Node* unitOf(Node& piece, const Node& window, const Node* inFront) {
+    Node* unit = &piece;
+    for (Node* above = piece.getParent(); above && above != &window; above = above->getParent()) {
+        if (inFront && holdsNode(*above, inFront)) break;
+        const Rect drawn = drawnBoxOf(*above);
+        if (drawn.empty() || drawn.width * drawn.height > kLargestPart) break;
+        unit = above;
+    }
+    return unit;
+}
+
 }  // namespace
+
+std::vector<Node*> piecesCutBy(std::span<const Rect> front, Node& window, const Node* inFront) {
+    std::vector<Piece> pieces;
+    const Transform toWorld = window.nodeToWorld();
+    for (const Ref<Node>& child : window.getChildren()) {
+        addPieces(*child, toWorld * child->nodeToParent(), inFront, pieces);
+    }
+    std::vector<Node*> units;
+    std::vector<Rect> unitBoxes;
+    const auto leaveOut = [&](Node& piece) {
+        Node* unit = unitOf(piece, window, inFront);
+        if (std::ranges::find(units, unit) != units.end()) return;
+        std::erase_if(units, [&](Node* held) { return holdsNode(*unit, held); });
+        units.push_back(unit);
+        unitBoxes.push_back(drawnBoxOf(*unit));
+    };
+    const auto leftOut = [&](const Piece& piece) {
+        return std::ranges::any_of(units, [&](const Node* unit) { return holdsNode(*unit, piece.node); });
+    };
+    for (const Piece& piece : pieces) {
+        if (!leftOut(piece) && cutByAny(front, piece.box)) leaveOut(*piece.node);
+    }
+    // What stands mostly on a piece left out goes with it, and so on.
+    for (bool spread = !units.empty(); spread;) {
+        spread = false;
+        for (const Piece& piece : pieces) {
+            if (leftOut(piece)) continue;
+            const float area = piece.box.width * piece.box.height;
+            const bool onOne =
+                std::ranges::any_of(unitBoxes, [&](Rect unit) { return overlap(unit, piece.box) >= kMostly * area; });
+            if (!onOne) continue;
+            leaveOut(*piece.node);
+            spread = true;
+        }
+    }
+    return units;
+}
 
 Rect drawnBoxOf(const Node& window) {
     Rect box;

@@ -39,6 +39,13 @@ std::vector<Part> partsOf(const Node& window, Rect box);
 /// The boxes, in window points, of the controls of a window that take taps.
 std::vector<Rect> controlsOf(const Node& window);
 
+/// The pieces of the window behind that the window in front, drawn in the boxes `front` (world points), still cuts
+/// where it stands: its pictures and labels as small as a part, each with all that it holds, and with what stands
+/// mostly on one of them, as a card's name, price and button do. A card or a button seen in part beside the edge of
+/// the window in front reads as broken; left out, the window behind shows whole round the one in front. Its body and
+/// boards stay. `inFront` is passed over where the window in front is among the window's own children.
+std::vector<Node*> piecesCutBy(std::span<const Rect> front, Node& window, const Node* inFront = nullptr);
+
 /// How far (right and up positive) the window in front moves so that none of its four edges runs across the head of
 /// the window behind or across one of its `parts`: each is either wholly under the window or wholly beside it. The
 /// cells of a scrolling list count last: they run under the list's own edges as it scrolls, and a window that lies

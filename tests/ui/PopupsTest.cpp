@@ -789,6 +789,50 @@ TEST(StackedWindows, ABodyThatTabsStandOnCarriesNoTitleOfItsOwn) {
     }
 }
 
+// Where no place clears them, the window in front leaves out what it still cuts of the one behind: a card with what it
+// holds and what stands on it. What it covers whole, what lies beside it or only meets its edge, a neighbour
+// overlapping a cut piece by a sliver, the window's body, and the cells of a list, which run under the list's own
+// edges as it scrolls, all stay.
+TEST(StackedWindows, WhatTheWindowInFrontStillCutsOfTheOneBehindIsLeftOut) {
+    constexpr Rect kFront{200, 60, 240, 200};  // 200 to 440 across, 60 to 260 up
+    auto* behind = make<Node>();
+    const auto picture = [](Node* into, Rect box, const char* name) {
+        addPicture(into, box);
+        into->getChildren().back()->setName(name);
+        return into->getChildren().back().get();
+    };
+    picture(behind, {20, 20, 600, 320}, "body");
+    Node* cutCard = picture(behind, {150, 100, 100, 120}, "cut card");
+    picture(cutCard, {10, 10, 80, 20}, "its button");  // in the card's own points, wholly beside the window
+    auto* name = make<Label>("卡片", kGameFont, 12);
+    name->setPosition({170, 190});
+    name->setName("its name");
+    behind->addChild(name);  // a sibling of the card, standing on it
+    picture(behind, {160, 222, 30, 30}, "a badge beside the card");
+    picture(behind, {250, 100, 120, 100}, "covered card");
+    picture(behind, {440, 100, 100, 100}, "card meeting the edge");
+    picture(behind, {460, 60, 100, 100}, "card beside");
+    picture(behind, {300, 80, 200, 20}, "bar its side cuts");
+    picture(behind, {420, 240, 60, 30}, "cut tab");
+    picture(behind, {478, 240, 60, 30}, "next tab");
+    auto* list = make<cUICustomScroll>(300, 40);
+    list->setPosition({100, 30});
+    list->SetVisitPosition(100 * kContentScale, 30 * kContentScale);
+    addPicture(list, {50, 0, 80, 40});  // a cell across the window's edges
+    behind->addChild(list);
+
+    const auto leftOutBy = [&](const std::vector<Rect>& front) {
+        std::vector<std::string> names;
+        for (const Node* node : stacked_windows::piecesCutBy(front, *behind)) names.push_back(node->getName());
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(leftOutBy({kFront}), (std::vector<std::string>{"bar its side cuts", "cut card", "cut tab", "its name"}));
+    // A window in front drawn as a band and a board, with the map between them, cuts only what they cross.
+    EXPECT_EQ(leftOutBy({{200, 60, 240, 30}, {200, 230, 240, 30}}),
+              (std::vector<std::string>{"bar its side cuts", "cut tab"}));
+}
+
 // A glow that turns behind a reward sweeps its corners far past the window, and the burst of light that plays behind
 // one reaches to the screen's edges; the window is where its body stands.
 TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowBehindItReaches) {
@@ -920,6 +964,37 @@ TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
         sandbox::runFrames(1);
         EXPECT_TRUE(drawnAt(kPlateBeside)) << "once the windows have closed";
     }
+}
+
+// In the game: where the window in front cannot move clear of a card of the one behind, the card is not drawn beside
+// it while it stands there, and is drawn again, never having been hidden for the game, once it closes.
+TEST_F(Popups, TheWindowInFrontLeavesOutWhatItStillCutsOfTheOneBehind) {
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    Node* behind = openWindow({20, 20, 600, 300}, State::Options);
+    auto* strip = make<ColorLayer>(Color{255, 0, 0, 255}, Size{140, 360});  // too wide to clear, too tall to hold
+    strip->setPosition({60, 0});
+    behind->addChild(strip);
+    const Point kBeside{80, 200};
+    const auto redAt = [](Point at) {
+        const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+        const Color pixel = screen.pixel(static_cast<int>(at.x * kContentScale),
+                                         static_cast<int>((kWindowSize.height - at.y) * kContentScale));
+        return pixel.g < pixel.r / 2;
+    };
+    game->setGamePopupState(State::Options);
+    sandbox::runFrames(1);
+    ASSERT_TRUE(redAt(kBeside)) << "alone, the window shows its strip";
+    Node* front = openWindow({100, 60, 440, 240}, State::Account);
+    game->setGamePopupState(State::Account);
+    for (int frame = 0; frame < 3; ++frame) {
+        sandbox::runFrames(1);
+        EXPECT_FALSE(redAt(kBeside)) << "frame " << frame;
+        EXPECT_TRUE(strip->isVisible());
+    }
+    front->removeFromParent();
+    game->setGamePopupState(State::Options);
+    sandbox::runFrames(1);
+    EXPECT_TRUE(redAt(kBeside)) << "once the window in front has closed";
 }
 
 // In the game, a window that opens over another takes that place at once, and keeps it. One wider than the window
