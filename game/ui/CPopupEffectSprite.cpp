@@ -9,10 +9,10 @@ namespace {
 constexpr int kFrames = 5;
 constexpr float kFrameDelay = 0.15f;
 constexpr float kScale = 5;
-// The burst is drawn in bands, each a step nearer the body and each over the ones further out, so that it fades
-// outwards rather than ending at a hard edge: nearest the body it shows nine tenths as strong as it is.
-constexpr int kBands = 4;
-constexpr float kBandStrength = 0.45f;
+// The burst is drawn in bands, each a point nearer the body and each over the ones further out, so that it fades
+// outwards evenly rather than in steps or at a hard edge: nearest the body it shows nine tenths as strong as it is.
+constexpr int kBands = static_cast<int>(CPopupEffectSprite::kReach);
+constexpr float kBandStrength = 0.135f;
 
 Rect grown(Rect box, float by) { return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}; }
 

@@ -870,7 +870,7 @@ TEST_F(Popups, AWindowIsWhereItsBodyStandsNotWhereAGlowBehindItReaches) {
 
 // A reward's burst shines round the body of its window, a little past its edges, and lights nothing of the screen
 // that lies dimmed behind, neither past that band nor through a shade as large as the screen; a burst with no body
-// beside it draws nothing.
+// beside it draws nothing. Round the body it fades evenly.
 TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
     constexpr Rect kBody{220, 110, 200, 140};  // round the middle of the screen, where the burst turns
     constexpr float kReach = CPopupEffectSprite::kReach;
@@ -905,6 +905,20 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
             EXPECT_GT(litRound, 0);
         else
             EXPECT_EQ(litRound, 0);
+        // Outwards from the body's side it fades evenly, in no step as large as a fifth of the light beside the body,
+        // and never brightens again: in a few broad steps it reads as bars of light.
+        const auto lightAt = [&](float x) {
+            return screen.pixel(static_cast<int>(x * kContentScale),
+                                static_cast<int>((kWindowSize.height - kBody.center().y) * kContentScale))
+                .r;
+        };
+        const float nearest = lightAt(kBody.right() + 0.5f);
+        EXPECT_EQ(nearest > 0, withBody);
+        for (float x = kBody.right() + 0.5f; withBody && x < halo.right() + 1; x += 0.5f) {
+            const int step = lightAt(x) - lightAt(x + 0.5f);
+            EXPECT_GE(step, 0) << x;
+            EXPECT_LT(static_cast<float>(step), nearest / 5) << x;
+        }
         window->removeFromParent();
     }
     EXPECT_TRUE(files().missing().empty());
