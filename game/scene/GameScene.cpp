@@ -262,10 +262,11 @@ const Node* childHolding(const Node& layer, const Node* node) {
     return node;
 }
 
-// The pieces of the HUDs that a part of the window in front (the one right over `shade`) covers, in part or whole, and
-// with each the pieces that overlap it, as a counter's plate, icon and number do: a counter or a button seen in part
-// beside a window's edge reads as broken, or as part of the window. What it leaves whole stays, dimmed with all that
-// lies behind it. The windows behind it lie behind its shade as the HUDs do.
+// The pieces of the HUDs that a part of the window in front (the one right over `shade`) or of a window behind it
+// covers, in part or whole, and with each the pieces that overlap it, as a counter's plate, icon and number do: a
+// counter or a button seen in part beside a window's edge reads as broken, or as part of the window, and it reads so
+// as much when a notice has opened over that window. What they leave whole stays, dimmed with all that lies behind
+// the window in front.
 std::vector<Node*> hudPiecesCut(const GameScene& scene, const Node& shade) {
     const Node* holder = shade.getParent();
     if (!holder) return {};
@@ -288,7 +289,11 @@ std::vector<Node*> hudPiecesCut(const GameScene& scene, const Node& shade) {
             addDrawnParts(screen, inFront);
             continue;
         }
-        if (!ofTheMap && isWindow(screen, BalloonLayout::windowBox(screen), inPlay)) continue;  // behind the shade
+        // A window behind the one in front cuts what lies behind it as it did while it stood in front.
+        if (!ofTheMap && isWindow(screen, BalloonLayout::windowBox(screen), inPlay)) {
+            addDrawnParts(screen, inFront);
+            continue;
+        }
         if (!holdsTheFront && (screen.getZOrder() >= zorder::kBackdrop || inFront.empty())) continue;
         if (isHudPiece(screen))
             addHudPiece(screen, inFront, pieces);

@@ -908,8 +908,9 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
         // Outwards from the body's side it fades evenly, in no step as large as a fifth of the light beside the body,
         // and never brightens again: in a few broad steps it reads as bars of light.
         const auto lightAt = [&](float x) {
-            return screen.pixel(static_cast<int>(x * kContentScale),
-                                static_cast<int>((kWindowSize.height - kBody.center().y) * kContentScale))
+            return screen
+                .pixel(static_cast<int>(x * kContentScale),
+                       static_cast<int>((kWindowSize.height - kBody.center().y) * kContentScale))
                 .r;
         };
         const float nearest = lightAt(kBody.right() + 0.5f);
@@ -925,9 +926,9 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
 }
 
 // What the window in front cuts of the HUD under it is not drawn while it stands, with whatever overlaps that, as a
-// counter's icon does its plate; what it leaves whole is drawn, dimmed, and so is what a window behind it covers, or
-// one whose edge only meets it. Nothing the HUD decides is changed: each piece is as visible as it was, and all of it
-// is drawn again once the window has closed.
+// counter's icon does its plate, and no more is what a window behind it cuts; what they leave whole is drawn, dimmed,
+// and so is what an edge only meets. Nothing the HUD decides is changed: each piece is as visible as it was, and all
+// of it is drawn again once the windows have closed.
 TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
     game->addChild(make<ColorLayer>(kWhite), -1);
     const auto redPiece = [](Node* on, Rect box, int z) {
@@ -960,7 +961,8 @@ TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
         {"no window", {}, {}, true},
         {"the window in front across the plate", {}, {120, 40, 400, 290}, false},
         {"the window in front meeting the plate's foot", {}, {120, 40, 400, 281.5f}, true},
-        {"a window behind across the plate", {{120, 40, 400, 290}}, {240, 100, 160, 120}, true},
+        {"a window behind across the plate", {{120, 40, 400, 290}}, {240, 100, 160, 120}, false},
+        {"a window behind meeting the plate's foot", {{120, 40, 400, 281.5f}}, {240, 100, 160, 120}, true},
     };
     for (const auto& [what, behind, front, plateDrawn] : cases) {
         SCOPED_TRACE(what);
