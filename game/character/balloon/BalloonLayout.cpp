@@ -983,13 +983,9 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
         std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
-        see(balloon, worlds, m_seeing);
-        if (!coversStayed || !balloon.seen || *balloon.seen != m_seeing) {
-            if (balloon.seen) {
-                std::swap(*balloon.seen, m_seeing);
-            } else {
-                balloon.seen = m_seeing;
-            }
+        const bool firstSeen = !balloon.seen;
+        if (firstSeen) balloon.seen = Seen{};
+        if (see(balloon, worlds, *balloon.seen) || firstSeen || !coversStayed) {
             measure(balloon, *balloon.seen, coversNow());
             measured[index] = true;
         }
@@ -1056,59 +1052,89 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
 }
 
-bool BalloonLayout::PartSeen::operator==(const PartSeen& other) const {
-    return shows == other.shows && parented == other.parented && panel == other.panel &&
-           sameTransform(parent, other.parent) && home == other.home && scale == other.scale &&
-           anchor == other.anchor && drawn == other.drawn && pictures == other.pictures;
-}
-
 bool BalloonLayout::NodeSeen::operator==(const NodeSeen& other) const {
     return node == other.node && running == other.running && shows == other.shows &&
            sameTransform(world, other.world) && size == other.size;
 }
 
-void BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
+namespace {
+
+// Sets what was seen to what is seen now, noting whether it differed.
+template <class T>
+void keepSeen(T& seen, const T& now, bool& changed) {
+    if (seen == now) return;
+    seen = now;
+    changed = true;
+}
+
+void keepSeen(Transform& seen, const Transform& now, bool& changed) {
+    if (sameTransform(seen, now)) return;
+    seen = now;
+    changed = true;
+}
+
+}  // namespace
+
+bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
+    bool changed = seen.parts.size() != balloon.parts.size();
     seen.parts.resize(balloon.parts.size());
     auto into = seen.parts.begin();
     for (const Part& part : balloon.parts) {
         const Node& node = *part.node;
         const Node* parent = node.getParent();
         PartSeen& each = *into++;
-        each.shows = worlds.shows(&node);
-        each.parented = parent != nullptr;
-        each.home = part.home;
+        const bool shows = worlds.shows(&node);
+        keepSeen(each.shows, shows, changed);
+        keepSeen(each.parented, parent != nullptr, changed);
+        keepSeen(each.home, part.home, changed);
         // Where its parent stands counts even while it is hidden: its position is set from there.
-        each.parent = parent ? worlds.ofParent(*parent) : Transform{};
-        each.scale = each.anchor = {};
-        each.drawn = {};
-        each.panel = part.panel;
-        each.pictures.clear();
-        if (!each.shows) continue;
-        if (!part.panel) {
+        keepSeen(each.parent, parent ? worlds.ofParent(*parent) : Transform{}, changed);
+        keepSeen(each.panel, part.panel, changed);
+        Point scale, anchor;
+        Rect drawn;
+        std::size_t pictures = 0;
+        if (shows && !part.panel) {
             // Upright: a wobble turns it for a moment only.
-            each.scale = {std::abs(node.getScaleX()), std::abs(node.getScaleY())};
-            each.anchor = node.getAnchorInPoints();
-            each.drawn = drawnInOwnSpace(node);
-            continue;
+            scale = {std::abs(node.getScaleX()), std::abs(node.getScaleY())};
+            anchor = node.getAnchorInPoints();
+            drawn = drawnInOwnSpace(node);
+        } else if (shows) {
+            // Where the panel's pictures stand now, less the move that they stand at.
+            for (const Ref<Node>& child : node.getChildren()) {
+                if (!child->isVisible()) continue;
+                const Rect own = drawnInOwnSpace(*child);
+                if (own.empty()) continue;
+                const Rect picture = moved(worlds.of(*child).apply(own), -balloon.move);
+                if (pictures < each.pictures.size()) {
+                    keepSeen(each.pictures[pictures], picture, changed);
+                } else {
+                    each.pictures.push_back(picture);
+                    changed = true;
+                }
+                ++pictures;
+            }
         }
-        // Where the panel's pictures stand now, less the move that they stand at.
-        for (const Ref<Node>& child : node.getChildren()) {
-            if (!child->isVisible()) continue;
-            const Rect drawn = drawnInOwnSpace(*child);
-            if (!drawn.empty()) each.pictures.push_back(moved(worlds.of(*child).apply(drawn), -balloon.move));
+        if (pictures != each.pictures.size()) {
+            each.pictures.resize(pictures);
+            changed = true;
         }
+        keepSeen(each.scale, scale, changed);
+        keepSeen(each.anchor, anchor, changed);
+        keepSeen(each.drawn, drawn, changed);
     }
-    const auto seeNode = [&](const Node* node, bool sized) {
+    const auto seeNode = [&](NodeSeen& seenOf, const Node* node, bool sized) {
         NodeSeen what{.node = node};
-        if (!node) return what;
-        what.running = node->isRunning();
-        what.shows = worlds.shows(node);
-        if (what.shows) what.world = worlds.of(*node);
-        if (sized) what.size = node->getContentSize();
-        return what;
+        if (node) {
+            what.running = node->isRunning();
+            what.shows = worlds.shows(node);
+            if (what.shows) what.world = worlds.of(*node);
+            if (sized) what.size = node->getContentSize();
+        }
+        keepSeen(seenOf, what, changed);
     };
-    seen.figure = seeNode(balloon.figure, false);
-    seen.picture = seeNode(balloon.picture, true);
+    seeNode(seen.figure, balloon.figure, false);
+    seeNode(seen.picture, balloon.picture, true);
+    return changed;
 }
 
 void BalloonLayout::measure(Balloon& balloon, const Seen& seen, Covers& covers) {

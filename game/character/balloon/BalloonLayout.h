@@ -111,7 +111,6 @@ private:
         Point home, scale, anchor;
         Rect drawn;                  // in its own space
         std::vector<Rect> pictures;  // a panel's, in window points
-        bool operator==(const PartSeen&) const;
     };
     struct NodeSeen {
         const Node* node = nullptr;
@@ -123,7 +122,6 @@ private:
     struct Seen {
         std::vector<PartSeen> parts;
         NodeSeen figure, picture;
-        bool operator==(const Seen&) const = default;
     };
     struct Balloon {
         const Node* key;
@@ -156,8 +154,8 @@ private:
     class Worlds;
     // The controls and windows, filed by where they stand.
     class Covers;
-    // What the balloon's boxes would be worked out from now, into `seen`, which keeps the memory it has.
-    static void see(const Balloon& balloon, Worlds& worlds, Seen& seen);
+    // Brings `seen` to what the balloon's boxes would be worked out from now; whether any of it changed.
+    static bool see(const Balloon& balloon, Worlds& worlds, Seen& seen);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
     // from what was seen of it.
     static void measure(Balloon& balloon, const Seen& seen, Covers& covers);
@@ -175,7 +173,6 @@ private:
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last, m_now;
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
-    Seen m_seeing;                            // what is seen of one balloon now, to set beside what was
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<const void*> m_keys;
