@@ -296,6 +296,45 @@ TEST(BalloonLayout, ACrowdOnTheMoveIsLaidOutAsByTryingEveryPair) {
     }
 }
 
+// A balloon boxed in across and up and down by five neighbours placed before it, three of them in its row, goes out
+// of sight; then one of them steps away for a frame, which leaves room on one side. The layout must see that room,
+// although the neighbour that left is still placed elsewhere, and send the balloon back out of sight once it returns.
+TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
+    constexpr Size kSize{20, 20};
+    const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
+    // left, middle and right of its row, below and above it, and the balloon itself
+    const std::vector<Rect> boxed{at(276, 200), at(299, 200), at(322, 200), at(300, 174), at(300, 226), at(300, 200)};
+    constexpr std::size_t kBalloon = 5;
+    const struct {
+        const char* what;
+        std::size_t leaver;
+        Point to;
+    } cases[] = {{"the right one steps up out of the way", 2, {322, 100}},
+                 {"the one above steps aside out of the way", 4, {500, 226}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BalloonLayout::Moves layout;
+        std::vector<const void*> keys;
+        for (std::uintptr_t key = 1; key <= boxed.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+        std::vector<Rect> boxes = boxed;
+        std::vector<std::vector<Point>> seen;
+        for (int frame = 0; frame < 3; ++frame) {
+            boxes[c.leaver] = frame == 1 ? Rect{c.to, kSize} : boxed[c.leaver];
+            const std::vector<Point> moves = layout(boxes, keys, kWindow);
+            const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, {}, {}, {});
+            for (std::size_t index = 0; index < moves.size(); ++index) {
+                ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+                ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+            }
+            seen.push_back(moves);
+        }
+        // Out of sight, then aside on the free side, then out of sight again.
+        EXPECT_LT(seen[0][kBalloon].y, -100);
+        EXPECT_GT(seen[1][kBalloon].y + seen[1][kBalloon].x, 0);
+        EXPECT_EQ(seen[2][kBalloon], seen[0][kBalloon]);
+    }
+}
+
 // A zoomed map with a two-part balloon near its right edge, and a hidden one on the same spot.
 class LaidOutBalloons : public testing::Test {
 protected:
