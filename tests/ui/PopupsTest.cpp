@@ -907,12 +907,8 @@ TEST_F(Popups, ABurstShinesRoundItsWindowNotAcrossTheScreen) {
             EXPECT_EQ(litRound, 0);
         // Outwards from the body's side it fades evenly, in no step as large as a fifth of the light beside the body,
         // and never brightens again: in a few broad steps it reads as bars of light.
-        const auto lightAt = [&](float x) {
-            return screen
-                .pixel(static_cast<int>(x * kContentScale),
-                       static_cast<int>((kWindowSize.height - kBody.center().y) * kContentScale))
-                .r;
-        };
+        const int row = static_cast<int>((kWindowSize.height - kBody.center().y) * kContentScale);
+        const auto lightAt = [&](float x) { return screen.pixel(static_cast<int>(x * kContentScale), row).r; };
         const float nearest = lightAt(kBody.right() + 0.5f);
         EXPECT_EQ(nearest > 0, withBody);
         for (float x = kBody.right() + 0.5f; withBody && x < halo.right() + 1; x += 0.5f) {
