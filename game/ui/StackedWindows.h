@@ -43,7 +43,8 @@ std::vector<Rect> controlsOf(const Node& window);
 /// where it stands: its pictures and labels as small as a part, each with all that it holds, and with what stands
 /// mostly on one of them, as a card's name, price and button do. A card or a button seen in part beside the edge of
 /// the window in front reads as broken; left out, the window behind shows whole round the one in front. Its body and
-/// boards stay. `inFront` is passed over where the window in front is among the window's own children.
+/// boards stay, and so do the cells of its lists, which run under the list's own edges as it scrolls. `inFront` is
+/// passed over where the window in front is among the window's own children.
 std::vector<Node*> piecesCutBy(std::span<const Rect> front, Node& window, const Node* inFront = nullptr);
 
 /// How far (right and up positive) the window in front moves so that none of its four edges runs across the head of
