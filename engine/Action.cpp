@@ -37,16 +37,19 @@ using Reverser = std::function<Action()>;
 using Apply = std::function<void(float)>;
 using Curve = std::function<float(float)>;
 
-Action tween(float seconds, std::function<Apply(Node&)> begin, Reverser reverser = {}) {
+// `begin` takes the node and gives what applies the change to it. It is kept as the very type that `begin` gives,
+// so that a tick reaches the change through one call rather than two.
+template <class Begin>
+Action tween(float seconds, Begin begin, Reverser reverser = {}) {
     const auto starter = [seconds, begin](Node& node, const bool&) -> Action::Run {
-        return [seconds, apply = begin(node)](float time) { apply(seconds > 0 ? time / seconds : 1); };
+        return [seconds, apply = begin(node)](float time) mutable { apply(seconds > 0 ? time / seconds : 1); };
     };
     return {seconds, starter, std::move(reverser)};
 }
 
 Action instant(std::function<void(Node&)> effect, Reverser reverser = {}) {
     return tween(
-        0, [effect](Node& node) -> Apply { return [effect, &node](float) { effect(node); }; }, std::move(reverser));
+        0, [effect](Node& node) { return [effect, &node](float) { effect(node); }; }, std::move(reverser));
 }
 
 template <class T>
@@ -56,7 +59,7 @@ T mix(T from, T to, float t) {
 
 // `route` gives the offset from the starting point.
 Action travel(float seconds, std::function<Point(Point start, float t)> route, Reverser reverser = {}) {
-    const auto begin = [route](Node& node) -> Apply {
+    const auto begin = [route](Node& node) {
         return [route, &node, start = node.getPosition()](float t) { node.setPosition(start + route(start, t)); };
     };
     return tween(seconds, begin, std::move(reverser));
@@ -73,7 +76,7 @@ Point bezier(Point control1, Point control2, Point end, float t) {
 }
 
 Action scale(float seconds, std::function<Point(Point)> goalOf, Reverser reverser = {}) {
-    const auto begin = [goalOf](Node& node) -> Apply {
+    const auto begin = [goalOf](Node& node) {
         const Point from{node.getScaleX(), node.getScaleY()};
         return [&node, from, to = goalOf(from)](float t) {
             const Point now = mix(from, to, t);
@@ -85,14 +88,14 @@ Action scale(float seconds, std::function<Point(Point)> goalOf, Reverser reverse
 }
 
 Action turn(float seconds, std::function<float(float)> angleOf, Reverser reverser = {}) {
-    const auto begin = [angleOf](Node& node) -> Apply {
+    const auto begin = [angleOf](Node& node) {
         const float from = node.getRotation();
         return [&node, from, angle = angleOf(from)](float t) { node.setRotation(from + angle * t); };
     };
     return tween(seconds, begin, std::move(reverser));
 }
 
-Apply fading(Node& node, float from, float to) {
+auto fading(Node& node, float from, float to) {
     return [&node, from, to](float t) { node.setOpacity(static_cast<int>(mix(from, to, t))); };
 }
 
@@ -142,21 +145,25 @@ float bounceOut(float t) {
     return 1;
 }
 
+// The steps of a chain, taken in turn and from the first again after the last.
+using Steps = std::shared_ptr<const std::vector<Action>>;
+
 // Plays `count` steps back to back. A step starts only once the one before has ended, and ends at its exact duration.
 class Chain {
 public:
-    Chain(Node& node, const bool& stopped, std::function<const Action&(int)> stepAt, int count, float duration)
-        : m_node(node), m_stopped(stopped), m_stepAt(std::move(stepAt)), m_count(count), m_duration(duration) {}
+    Chain(Node& node, const bool& stopped, Steps steps, int count, float duration)
+        : m_node(node), m_stopped(stopped), m_steps(std::move(steps)), m_count(count), m_duration(duration) {}
 
     void operator()(float time) {
         while (m_index < m_count && !m_stopped) {
-            const Action& step = m_stepAt(m_index);
+            const Action& step = (*m_steps)[m_at];
             if (!m_run) m_run = step.start(m_node, m_stopped);
             const auto local = static_cast<float>(time - m_stepStart);
             if (local < step.duration() && time < m_duration) return m_run(local);
             std::exchange(m_run, nullptr)(step.duration());
             m_stepStart += step.duration();
             ++m_index;
+            if (++m_at == m_steps->size()) m_at = 0;
             // Endless repeats of something that takes no time go at one a frame.
             if (m_duration == kEndless && m_count == kEndlessCount && step.duration() == 0) return;
         }
@@ -167,20 +174,23 @@ public:
 private:
     Node& m_node;
     const bool& m_stopped;
-    std::function<const Action&(int)> m_stepAt;
+    Steps m_steps;
     int m_count;
     float m_duration;
     int m_index = 0;
+    std::size_t m_at = 0;  // m_index within the steps
     double m_stepStart = 0;
     Action::Run m_run;
 };
 
-Action chain(std::function<const Action&(int)> stepAt, int count, float duration, Reverser reverser) {
+Action chain(Steps steps, int count, float duration, Reverser reverser) {
     const auto starter = [=](Node& node, const bool& stopped) -> Action::Run {
-        return Chain(node, stopped, stepAt, count, duration);
+        return Chain(node, stopped, steps, count, duration);
     };
     return {duration, starter, std::move(reverser)};
 }
+
+Steps only(Action action) { return std::make_shared<const std::vector<Action>>(1, std::move(action)); }
 
 std::vector<Action> eachReversed(std::vector<Action> actions) {
     for (Action& action : actions) action = action.reverse();
@@ -260,7 +270,7 @@ Action fadeOut(float seconds) {
 }
 
 Action tintTo(float seconds, Color color) {
-    return tween(seconds, [color](Node& node) -> Apply {
+    return tween(seconds, [color](Node& node) {
         return [&node, from = node.getColor(), color](float t) {
             const auto channel = [t](float a, float b) {
                 return static_cast<std::uint8_t>(std::clamp(mix(a, b, t), 0.0f, 255.0f));
@@ -271,7 +281,7 @@ Action tintTo(float seconds, Color color) {
 }
 
 Action blink(float seconds, int times) {
-    return tween(seconds, [times](Node& node) -> Apply {
+    return tween(seconds, [times](Node& node) {
         return [&node, times](float t) { node.setVisible(t >= 1 || std::fmod(t * times, 1.0f) > 0.5f); };
     });
 }
@@ -283,14 +293,19 @@ Action progressFromTo(float seconds, float from, float to) {
 }
 
 Action animate(const std::vector<Ref<SpriteFrame>>& frames, float secondsPerFrame, bool restore) {
-    const auto begin = [frames, restore](Node& node) -> Apply {
-        auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (!sprite || frames.empty()) return [](float) {};
-        const auto original = restore ? makeRef<SpriteFrame>(sprite->getTexture(), sprite->getTextureRect()) : nullptr;
-        return [sprite, frames, original](float t) {
-            const int count = static_cast<int>(frames.size());
+    const auto shared = std::make_shared<const std::vector<Ref<SpriteFrame>>>(frames);
+    const auto begin = [shared, restore](Node& node) {
+        Sprite* sprite = shared->empty() ? nullptr : dynamic_cast<Sprite*>(&node);
+        const auto original =
+            sprite && restore ? makeRef<SpriteFrame>(sprite->getTexture(), sprite->getTextureRect()) : nullptr;
+        // A picture is set as its frame comes, not again on each tick that the frame lasts.
+        return [sprite, shared, original, shown = -1](float t) mutable {
+            if (!sprite) return;
+            if (t >= 1 && original) return sprite->setDisplayFrame(original);
+            const int count = static_cast<int>(shared->size());
             const int index = std::clamp(static_cast<int>(t * count), 0, count - 1);
-            sprite->setDisplayFrame(t >= 1 && original ? original : frames[index]);
+            if (index == std::exchange(shown, index)) return;
+            sprite->setDisplayFrame((*shared)[index]);
         };
     };
     return tween(secondsPerFrame * frames.size(), begin, [=] {
@@ -299,7 +314,7 @@ Action animate(const std::vector<Ref<SpriteFrame>>& frames, float secondsPerFram
 }
 
 Action delay(float seconds) {
-    return tween(seconds, [](Node&) -> Apply { return [](float) {}; });
+    return tween(seconds, [](Node&) { return [](float) {}; });
 }
 
 Action show() {
@@ -330,22 +345,17 @@ Action sequence(std::vector<Action> steps) {
     float duration = 0;
     for (const Action& step : steps) duration += step.duration();
     const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
-    return chain([shared](int index) -> const Action& { return (*shared)[index]; }, static_cast<int>(shared->size()),
-                 duration,
-                 [shared] {
-                     return sequence(eachReversed({shared->rbegin(), shared->rend()}));
-                 });
+    return chain(shared, static_cast<int>(shared->size()), duration,
+                 [shared] { return sequence(eachReversed({shared->rbegin(), shared->rend()})); });
 }
 
 Action repeat(Action action, int times) {
     if (times <= 0) return {};
-    return chain([action](int) -> const Action& { return action; }, times, action.duration() * times,
-                 [=] { return repeat(action.reverse(), times); });
+    return chain(only(action), times, action.duration() * times, [=] { return repeat(action.reverse(), times); });
 }
 
 Action forever(Action action) {
-    return chain([action](int) -> const Action& { return action; }, Chain::kEndlessCount, kEndless,
-                 [=] { return forever(action.reverse()); });
+    return chain(only(action), Chain::kEndlessCount, kEndless, [=] { return forever(action.reverse()); });
 }
 
 Action spawn(std::vector<Action> strands) {

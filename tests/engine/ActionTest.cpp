@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Director.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "tests/support/Sandbox.h"
@@ -99,6 +100,32 @@ TEST(Action, AnimatesFramesAndProgress) {
     runSeconds(0.4f);
     EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 40, 10));
     EXPECT_EQ(bar->getPercentage(), 100);
+}
+
+// The picture is set only as a frame comes: over many laps of endless and repeated animations, on every tick each
+// sprite still shows the frame that its time since the start calls for.
+TEST(Action, AnAnimationShowsTheFrameOfItsTimeOnEveryTick) {
+    constexpr int kFrames = 4, kTicks = 200;
+    constexpr float kSecondsPerFrame = 0.13f;  // no lap ends on a tick
+    auto* strip = make<Texture>(Image{80, 20, std::vector<std::uint8_t>(80 * 20 * 4)});
+    const auto frames = SpriteFrame::grid(strip, kFrames);
+    auto* endless = onStage<Sprite>(strip);
+    auto* repeated = make<Sprite>(strip);
+    endless->addChild(repeated);
+    endless->runAction(forever(animate(frames, kSecondsPerFrame)));
+    repeated->runAction(repeat(sequence({animate(frames, kSecondsPerFrame), delay(kSecondsPerFrame)}), 3));
+    for (int tick = 1; tick <= kTicks; ++tick) {
+        sandbox::runFrames(1);
+        const double time = tick * static_cast<double>(kFrameSeconds);
+        const auto frameAt = [&](double lap) {
+            const int lapsDone = static_cast<int>(time / lap);
+            return std::min(static_cast<int>((time - lapsDone * lap) / kSecondsPerFrame), kFrames - 1);
+        };
+        EXPECT_EQ(endless->getTextureRect(), frames[frameAt(kFrames * kSecondsPerFrame)]->rect) << tick;
+        const bool repeating = time < 3 * (kFrames + 1) * kSecondsPerFrame;
+        EXPECT_EQ(repeated->getTextureRect(), frames[repeating ? frameAt((kFrames + 1) * kSecondsPerFrame) : 3]->rect)
+            << tick;
+    }
 }
 
 }  // namespace
