@@ -288,28 +288,33 @@ void CStateBalloon::ClearSprite() {
 }
 
 void CStateBalloon::update(float) {
-    const GCharacter* character = m_owner ? m_owner->getOwner() : nullptr;
+    CzamCharacter* const figure = m_owner.get();
+    const GCharacter* character = figure ? figure->getOwner() : nullptr;
     if (!character) return scene().DeleteStateBalloonDirect(this);
 
     const PeopleType type = character->getM_peopleType();
     if (isOutTaskBalloon()) {
-        pinMarker(!m_owner->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
+        pinMarker(!figure->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
                   !scene().isVisiting());
     } else if (type == PeopleType::Passerby || type == PeopleType::EventCat) {
         updateVisitor(*character);
     } else {
-        followOwner();
+        followOwner(*figure);
     }
 }
 
-void CStateBalloon::followOwner() {
-    const Point moved = m_owner->getPosition() - std::exchange(m_ownerPosition, m_owner->getPosition());
-    for (Node* node : std::initializer_list<Node*>{m_pointer, m_icon}) {
-        if (node) node->setPosition(node->getPosition() + moved);
+void CStateBalloon::followOwner(const CzamCharacter& figure) {
+    // Every resting clerk's balloon comes here on every frame: one that stood still moves nothing.
+    const Point moved = figure.getPosition() - std::exchange(m_ownerPosition, figure.getPosition());
+    if (moved != Point{}) {
+        for (Node* node : std::initializer_list<Node*>{m_pointer, m_icon}) {
+            if (node) node->setPosition(node->getPosition() + moved);
+        }
+        layout().move(this, moved);
     }
-    layout().move(this, moved);
     // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
-    if (m_owner->isDrawn()) {
+    if (figure.isDrawn()) {
+        if (m_waitingForOwner.empty()) return;
         for (const Ref<Node>& node : std::exchange(m_waitingForOwner, {})) node->setVisible(true);
         return;
     }

@@ -52,7 +52,7 @@ private:
     void layOut(Node* part);
     void pinMarker(bool pinned);
     void updateVisitor(const GCharacter& visitor);
-    void followOwner();
+    void followOwner(const CzamCharacter& figure);
 
     int m_kind = 0;
     unsigned m_life = 0;
