@@ -15,7 +15,8 @@ struct Scheduler::Timer {
     const Object* object;
     Lifeline lifeline;
     Selector selector;
-    std::function<void(float)> callback;
+    void* target;
+    Call call;
     float interval;
     bool paused;
     bool watched = false;  // the lifeline tells whether the target lives
@@ -26,14 +27,14 @@ struct Scheduler::Timer {
 };
 
 void Scheduler::add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
-                    End end, std::function<void(float)> callback) {
+                    End end, void* target, Call call) {
     if (Timer* timer = find(key, selector)) {
         timer->interval = interval;
         return;
     }
     const bool watched = object && end == End::Watched;
     m_timers.push_back(std::make_shared<Timer>(Timer{key, object, Lifeline(watched ? object : nullptr), selector,
-                                                     std::move(callback), interval, paused, watched}));
+                                                     target, call, interval, paused, watched}));
     m_byTarget.emplace(key, m_timers.back().get());
 }
 
@@ -77,7 +78,7 @@ void Scheduler::tick(float elapsed) {
         timer.elapsed += elapsed;
         if (timer.elapsed + kTolerance < timer.interval) continue;
         const Hold target(timer.object);
-        timer.callback(static_cast<float>(std::exchange(timer.elapsed, 0)));
+        timer.call(timer.target, timer.selector, static_cast<float>(std::exchange(timer.elapsed, 0)));
     }
     if (std::exchange(m_anyEnded, false)) sweep();
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +24,8 @@ public:
     template <class Target, class Owner, class... Elapsed>
     void schedule(Target* target, void (Owner::*method)(Elapsed...), float interval = 0, bool paused = false,
                   End end = End::Watched) {
-        add(keyOf(target), objectOf(target), selectorOf(method), interval, paused, end,
-            [target, method]([[maybe_unused]] float elapsed) { (target->*method)(static_cast<Elapsed>(elapsed)...); });
+        add(keyOf(target), objectOf(target), selectorOf(method), interval, paused, end, target,
+            &call<Target, Owner, Elapsed...>);
     }
     template <class Target, class Method>
     void unschedule(Target* target, Method method) {
@@ -50,6 +49,16 @@ public:
 private:
     struct Timer;
     using Selector = std::array<char, sizeof(void (Object::*)())>;
+    // Calls the method that the selector holds on the target. A timer keeps the two beside this plain function
+    // rather than in a closure of its own, which a frame would reach through one more pointer for every timer.
+    using Call = void (*)(void* target, const Selector& selector, float elapsed);
+
+    template <class Target, class Owner, class... Elapsed>
+    static void call(void* target, const Selector& selector, [[maybe_unused]] float elapsed) {
+        void (Owner::*method)(Elapsed...);
+        std::memcpy(&method, selector.data(), sizeof method);
+        (static_cast<Target*>(target)->*method)(static_cast<Elapsed>(elapsed)...);
+    }
 
     template <class Target>
     static const Object* objectOf(Target* target) {
@@ -70,7 +79,7 @@ private:
     }
 
     void add(const void* key, const Object* object, const Selector& selector, float interval, bool paused, End end,
-             std::function<void(float)> callback);
+             void* target, Call call);
     Timer* find(const void* key, const Selector& selector) const;
     void remove(const void* key, const Selector& selector);
     void removeAll(const void* key);
