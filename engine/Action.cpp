@@ -154,18 +154,22 @@ public:
     Chain(Node& node, const bool& stopped, Steps steps, int count, float duration)
         : m_node(node), m_stopped(stopped), m_steps(std::move(steps)), m_count(count), m_duration(duration) {}
 
+    // The step under way is read from the list only as it starts: most ticks just go on with it.
     void operator()(float time) {
         while (m_index < m_count && !m_stopped) {
-            const Action& step = (*m_steps)[m_at];
-            if (!m_run) m_run = step.start(m_node, m_stopped);
+            if (!m_run) {
+                const Action& step = (*m_steps)[m_at];
+                m_run = step.start(m_node, m_stopped);
+                m_stepDuration = step.duration();
+            }
             const auto local = static_cast<float>(time - m_stepStart);
-            if (local < step.duration() && time < m_duration) return m_run(local);
-            std::exchange(m_run, nullptr)(step.duration());
-            m_stepStart += step.duration();
+            if (local < m_stepDuration && time < m_duration) return m_run(local);
+            std::exchange(m_run, nullptr)(m_stepDuration);
+            m_stepStart += m_stepDuration;
             ++m_index;
             if (++m_at == m_steps->size()) m_at = 0;
             // Endless repeats of something that takes no time go at one a frame.
-            if (m_duration == kEndless && m_count == kEndlessCount && step.duration() == 0) return;
+            if (m_duration == kEndless && m_count == kEndlessCount && m_stepDuration == 0) return;
         }
     }
 
@@ -180,7 +184,8 @@ private:
     int m_index = 0;
     std::size_t m_at = 0;  // m_index within the steps
     double m_stepStart = 0;
-    Action::Run m_run;
+    float m_stepDuration = 0;
+    Action::Run m_run;  // the step under way; empty between steps
 };
 
 Action chain(Steps steps, int count, float duration, Reverser reverser) {
@@ -345,8 +350,9 @@ Action sequence(std::vector<Action> steps) {
     float duration = 0;
     for (const Action& step : steps) duration += step.duration();
     const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
-    return chain(shared, static_cast<int>(shared->size()), duration,
-                 [shared] { return sequence(eachReversed({shared->rbegin(), shared->rend()})); });
+    return chain(shared, static_cast<int>(shared->size()), duration, [shared] {
+        return sequence(eachReversed({shared->rbegin(), shared->rend()}));
+    });
 }
 
 Action repeat(Action action, int times) {

@@ -41,7 +41,10 @@ std::vector<ActionRunner::Running*> ActionRunner::of(const Node& node, std::opti
 }
 
 void ActionRunner::stop(const Node& node, std::optional<int> tag) {
-    for (Running* running : of(node, tag)) running->stopped = true;
+    for (Running* running : of(node, tag)) {
+        running->stopped = true;
+        m_anyStopped = true;
+    }
 }
 
 int ActionRunner::count(const Node& node, std::optional<int> tag) const {
@@ -61,9 +64,10 @@ void ActionRunner::tick(float elapsed) {
         running.time += elapsed;
         const bool finished = running.time + kTolerance >= running.duration;
         running.run(finished ? running.duration : static_cast<float>(running.time));
-        if (finished) running.stopped = true;
+        if (finished) running.stopped = m_anyStopped = true;
     }
-    sweep();
+    // Most frames no action ends, and the list is not walked a second time.
+    if (std::exchange(m_anyStopped, false)) sweep();
 }
 
 void ActionRunner::sweep() {

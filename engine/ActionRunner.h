@@ -28,6 +28,7 @@ private:
 
     std::vector<std::shared_ptr<Running>> m_running;
     std::unordered_multimap<const Node*, Running*> m_byNode;
+    bool m_anyStopped = false;  // an action ended or was stopped since the last sweep
 };
 
 ActionRunner& actionRunner();

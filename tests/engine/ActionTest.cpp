@@ -102,6 +102,32 @@ TEST(Action, AnimatesFramesAndProgress) {
     EXPECT_EQ(bar->getPercentage(), 100);
 }
 
+// What an action captured goes as the action ends, however it ends: by itself, stopped by its tag, stopped with all
+// the node's actions, or with the node.
+TEST(Action, WhatAnActionHeldGoesTheFrameAfterItEnds) {
+    constexpr int kTag = 7;
+    const struct {
+        const char* name;
+        std::function<void(Node&)> end;
+    } kCases[] = {
+        {"by itself", [](Node&) {}},
+        {"by its tag", [](Node& node) { node.stopActionByTag(kTag); }},
+        {"with the others", [](Node& node) { node.stopAllActions(); }},
+        {"with its node", [](Node& node) { node.removeFromParent(); }},
+    };
+    for (const auto& [name, end] : kCases) {
+        Node* node = onStage();
+        auto held = makeRef<Object>();
+        const Weak<Object> watched = held.get();
+        node->runAction(sequence({delay(0.1f), call([held = std::move(held)] {})}), kTag);
+        node->runAction(forever(delay(1)));  // another that keeps running beside it
+        sandbox::runFrames(1);
+        end(*node);
+        sandbox::runFrames(10);
+        EXPECT_FALSE(watched) << name;
+    }
+}
+
 // The picture is set only as a frame comes: over many laps of endless and repeated animations, on every tick each
 // sprite still shows the frame that its time since the start calls for.
 TEST(Action, AnAnimationShowsTheFrameOfItsTimeOnEveryTick) {
