@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <numeric>
 
 #include "game/data/world/RoomDataManager.h"
@@ -127,8 +128,11 @@ AStar::Regions AStar::regionsOf(const Grid& grid) {
 bool AStar::mayReach(std::span<const TilePos> opened) const {
     if (!m_regions || m_regions->size() != m_grid->size() || !isOnMap(m_start) || !isOnMap(m_goal) || m_start == m_goal)
         return true;
-    const auto isOpened = [&](TilePos tile) { return std::ranges::find(opened, tile) != opened.end(); };
-    const auto isPassable = [&](TilePos tile) { return node(tile).walkable || isOpened(tile); };
+    // A retry opens a few dozen tiles around both ends, and each of their neighbours asks whether it is one of them.
+    std::bitset<kTiles> isOpened;
+    for (const TilePos tile : opened)
+        if (isOnMap(tile)) isOpened.set(indexOf(tile));
+    const auto isPassable = [&](TilePos tile) { return node(tile).walkable || isOpened[indexOf(tile)]; };
     if (!isPassable(m_goal)) return false;
 
     // A walkable tile stands for its region; any other tile for itself, numbered after every region there can be.
