@@ -12,8 +12,32 @@ namespace {
 constexpr int kTiles = kMapColumns * kMapRows;
 constexpr int kDirections = static_cast<int>(TileDirection::Right) + 1;
 
-constexpr int kUnreached = -1;
 constexpr int kNoRegion = -1;
+
+// Which tiles a search reached, and from where. The marks stay from one search to the next, told apart by the number
+// of the search that made them, so that a search need not first clear the whole map's.
+class Reached {
+public:
+    void beginSearch() {
+        if (++m_search != 0) return;
+        m_madeBy.fill(0);
+        m_search = 1;
+    }
+    bool has(int tile) const { return m_madeBy[tile] == m_search; }
+    void mark(int tile, int from) {
+        m_madeBy[tile] = m_search;
+        m_from[tile] = from;
+    }
+    int from(int tile) const { return m_from[tile]; }
+
+private:
+    std::array<unsigned, kTiles> m_madeBy{};
+    std::array<int, kTiles> m_from{};
+    unsigned m_search = 0;
+};
+
+Reached reached;
+std::vector<TilePos> searchQueue;
 
 AStar::Grid sharedGrid;
 AStar::Regions sharedRegions;
@@ -178,24 +202,25 @@ std::optional<AStar::Path> AStar::getSolve(int id) const {
     if (m_start == m_goal) return Path{m_start, m_start};
 
     // Each reached tile keeps the index of the tile it was reached from.
-    std::vector<int> cameFrom(kTiles, kUnreached);
-    std::vector<TilePos> queue{m_start};
+    reached.beginSearch();
+    std::vector<TilePos>& queue = searchQueue;
+    queue.assign(1, m_start);
     const int goal = indexOf(m_goal);
-    cameFrom[indexOf(m_start)] = indexOf(m_start);
-    for (std::size_t head = 0; head < queue.size() && cameFrom[goal] == kUnreached; ++head) {
+    reached.mark(indexOf(m_start), indexOf(m_start));
+    for (std::size_t head = 0; head < queue.size() && !reached.has(goal); ++head) {
         const TilePos tile = queue[head];
         for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
             const TilePos next{tile.x + step.x, tile.y + step.y};
-            if (!canStep(tile, next, id) || cameFrom[indexOf(next)] != kUnreached) continue;
-            cameFrom[indexOf(next)] = indexOf(tile);
+            if (!canStep(tile, next, id) || reached.has(indexOf(next))) continue;
+            reached.mark(indexOf(next), indexOf(tile));
             queue.push_back(next);
         }
     }
-    if (cameFrom[goal] == kUnreached) return std::nullopt;
+    if (!reached.has(goal)) return std::nullopt;
 
     Path path;
     const int start = indexOf(m_start);
-    for (int index = goal; index != start; index = cameFrom[index]) {
+    for (int index = goal; index != start; index = reached.from(index)) {
         path.push_back({index % kMapColumns, index / kMapColumns});
     }
     path.push_back(path.back());
