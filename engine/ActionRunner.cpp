@@ -14,7 +14,7 @@ constexpr float kTolerance = 1e-4f;
 
 // The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
 // dies.
-struct ActionRunner::Running {
+struct alignas(kCacheLine) ActionRunner::Running {
     Node* node;
     float duration;
     int tag;

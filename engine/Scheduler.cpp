@@ -10,18 +10,19 @@ constexpr float kTolerance = 1e-4f;
 
 }  // namespace
 
-struct Scheduler::Timer {
-    const void* key;
-    const Object* object;
-    Lifeline lifeline;
-    Selector selector;
-    void* target;
-    Call call;
-    float interval;
-    bool paused;
-    bool watched = false;  // the lifeline tells whether the target lives
-    double elapsed = 0;
+// What a frame reads of every timer comes first: a crowd's frame walks a thousand of them.
+struct alignas(kCacheLine) Scheduler::Timer {
     bool cancelled = false;
+    bool paused;
+    bool watched;  // the lifeline tells whether the target lives
+    float interval;
+    double elapsed = 0;
+    Call call;
+    void* target;
+    const Object* object;
+    Selector selector;
+    Lifeline lifeline;
+    const void* key;
 
     bool isLive() const { return !cancelled && (!watched || lifeline.alive()); }
 };
@@ -33,8 +34,15 @@ void Scheduler::add(const void* key, const Object* object, const Selector& selec
         return;
     }
     const bool watched = object && end == End::Watched;
-    m_timers.push_back(std::make_shared<Timer>(Timer{key, object, Lifeline(watched ? object : nullptr), selector,
-                                                     target, call, interval, paused, watched}));
+    m_timers.push_back(std::make_shared<Timer>(Timer{.paused = paused,
+                                                     .watched = watched,
+                                                     .interval = interval,
+                                                     .call = call,
+                                                     .target = target,
+                                                     .object = object,
+                                                     .selector = selector,
+                                                     .lifeline = Lifeline(watched ? object : nullptr),
+                                                     .key = key}));
     m_byTarget.emplace(key, m_timers.back().get());
 }
 
