@@ -1,7 +1,11 @@
-// A tap on a balloon belongs to the balloon, whoever stands or whatever lies under it; and no window lies over one.
+// A tap on a balloon belongs to the balloon, whoever stands or whatever lies under it; no window lies over one; and
+// a help balloon's finger taps inside it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "game/character/GCharacterManager.h"
@@ -205,6 +209,56 @@ TEST_F(BalloonTaps, TheCardOfTheTaskHidesTheBalloonUnderItAndAnIconDoesNot) {
         EXPECT_EQ(bubble->worldBox(), drawnAt) << "once it has closed";
     }
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::Play);
+}
+
+// A help balloon's pointing finger taps inside its bubble, as it stands and at both ends of its pulse: every point that
+// the hand paints lies on the bubble's own paint, none on the room under the bubble's corner. A passer-by near the top
+// of the map talks in the flat bubble, one lower down in the bubble with a tail.
+TEST_F(BalloonTaps, AHelpBalloonsFingerTapsInsideItsBubble) {
+    constexpr float kStep = 0.5f;           // points, one pixel
+    constexpr std::uint8_t kPainted = 128;  // of alpha
+    const auto alphaAt = [](const Sprite& picture, Point world) {
+        const Point local = picture.convertToNodeSpace(world);
+        const Rect frame = picture.getTextureRect();
+        if (local.x < 0 || local.y < 0 || local.x >= frame.width || local.y >= frame.height) return std::uint8_t{0};
+        return picture.getTexture()
+            ->image()
+            .pixel(static_cast<int>((frame.x + local.x) * kContentScale),
+                   static_cast<int>((frame.y + frame.height - local.y) * kContentScale))
+            .a;
+    };
+    std::set<std::string> bubbles;
+    for (const int row : {1, 12}) {
+        caller->setCurrentTile(TilePos{kShopOrigin.x, row});
+        caller->getM_stateBalloon()->BalloonWithKindTalk(balloon::kTalkBase, caller, balloon::kPermanent, 0, true);
+        Sprite* bubble = balloon();
+        ASSERT_TRUE(bubble) << row;
+        bubbles.insert(bubble->getTexture()->name());
+        Sprite* finger = nullptr;
+        for (const auto& child : bubble->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child.get());
+                sprite && sprite->getTexture() && sprite->getTexture()->name().find("finger") != std::string::npos)
+                finger = sprite;
+        ASSERT_TRUE(finger) << row;
+        // As it stands, and at both ends of its pulse: swelled and turned one way, shrunk and turned the other.
+        for (const auto& [scale, degrees] : {std::pair{1.f, 0.f}, {1.2f, 5.f}, {0.8f, -5.f}}) {
+            finger->setScale(scale);
+            finger->setRotation(degrees);
+            int painted = 0, off = 0;
+            const Size size = finger->getContentSize();
+            for (float y = kStep / 2; y < size.height; y += kStep)
+                for (float x = kStep / 2; x < size.width; x += kStep) {
+                    const Point world = finger->convertToWorldSpace({x, y});
+                    if (alphaAt(*finger, world) < kPainted) continue;
+                    ++painted;
+                    if (alphaAt(*bubble, world) < kPainted) ++off;
+                }
+            EXPECT_GT(painted, 0) << row;
+            EXPECT_EQ(off, 0) << "row " << row << ", " << bubble->getTexture()->name() << ", at " << scale << ": "
+                              << off << " of " << painted;
+        }
+    }
+    EXPECT_EQ(bubbles.size(), 2u) << "the flat bubble and the one with a tail";
 }
 
 }  // namespace
