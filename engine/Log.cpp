@@ -12,13 +12,22 @@ std::mutex g_mutex;
 std::FILE* g_file = nullptr;
 bool g_echo = false;
 
+// Called with the log's lock held. Lines come many to a second, and the time zone's rules are slow to apply, so the
+// hours, minutes and seconds of the last second are kept.
 std::string timeOfDay() {
+    static std::time_t lastSecond = -1;
+    static char clock[sizeof "hh:mm:ss"] = {};
     const std::int64_t milliseconds = Clock::milliseconds();
     const std::time_t seconds = milliseconds / 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return format("%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(milliseconds % 1000));
+    if (seconds != lastSecond) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+        lastSecond = seconds;
+    }
+    char stamp[sizeof clock + 4];
+    std::snprintf(stamp, sizeof stamp, "%s.%03d", clock, static_cast<int>(milliseconds % 1000));
+    return stamp;
 }
 
 }  // namespace

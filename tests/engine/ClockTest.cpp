@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+#include <sstream>
 #include <thread>
 
 #include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "tests/support/Sandbox.h"
 
 namespace engine {
 namespace {
@@ -71,6 +76,32 @@ TEST(Clock, AHoldAndItsCopiesKeepTimeStillTillTheLastIsGone) {
     EXPECT_FALSE(Clock::waitUntilFree(0.01));
     copy.reset();
     EXPECT_TRUE(Clock::waitUntilFree(0.01));
+}
+
+// Each line of the log starts with the local time of day of the game's clock, to the millisecond: within a second, on
+// into the next, and an hour on.
+TEST(Log, EachLineIsStampedWithTheTimeOfDayItWasWrittenAt) {
+    const std::string path = sandbox::home() + "stamps.log";
+    ASSERT_TRUE(openLog(path, false));
+    const double start = 1'800'000'000.25;
+    Clock::simulate(start);
+    std::vector<std::string> expected;
+    for (const double step : {0.0, 0.5, 0.249, 0.002, 3600.0, 0.75, 59.0}) {
+        Clock::advance(step);
+        logLine("line %zu", expected.size());
+        const std::int64_t milliseconds = Clock::milliseconds();
+        const std::time_t seconds = milliseconds / 1000;
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        char clock[16];
+        std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+        expected.push_back(format("%s.%03d line %zu", clock, static_cast<int>(milliseconds % 1000), expected.size()));
+    }
+    openLog(sandbox::home() + "after.log", false);
+    std::vector<std::string> written;
+    std::istringstream lines(readFile(path).value_or(""));
+    for (std::string line; std::getline(lines, line);) written.push_back(line);
+    EXPECT_THAT(written, testing::ElementsAreArray(expected));
 }
 
 }  // namespace
