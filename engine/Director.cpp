@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/ActionRunner.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -25,6 +26,7 @@ void Director::openView(Size framePixels, Size designSize) {
     logLine("view %.0f x %.0f, design size %.0f x %.0f", framePixels.width, framePixels.height, designSize.width,
             designSize.height);
     m_hasView = true;
+    Label::prepareFonts();
 }
 
 Layer& Director::overlay() {

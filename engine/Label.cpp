@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
+#include <utility>
 
 #include "engine/Renderer.h"
 
@@ -30,16 +32,33 @@ constexpr char kOnlyTheTextFonts[] = R"(<fontconfig><selectfont>
   <rejectfont><pattern/></rejectfont>
 </selectfont></fontconfig>)";
 
-// Made the process's font set before Pango first looks, so that the system's set is never built at all.
-PangoFontMap* textFonts() {
+// The system's rules with the set of the text fonts built; null where they cannot be read.
+FcConfig* readFontSettings() {
     FcConfig* config = FcInitLoadConfig();
     if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOnlyTheTextFonts), FcTrue) &&
         FcConfigBuildFonts(config)) {
         // A rescan would bring back the system's set.
         FcConfigSetRescanInterval(config, 0);
-        FcConfigSetCurrent(config);
+        return config;
     }
     if (config) FcConfigDestroy(config);
+    return nullptr;
+}
+
+// Pango's font map is the main thread's own; only the settings are read on another, once.
+std::future<FcConfig*>& fontSettings() {
+    static std::future<FcConfig*> reading;
+    return reading;
+}
+bool g_fontsBegun = false;
+
+// Made the process's font set before Pango first looks, so that the system's set is never built at all.
+PangoFontMap* textFonts() {
+    Label::prepareFonts();
+    if (FcConfig* config = fontSettings().get()) {
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+    }
     return pango_cairo_font_map_get_default();
 }
 
@@ -124,6 +143,10 @@ private:
 };
 
 }  // namespace
+
+void Label::prepareFonts() {
+    if (!std::exchange(g_fontsBegun, true)) fontSettings() = std::async(std::launch::async, readFontSettings);
+}
 
 Label::Label(std::string text, std::string fontName, float fontSize)
     : Label(std::move(text), {}, Align::Center, std::move(fontName), fontSize) {}

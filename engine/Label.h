@@ -29,6 +29,9 @@ public:
     // Where the text itself lies, in the label's own space.
     Rect textRect() const;
     static Size measure(const std::string& text, const std::string& fontName, float fontSize);
+    // Begins reading the system's font settings on a thread of its own, so that the first text waits only for what
+    // is left of it. The view does this as it opens; a text made before that reads them itself.
+    static void prepareFonts();
 
     void draw() override;
 
