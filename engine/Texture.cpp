@@ -29,12 +29,21 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
     return value;
 }
 
-// The size of a PNG whose chunks are all there and match their checksums, without its pixels.
-std::optional<Image> checkPng(std::string_view bytes) {
+// What the header of a PNG tells: its size, and the colour of one drawn with a palette of one colour only.
+struct PngHeader {
+    Image size;  // without pixels
+    std::optional<Color> onlyColour;
+};
+
+// The header of a PNG whose chunks are all there and match their checksums, without its pixels.
+std::optional<PngHeader> checkPng(std::string_view bytes) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     constexpr std::size_t kField = 4;  // a chunk is its length, its type, its data and the checksum of those two
     constexpr std::uint32_t kLargestSide = 1 << 14;
+    constexpr std::size_t kColourTypeAt = 9;  // in the header's data, after the size and the depth
+    constexpr char kIndexed = 3;
     if (!bytes.starts_with(kSignature)) return std::nullopt;
+    std::string_view header, palette, opacities;
     for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= 3 * kField;) {
         const std::size_t length = bigEndianAt(rest, 0);
         if (length > rest.size() - 3 * kField) break;
@@ -42,11 +51,22 @@ std::optional<Image> checkPng(std::string_view bytes) {
         if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) !=
             bigEndianAt(rest, kField + chunk.size()))
             break;
+        const std::string_view data = chunk.substr(kField);
+        if (chunk.starts_with("IHDR")) header = data;
+        if (chunk.starts_with("PLTE")) palette = data;
+        if (chunk.starts_with("tRNS")) opacities = data;
         if (chunk.starts_with("IEND")) {
             const std::uint32_t width = bigEndianAt(bytes, kSignature.size() + 2 * kField);
             const std::uint32_t height = bigEndianAt(bytes, kSignature.size() + 3 * kField);
             if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) break;
-            return Image{static_cast<int>(width), static_cast<int>(height)};
+            PngHeader found{Image{static_cast<int>(width), static_cast<int>(height)}, std::nullopt};
+            // Every pixel of an indexed picture is an entry of its palette: with one entry, it is the only colour.
+            if (header.size() > kColourTypeAt && header[kColourTypeAt] == kIndexed && palette.size() == 3) {
+                const auto at = [](std::string_view from, std::size_t i) { return static_cast<std::uint8_t>(from[i]); };
+                found.onlyColour = Color{at(palette, 0), at(palette, 1), at(palette, 2),
+                                         opacities.empty() ? static_cast<std::uint8_t>(kOpaque) : at(opacities, 0)};
+            }
+            return found;
         }
         rest.remove_prefix(3 * kField + length);
     }
@@ -101,9 +121,10 @@ Texture::Texture(Image image, std::string name) : m_image(std::move(image)), m_n
 Texture::~Texture() = default;
 
 Texture* Texture::fromBytes(std::string bytes, std::string name) {
-    if (auto size = checkPng(bytes)) {
-        auto* texture = make<Texture>(std::move(*size), std::move(name));
+    if (auto header = checkPng(bytes)) {
+        auto* texture = make<Texture>(std::move(header->size), std::move(name));
         texture->m_packed = std::move(bytes);
+        texture->m_onlyColour = header->onlyColour;
         return texture;
     }
     if (auto image = Image::decode(bytes)) return make<Texture>(std::move(*image), std::move(name));
@@ -113,10 +134,23 @@ Texture* Texture::fromBytes(std::string bytes, std::string name) {
 
 const Image& Texture::image() const {
     if (m_image.rgba.empty() && !m_packed.empty()) {
-        if (auto image = Image::decode(m_packed)) m_image.rgba = std::move(image->rgba);
+        m_image.rgba = unpacked();
         m_image.rgba.resize(std::size_t(m_image.width) * m_image.height * kBytesPerPixel);
     }
     return m_image;
+}
+
+// Empty where the packed pixels cannot be read.
+std::vector<std::uint8_t> Texture::unpacked() const {
+    if (const std::optional<Color> c = m_onlyColour) {
+        std::vector<std::uint8_t> pixels(std::size_t(m_image.width) * m_image.height * kBytesPerPixel);
+        for (std::size_t i = 0; i < pixels.size(); i += kBytesPerPixel) {
+            pixels[i] = c->r, pixels[i + 1] = c->g, pixels[i + 2] = c->b, pixels[i + 3] = c->a;
+        }
+        return pixels;
+    }
+    auto image = Image::decode(m_packed);
+    return image ? std::move(image->rgba) : std::vector<std::uint8_t>();
 }
 
 bool Texture::mayBeOneColour() const {
@@ -156,8 +190,8 @@ Rect Texture::drawnRect() const {
     std::optional<Image> unpacked;
     const Image* pixels = &m_image;
     if (m_image.rgba.empty() && !m_packed.empty()) {
-        unpacked = Image::decode(m_packed);
-        if (unpacked) pixels = &*unpacked;
+        unpacked = Image{m_image.width, m_image.height, this->unpacked()};
+        pixels = &*unpacked;
     }
     const std::size_t bytes = std::size_t(pixels->width) * pixels->height * kBytesPerPixel;
     // Pixels that cannot be read are taken to show all over.

@@ -42,6 +42,8 @@ public:
     // False where the picture cannot be one colour all over, told without unpacking it: a packed picture larger than
     // any packing of one colour at its size holds more than one.
     bool mayBeOneColour() const;
+    // The colour of a picture whose file says that it has no other: none where only its pixels could tell.
+    std::optional<Color> onlyColour() const { return m_onlyColour; }
     // The bounds of the pixels that show, in points from the top-left corner as texture rectangles are; empty where
     // none does. Worked out once and kept: packed pixels are unpacked for it and let go again.
     Rect drawnRect() const;
@@ -53,8 +55,11 @@ private:
     friend class Renderer;
     friend class TextureCache;
 
+    std::vector<std::uint8_t> unpacked() const;
+
     mutable Image m_image;  // without pixels while m_packed can give them
     std::string m_packed;
+    std::optional<Color> m_onlyColour;
     std::string m_name;
     mutable std::optional<Rect> m_drawn;
     std::shared_ptr<DeviceTexture> m_device;  // uploaded when first drawn

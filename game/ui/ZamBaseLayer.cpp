@@ -18,11 +18,15 @@ bool isMainMenuPanel(GAME_POPUP_STATE state) {
 }
 
 // A picture of one colour only: a sprite without a texture, which draws its colour, or one whose picture is a flat
-// fill (sampled at its corners and its middle).
+// fill (as its file says, or sampled at its corners and its middle).
 bool isFlatPicture(const Sprite& sprite, int& alpha) {
     const Texture* texture = sprite.getTexture();
     alpha = kOpaque;
     if (!texture) return true;
+    if (const std::optional<Color> colour = texture->onlyColour()) {
+        alpha = colour->a;
+        return true;
+    }
     if (!texture->mayBeOneColour()) return false;
     const Image& picture = texture->image();
     const Rect frame = sprite.getTextureRect();

@@ -1,3 +1,4 @@
+#include "engine/Texture.h"
 #include "game/character/animation/AnimationRecords.h"
 #include "tests/support/Sandbox.h"
 #include "tools/bake/Bake.h"
@@ -158,6 +159,49 @@ TEST(BakePicture, AnEmojiPlaceThatNamesNoDrawingIsAFault) {
         EXPECT_THROW(painted(line, styles), Error) << line;
     for (const char* line : {"20x20 icon ⭐", "20x20 icon redBlock", "20x20 prop 🧸 0 0 4 6"})
         EXPECT_NO_THROW(painted(line, styles)) << line;
+}
+
+// The PNG that Cairo itself writes of a canvas, to hold the baker's own against.
+Bytes cairosPng(const Canvas& canvas) {
+    Bytes bytes;
+    cairo_surface_write_to_png_stream(
+        cairo_get_target(canvas.cr()),
+        [](void* into, const unsigned char* data, unsigned length) {
+            static_cast<Bytes*>(into)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    return bytes;
+}
+
+// A picture of one colour is written with that colour as its palette's one entry. Read back, whether its pixels are
+// unpacked or made from the colour its file names, it is every pixel that Cairo's own file would give; a picture of
+// two colours is Cairo's file as it was.
+TEST(BakePicture, APictureOfOneColourReadsBackAsTheSamePixelsFromASmallerFile) {
+    const auto styles = std::make_shared<OwnStyles>();
+    for (const char* description :
+         {"640x360 fill black/45", "20x10 fill rose", "31x17 blank", "640x360 fill sky/1", "33x9 fill white/50"}) {
+        const Picture picture(description, styles);
+        const Canvas canvas(picture.size());
+        picture.paint(canvas.cr());
+        const Bytes own = canvas.png(), cairos = cairosPng(canvas);
+        EXPECT_LE(own.size(), cairos.size()) << description;
+        if (std::string_view(description).starts_with("640x360")) EXPECT_LT(own.size() * 10, cairos.size());
+
+        const auto fromCairo = engine::Image::decode(cairos), unpacked = engine::Image::decode(own);
+        ASSERT_TRUE(fromCairo && unpacked) << description;
+        EXPECT_EQ(unpacked->rgba, fromCairo->rgba) << description;
+        const engine::Ref<engine::Texture> texture = engine::Texture::fromBytes(own, description);
+        EXPECT_EQ(texture->onlyColour(), fromCairo->pixel(0, 0)) << description;
+        EXPECT_EQ(texture->image().rgba, fromCairo->rgba) << description;
+        EXPECT_EQ(texture->getPixelSize(), engine::Size(fromCairo->width, fromCairo->height)) << description;
+    }
+
+    const Picture twoColours("40x20 fill white | rect red 10x10 @5,5", styles);
+    const Canvas canvas(twoColours.size());
+    twoColours.paint(canvas.cr());
+    EXPECT_EQ(canvas.png(), cairosPng(canvas));
+    EXPECT_EQ(engine::Texture::fromBytes(canvas.png(), "two.png")->onlyColour(), std::nullopt);
 }
 
 TEST_F(BakeTest, WorksOutAScriptsShorthands) {

@@ -642,6 +642,29 @@ TEST_F(Popups, WhateverWayAWindowOpensWhatLiesBehindItIsDimmedOnce) {
     }
 }
 
+// The shade a window's script brings is a picture of one colour, which the content packs with that colour named in
+// its file: it gives way to the scene's one shade without its pixels ever being unpacked to tell that it is flat.
+TEST_F(Popups, AWindowsOwnShadeIsToldFromItsFileWithoutUnpackingIt) {
+    constexpr const char* kScriptsShade = "UI_Resources/Art/notice/1.png";  // "640x360 fill black/45"
+    game->addChild(make<ColorLayer>(kWhite), -1);
+    textureCache().removeAll();
+    auto* opened = make<ZamBaseLayer>();
+    Sprite* shade = Sprite::fromFile(kScriptsShade);
+    ASSERT_TRUE(shade);
+    ASSERT_TRUE(shade->getTexture()->onlyColour());
+    shade->setPosition(kWindowSize.center());
+    opened->addChild(shade, -1);
+    opened->addChild(make<ColorLayer>(kWhite, Size{200, 100}));
+    game->addChild(opened, zorder::kPopup, tagOf(State::Options));
+    game->setGamePopupState(State::Options);
+    sandbox::runSeconds(0.5f);
+
+    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    EXPECT_NEAR(screen.pixel(600 * kContentScale, 40 * kContentScale).r, kOpaque - kShadeBehindWindow.a, 1);
+    EXPECT_FALSE(shade->isVisible());
+    EXPECT_EQ(textureCache().footprint().pixelBytes, 0u);
+}
+
 // A window over another keeps all four edges off the head of the one behind and off that one's parts, moving as little
 // as that takes and staying on the screen; where no place near is clear, it moves to leave the head whole, else only
 // to cut fewer letters, and never to cut others instead.
