@@ -72,6 +72,9 @@ Json::Value stateOf(Call& call) {
     return list(timeText(call.now), player.gold, player.gems, exp, player.level, player.hearts);
 }
 
+constexpr const char* kTablesReadAtLogin[] = {"ShopItems",  "gameData",     "catEventSeason",
+                                              "dailyCombo", "serverFriend", "room"};
+
 }  // namespace
 
 GameService::GameService(const Options& options)
@@ -88,6 +91,12 @@ GameService::GameService(const Options& options)
             m_db.runScript(feature.schema);
             for (const Mode& mode : feature.modes) m_modes.emplace(mode.name, mode);
         }
+    });
+    // The tables that a login and the first screen's requests read are read while the game is still starting, so
+    // that its first requests do not wait for them.
+    m_readingTables = std::jthread([this] {
+        const std::scoped_lock lock(m_mutex);
+        for (const char* table : kTablesReadAtLogin) m_tables.rows(table);
     });
 }
 

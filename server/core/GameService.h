@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/Server.h"
@@ -67,6 +68,7 @@ private:
     std::vector<std::uint16_t> m_modesReceived;
     std::map<std::string, std::string> m_lastReplies;  // as JSON
     GuessBudget m_guesses;
+    std::jthread m_readingTables;  // last, so that it has ended before anything it uses goes
 };
 
 }  // namespace server
