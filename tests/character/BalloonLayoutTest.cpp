@@ -709,6 +709,45 @@ TEST(BalloonLayout, BalloonsStandApartByWhatTheirPicturesDraw) {
     for (Sprite* bubble : {front, beside, above}) layout.forget(bubble);
 }
 
+// A balloon whose picture plays a strip of frames keeps one box through it, though each frame draws a different part
+// of its square: the neighbour beside it stays where it stands rather than hop aside and back as the strip plays.
+TEST(BalloonLayout, ABalloonPlayingAStripKeepsItsNeighbourStill) {
+    constexpr int kFrameSide = 80, kClear = 20;  // pixels
+    // Two frames side by side: the first clear at its left, the second at its right.
+    Image strip{2 * kFrameSide, kFrameSide};
+    for (int y = 0; y < kFrameSide; ++y) {
+        for (int x = 0; x < 2 * kFrameSide; ++x) {
+            const bool shows = x < kFrameSide ? x >= kClear : x < 2 * kFrameSide - kClear;
+            strip.rgba.insert(strip.rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(shows ? 255 : 0)});
+        }
+    }
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    const auto frames = SpriteFrame::grid(make<Texture>(std::move(strip)), 2);
+    ASSERT_EQ(frames.size(), 2u);
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    const auto balloonAt = [&](Sprite* bubble, Point home) {
+        bubble->setAnchorPoint(kAnchorBottomLeft);
+        map->addChild(bubble);
+        layout.place(bubble, bubble, home);
+        return bubble;
+    };
+    Sprite* playing = balloonAt(make<Sprite>(frames[0].get()), {100, 100});
+    // 41 from the playing one, which is 40 points wide in every frame: nearer than the gap, it moves aside.
+    Sprite* beside = balloonAt(make<Sprite>(), {141, 100});
+    beside->setContentSize({40, 40});
+    layout.arrange();
+    const Point first = beside->getPosition();
+    EXPECT_NE(first, Point(141, 100));
+    for (int step = 1; step <= 4; ++step) {
+        playing->setDisplayFrame(frames[static_cast<std::size_t>(step % 2)].get());
+        layout.arrange();
+        EXPECT_EQ(beside->getPosition(), first) << step;
+        EXPECT_EQ(playing->getPosition(), Point(100, 100)) << step;
+    }
+    for (Sprite* bubble : {playing, beside}) layout.forget(bubble);
+}
+
 TEST(BalloonLayout, AWindowCoversWhatItDrawsButNotItsLayerOrShade) {
     const Ref<Node> screen = makeRef<Node>();
     screen->setContentSize(kWindowSize);
