@@ -41,7 +41,7 @@ void CbaseSprite::setTextureZam(Texture* texture) {
     m_picture = Picture::Applied;
 }
 
-void CbaseSprite::poolingForTextureLoad() {
+void CbaseSprite::takeLoadingStep() {
     if (m_picture == Picture::ToLoad) {
         setTextureZam();
     } else if (m_picture == Picture::Downloaded) {

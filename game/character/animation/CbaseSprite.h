@@ -22,7 +22,11 @@ public:
 
     void setTextureZam();  // asks for the picture, downloading it if need be
     void setTextureZam(Texture* texture);
-    void poolingForTextureLoad();  // takes the next step towards a picture that is not there yet
+    // Takes the next step towards a picture that is not there yet. Asked on every frame of a part still waiting for
+    // its download, which mostly has nothing to do.
+    void poolingForTextureLoad() {
+        if (m_picture == Picture::ToLoad || m_picture == Picture::Downloaded) takeLoadingStep();
+    }
     void finishDownloadTexture();
     void callbackFromAsyncAddImage(Texture* texture);
     void changeClotheAndRemoveResource();
@@ -62,6 +66,7 @@ public:
     }
 
 private:
+    void takeLoadingStep();
     void turnBy(float degrees);
     void showStripFrame(int frame);
 
