@@ -161,15 +161,22 @@ void Node::cleanup() {
 }
 
 void Node::transform() {
-    Transform& matrix = renderer().matrix();
-    matrix = matrix * nodeToParent();
+    Renderer& target = renderer();
+    const Placing& outer = target.placing();
+    if (outer.stamp != m_placedUnder) {
+        m_placedUnder = outer.stamp;
+        const Transform placed = outer.matrix * nodeToParent();
+        // The same matrix keeps its stamp, so that the children keep theirs too.
+        if (placed != m_placing.matrix) m_placing = {placed, target.newStamp()};
+    }
+    target.setPlacing(m_placing);
 }
 
 void Node::visit() {
     if (!m_visible) return;
     Renderer& target = renderer();
     // The matrix of the parent comes back from a copy rather than from a stack that grows and shrinks at each node.
-    const Transform outer = target.matrix();
+    const Placing outer = target.placing();
     transform();
     // A hidden child is passed over here, beside its z, without a call: a map holds many.
     std::size_t i = 0;
@@ -181,7 +188,7 @@ void Node::visit() {
     for (; i < m_children.size(); ++i) {
         if (m_children[i]->m_visible) m_children[i]->visit();
     }
-    target.matrix() = outer;
+    target.setPlacing(outer);
 }
 
 }  // namespace engine

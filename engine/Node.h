@@ -13,6 +13,16 @@ namespace engine {
 
 constexpr int kNoTag = -1;
 
+// A matrix of the drawing with a number of its own: two placings with one stamp hold the same matrix. A node visited
+// under the placing that it was last visited under, its place in its parent unchanged, is placed as it was then.
+struct Placing {
+    using Stamp = std::uint64_t;
+    static constexpr Stamp kNone = 0;      // no placing has it
+    static constexpr Stamp kIdentity = 1;  // the identity, where every pass of the drawing starts
+    Transform matrix;
+    Stamp stamp = kIdentity;
+};
+
 // Any int or enum serves as a tag or a z order.
 struct Number {
     template <class T>
@@ -33,46 +43,46 @@ public:
     Point getPosition() const { return m_position; }
     virtual void setPosition(Point position) {
         m_position = position;
-        m_toParentKnown = false;
+        moved();
     }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
     Point getAnchorPoint() const { return m_anchor; }
     void setAnchorPoint(Point anchor) {
         m_anchor = anchor;
-        m_toParentKnown = false;
+        moved();
     }
     Point getAnchorInPoints() const { return {m_anchor.x * m_size.width, m_anchor.y * m_size.height}; }
     // Off (layers): the position is the lower-left corner, and the anchor is only the centre of scale and rotation.
     bool isRelativeAnchorPoint() const { return m_relativeAnchor; }
     void setRelativeAnchorPoint(bool relative) {
         m_relativeAnchor = relative;
-        m_toParentKnown = false;
+        moved();
     }
     Size getContentSize() const { return m_size; }
     void setContentSize(Size size) {
         m_size = size;
-        m_toParentKnown = false;
+        moved();
     }
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
     void setScale(float scale) {
         m_scaleX = m_scaleY = scale;
-        m_toParentKnown = false;
+        moved();
     }
     void setScaleX(float scale) {
         m_scaleX = scale;
-        m_toParentKnown = false;
+        moved();
     }
     void setScaleY(float scale) {
         m_scaleY = scale;
-        m_toParentKnown = false;
+        moved();
     }
     float getRotation() const { return m_rotation; }
     void setRotation(float degreesClockwise) {
         m_rotation = degreesClockwise;
-        m_toParentKnown = false;
+        moved();
     }
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible) { m_visible = visible; }
@@ -180,11 +190,17 @@ protected:
 private:
     Node* firstChildWithTag(int tag) const;
     void placeInParent() const;  // works nodeToParent out anew
+    // After a change of the position, anchor, size, scale or rotation.
+    void moved() {
+        m_toParentKnown = false;
+        m_placedUnder = Placing::kNone;
+    }
     void insertByZ(Node* child);
 
     // What is read now and then comes first, so that what placing and drawing read lies together at the end, right
     // before the fields of the kind of node: a crowd draws thousands of nodes a frame, and each waits on its cache
-    // lines. Of those, what a visit reads of a node whose placement is kept, from its z to its children, comes last.
+    // lines. Of those, what a visit reads of a node whose placement is kept, from its z to its children, comes last;
+    // the placement in the parent is read only when the node's own is worked out anew.
     std::string m_name;
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
@@ -202,6 +218,10 @@ private:
     mutable bool m_toParentKnown = false;  // m_toParent holds for the fields above
     int m_childrenZAtMost = 0;             // no child's z is above it; kept by insertByZ; fills what the flags leave
     mutable Transform m_toParent;
+    // The placing that the node was last drawn under, and the one that it drew its own under: the first holds no
+    // stamp after a change of what places the node in its parent.
+    Placing::Stamp m_placedUnder = Placing::kNone;
+    Placing m_placing;
     std::vector<Ref<Node>> m_children;
 };
 

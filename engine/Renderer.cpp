@@ -32,11 +32,11 @@ double Renderer::deviceSeconds() const { return m_device ? m_device->seconds() :
 std::size_t Renderer::deviceBatches() const { return m_device ? m_device->batches() : 0; }
 
 void Renderer::pass(Size points, bool rasterise, const std::function<void()>& paint) {
-    auto matrices = std::exchange(m_matrices, {Transform{}});
+    auto placings = std::exchange(m_placings, {Placing{}});
     auto scissors = std::exchange(m_scissors, {Rect{{}, points * kContentScale}});
     const bool wasRasterising = std::exchange(m_rasterising, rasterise);
     paint();
-    m_matrices = std::move(matrices);
+    m_placings = std::move(placings);
     m_scissors = std::move(scissors);
     m_rasterising = wasRasterising;
 }
@@ -105,7 +105,7 @@ void Renderer::prepareQuad(Texture* texture, const Rect& source, const Rect& tar
                            PreparedQuad& quad) const {
     quad.shown = !target.empty() && color.a != 0 && !m_scissors.back().empty();
     if (!quad.shown) return;
-    const Transform& placing = m_matrices.back();
+    const Transform& placing = matrix();
     const Point p = placing.apply(target.origin()), q = placing.apply(Point{target.right(), target.y});
     const Point r = placing.apply(Point{target.x, target.top()}),
                 s = placing.apply(Point{target.right(), target.top()});
@@ -186,7 +186,7 @@ void Renderer::drawLine(Point from, Point to, Color color, float widthInPixels) 
     const Point along = (to - from) / (to - from).length();
     const Point across = Point{-along.y, along.x} * (widthInPixels / kContentScale / 2);
     const Vertex corners[] = {{from - across}, {to - across}, {to + across}, {from + across}};
-    m_matrices.emplace_back();
+    m_placings.emplace_back();
     drawFan(nullptr, corners, color);
     popMatrix();
 }

@@ -49,10 +49,16 @@ public:
     };
 
     // The current matrix, from the drawing node's points to the window's.
-    Transform& matrix() { return m_matrices.back(); }
-    Setting setting() const { return {m_matrices.back(), m_scissors.back(), m_scissors.front().height}; }
-    void pushMatrix() { m_matrices.push_back(m_matrices.back()); }
-    void popMatrix() { m_matrices.pop_back(); }
+    const Transform& matrix() const { return m_placings.back().matrix; }
+    // A matrix set here is given a stamp of its own.
+    void setMatrix(const Transform& matrix) { m_placings.back() = {matrix, ++m_lastStamp}; }
+    // The current matrix with its stamp. A placing set again, such as one that was current before, keeps its stamp.
+    const Placing& placing() const { return m_placings.back(); }
+    void setPlacing(const Placing& placing) { m_placings.back() = placing; }
+    Placing::Stamp newStamp() { return ++m_lastStamp; }
+    Setting setting() const { return {matrix(), m_scissors.back(), m_scissors.front().height}; }
+    void pushMatrix() { m_placings.push_back(m_placings.back()); }
+    void popMatrix() { m_placings.pop_back(); }
 
     // In window pixels (1280 x 720) from the lower-left corner, whatever the matrix. An inner scissor cuts the outer.
     void pushScissor(const Rect& pixels);
@@ -105,7 +111,8 @@ private:
 
     std::unique_ptr<Device> m_device;
     std::size_t m_trimmedAfter = 0;  // the device's uploads when the heap was last trimmed
-    std::vector<Transform> m_matrices{Transform{}};
+    std::vector<Placing> m_placings{Placing{}};
+    Placing::Stamp m_lastStamp = Placing::kIdentity;
     std::vector<Rect> m_scissors{Rect{{}, kWindowSize* kContentScale}};  // the first is the whole surface
     Watcher m_watcher;
     bool m_rasterising = false;

@@ -295,6 +295,7 @@ void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
     const Renderer::Setting setting = target.setting();
+    const Placing own = target.placing();
     if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
     if (setting != m_drawnUnder) {
         for (DrawnPart& drawn : m_drawn) drawn.isPlaced = drawn.isPrepared = false;
@@ -306,7 +307,7 @@ void CzamCharacter::draw() {
         DrawnPart& drawn = m_drawn[index];
         if (drawn.kind == DrawnPart::Kind::WithChildren) {
             // A part has no children of its own; should one be given some, it draws them as any sprite does.
-            target.matrix() = setting.matrix;
+            target.setPlacing(own);
             drawn.sprite->visit();
         }
         if (drawn.kind != DrawnPart::Kind::Quad || (!watched && !rasterising)) continue;
@@ -315,7 +316,7 @@ void CzamCharacter::draw() {
             looks.matrix = drawn.sprite->placed(setting.matrix);
             drawn.isPlaced = true;
         }
-        target.matrix() = looks.matrix;
+        target.setMatrix(looks.matrix);
         target.announce(*drawn.sprite);
         if (!rasterising) continue;
         if (!drawn.isPrepared) {
@@ -324,7 +325,7 @@ void CzamCharacter::draw() {
         }
         target.drawPrepared(looks.quad);
     }
-    target.matrix() = setting.matrix;
+    target.setPlacing(own);
 }
 
 void CzamCharacter::sortParts() {

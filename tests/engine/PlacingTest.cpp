@@ -26,8 +26,9 @@ Transform wholeToParent(const Node& node) {
     return twin->nodeToParent();
 }
 
-Transform wholeToWorld(const Node& node) {
-    return node.getParent() ? wholeToWorld(*node.getParent()) * wholeToParent(node) : wholeToParent(node);
+// Under `outer`, composed from the root down as drawing composes it.
+Transform wholeToWorld(const Node& node, const Transform& outer = {}) {
+    return (node.getParent() ? wholeToWorld(*node.getParent(), outer) : outer) * wholeToParent(node);
 }
 
 // One change of the kind a frame of play makes to a node.
@@ -79,13 +80,19 @@ TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
             }
             return true;
         };
+        // Now and then the tree is drawn under a matrix of its own, as into a picture, and then on the screen again.
+        const Transform outer = frame % 5 == 0 ? Transform{}.scale(0.5f, 2).translate({3, -4}) : Transform{};
         int drawn = 0;
-        renderer().rehearse([&] { root->visit(); },
-                            [&](Node& node) {
-                                ++drawn;
-                                EXPECT_TRUE(shown(node));
-                                EXPECT_EQ(renderer().matrix(), wholeToWorld(node)) << "frame " << frame;
-                            });
+        renderer().rehearse(
+            [&] {
+                if (frame % 5 == 0) renderer().setMatrix(outer);
+                root->visit();
+            },
+            [&](Node& node) {
+                ++drawn;
+                EXPECT_TRUE(shown(node));
+                EXPECT_EQ(renderer().matrix(), wholeToWorld(node, outer)) << "frame " << frame;
+            });
         ASSERT_EQ(drawn, std::ranges::count_if(all, [&](const Ref<Node>& node) { return shown(*node); }));
     }
 }

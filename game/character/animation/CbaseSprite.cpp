@@ -78,14 +78,14 @@ void CbaseSprite::visit() {
     if (!isVisible()) return;
     if (!getChildren().empty()) return Sprite::visit();
     Renderer& target = renderer();
-    const Transform outer = target.matrix();
-    drawUnder(outer, target);
-    target.matrix() = outer;
+    const Placing outer = target.placing();
+    drawUnder(outer.matrix, target);
+    target.setPlacing(outer);
 }
 
 void CbaseSprite::transform() {
-    Transform& matrix = renderer().matrix();
-    matrix = placed(matrix);
+    Renderer& target = renderer();
+    target.setMatrix(placed(target.matrix()));
 }
 
 void CbaseSprite::turnBy(float degrees) {

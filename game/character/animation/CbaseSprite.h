@@ -45,7 +45,7 @@ public:
     // Draws the part under `character`, the matrix of the character that is drawing many: the target's matrix is
     // left as the part's own, for the next part to set anew. Here, as a crowd's characters draw thousands a frame.
     void drawUnder(const Transform& character, engine::Renderer& target) {
-        target.matrix() = placed(character);
+        target.setMatrix(placed(character));
         target.announce(*this);
         Sprite::draw();
     }
