@@ -177,7 +177,11 @@ void Node::visit() {
     Renderer& target = renderer();
     // The matrix of the parent comes back from a copy rather than from a stack that grows and shrinks at each node.
     const Placing outer = target.placing();
-    transform();
+    if (outer.stamp == m_placedUnder) {
+        target.setPlacing(m_placing);
+    } else {
+        transform();
+    }
     // A hidden child is passed over here, beside its z, without a call: a map holds many.
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) {

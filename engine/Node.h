@@ -181,6 +181,9 @@ public:
     // Drawing only: a headless run draws almost no frame, so no game logic belongs here. A parent does not visit a
     // hidden child at all.
     virtual void visit();
+    // Sets the renderer's matrix to the node's own. The visit itself places again a node that this placed before,
+    // where it stood and under the same placing of its parent: so an override places the node its own way and does
+    // not call this one.
     virtual void transform();
     virtual void draw() {}
 
