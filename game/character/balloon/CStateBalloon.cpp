@@ -125,7 +125,9 @@ void moveTo(Node* node, Point position) {
 BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
 }  // namespace
 
-CStateBalloon::CStateBalloon() = default;
+// Its pictures stand on the map, and it only steers them. With nothing of its own to draw it is hidden, so that the
+// drawing passes over it as over any hidden child: a crowd holds hundreds. Its timers run all the same.
+CStateBalloon::CStateBalloon() { setVisible(false); }
 
 CStateBalloon::~CStateBalloon() { ClearSprite(); }
 
