@@ -301,17 +301,20 @@ void CzamCharacter::draw() {
         for (DrawnPart& drawn : m_drawn) drawn.isPlaced = drawn.isPrepared = false;
         m_drawnUnder = setting;
     }
-    const bool watched = target.isWatched(), rasterising = target.isRasterising();
-    if (watched || rasterising) m_drawnLooks.resize(std::max(m_drawnLooks.size(), m_drawn.size()));
-    for (std::size_t index = 0; index < m_drawn.size(); ++index) {
-        DrawnPart& drawn = m_drawn[index];
+    const bool watched = target.isWatched(), rasterising = target.isRasterising(), seen = watched || rasterising;
+    if (seen) m_drawnLooks.resize(std::max(m_drawnLooks.size(), m_drawn.size()));
+    // Held here, as drawing the parts changes neither list: a crowd's frame goes over thousands of parts.
+    const std::span<DrawnPart> parts = m_drawn;
+    DrawnLooks* const looksOfParts = m_drawnLooks.data();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        DrawnPart& drawn = parts[index];
         if (drawn.kind == DrawnPart::Kind::WithChildren) {
             // A part has no children of its own; should one be given some, it draws them as any sprite does.
             target.setPlacing(own);
             drawn.sprite->visit();
         }
-        if (drawn.kind != DrawnPart::Kind::Quad || (!watched && !rasterising)) continue;
-        DrawnLooks& looks = m_drawnLooks[index];
+        if (drawn.kind != DrawnPart::Kind::Quad || !seen) continue;
+        DrawnLooks& looks = looksOfParts[index];
         if (!drawn.isPlaced) {
             looks.matrix = drawn.sprite->placed(setting.matrix);
             drawn.isPlaced = true;
