@@ -144,7 +144,26 @@ TEST(BakePicture, ADrawingOfOurOwnOnAPaneLiesOnItsFace) {
     EXPECT_EQ(at(18, 20), 0u);
 }
 
-// Only icon, prop and pane put a drawing of ours in an emoji's place; a round button given one would letter its name.
+// A house that names a drawing of ours is a shop as one with an emoji sign is, and shows the drawing on its sign where
+// the emoji would be lettered: the two differ only on the sign, and a house without a sign differs far more.
+TEST(BakePicture, ADrawingOfOurOwnOnAHouseIsItsShopSign) {
+    const OwnStyles styles{{"block", "rect #ff0000 20x20 @10,10"}};
+    const auto house = [&](const std::string& sign) {
+        return painted("90x90 house cream coral 0 0 1 1 40 " + sign, styles);
+    };
+    const Pixels drawn = house("block"), lettered = house("⭐"), plain = house("");
+    const auto differing = [&](const Pixels& other) {
+        size_t count = 0;
+        for (size_t index = 0; index < drawn.argb.size(); ++index) count += drawn.argb[index] != other.argb[index];
+        return count;
+    };
+    EXPECT_GT(std::ranges::count(drawn.argb, 0xffff0000u), 100);
+    EXPECT_EQ(std::ranges::count(lettered.argb, 0xffff0000u), 0);
+    EXPECT_GT(differing(plain), 3 * differing(lettered));
+}
+
+// Only icon, prop, pane and house put a drawing of ours in an emoji's place; a round button given one would letter its
+// name.
 TEST(BakePicture, AStyleThatCannotShowADrawingOfOursIsAFault) {
     EXPECT_THROW(painted("20x20 round pink redBlock", {{"redBlock", "rect #ff0000"}}), Error);
     EXPECT_NO_THROW(painted("20x20 round pink | icon redBlock 60%x60%", {{"redBlock", "rect #ff0000"}}));

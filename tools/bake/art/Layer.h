@@ -27,6 +27,9 @@ struct Layer {
     std::string caption, firstNumber, size, centre;
     std::set<std::string> flags;
     std::map<std::string, std::string> options;
+    // Paints a drawing of the manifests' own, fitted to a box, where a pane's face or a shop's sign would letter the
+    // layer's text or emoji. Empty when the layer names none.
+    std::function<void(cairo_t*, Box)> drawing;
 };
 
 struct Brush {

@@ -193,14 +193,16 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
             words[1].text = forFrame(words[1].text, frame);
             words = standingDrawing(words, size, frame);
         }
-        // `pane ... NAME ...` paints that drawing on the pane's face, where a text or an emoji of the pane stands.
-        std::string onPane;
-        if (words.front().text == "pane")
+        // `pane ... NAME ...` lays that drawing on the pane's face, and `house ... NAME` on the shop's sign, where a
+        // text or an emoji of theirs would stand.
+        constexpr std::string_view kBearers[] = {"pane", "house"};
+        std::string borne;
+        if (std::ranges::count(kBearers, words.front().text))
             if (const auto own = std::ranges::find_if(
                     words.begin() + 1, words.end(),
                     [&](const Word& word) { return !word.quoted && m_ownStyles->contains(word.text); });
                 own != words.end()) {
-                onPane = own->text;
+                borne = own->text;
                 words.erase(own);
             }
         const std::string& name = words.front().text;
@@ -209,10 +211,16 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
             for (auto word = words.begin() + 1; word != words.end(); ++word)
                 if (!word->quoted && m_ownStyles->contains(forFrame(word->text, frame)))
                     throw Error(forFrame(word->text, frame) +
-                                " is a drawing of ours, which only icon, prop and pane show; " + name +
+                                " is a drawing of ours, which only icon, prop, pane and house show; " + name +
                                 " would letter its name");
-        const Layer layer(Words(words.begin() + 1, words.end()), frame,
-                          [&](const std::string& word) { return m_ownStyles->contains(word); });
+        Layer layer(Words(words.begin() + 1, words.end()), frame,
+                    [&](const std::string& word) { return m_ownStyles->contains(word); });
+        if (!borne.empty())
+            layer.drawing = [&, borne](cairo_t* on, Box place) {
+                const Saved saved(on);
+                cairo_translate(on, place.x, place.y);
+                paintLayers(on, {{{borne}, {"fit"}}}, {place.w, place.h}, frame, depth + 1, reach);
+            };
         const Box box = layer.boxIn(size);
         const Saved saved(cr);
         cairo_translate(cr, box.x, box.y);
@@ -232,18 +240,8 @@ void Picture::paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size si
                 painter(brush);
             else
                 throw Error("there is no style " + name);
-            if (!onPane.empty()) paintOnPane(brush, onPane, frame, depth, reach);
         });
     }
-}
-
-void Picture::paintOnPane(const Brush& brush, const std::string& name, int frame, int depth, const Reach* reach) const {
-    const auto& n = brush.layer.numbers;
-    const auto [plane, box] =
-        spaceOf(brush, 6, "pane takes X Y Z W D H").faceOf({n[0], n[1], n[2]}, {n[3], n[4], n[5]});
-    const Saved saved(brush.cr);
-    cairo_transform(brush.cr, &plane);
-    paintLayers(brush.cr, {{{name}, {"fit"}}}, {box.w, box.h}, frame, depth + 1, reach);
 }
 
 Bytes Picture::png() const {

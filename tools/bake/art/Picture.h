@@ -30,8 +30,6 @@ private:
     void paintFrame(cairo_t* cr, int frame, const Reach* reach = nullptr) const;  // unclipped, at the origin
     void paintLayers(cairo_t* cr, const std::vector<Words>& layers, Size size, int frame, int depth,
                      const Reach* reach) const;
-    // Paints the drawing `name` fitted to the face of the pane that `brush` paints.
-    void paintOnPane(const Brush& brush, const std::string& name, int frame, int depth, const Reach* reach) const;
     double phaseOf(int frame) const { return double(frame) / m_frames; }
 
     std::string m_description;

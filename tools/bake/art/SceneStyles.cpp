@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace bake {
 namespace {
@@ -43,6 +44,7 @@ struct Pane {
     Colour colour, edge;
     double radius = 0;
     std::string caption = {};
+    std::function<void(cairo_t*, Box)> drawing = {};  // in the caption's place
 
     void paint(const Isometric& space) const {
         const auto [plane, box] = space.faceOf(corner, extent);
@@ -51,7 +53,10 @@ struct Pane {
         roundedPath(space.cr, box, std::min(radius, box.side() / 2));
         fill(space.cr, colour);
         stroke(space.cr, edge, kEdge);
-        if (!caption.empty()) drawCaption(space.cr, caption, box.scaled(0.86), box.h, palette::ink, palette::clear);
+        if (drawing)
+            drawing(space.cr, box);
+        else if (!caption.empty())
+            drawCaption(space.cr, caption, box.scaled(0.86), box.h, palette::ink, palette::clear);
     }
 };
 
@@ -76,6 +81,9 @@ void gableRoof(const Isometric& space, Spot corner, Spot extent, Colour roof, Co
               roof.lighter(0.05 * course));
 }
 
+// A house that names a sign, as a text, an emoji or a drawing of ours, is a shop.
+bool isShopFront(const Layer& layer) { return !layer.caption.empty() || layer.drawing; }
+
 // Windows along one face of a building, and in the middle of its street side a door under an awning with a sign.
 struct Facade {
     static constexpr double kWindowWidth = 0.62, kWindowPitch = 1.15, kDoorWidth = 0.8;
@@ -91,13 +99,14 @@ struct Facade {
     }
 
     void pane(double centre, double width, double z, double height, Colour colour, double radius,
-              const std::string& caption = {}) const {
+              const std::string& caption = {}, const std::function<void(cairo_t*, Box)>& drawing = {}) const {
         Pane{at(centre - width / 2, z),
              {facesLeft ? 0 : width, facesLeft ? width : 0, height},
              colour,
              colour.edge(),
              radius,
-             caption}
+             caption,
+             drawing}
             .paint(space);
     }
 
@@ -115,10 +124,13 @@ struct Facade {
         }
     }
 
-    void paintEntrance(Colour accent, const std::string& sign) const {
+    // The sign shows the layer's text or emoji, or a drawing of ours inset as lettering would be.
+    void paintEntrance(Colour accent, const Layer& sign) const {
+        constexpr double kSignInset = 0.86;
         constexpr int kStripes = 7;
         constexpr double kAwningWidth = 1.6, kAwningDepth = 0.45;
-        pane(length / 2, kDoorWidth, 0, kDoorHeight, sign.empty() ? palette::wood : kGlass, 2);
+        const bool isShop = isShopFront(sign);
+        pane(length / 2, kDoorWidth, 0, kDoorHeight, isShop ? kGlass : palette::wood, 2);
         for (int stripe = 0; stripe < kStripes; ++stripe) {
             const double from = (length - kAwningWidth) / 2 + kAwningWidth * stripe / kStripes,
                          to = from + kAwningWidth / kStripes;
@@ -126,7 +138,10 @@ struct Facade {
                         at(from, kDoorHeight, kAwningDepth)},
                        stripe % 2 == 0 ? accent : palette::white, accent.edge());
         }
-        if (!sign.empty()) pane(length / 2, 0.95, kDoorHeight + 7, 21, palette::white, 6, sign);
+        if (!isShop) return;
+        const auto inset = [&](cairo_t* cr, Box face) { sign.drawing(cr, face.scaled(kSignInset)); };
+        pane(length / 2, 0.95, kDoorHeight + 7, 21, palette::white, 6, sign.caption,
+             sign.drawing ? std::function<void(cairo_t*, Box)>(inset) : nullptr);
     }
 };
 
@@ -156,8 +171,8 @@ void paintPane(const Brush& brush) {
     const Layer& layer = brush.layer;
     const auto& n = layer.numbers;
     const Colour colour = layer.colour(0, palette::clear);
-    Pane{{n[0], n[1], n[2]},   {n[3], n[4], n[5]}, colour, layer.colour(1, colour.edge().withAlpha(colour.a)),
-         layer.option("r", 0), layer.caption}
+    Pane{{n[0], n[1], n[2]},   {n[3], n[4], n[5]}, colour,       layer.colour(1, colour.edge().withAlpha(colour.a)),
+         layer.option("r", 0), layer.caption,      layer.drawing}
         .paint(space);
 }
 
@@ -220,7 +235,7 @@ void paintHouse(const Brush& brush) {
         space);
     space.box(corner, extent, wall, wall);
     const Spot eaves{corner.x, corner.y, extent.z};
-    if (layer.caption.empty()) {
+    if (!isShopFront(layer)) {
         gableRoof(space, eaves, {extent.x, extent.y, extent.x * 8}, accent, wall);
     } else {
         space.box({eaves.x - 0.1, eaves.y - 0.1, eaves.z}, {extent.x + 0.2, extent.y + 0.2, 5}, accent,
@@ -236,7 +251,7 @@ void paintHouse(const Brush& brush) {
         const Facade facade{space, corner, facesLeft ? extent.y : extent.x, facesLeft};
         const bool isFront = facesLeft == layer.has("left");
         facade.paintWindows(extent.z, isFront);
-        if (isFront) facade.paintEntrance(accent, layer.caption);
+        if (isFront) facade.paintEntrance(accent, layer);
     }
 }
 
