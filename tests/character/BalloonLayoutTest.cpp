@@ -25,6 +25,7 @@ constexpr float kGap = 3;                  // between balloons, which may not ov
 constexpr float kMostCovered = 1.0f / 50;  // by a control or a window
 constexpr float kMostlyCovered = 1.0f / 3;
 constexpr float kRounding = 0.01f;
+constexpr float kEdgeClearance = kGap;  // inside the window's edges but the bottom one
 
 struct Placed {
     Rect box;
@@ -38,8 +39,12 @@ bool hidesAny(Rect box, std::span<const Placed> others) {
     return std::ranges::any_of(others, [box](const Placed& other) { return hides(box, other.box, other.share); });
 }
 float costOf(Point by) { return std::abs(by.x) * 1.5f + (by.y >= 0 ? by.y : -by.y * 2); }
+Rect roomIn(Rect window) {
+    return {window.x + kEdgeClearance, window.y, window.width - 2 * kEdgeClearance, window.height - kEdgeClearance};
+}
 
 std::optional<Point> aside(Rect box, std::span<const Placed> placed, Rect window) {
+    const Rect room = roomIn(window);
     const float reach = std::max(box.width, box.height) + kGap;
     std::optional<Point> best;
     for (const Placed& each : placed) {
@@ -49,9 +54,9 @@ std::optional<Point> aside(Rect box, std::span<const Placed> placed, Rect window
         for (const Point by : candidates) {
             if (std::max(std::abs(by.x), std::abs(by.y)) > reach) continue;
             const Rect there = moved(box, by);
-            const bool inWindow = there.x >= window.x - kRounding && there.right() <= window.right() + kRounding &&
-                                  there.top() <= window.top() + kRounding &&
-                                  there.y >= std::min(box.y, window.y) - kRounding;
+            const bool inWindow = there.x >= room.x - kRounding && there.right() <= room.right() + kRounding &&
+                                  there.top() <= room.top() + kRounding &&
+                                  there.y >= std::min(box.y, room.y) - kRounding;
             if (!inWindow || hidesAny(there, placed)) continue;
             if (!best || costOf(by) < costOf(*best)) best = by;
         }
@@ -75,10 +80,11 @@ std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<
                 if (!cut) moves[index] = gone;
                 continue;
             }
+            const Rect room = roomIn(window);
             Point by;
-            if (box.right() > window.right()) by.x = window.right() - box.right();
-            if (box.x + by.x < window.x) by.x = window.x - box.x;
-            if (box.top() > window.top()) by.y = window.top() - box.top();
+            if (box.right() > room.right()) by.x = room.right() - box.right();
+            if (box.x + by.x < room.x) by.x = room.x - box.x;
+            if (box.top() > room.top()) by.y = room.top() - box.top();
             if ((by != Point{}) != cut) continue;
             if (hidesAny(moved(box, by), placed)) {
                 if (const std::optional<Point> more = aside(moved(box, by), placed, window)) {
@@ -112,28 +118,32 @@ struct Case {
 TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
     const Case cases[] = {
         {"inside", {{100, 100, 40, 40}}, {{}}},
-        {"cut by the right edge", {{620, 100, 40, 40}}, {{-20, 0}}},
-        {"cut by the left edge", {{-10, 100, 40, 40}}, {{10, 0}}},
-        {"cut by the top edge", {{100, 340, 40, 40}}, {{0, -20}}},
-        {"in the top right corner", {{630, 350, 40, 40}}, {{-30, -30}}},
+        {"cut by the right edge, it keeps the gap inside", {{620, 100, 40, 40}}, {{-23, 0}}},
+        {"cut by the left edge", {{-10, 100, 40, 40}}, {{13, 0}}},
+        {"cut by the top edge", {{100, 340, 40, 40}}, {{0, -23}}},
+        {"in the top right corner", {{630, 350, 40, 40}}, {{-33, -33}}},
+        {"nearer the edge than the gap",
+         {{599, 200, 40, 40}, {100, 319, 40, 40}, {1, 100, 40, 40}},
+         {{-2, 0}, {0, -2}, {2, 0}}},
+        {"the gap from the edges", {{597, 200, 40, 40}, {100, 317, 40, 40}, {3, 100, 40, 40}}, {{}, {}, {}}},
         {"below the bottom edge its owner is off the screen", {{100, -10, 40, 40}}, {{}}},
         {"wholly outside", {{700, 100, 40, 40}, {100, 400, 40, 40}}, {{}, {}}},
         {"on one spot the back one goes up, a gap above", {{100, 100, 40, 40}, {100, 100, 40, 40}}, {{}, {0, 43}}},
         {"a gap of three points is left", {{100, 100, 40, 40}, {143, 100, 40, 40}}, {{}, {}}},
         {"nearer, it moves to the gap", {{100, 100, 40, 40}, {141, 100, 40, 40}}, {{}, {2, 0}}},
-        {"at the top edge the back one goes aside", {{100, 320, 40, 40}, {100, 320, 40, 40}}, {{}, {43, 0}}},
+        {"at the top edge the back one goes aside", {{100, 317, 40, 40}, {100, 317, 40, 40}}, {{}, {43, 0}}},
         {"a third one on the spot goes aside",
          {{100, 100, 40, 40}, {100, 100, 40, 40}, {100, 100, 40, 40}},
          {{}, {0, 43}, {43, 0}}},
         {"one that comes in from the edge makes its own room",
          {{620, 100, 40, 40}, {590, 100, 40, 40}},
-         {{-20, 43}, {}}},
+         {{-23, 43}, {}}},
         {"boxed in at the top edge it goes down",
-         {{100, 320, 40, 40}, {57, 320, 40, 40}, {143, 320, 40, 40}, {100, 320, 40, 40}},
+         {{100, 317, 40, 40}, {57, 317, 40, 40}, {143, 317, 40, 40}, {100, 317, 40, 40}},
          {{}, {}, {}, {0, -43}}},
         {"with no room within reach it goes out of the screen rather than come near one",
-         {{100, 320, 40, 40}, {57, 320, 40, 40}, {143, 320, 40, 40}, {100, 277, 40, 40}, {100, 320, 40, 40}},
-         {{}, {}, {}, {}, {0, -400}}},
+         {{100, 317, 40, 40}, {57, 317, 40, 40}, {143, 317, 40, 40}, {100, 274, 40, 40}, {100, 317, 40, 40}},
+         {{}, {}, {}, {}, {0, -397}}},
         {"one under a control moves off it", {{100, 300, 40, 40}}, {{0, -20}}, {{90, 320, 60, 40}}},
         {"so does one that a control covers a little", {{100, 300, 40, 40}}, {{-10, 0}}, {{130, 290, 40, 60}}},
         {"one that a control covers and that finds no room goes out of the screen",
@@ -144,11 +154,11 @@ TEST(BalloonLayout, ABalloonComesInWholeAndOutOfTheWayOfItsNeighbours) {
         {"one that would come in under a control stays cut where it hides nothing",
          {{625, 100, 40, 40}},
          {{}},
-         {{595, 90, 30, 60}}},
+         {{590, 90, 35, 60}}},
         {"but not under the control", {{620, 100, 40, 40}}, {{0, -180}}, {{600, 90, 40, 60}, {560, 90, 40, 60}}},
         {"wholly above the window over one who stands in it",
          {{100, 400, 40, 40}},
-         {{0, -80}},
+         {{0, -83}},
          {},
          {{110, 320, 20, 20}}},
         {"wholly above over one who stands under a control",
@@ -356,7 +366,7 @@ protected:
 
     static constexpr Point kHome{310, 100};
     static constexpr Point kLine{0, 10};
-    static constexpr Point kInward{-5, 0};  // 10 window points on the zoomed map
+    static constexpr Point kInward{-6.5, 0};  // 13 window points on the zoomed map
     static constexpr Point kStep{-20, 0};
     BalloonLayout& layout = *BalloonLayout::getInstance();
     Ref<Node> map = makeRef<Node>();
@@ -368,9 +378,10 @@ protected:
 };
 
 TEST_F(LaidOutBalloons, TheWholeBalloonMovesInWhileTheMapShowsItsHomeAtTheEdge) {
-    // At home the bubble spans 590 to 650 of the window: 10 too far, which is 5 points on the zoomed map.
+    // At home the bubble spans 590 to 650 of the window: 10 too far, and it keeps a gap of 3 from the edge, which
+    // makes 6.5 points on the zoomed map.
     layout.arrange();
-    EXPECT_EQ(bubble->worldBox(), Rect(580, 200, 60, 40));
+    EXPECT_EQ(bubble->worldBox(), Rect(577, 200, 60, 40));
     EXPECT_EQ(bubble->getPosition(), kHome + kInward);
     EXPECT_EQ(line->getPosition(), kHome + kLine + kInward);
     EXPECT_EQ(hidden->getPosition(), kHome);
@@ -455,8 +466,8 @@ TEST_F(LaidOutBalloons, ABalloonOverSomeoneAtTheTopOfTheWindowComesDownFromAbove
     layout.place(owner, line, home + kLine);
     layout.hangOver(owner, figure);
     layout.arrange();
-    EXPECT_EQ(bubble->worldBox(), Rect(170, 320, 60, 40));
-    EXPECT_EQ(line->getPosition(), home + kLine + Point(0, -30));
+    EXPECT_EQ(bubble->worldBox(), Rect(170, 317, 60, 40));
+    EXPECT_EQ(line->getPosition(), home + kLine + Point(0, -31.5));
 
     // Once the figure has gone past the edge too, its balloon stays where it hangs.
     map->setPosition({0, 60});
@@ -621,17 +632,18 @@ TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
     panel->addChild(picture);
     map->addChild(panel);
 
-    // The picture stands 10 past the right edge, and the panel comes back by that much, again each frame.
+    // The picture stands 10 past the right edge, and the panel comes back by that and the gap of 3 it keeps from the
+    // edge, again each frame.
     BalloonLayout& layout = *BalloonLayout::getInstance();
     layout.placePanel(panel, {590, 0});
     for (int frame = 0; frame < 2; ++frame) {
         layout.arrange();
-        EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
+        EXPECT_EQ(picture->worldBox(), Rect(597, 300, 40, 40));
     }
-    // Its picture steps aside within it: now it comes back by 20.
+    // Its picture steps aside within it: now it comes back by 23.
     picture->setPosition({30, 300});
     layout.arrange();
-    EXPECT_EQ(picture->worldBox(), Rect(600, 300, 40, 40));
+    EXPECT_EQ(picture->worldBox(), Rect(597, 300, 40, 40));
 }
 
 // A panel's box is worked out from where its pictures stand, less the move they stand at, and comes back a little off.

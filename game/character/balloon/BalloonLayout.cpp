@@ -34,6 +34,9 @@ constexpr float kRounding = 0.01f;
 // A balloon flush against a control or a window reads as part of it, or as coming out from under it: the layout keeps
 // what balloons draw this far clear of them.
 constexpr float kClearance = 4;
+// One flush against the window's edge reads as cut by it: a balloon brought in from the edge, or moved aside along it,
+// keeps the gap from it that it keeps from a neighbour. The bottom edge brings nothing in (see outOfSight).
+constexpr float kEdgeClearance = kGap;
 // A figure's body, from its position in its own space.
 constexpr Rect kFigureBody{0, 0, 50, 50};
 // A picture or a figure that a balloon hangs over must show this share of itself, clear of the controls and windows.
@@ -91,18 +94,25 @@ Point outOfSight(Rect box, Rect window) { return {0, window.y - box.top() - box.
 
 float costOf(Point by) { return std::abs(by.x) * kSideCost + (by.y >= 0 ? by.y : -by.y * kDownCost); }
 
+// Where a balloon may stand whole: the window less the clearance along its edges but the bottom one.
+Rect roomIn(Rect window) {
+    return {window.x + kEdgeClearance, window.y, window.width - 2 * kEdgeClearance, window.height - kEdgeClearance};
+}
+
 Point intoWindow(Rect box, Rect window) {
+    const Rect room = roomIn(window);
     Point by;
-    if (box.right() > window.right()) by.x = window.right() - box.right();
-    if (box.x + by.x < window.x) by.x = window.x - box.x;
-    if (box.top() > window.top()) by.y = window.top() - box.top();
+    if (box.right() > room.right()) by.x = room.right() - box.right();
+    if (box.x + by.x < room.x) by.x = room.x - box.x;
+    if (box.top() > room.top()) by.y = room.top() - box.top();
     return by;
 }
 
 // Whether a box moved aside still shows whole, or no less than it did before the move.
 bool staysInWindow(Rect box, Rect before, Rect window) {
-    return box.x >= window.x - kRounding && box.right() <= window.right() + kRounding &&
-           box.top() <= window.top() + kRounding && box.y >= std::min(before.y, window.y) - kRounding;
+    const Rect room = roomIn(window);
+    return box.x >= room.x - kRounding && box.right() <= room.right() + kRounding &&
+           box.top() <= room.top() + kRounding && box.y >= std::min(before.y, room.y) - kRounding;
 }
 
 // A move aside brings one edge of the box onto the opposite edge of a placed box: its top under the other's bottom,

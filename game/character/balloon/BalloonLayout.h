@@ -38,15 +38,16 @@ public:
     // tabs and buttons, where a balloon would read as one of them.
     static Rect windowBox(const Node& screen);
 
-    // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part
-    // comes in whole, except past the bottom edge: a balloon hangs over its owner, so that one is off the screen
-    // anyway. So does a box that shows nothing while what it hangs over shows (`owners` holds, for each box, the box
-    // of that figure, or an empty one). Then a box that would lie under a control or a window, or come within a few
-    // points of a balloon nearer the front, moves beside it, by no more than its longer side and that gap. One that
-    // finds no such place goes down out of the screen, so that no balloon shows in part from under another thing;
-    // except one that the edge cuts where it hides nothing, which stays there: better cut by the edge than gone. One
-    // that an open window covers in large part goes out of the screen at once, until the window closes: its owner is
-    // under the window too, and what would show of it beside the window's controls would read as one of them.
+    // The moves, in window points, of balloons whose boxes come from the front to the back. A box that shows in part,
+    // or comes nearer the edge than the gap between balloons, comes in whole to that gap inside, except past the bottom
+    // edge: a balloon hangs over its owner, so that one is off the screen anyway. So does a box that shows nothing
+    // while what it hangs over shows (`owners` holds, for each box, the box of that figure, or an empty one). Then a
+    // box that would lie under a control or a window, or come within a few points of a balloon nearer the front, moves
+    // beside it, by no more than its longer side and that gap. One that finds no such place goes down out of the
+    // screen, so that no balloon shows in part from under another thing; except one that the edge cuts where it hides
+    // nothing, which stays there: better cut by the edge than gone. One that an open window covers in large part goes
+    // out of the screen at once, until the window closes: its owner is under the window too, and what would show of it
+    // beside the window's controls would read as one of them.
     static std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<const Rect> controls = {},
                                        std::span<const Rect> owners = {}, std::span<const Rect> windows = {});
 
