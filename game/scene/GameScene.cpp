@@ -151,6 +151,10 @@ bool isWindow(const Node& screen, Rect box, bool inPlay) {
     return area > kLargestTooltip || (!inPlay && area > 0 && screen.getZOrder() >= zorder::kPopup);
 }
 
+// A screen of the map may open a popup among its own children, at the popups' depth. A panel that carries a command
+// there is one of its controls, as the bubble of the search for a missing cat is on the HUD's top layer.
+bool isPopupOfAScreen(const Node& child) { return child.getZOrder() >= zorder::kPopup && !isKind<cUICmdTarget>(child); }
+
 // What the screen draws when it is a window; empty for the map, a hidden screen and a screen of the map.
 Rect windowBoxOf(const GameScene& scene, const Node& child) {
     if (&child == scene.getLayerMap() || !child.isVisible() || isScreenOfTheMap(child)) return {};
@@ -184,7 +188,7 @@ OverTheMap overTheMap(const GameScene& scene) {
         // A screen of the map may open a popup of its own, as the visit's HUD does its quiz's result.
         if (!ofTheMap) continue;
         for (const Ref<Node>& popup : child->getChildren()) {
-            if (popup->getZOrder() < zorder::kPopup) continue;
+            if (!isPopupOfAScreen(*popup)) continue;
             if (const Rect inner = windowBoxOf(scene, *popup); isWindow(*popup, inner, inPlay))
                 over.windows.push_back(inner);
         }
@@ -222,10 +226,11 @@ bool overlaps(Rect a, Rect b) {
 bool isHudPiece(const Node& node) { return isKind<Sprite>(node) || isKind<Label>(node); }
 
 // A picture as large as a backdrop, such as the frame laid over the game for a photo, is none: it lies under all
-// the rest, and would take with it everything that it is under.
+// the rest, and would take with it everything that it is under. Nor is one that has faded out, as the icon of a
+// reward that has flown to its counter stays there unseen for a while: it would take with it whatever it lies across.
 void addHudPiece(Node& piece, std::span<const Rect> inFront, std::vector<HudPiece>& pieces) {
     const Rect box = stacked_windows::drawnBoxOf(piece);
-    if (box.empty() || box.width * box.height > kLargestControl) return;
+    if (box.empty() || piece.getOpacity() == 0 || box.width * box.height > kLargestControl) return;
     pieces.push_back({&piece, box, std::ranges::any_of(inFront, [&](Rect window) { return overlaps(window, box); })});
 }
 
@@ -244,7 +249,7 @@ void addHudPieces(Node& node, int depth, const Node* front, std::vector<Rect>& i
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         Node& piece = **child;
         if (!piece.isVisible() || drawsNothing(piece)) continue;
-        if (depth == 1 && piece.getZOrder() >= zorder::kPopup && isKind<ZamBaseLayer>(piece)) {
+        if (depth == 1 && isPopupOfAScreen(piece) && isKind<ZamBaseLayer>(piece)) {
             if (&piece == front) addDrawnParts(piece, inFront);
             continue;
         }

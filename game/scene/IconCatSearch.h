@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/scene/ScreenArguments.h"
-#include "game/ui/UIBase.h"
+#include "game/ui/cUIScrollitem.h"
 
-class IconCatSearch : public UIBase {
+class IconCatSearch : public cUICmdTarget {
 public:
     /// While a search runs, the bubble shows the photo of the member.
     IconCatSearch(tStateIconCatSearch state, std::string memberId) : m_state(state), m_memberId(std::move(memberId)) {}

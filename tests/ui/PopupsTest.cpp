@@ -17,6 +17,7 @@
 #include "game/ui/StackedWindows.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/cUICustomScroll.h"
+#include "game/ui/cUIScrollitem.h"
 #include "tests/ui/Stage.h"
 
 #include <cstdlib>
@@ -963,27 +964,38 @@ TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
     Sprite* plate = redPiece(topMenu, kPlate, zorder::kIcon);
     Sprite* icon = redPiece(topMenu, kIcon, zorder::kIcon);
     Sprite* button = redPiece(game, kButton, zorder::kPanel);
+    // A bubble that carries a command, on a panel of its own on that layer at the depth of an icon: no popup of the
+    // layer's, but a control like the plate.
+    constexpr Rect kBubble{320, 290, 100, 50};
+    auto* bubblePanel = make<cUICmdTarget>();
+    topMenu->addChild(bubblePanel, zorder::kIcon);
+    Sprite* bubble = redPiece(bubblePanel, kBubble, 0);
+    // A reward's icon that has flown to its counter and faded out there, across the foot of the plate and the bubble.
+    redPiece(game, {290, 315, 40, 20}, zorder::kQuestIcon)->setOpacity(0);
     const auto drawnAt = [](Point at) {
         const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
         const Color pixel = screen.pixel(static_cast<int>(at.x * kContentScale),
                                          static_cast<int>((kWindowSize.height - at.y) * kContentScale));
         return pixel.g < pixel.r / 2;  // red, dimmed or not, rather than the white behind
     };
-    const Point kPlateBeside{kPlate.right() - 4, kPlate.center().y};  // above the windows' tops
-    const Point kIconBeside{kIcon.center().x, kIcon.top() - 3};       // outside the windows and the plate
+    const Point kPlateBeside{kPlate.right() - 4, kPlate.center().y};   // above the windows' tops
+    const Point kIconBeside{kIcon.center().x, kIcon.top() - 3};        // outside the windows and the plate
+    const Point kBubbleBeside{kBubble.center().x, kBubble.top() - 3};  // above the windows' tops
     const struct {
         const char* what;
         std::vector<Rect> behind;  // windows under the one in front
         Rect front;
-        bool plateDrawn;
+        bool plateDrawn, bubbleDrawn;
     } cases[] = {
-        {"no window", {}, {}, true},
-        {"the window in front across the plate", {}, {120, 40, 400, 290}, false},
-        {"the window in front meeting the plate's foot", {}, {120, 40, 400, 281.5f}, true},
-        {"a window behind across the plate", {{120, 40, 400, 290}}, {240, 100, 160, 120}, false},
-        {"a window behind meeting the plate's foot", {{120, 40, 400, 281.5f}}, {240, 100, 160, 120}, true},
+        {"no window", {}, {}, true, true},
+        {"the window in front across the plate", {}, {120, 40, 400, 290}, false, false},
+        {"the window in front meeting the plate's foot", {}, {120, 40, 400, 281.5f}, true, false},
+        {"the window in front below the bubble", {}, {120, 40, 400, 248.5f}, true, true},
+        {"the window in front across the bubble's foot", {}, {120, 40, 400, 260}, true, false},
+        {"a window behind across the plate", {{120, 40, 400, 290}}, {240, 100, 160, 120}, false, false},
+        {"a window behind meeting the plate's foot", {{120, 40, 400, 281.5f}}, {240, 100, 160, 120}, true, false},
     };
-    for (const auto& [what, behind, front, plateDrawn] : cases) {
+    for (const auto& [what, behind, front, plateDrawn, bubbleDrawn] : cases) {
         SCOPED_TRACE(what);
         std::vector<Node*> windows;
         for (const Rect& body : behind) windows.push_back(openWindow(body, State::Options));
@@ -992,12 +1004,14 @@ TEST_F(Popups, TheWindowInFrontLeavesOutWhatItCutsOfTheHud) {
         sandbox::runFrames(1);
         EXPECT_EQ(drawnAt(kPlateBeside), plateDrawn) << "the plate beside the window";
         EXPECT_EQ(drawnAt(kIconBeside), plateDrawn) << "the icon on the plate";
+        EXPECT_EQ(drawnAt(kBubbleBeside), bubbleDrawn) << "the bubble on a panel of its own";
         EXPECT_TRUE(drawnAt(kButton.center())) << "a button the window leaves whole";
-        for (const Sprite* piece : {plate, icon, button}) EXPECT_TRUE(piece->isVisible());
+        for (const Sprite* piece : {plate, icon, button, bubble}) EXPECT_TRUE(piece->isVisible());
         for (Node* window : windows) window->removeFromParent();
         game->setGamePopupState(State::Play);
         sandbox::runFrames(1);
         EXPECT_TRUE(drawnAt(kPlateBeside)) << "once the windows have closed";
+        EXPECT_TRUE(drawnAt(kBubbleBeside)) << "the bubble, once the windows have closed";
     }
 }
 
