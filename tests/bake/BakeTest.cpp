@@ -2,6 +2,7 @@
 #include "game/character/animation/AnimationRecords.h"
 #include "tests/support/Sandbox.h"
 #include "tools/bake/Bake.h"
+#include "tools/bake/Syntax.h"
 #include "tools/bake/art/Picture.h"
 
 #include <gmock/gmock.h>
@@ -383,6 +384,72 @@ TEST_F(BakeTest, ADrawingThatDoesNotFitItsSizeIsAFault) {
             "art/f.art:2: the drawing does not fit its size 48x40: it reaches 20 over the top",
             "art/f.art:4: the drawing does not fit its size 20x40: it reaches 13 over the left, 13 over the right",
             "art/f.art:8: the drawing does not fit its size 48x64: it reaches 9 over the top in frame 2"));
+}
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> codePointsOf(std::string_view text) {
+    std::vector<char32_t> points;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = 1; next < length && at + next < text.size(); ++next)
+            point = point << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
+// A picture from the emoji font, other than the coin, the gem and the heart that the bars show as their own. In a
+// quoted text the lettering's own fonts draw the older symbols (★, ♪); only the emoji planes come in colour there.
+bool isStockEmoji(std::string_view word, bool quoted = false) {
+    constexpr std::array<char32_t, 3> kCurrencies{U'\U0001FA99', U'\U0001F48E', U'\U0001F497'};
+    return std::ranges::any_of(codePointsOf(word), [&](char32_t point) {
+        const bool symbol = (point >= 0x2300 && point < 0x2400) || (point >= 0x2600 && point < 0x27C0) ||
+                            (point >= 0x2B00 && point < 0x2C00);
+        return (point >= 0x1F000 || (symbol && !quoted)) && std::ranges::find(kCurrencies, point) == kCurrencies.end();
+    });
+}
+
+// The stock emoji that a manifest line or a script's art puts among the pictures; a silhouette tinted in one colour
+// is not a picture in another hand.
+void stockEmojiIn(const std::string& origin, std::string_view line, std::vector<std::string>& found) {
+    for (const Words& part : partsOf(line)) {
+        if (std::ranges::any_of(part, [](const Word& word) { return word.text.starts_with("tint="); })) continue;
+        for (const Word& word : part)
+            if (isStockEmoji(word.text, word.quoted)) found.push_back(origin + ": " + word.text);
+    }
+}
+
+// The tabs, buttons, menus and status lines show the game's own drawings, and the emoji font only the currencies
+// among them. The map's furniture and streets, and the sampler of styles, are no screen's controls.
+TEST(BakeContent, ScreensShowNoStockEmojiBesideTheDrawnIcons) {
+    const fs::path content = fs::path(sandbox::sourceDirectory()) / "content";
+    std::vector<std::string> found;
+    for (const Source& manifest : sourcesIn(content, "art", ".art")) {
+        if (manifest.name.starts_with("art/map/") || manifest.name == "art/kit.art") continue;
+        for (const Line& line : linesOf(manifest)) stockEmojiIn(line.origin, line.text, found);
+    }
+    const std::string kArt = "art=\"";
+    for (const Source& script : sourcesIn(content, "ui", ".xml")) {
+        int number = 0;
+        for (const std::string& line : split(script.text, '\n')) {
+            ++number;
+            for (size_t at = line.find(kArt); at != std::string::npos; at = line.find(kArt, at + 1)) {
+                const size_t from = at + kArt.size();
+                stockEmojiIn(script.origin(number), std::string_view(line).substr(from, line.find('"', from) - from),
+                             found);
+            }
+        }
+    }
+    for (const Source& table : sourcesIn(content, "tables", ".csv")) {
+        if (table.text.find("<_emoji>") == std::string::npos) continue;
+        int number = 0;
+        for (const std::string& line : split(table.text, '\n'))
+            if (++number, !line.starts_with('#') && isStockEmoji(line)) found.push_back(table.origin(number));
+    }
+    EXPECT_THAT(found, IsEmpty());
 }
 
 }  // namespace
