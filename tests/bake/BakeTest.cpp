@@ -99,13 +99,15 @@ TEST(BakePicture, PlacesLayersFromTheLowerLeftAndPicksByFrame) {
     EXPECT_EQ(at(15, 5), 0u);
 }
 
-// A drawing of our own stands in for an emoji, shrunk into the icon's place: here a square of 20 points into 5. A
-// strip may show it in one frame and an emoji in the next.
+// A drawing of our own stands in for an emoji, shrunk into the icon's place: here a square of 20 points into 5,
+// which it fills nearly to its edges, as an emoji would. A strip may show it in one frame and an emoji in the next.
 TEST(BakePicture, AnIconOfAnOwnDrawingFitsThatDrawingToItsPlace) {
     const Pixels pixels =
         painted("10x10 frames=2 icon [block,⭐] 5x5 @2.5,7.5", {{"block", "rect #ff0000 20x20 @10,10"}});
     const auto at = [&](int x, int y) { return pixels.at(x, y); };
     EXPECT_EQ(at(5, 5), 0xffff0000);
+    EXPECT_EQ(at(1, 5), 0xffff0000);
+    EXPECT_EQ(at(8, 8), 0xffff0000);
     EXPECT_EQ(at(12, 5), 0u);
     EXPECT_EQ(at(5, 12), 0u);
     EXPECT_NE(at(25, 5), 0xffff0000);

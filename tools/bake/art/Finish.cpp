@@ -76,9 +76,12 @@ bool needsFinish(const Brush& brush) {
            layer.options.contains("outline") || layer.options.contains("tint");
 }
 
-// Makes whatever `paint` draws next fill the box. A trial on a spare canvas shows how large that is.
+// Makes whatever `paint` draws next fill the box. A trial on a spare canvas shows how large that is. Bare, the
+// margin is a small share of a small box, so that a drawing in an emoji's place of 13 points stands about as large
+// as the emoji would, which fills it; a sticker's edge keeps the full margin round it.
 void fitToBox(const Brush& brush, const std::function<void(const Brush&)>& paint) {
-    constexpr double kMargin = 2, kLargest = 1.7;
+    constexpr double kMargin = 2, kMarginShare = 1.0 / 32, kLargest = 1.7;
+    const bool edged = brush.layer.options.contains("outline") || brush.layer.has("shadow");
     cairo_surface_t* trial = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(trial), &cairo_destroy);
     cairo_surface_destroy(trial);
@@ -86,7 +89,7 @@ void fitToBox(const Brush& brush, const std::function<void(const Brush&)>& paint
     Box ink;
     cairo_recording_surface_ink_extents(trial, &ink.x, &ink.y, &ink.w, &ink.h);
     if (ink.side() <= 0) return;
-    const Box room = brush.box.inset(kMargin);
+    const Box room = brush.box.inset(edged ? kMargin : std::min(kMargin, brush.box.side() * kMarginShare));
     const double scale = std::min({room.w / ink.w, room.h / ink.h, kLargest});
     cairo_translate(brush.cr, room.centre().x, room.centre().y);
     cairo_scale(brush.cr, scale, scale);
