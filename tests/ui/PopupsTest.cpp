@@ -1101,3 +1101,31 @@ TEST_F(Popups, AWindowsFrameShowsWholeUnderWhatItsScreenLaysOverIt) {
         panel->removeFromParent();
     }
 }
+
+// A picture laid over a window's head, to hide the rows that scroll under it, shows what the window shows there: its
+// rounded corners and outline too, not a flat edge across them.
+TEST_F(Popups, ACoverOverAWindowsHeadShowsTheWindowsOwnTop) {
+    struct Cover {
+        const char* window;
+        const char* cover;
+    };
+    constexpr Cover kCovers[] = {{"Image_UI/phone/main_back.png", "Image_UI/phone/main_back_top.png"}};
+    constexpr int kTolerance = 8;  // of a colour channel or the opacity, for the soft edges
+    for (const auto& [windowName, coverName] : kCovers) {
+        const cZamSprite* window = ZamUtility::initZamSprite(windowName);
+        const cZamSprite* cover = ZamUtility::initZamSprite(coverName);
+        ASSERT_TRUE(window && cover) << coverName;
+        const Image& under = window->getTexture()->image();
+        const Image& over = cover->getTexture()->image();
+        ASSERT_EQ(over.width, under.width) << coverName;
+        int differing = 0;
+        for (int y = 0; y < over.height; ++y) {
+            for (int x = 0; x < over.width; ++x) {
+                const Color a = under.pixel(x, y), b = over.pixel(x, y);
+                const auto off = [](int p, int q) { return std::abs(p - q) > kTolerance; };
+                differing += off(a.a, b.a) || (a.a > 0 && (off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b)));
+            }
+        }
+        EXPECT_EQ(differing, 0) << coverName << " differs from the top of " << windowName;
+    }
+}
