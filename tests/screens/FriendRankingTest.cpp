@@ -1,0 +1,53 @@
+// How a row of the friend ranking lays out its place, portrait, level and name.
+#include <gtest/gtest.h>
+
+#include "game/screens/social/cUIFriendRanking.h"
+#include "tests/ui/Stage.h"
+
+namespace {
+
+class FriendRanking : public Stage {};
+
+// The friend's portrait stands in the level's line, before it, and touches no text nor the medal of the row.
+TEST_F(FriendRanking, ARowsPortraitStandsBesideItsLevel) {
+    constexpr struct {
+        const char *place, *level, *gender, *nickname;
+    } kRows[] = {
+        {"1", "7", "0", "布丁"}, {"2", "99", "1", "抹茶"}, {"3", "3", "1", "阿虎"}, {"12", "15", "0", "可可店長"}};
+    for (const auto& [place, level, gender, nickname] : kRows) {
+        auto* row = make<cUIFriendRankingDP>(PlistRow{
+            {"ranking", place}, {"social_id", "0"}, {"nickname", nickname}, {"level", level}, {"gender", gender}});
+        game->addChild(row);
+        const std::string levelText = std::string("Lv.") + level;
+        const std::vector<Label*> labels = allVisible<Label>(row);
+        const auto levelLabel = std::ranges::find(labels, levelText, &Label::getString);
+        ASSERT_NE(levelLabel, labels.end()) << place;
+        const Rect levelBox = (*levelLabel)->nodeToWorld().apply((*levelLabel)->textRect());
+
+        const char* portraitName = std::string(gender) == "0" ? "sex_female_17" : "sex_male_17";
+        std::vector<Sprite*> pictures = allVisible<Sprite>(row);
+        const auto portrait = std::ranges::find_if(pictures, [&](const Sprite* picture) {
+            return picture->getTexture()->name().find(portraitName) != std::string::npos;
+        });
+        ASSERT_NE(portrait, pictures.end()) << place;
+        const Rect box = (*portrait)->nodeToWorld().apply((*portrait)->drawnBox());
+
+        EXPECT_LT(box.right(), levelBox.x) << place;
+        EXPECT_GT(box.center().y, levelBox.y) << place;
+        EXPECT_LT(box.center().y, levelBox.top()) << place;
+        for (const Label* label : labels) {
+            EXPECT_FALSE(box.intersects(label->nodeToWorld().apply(label->textRect())))
+                << place << ": " << label->getString();
+        }
+        for (const Sprite* picture : pictures) {
+            const Rect other = picture->nodeToWorld().apply(picture->drawnBox());
+            const bool holds =
+                other.x <= box.x && other.y <= box.y && other.right() >= box.right() && other.top() >= box.top();
+            if (picture == *portrait || holds) continue;  // the row's own card holds it
+            EXPECT_FALSE(box.intersects(other)) << place << ": " << picture->getTexture()->name();
+        }
+        row->removeFromParent();
+    }
+}
+
+}  // namespace
