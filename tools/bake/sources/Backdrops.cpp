@@ -4,7 +4,9 @@
 #include "game/map/Scenery.h"
 #include "tools/bake/art/Isometric.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace bake {
@@ -42,6 +44,43 @@ bool bordersOnGap(TilePos tile, const std::set<TilePos>& painted) {
     return std::ranges::any_of(neighbours, [&](TilePos other) { return isOnMap(other) && !painted.contains(other); });
 }
 
+// What a cutting of that size, standing on its tile's bottom corner, covers of the picture; y up.
+Box coverOf(TilePos tile, Size size) {
+    const Point place = placeOf(tile);
+    return {place.x - size.w / 2, place.y, size.w, size.h};
+}
+
+// The least cutting that stands on `tile` and covers all that `box` covers.
+Size reaching(TilePos tile, Box box, Size from) {
+    const Point place = placeOf(tile);
+    const double halfWidth = std::max({from.w / 2, place.x - box.x, box.x + box.w - place.x});
+    return {2 * halfWidth, std::max(from.h, box.y + box.h - place.y)};
+}
+
+// A front piece that would hide walkers is left out, and the ground tiles show there; but the picture may have a
+// roof or a tree there, which stands up from further down. Of the back pieces that stand no higher on the screen, the
+// one that grows least to reach over the piece left out does so: behind the walkers, the picture shows whole.
+void reachOverLeftOut(const std::vector<SceneryPiece>& pieces, const std::set<TilePos>& painted,
+                      std::map<TilePos, Size>& sizes) {
+    for (const SceneryPiece& left : pieces) {
+        if (painted.contains(left.tile)) continue;
+        const Box gap = coverOf(left.tile, kPiece);
+        Size* best = nullptr;
+        Size bestSize;
+        double leastGrowth = 0;
+        for (auto& [tile, size] : sizes) {
+            if (placeOf(tile).y > gap.y) continue;
+            const Size grown = reaching(tile, gap, size);
+            const double growth = grown.w * grown.h - size.w * size.h;
+            if (best && growth >= leastGrowth) continue;
+            best = &size;
+            bestSize = grown;
+            leastGrowth = growth;
+        }
+        if (best) *best = bestSize;
+    }
+}
+
 // In a manifest a negative length counts from the far edge.
 std::string length(double value, double whole) {
     return std::to_string(std::lround(value < 0 ? value - whole : value));
@@ -61,12 +100,19 @@ void cut(Gallery& gallery, const Scenery& scenery, const std::string& map) {
     std::set<TilePos> painted;
     for (const SceneryPiece& piece : pieces)
         if (!wouldHideWalkers(scenery, piece)) painted.insert(piece.tile);
+    // Of the back pieces.
+    std::map<TilePos, Size> sizes;
+    for (const SceneryPiece& piece : pieces) {
+        if (piece.depth == SceneryDepth::Back)
+            sizes[piece.tile] = bordersOnGap(piece.tile, painted) ? kWidePiece : kPiece;
+    }
+    reachOverLeftOut(pieces, painted, sizes);
 
     for (const SceneryPiece& piece : pieces) {
         const bool isBack = piece.depth == SceneryDepth::Back;
         const std::string path = "Background/" + map + "/" + map + (isBack ? "_back:" : "_front:") +
                                  scenery.picturePrefix + std::to_string(piece.picture);
-        const Size size = isBack && bordersOnGap(piece.tile, painted) ? kWidePiece : kPiece;
+        const Size size = isBack ? sizes.at(piece.tile) : kPiece;
         gallery.add(path, painted.contains(piece.tile) ? cutting(style, piece.tile, size) : "2x2 blank", style);
     }
 }
