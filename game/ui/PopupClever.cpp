@@ -154,13 +154,13 @@ void PopupClever::goCombine() {
     }
     if (m_priceLabel) addRow(iconOf(m_priceType), m_priceLabel, kPriceRowPosition);
     addMessage();
+    if (m_layout == CleverLayout::Purchase && m_yes) {
+        const Size button = m_yes->getContentSize();
+        addLabel(m_yes, IntToStr(m_cost), kCostText,
+                 {button.width * kCostPlaceOnButton.x, button.height * kCostPlaceOnButton.y});
+        if (large && m_no) m_no->setPosition(kLargeClosePosition + m_no->getContentSize().center());
+    }
     layBoard();
-
-    if (m_layout != CleverLayout::Purchase || !m_yes) return;
-    const Size button = m_yes->getContentSize();
-    addLabel(m_yes, IntToStr(m_cost), kCostText,
-             {button.width * kCostPlaceOnButton.x, button.height * kCostPlaceOnButton.y});
-    if (large && m_no) m_no->setPosition(kLargeClosePosition + m_no->getContentSize().center());
 }
 
 void PopupClever::open(int z, Entrance entrance) {
@@ -195,6 +195,8 @@ void PopupClever::layBoard() {
     if (!m_background) return;
     m_board = layNoticeBoard(*this, *m_background, {m_background, m_notice, m_shade, m_yes, m_no},
                              m_size == CleverSize::Large ? NoticeBoards::Large : NoticeBoards::Normal);
+    // The window may have moved to keep its picture centred; the shade stays over the whole screen.
+    if (m_shade) m_shade->setPosition(-getPosition());
 }
 
 void PopupClever::setMainLabelPosition(Point position) {

@@ -3,6 +3,7 @@
 #include "game/core/ZamUtility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 Label* makeLabel(const std::string& text, const TextStyle& style, Point position) {
@@ -71,9 +72,11 @@ namespace {
 // The heights of the notice boards, as wide as the window less its rims, and the margin round what they hold.
 constexpr float kNoticeBoardHeights[] = {44, 55, 66, 77, 88, 99, 110, 121, 132, 143, 154, 165, 176};
 constexpr float kNoticeBoardMargin = 9;
-// The boards stand above the buttons and below the title's band.
+// The boards stand above the buttons and below the title's band, both measured from the window's foot and top.
 constexpr float kNoticeBoardFloor = 53;
 constexpr float kNoticeBoardBelowTop = 38;
+// The window's foot rises and its head comes down by steps of its pictures' heights.
+constexpr float kNoticeWindowStep = 11;
 /// A picture still downloading is taken for one of this side.
 constexpr float kDownloadingPictureSide = 48;
 
@@ -93,16 +96,44 @@ Rect coverOf(const Node& child) {
     return child.boundingBox();
 }
 
+/// Draws the window's picture with its foot `lift` above the window's own and its head `drop` below it, carries the
+/// parts of its frame that stand on the foot or hang from the head along, and moves the window so that its picture
+/// keeps the place it was centred at.
+void fitNoticeWindow(Node& window, cZamSprite& background, std::initializer_list<Node*> frame, NoticeBoards size,
+                     float lift, float drop) {
+    const float full = window.getContentSize().height;
+    const Rect was = background.boundingBox();
+    const float raised = lift - was.y, lowered = drop - (full - was.top());
+    if (raised == 0 && lowered == 0) return;
+    const char* family = size == NoticeBoards::Large ? "clever_window_large" : "clever_window";
+    const int height = static_cast<int>(full - lift - drop);
+    if (!background.initWithTexture(
+            ZamUtility::initTexture(format("UI_Resources/Image_PopUp/%s_%d.png", family, height))))
+        return;
+    background.setPositionY(background.getPosition().y + lift - background.boundingBox().y);
+    const float foot = was.y + kNoticeBoardFloor, head = was.top() - kNoticeBoardBelowTop;
+    for (Node* part : frame) {
+        if (!part || part == &background) continue;
+        const Rect box = part->boundingBox();
+        if (box.top() <= foot) part->setPositionY(part->getPosition().y + raised);
+        if (box.y >= head) part->setPositionY(part->getPosition().y - lowered);
+    }
+    window.setPositionY(window.getPosition().y - (raised - lowered) / 2);
+}
+
 }  // namespace
 
-cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame,
+cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initializer_list<Node*> frame,
                            NoticeBoards size) {
     std::optional<Rect> held;
     for (const auto& child : window.getChildren()) {
         if (!child->isVisible() || std::ranges::find(frame, child.get()) != frame.end()) continue;
         if (const Rect cover = coverOf(*child); !cover.empty()) held = held ? united(*held, cover) : cover;
     }
-    if (!held) return nullptr;
+    if (!held) {
+        fitNoticeWindow(window, background, frame, size, 0, 0);
+        return nullptr;
+    }
 
     // The least board that holds it all, or else the tallest that the window has room for.
     const float needed = held->height + 2 * kNoticeBoardMargin;
@@ -115,6 +146,15 @@ cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list
     }
     const float lowest = kNoticeBoardFloor + height / 2;
     const float centre = std::clamp(held->center().y, lowest, std::max(lowest, ceiling - height / 2));
+
+    // No empty band is left between the board and the buttons, nor between the title's band and the board: the foot
+    // rises under the board and the head comes down over it.
+    const auto steps = [](float room) {
+        return std::max(0.f, std::floor(room / kNoticeWindowStep)) * kNoticeWindowStep;
+    };
+    fitNoticeWindow(window, background, frame, size, steps(centre - height / 2 - kNoticeBoardFloor),
+                    steps(ceiling - (centre + height / 2)));
+
     const Point place =
         background.convertToNodeSpace(window.convertToWorldSpace({window.getContentSize().width / 2, centre}));
     const char* family = size == NoticeBoards::Large ? "clever_board_large" : "clever_board";

@@ -50,8 +50,13 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
 /// The notice windows' board under white lettering, laid as the least of a few heights that holds what stands in the
 /// window (its visible children but the parts of its `frame`) with a margin round it, kept between the window's
 /// buttons and its title. Drawn on `background`, under all else; null when nothing stands there.
+/// The window's foot then rises under the board and its head comes down over it, by steps of the heights of its
+/// pictures ("UI_Resources/Image_PopUp/clever_window[_large]_HEIGHT"), with the parts of the frame that stand on the
+/// foot (the buttons) or hang from the head (the title, a close button), so that no empty band lies round the board;
+/// the window moves to stay centred where it was. Laying again, after more was added, starts from the window as it
+/// was laid last.
 enum class NoticeBoards { Normal, Large };
-cZamSprite* layNoticeBoard(Node& window, Node& background, std::initializer_list<const Node*> frame, NoticeBoards size);
+cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initializer_list<Node*> frame, NoticeBoards size);
 
 /// Sets a title that stands at the left of a window's band on a plate of a deeper shade of the band, so that it reads
 /// as the window's name tag rather than as loose letters. The title keeps its place; the plate, stretched to it, lies

@@ -276,14 +276,20 @@ TEST_F(Popups, TheGeneralPopupAnswersAfterItHasClosed) {
 }
 
 // A short message is not left at the top of a tall slab: the board holds the message and what stands with it, with a
-// margin round them and not much more, clear of the buttons and the title.
+// margin round them and not much more, clear of the buttons and the title. Nor is an empty band left between the board
+// and the buttons or the title: the window's foot comes up under the board and its head comes down over it, with the
+// buttons and the title on them, and the window stays in the middle of the screen.
 TEST_F(Popups, TheGeneralPopupsBoardIsAsTallAsWhatStandsOnIt) {
     constexpr float kLeastMargin = 4, kMostSpare = 2 * 9 + 11;  // the margins and one step of the boards' heights
+    constexpr float kMostBand = 3 + 11 + 1;   // the gap over the buttons, one step of the window's heights, rounding
+    constexpr float kMostFoot = 17 + 1;       // the buttons' height over the window's foot, as the script lays them
+    constexpr float kMostHead = 38 + 11 + 1;  // the title's band, one step of the window's heights, rounding
     const struct {
         const char* name;
         const char* message;
         bool point, price, picture;
         CleverSize size = CleverSize::Normal;
+        CleverLayout layout = CleverLayout::OkCancel;
     } cases[] = {
         {"one-line", "裝潢點數不足", false, false, false},
         {"two-lines", "截圖已完成儲存，\n請在相本裡確認。", false, false, false},
@@ -294,10 +300,12 @@ TEST_F(Popups, TheGeneralPopupsBoardIsAsTallAsWhatStandsOnIt) {
         {"picture", "獲得特別獎勵!", false, false, true},
         {"large", "已沒有空間養育小孩, 想再養育更多小孩的話\n請使用寶石增加養育空間。", false, false, false,
          CleverSize::Large},
+        {"large-purchase", "已沒有空間養育小孩, 想再養育更多小孩的話\n請使用寶石增加養育空間。", false, false, false,
+         CleverSize::Large, CleverLayout::Purchase},
     };
     constexpr const char* kPicture = "UI_Resources/Image_UI/gold_m-hd.png";
     for (const auto& c : cases) {
-        auto* popup = make<PopupClever>(c.message, POPUP_BTN_CNT::Two);
+        auto* popup = make<PopupClever>(c.message, POPUP_BTN_CNT::Two, c.layout);
         popup->setPopBgSize(c.size);
         if (c.point) popup->initPoint(POPUP_POINT_TYPE::Gold, 120);
         if (c.price) popup->initPrice(POPUP_PRICE_TYPE::Hearts, "15");
@@ -323,18 +331,38 @@ TEST_F(Popups, TheGeneralPopupsBoardIsAsTallAsWhatStandsOnIt) {
             held = Rect(left, bottom, std::max(held->right(), box.right()) - left,
                         std::max(held->top(), box.top()) - bottom);
         };
+        // The texts that stand on the board, not the cost printed on a button.
+        std::vector<const Label*> texts;
         for (const Label* label : allVisible<Label>(popup))
-            if (!label->getString().empty()) hold(label->nodeToWorld().apply(label->textRect()));
+            if (!label->getString().empty() && !dynamic_cast<const cUIButton*>(label->getParent()))
+                texts.push_back(label);
+        for (const Label* label : texts) hold(label->nodeToWorld().apply(label->textRect()));
         for (const Sprite* picture : named(kPicture)) hold(picture->worldBox());
         ASSERT_TRUE(held) << c.name;
         EXPECT_GE(held->y - board.y, kLeastMargin) << c.name;
         EXPECT_GE(board.top() - held->top(), kLeastMargin) << c.name;
         EXPECT_LE(board.height - held->height, kMostSpare) << c.name;
-        for (const cUIButton* button : allVisible<cUIButton>(popup))
-            EXPECT_LE(button->worldBox().top(), board.y) << c.name << ": " << button->getName();
+        const std::vector<const Sprite*> windows = named("clever_window");
+        ASSERT_EQ(windows.size(), 1u) << c.name;
+        const Rect window = windows[0]->worldBox();
+        EXPECT_NEAR(window.center().y, ZamUtility::getPointCenterOfWindow().y, 1) << c.name;
+        EXPECT_LE(window.top() - board.top(), kMostHead) << c.name;
+        for (const Sprite* title : named("title_notice")) {
+            EXPECT_GE(title->worldBox().y, board.top()) << c.name;
+            EXPECT_LE(title->worldBox().top(), window.top()) << c.name;
+        }
+        for (const cUIButton* button : allVisible<cUIButton>(popup)) {
+            const Rect box = button->worldBox();
+            EXPECT_TRUE(window.contains(box.origin()) && window.contains({box.right(), box.top()}))
+                << c.name << ": " << button->getName();
+            if (box.y > board.center().y) continue;  // a close button in the corner
+            EXPECT_LE(box.top(), board.y) << c.name << ": " << button->getName();
+            EXPECT_LE(board.y - box.top(), kMostBand) << c.name << ": " << button->getName();
+            EXPECT_LE(box.y - window.y, kMostFoot) << c.name << ": " << button->getName();
+        }
         // Every text stands on the board's one colour.
         const Color colour = colourAt(*boards[0], board.center());
-        for (const Label* label : allVisible<Label>(popup)) {
+        for (const Label* label : texts) {
             const Rect text = label->nodeToWorld().apply(label->textRect());
             for (const Point corner : {text.origin(), Point{text.right(), text.top()}}) {
                 ASSERT_TRUE(board.contains(corner)) << c.name << ": " << label->getString();
