@@ -105,6 +105,7 @@ void UIFriendShop::createControl(UIResource* resource) {
     if (id == "bbs_alarm") m_guestBook = button(&UIFriendShop::onBtnGuestBook);
     if (id == "btn_autoclean") addAutoTrashButton(*resource);
     if (id == "img_carecount") addCareCounter(*resource);
+    if (id == "img_albacount") addSprite(*resource);
     if (id == "numone") m_albaUnits = addSprite(*resource);
     if (id == "numten") m_albaTens = addSprite(*resource);
     if (m_quizActive) addQuizControl(*resource);
