@@ -39,6 +39,7 @@ public:
         const Rect band{header.x + kEdgeWidth, header.y, header.width - 2 * kEdgeWidth, header.height - kEdgeWidth};
         addPanel(band, kAccent, kAccent, kRadius - kEdgeWidth);
         addBox({band.x, band.y, band.width, band.height / 2}, kAccent);
+        addScallops(band);
         addText(title, header.center(), kTextSize, kWhite);
 
         const float buttonsTop = card.y + kGap + kButtonHeight;
@@ -59,6 +60,18 @@ public:
     }
 
     bool ccTouchBegan(const Touch&) override { return true; }
+
+private:
+    // The head band hangs over the sheet in a row of half-rounds, as the game's own window heads end.
+    void addScallops(Rect band) {
+        constexpr float kDiameter = 10;
+        const int count = static_cast<int>(band.width / kDiameter);
+        const float start = band.x + (band.width - count * kDiameter) / 2;
+        for (int index = 0; index < count; ++index) {
+            const Rect round{start + index * kDiameter, band.y - kDiameter / 2, kDiameter, kDiameter};
+            addPanel(round, kAccent, kAccent, kDiameter / 2);
+        }
+    }
 };
 
 // How far a pixel's centre lies outside a rounded box (negative inside), the box inset by `inset` all round.

@@ -71,3 +71,34 @@ TEST_F(PhoneDialogs, AQuestionStandsWholeOnTheScreenAndThePurchasePageHoldsTheWa
         sandbox::runFrames(1);
     }
 }
+
+// The phone's head band ends over its sheet in a row of half-rounds, not in a flat line: walking down from the band's
+// top, left of its title, the pink runs deeper under each round than between two of them.
+TEST_F(PhoneDialogs, TheHeadBandEndsInARowOfHalfRounds) {
+    constexpr float kClearOfTheCorner = 20, kLeftOfTheTitle = 80;  // points from the page's left edge
+    constexpr int kLeastRounds = 4;
+    android::showDialog("測試商店", "一顆寶石（10 寶石）  NT$30", {{"購買"}, {"取消"}},
+                        android::Placement::OverAWindow);
+    sandbox::runFrames(1);
+    const Rect page = shownDialog();
+    const Image drawn = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    const int top = static_cast<int>((kWindowSize.height - page.top() + 2 * android::kEdgeWidth) * kContentScale);
+    const auto depthAt = [&](int x) {
+        int y = top;
+        while (y < drawn.height && drawn.pixel(x, y) == android::kAccent) ++y;
+        return y - top;
+    };
+    const int from = static_cast<int>((page.x + kClearOfTheCorner) * kContentScale);
+    const int to = static_cast<int>((page.x + kLeftOfTheTitle) * kContentScale);
+    int shallowest = std::numeric_limits<int>::max(), deepest = 0;
+    for (int x = from; x < to; ++x) {
+        shallowest = std::min(shallowest, depthAt(x));
+        deepest = std::max(deepest, depthAt(x));
+    }
+    ASSERT_GT(shallowest, 0) << "no head band";
+    ASSERT_GT(deepest, shallowest + 2) << "a flat band";
+    const int middle = (shallowest + deepest) / 2;
+    int rounds = 0;
+    for (int x = from + 1; x < to; ++x) rounds += depthAt(x) > middle && depthAt(x - 1) <= middle;
+    EXPECT_GE(rounds, kLeastRounds);
+}
