@@ -80,4 +80,34 @@ TEST_F(FurnitureNotice, AtTheHighestLevelTheSuccessorIsHandedOverOnTheDevice) {
     EXPECT_NE(FurnitureInven::getInstance()->get(2), nullptr);
 }
 
+// Each notice's headline is one line in one type size: where the title shrinks to fit its room, the cheer after it
+// shrinks with it, and neither half reaches past the window's left edge.
+TEST_F(FurnitureNotice, TheHeadlinesTwoHalvesStandInOneTypeSize) {
+    FurnitureOwnInven::getInstance()->set(1, 2, 1);
+    struct Case {
+        int id;
+        POPUP_FUR_NOTI_STATE kind;
+        const char* title;
+        const char* cheer;
+    };
+    const Case cases[] = {
+        {3, POPUP_FUR_NOTI_STATE::CollectionComplete, "スペシャル家具コレクション完成！", "達成おめでとう！"},
+        {1, POPUP_FUR_NOTI_STATE::LevelReached, "家具 レベル2", "達成おめでとう！"},
+        {2, POPUP_FUR_NOTI_STATE::NewFurniture, "上級", "家具の獲得おめでとう！"},
+    };
+    for (const Case& c : cases) {
+        const PopupFurNotification* notice = open(c.id, c.kind);
+        const Label *title = nullptr, *cheer = nullptr;
+        for (const Ref<Node>& child : notice->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) {
+                if (label->getString() == c.title) title = label;
+                if (label->getString() == c.cheer) cheer = label;
+            }
+        }
+        ASSERT_TRUE(title && cheer) << c.title;
+        EXPECT_FLOAT_EQ(cheer->getScale(), title->getScale()) << c.title;
+        EXPECT_GE(title->getPosition().x - title->getContentSize().width * title->getScale(), 0) << c.title;
+    }
+}
+
 }  // namespace

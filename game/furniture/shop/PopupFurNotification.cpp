@@ -68,8 +68,7 @@ PopupFurNotification::PopupFurNotification(int furnitureId, POPUP_FUR_NOTI_STATE
 
 void PopupFurNotification::setUpCollectionComplete() {
     loadCentered("CH_UI_Resources/Xml/upgrade_complete.xml");
-    shrinkToWidth(addLabel(this, "スペシャル家具コレクション完成！", kTitleText, kTitlePosition), kTitleWidth);
-    addLabel(this, "達成おめでとう！", kCheerText, kCheerPosition);
+    addHeadline("スペシャル家具コレクション完成！", kTitlePosition, "達成おめでとう！", kCheerPosition);
     if (const FurnitureData* reward = FurnituresManager::getInstance()->getItemByID(m_furnitureId)) {
         initPopNum(reward->POP);
         addFurnitureIcon(this, reward->ImgNum, kIconPosition, kIconScale);
@@ -77,20 +76,25 @@ void PopupFurNotification::setUpCollectionComplete() {
     }
 }
 
+void PopupFurNotification::addHeadline(const std::string& title, Point titleAt, const std::string& cheer,
+                                       Point cheerAt) {
+    Label* titleLabel = addLabel(this, title, kTitleText, titleAt);
+    shrinkToWidth(titleLabel, kTitleWidth);
+    addLabel(this, cheer, kCheerText, cheerAt)->setScale(titleLabel->getScale());
+}
+
 void PopupFurNotification::setUpLevelReached(const FurnitureData& piece) {
     loadCentered("CH_UI_Resources/Xml/upgrade_levelup.xml");
     initBonusNum(piece.LearnXP);
-    shrinkToWidth(addLabel(this, format("家具 レベル%d", ownedLevel(piece.ObjectNum)), kTitleText, kLevelLayout.title),
-                  kTitleWidth);
-    addLabel(this, "達成おめでとう！", kCheerText, kLevelLayout.cheer);
+    addHeadline(format("家具 レベル%d", ownedLevel(piece.ObjectNum)), kLevelLayout.title, "達成おめでとう！",
+                kLevelLayout.cheer);
     addFurnitureIcon(this, piece.ImgNum, kLevelLayout.icon, kIconScale);
     addLabel(this, piece.Name, kNameText, kLevelLayout.name);
 }
 
 void PopupFurNotification::setUpNewFurniture(const FurnitureData& piece) {
     loadCentered("CH_UI_Resources/Xml/upgrade_new.xml");
-    shrinkToWidth(addLabel(this, gradeName(piece.Grade), kTitleText, kNewLayout.title), kTitleWidth);
-    addLabel(this, "家具の獲得おめでとう！", kCheerText, kNewLayout.cheer);
+    addHeadline(gradeName(piece.Grade), kNewLayout.title, "家具の獲得おめでとう！", kNewLayout.cheer);
     addFurnitureIcon(this, piece.ImgNum, kNewLayout.icon, kIconScale);
     addLabel(this, piece.Name, kNameText, kNewLayout.name);
     initSubMent();

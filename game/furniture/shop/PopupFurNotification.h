@@ -28,6 +28,8 @@ private:
     void setUpLevelReached(const FurnitureData& piece);
     void setUpNewFurniture(const FurnitureData& piece);
     void setUpCollectionComplete();
+    // The headline's two halves meet at one type size: the title shrinks to its room, and the cheer with it.
+    void addHeadline(const std::string& title, Point titleAt, const std::string& cheer, Point cheerAt);
 
     POPUP_FUR_NOTI_STATE m_kind;
     int m_furnitureId;
