@@ -215,6 +215,35 @@ TEST_F(Popups, EveryScriptedPageClosesToItsScreen) {
     }
 }
 
+// The gift's box, the glow it opens with and the gift itself stand over the window; none of them may hide a text.
+TEST_F(Popups, AGiftsPicturesLeaveItsTextsClear) {
+    constexpr float kStep = 0.5f;
+    constexpr std::uint8_t kMostCover = 64;  // the soft rim of a drawing, through which a text still reads
+    for (int type = 1; type <= 4; ++type) {
+        const std::string name = format("gift-%d", type);
+        Node* page = openScreen<PopupXmlOneButton>(State::SystemMessage, zorder::kPopup, Entrance::None,
+                                                   PopupXmlOneButton::GiftType{type}, 5);
+        for (const float seconds : {0.0f, 3.5f}) {  // the shut box, then the opened one
+            sandbox::runSeconds(seconds);
+            for (const Label* label : allVisible<Label>(page)) {
+                if (label->getString().empty()) continue;
+                const Rect text = label->nodeToWorld().apply(label->textRect());
+                for (const Sprite* picture : allVisible<Sprite>(page)) {
+                    if (picture->getZOrder() != zorder::kIcon || !picture->getTexture()) continue;
+                    const Rect shared = text.intersection(picture->worldBox());
+                    for (float x = shared.x; x < shared.right(); x += kStep)
+                        for (float y = shared.y; y < shared.top(); y += kStep)
+                            ASSERT_LE(int{colourAt(*picture, {x, y}).a}, int{kMostCover})
+                                << name << " at " << seconds << " s: " << picture->getTexture()->name() << " over "
+                                << label->getString();
+                }
+            }
+        }
+        page->removeFromParent();
+        game->setGamePopupState(State::Play);
+    }
+}
+
 TEST_F(Popups, EveryScriptedQuestionCancelsToItsScreen) {
     using enum tPopXmlTwoBtn;
     const auto check = [this](const std::string& name, State home, auto... arguments) {
