@@ -42,9 +42,11 @@ class TextField : public View {
 public:
     TextField(const Keyboard& keyboard, const std::string& text) : m_keyboard(keyboard) {
         constexpr float kBorder = 1, kTextSize = 13, kDoneWidth = 52, kBlinkSeconds = 1;
+        // As round as the screens' own fields under it, so that typing keeps the field's frame.
+        constexpr float kCornerRadius = 6;
         const Rect area = keyboard.area;
-        addBox({area.x - kBorder, area.y - kBorder, area.width + 2 * kBorder, area.height + 2 * kBorder}, kAccent);
-        addBox(area, kWhite);
+        addPanel({area.x - kBorder, area.y - kBorder, area.width + 2 * kBorder, area.height + 2 * kBorder}, kWhite,
+                 kAccent, kCornerRadius);
         m_label = addText("", {area.x + kPadding, area.center().y}, kTextSize, kInk);
         m_label->setAnchorPoint(kAnchorLeft);
         m_caret = addBox({0, area.center().y - kTextSize / 2, kBorder, kTextSize}, kInk);
