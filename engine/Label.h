@@ -24,6 +24,8 @@ public:
     float getFontSize() const { return m_fontSize; }
     void setFontSize(float fontSize);
     void setBox(Size box, Align align);
+    Size getBox() const { return m_box; }
+    Align getAlign() const { return m_align; }
     void setVerticalAlign(VerticalAlign align) { m_verticalAlign = align; }
 
     // Where the text itself lies, in the label's own space.

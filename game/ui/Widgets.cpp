@@ -161,6 +161,21 @@ cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initialize
     return addImage(&background, format("UI_Resources/Image_PopUp/%s_%d", family, static_cast<int>(height)), place);
 }
 
+void edgeLetters(Label* title, Color edge) {
+    // Copies of the letters in the edge's colour, a step out in eight directions, under the letters themselves.
+    constexpr float kEdgeStep = 1;
+    constexpr int kUnderLetters = -1;
+    constexpr Point kDirections[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    if (!title || title->getString().empty()) return;
+    const Size box = title->getBox();
+    const Point middle = title->getContentSize().center();
+    for (const Point direction : kDirections) {
+        Label* copy = makeLabel(title->getString(), {title->getFontSize(), edge, kAnchorCenter, box, title->getAlign()},
+                                middle + direction * kEdgeStep);
+        title->addChild(copy, kUnderLetters);
+    }
+}
+
 cZamSprite* setOnTitlePlate(Label* title, const std::string& plate) {
     constexpr Size kPadding{6, 3};
     constexpr int kUnderTitle = -1;

@@ -58,6 +58,10 @@ DownloadedIcon* addFurnitureIcon(Node* parent, int imageNumber, Point position, 
 enum class NoticeBoards { Normal, Large };
 cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initializer_list<Node*> frame, NoticeBoards size);
 
+/// Gives a window's title lettering an edge of `edge` all round, as the drawn titles have, so that a thin white title
+/// reads as the window's name on its band. For a title whose text does not change.
+void edgeLetters(Label* title, Color edge = color::kWalnut);
+
 /// Sets a title that stands at the left of a window's band on a plate of a deeper shade of the band, so that it reads
 /// as the window's name tag rather than as loose letters. The title keeps its place; the plate, stretched to it, lies
 /// under it. `plate` is one of "Image_UI_popup/phone/title_plate_{purple,pink,coral}".

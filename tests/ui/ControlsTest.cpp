@@ -1,8 +1,10 @@
+#include "engine/Renderer.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupUniversal.h"
 #include "game/ui/SpriteNumberFont.h"
 #include "game/ui/Typewriter.h"
 #include "game/ui/UITabControl.h"
+#include "game/ui/Widgets.h"
 #include "game/ui/uiutil.h"
 #include "tests/ui/Stage.h"
 
@@ -210,5 +212,50 @@ TEST_F(Controls, ATitlePlateLiesUnderTheWholeTitle) {
             EXPECT_LE(room, kMostRoom);
         }
         title->removeFromParent();
+    }
+}
+
+// A title given an edge shows its white letters ringed in the edge's colour, whatever its box and alignment, and the
+// ring keeps to the letters: a step out from them, not spread over the box.
+TEST_F(Controls, AnEdgedTitleRingsItsLettersInTheEdgesColour) {
+    constexpr Color kEdge = color::kWalnut;
+    const struct {
+        const char* name;
+        TextStyle style;
+    } cases[] = {
+        {"plain", {12, kWhite, kAnchorLeft}},
+        {"in a box, to the left", {17, kWhite, kAnchorBottomLeft, {200, 20}, Align::Left}},
+        {"in a box, centred", {10, kWhite, kAnchorCenter, {200, 20}}},
+    };
+    const auto near = [](Color pixel, Color colour) {
+        return std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 24;
+    };
+    for (const auto& c : cases) {
+        for (const bool edged : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (edged ? ", edged" : ", plain"));
+            Label* title = addLabel(game, "搭配遊戲", c.style, kHere);
+            if (edged) edgeLetters(title, kEdge);
+            const Rect letters = title->nodeToWorld().apply(title->textRect());
+            const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+            int white = 0, edge = 0, edgeAway = 0;
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x) {
+                    const Color pixel = screen.pixel(x, y);
+                    const Point at{x / kContentScale, (screen.height - 1 - y) / kContentScale};
+                    if (near(pixel, kWhite)) ++white;
+                    if (!near(pixel, kEdge)) continue;
+                    const bool byLetters =
+                        Rect{letters.x - 2, letters.y - 2, letters.width + 4, letters.height + 4}.contains(at);
+                    ++(byLetters ? edge : edgeAway);
+                }
+            }
+            EXPECT_GT(white, 0);
+            EXPECT_EQ(edgeAway, 0);
+            if (edged)
+                EXPECT_GT(edge, white / 2);
+            else
+                EXPECT_EQ(edge, 0);
+            title->removeFromParent();
+        }
     }
 }

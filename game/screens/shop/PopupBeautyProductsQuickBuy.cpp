@@ -46,8 +46,8 @@ PopupBeautyProductsQuickBuy::PopupBeautyProductsQuickBuy(int remaining, int valu
         if (cZamSprite* picture = addImage(m_background, "UI_Resources/" + product->name, {})) {
             picture->setPosition(centre + Point(0, picture->getContentSize().height / 2 - 5));
         }
-        addLabel(m_background, product->name, {10, kWhite, kAnchorCenter, {373, 20}}, centre + kNameOffset,
-                 zorder::kLabel);
+        edgeLetters(addLabel(m_background, product->name, {10, kWhite, kAnchorCenter, {373, 20}}, centre + kNameOffset,
+                             zorder::kLabel));
     }
     if (m_buyNow) {
         addImage(m_buyNow, "UI_Resources/cash_m", {kGemIconLeft, m_buyNow->getContentSize().height / 2 - 1},

@@ -49,7 +49,7 @@ PopupCashAccessTerms::PopupCashAccessTerms(int kind) : m_kind(kind) {
     if (m_kind < kTermsOfUse) setPositionCenter();
     startPolling();
     if (!isKnown(m_kind)) return;
-    addLabel(this, kPages[m_kind].title, kTitleText, kTitlePosition);
+    edgeLetters(addLabel(this, kPages[m_kind].title, kTitleText, kTitlePosition));
     if (MobileZamImplAndroid* pages = portal()) (pages->*kPages[m_kind].show)();
 }
 

@@ -19,7 +19,7 @@ UICreateCharacter::UICreateCharacter() {
 
 bool UICreateCharacter::load(const std::string& path) {
     if (!UIBase::load(path)) return false;
-    createDefaultTTF("캐 릭 터  선 택", kTitleBox, Align::Left, kTitlePosition, kTitleSize, kWhite);
+    edgeLetters(createDefaultTTF("캐 릭 터  선 택", kTitleBox, Align::Left, kTitlePosition, kTitleSize, kWhite));
     return true;
 }
 

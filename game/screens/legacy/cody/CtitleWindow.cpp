@@ -43,7 +43,7 @@ void CtitleWindow::showWindow() {
         "CoodiGame/step%d_pop", {14, 62, 110, 158, 206}, 212, {28, 10}, {11, {255, 207, 190}}, true};
 
     Node* panel = addPanel();
-    addLabel(panel, "搭配遊戲", kTitleText, kTitlePosition);
+    edgeLetters(addLabel(panel, "搭配遊戲", kTitleText, kTitlePosition));
     addLevelSteps(panel, kSteps);
     m_start = hand_built::addButton(panel, "Image_UI/phone/btn_pink.png", kStartPosition, {}, "開始搭配", kButtonText);
     m_cancel = hand_built::addButton(panel, "Image_UI/phone/btn_orange.png", kCancelPosition, {}, "取消", kButtonText);
