@@ -149,8 +149,24 @@ Point moveOf(Edge edge, float length) { return isVertical(edge) ? Point{0, lengt
 // only against those it can meet; and by each of its edges in order, so that the moves aside come cheapest first.
 class Placed {
 public:
-    // Empties it for a layout over the window, keeping the memory it has taken for the next frame's.
-    void reset(Rect window) {
+    // Empties it for a layout over the window, keeping the memory it has taken for the next frame's, and places the
+    // controls and the windows first. They stand as they stood from one frame to the next: then they are placed as
+    // in the last layout, without filing each anew.
+    void reset(Rect window, std::span<const Rect> controls, std::span<const Rect> windows) {
+        m_query = 0;
+        m_blocker = kNone;
+        if (m_fixedKept && window == m_window && std::ranges::equal(controls, m_controls) &&
+            std::ranges::equal(windows, m_windows)) {
+            const std::size_t count = controls.size() + windows.size();
+            m_boxes.resize(count);
+            m_shares.resize(count);
+            m_ids.resize(count);
+            m_seen.assign(count, 0);
+            m_everywhere.resize(m_fixedEverywhere);
+            for (std::size_t cell = 0; cell < m_cells.size(); ++cell) m_cells[cell].resize(m_fixedInCell[cell]);
+            m_byEdge = m_fixedByEdge;
+            return;
+        }
         m_window = window;
         m_columns = std::max(1, static_cast<int>(std::ceil(window.width / kCellSide)));
         m_rows = std::max(1, static_cast<int>(std::ceil(window.height / kCellSide)));
@@ -162,12 +178,21 @@ public:
         m_ids.clear();
         m_everywhere.clear();
         m_seen.clear();
-        m_query = 0;
-        m_blocker = kNone;
+        for (const std::span<const Rect> fixed : {controls, windows}) {
+            for (const Rect box : fixed) add(box, kMostCovered);
+        }
+        m_controls.assign(controls.begin(), controls.end());
+        m_windows.assign(windows.begin(), windows.end());
+        m_fixedEverywhere = m_everywhere.size();
+        m_fixedInCell.resize(m_cells.size());
+        for (std::size_t cell = 0; cell < m_cells.size(); ++cell) m_fixedInCell[cell] = m_cells[cell].size();
+        m_fixedByEdge = m_byEdge;
+        m_fixedKept = true;
     }
 
     // `id` names the balloon of the box for those who keep what settled a move (see record); none for the others.
-    void add(Rect box, float share, int id = kNone) {
+    // Gives the box's index among those placed.
+    int add(Rect box, float share, int id = kNone) {
         const auto index = static_cast<int>(m_boxes.size());
         m_boxes.push_back(box);
         m_shares.push_back(share);
@@ -188,6 +213,7 @@ public:
             const auto at = std::ranges::upper_bound(filed, value, {}, &Filed::edge);
             if (at == filed.begin() || std::prev(at)->edge != value) filed.insert(at, {value, index});
         }
+        return index;
     }
 
     // Whether the box would hide much of a placed one, or one of them much of it. The tries of one box moving aside
@@ -220,7 +246,9 @@ public:
         return forEachCell(box, [&](const std::vector<int>& cell) { return std::ranges::any_of(cell, hidden); });
     }
 
-    std::optional<Point> aside(Rect box);
+    // `surelyNoRoom` tells along which axes, across and up or down, the box is known to have no room (see
+    // surelyNoRoomAlong): the moves along them need no trying.
+    std::optional<Point> aside(Rect box, std::array<bool, 2> surelyNoRoom);
 
     // Whether every move within the reach along one axis, across and up and down, leaves the box surely hidden by one
     // placed box or another: in a crowd most boxes that find no place are known so without trying each move.
@@ -228,23 +256,55 @@ public:
         if (!m_everywhere.empty()) return false;
         const Rect swept = vertical ? Rect{box.x, box.y - reach, box.width, box.height + 2 * reach}
                                     : Rect{box.x - reach, box.y, box.width + 2 * reach, box.height};
-        const float low = vertical ? box.y : box.x;
-        const float from = low - reach, to = low + reach;
         m_slides.clear();
+        m_provedBy[vertical].clear();
         ++m_query;
         forEachCell(swept, [&](const std::vector<int>& cell) {
             for (const int index : cell) {
                 if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
-                const Rect other = m_boxes[static_cast<std::size_t>(index)];
-                auto slides = hiddenSlides(box, other, shareOf(index), vertical);
-                if (!slides || slides->last < from || slides->first > to) continue;
-                slides->index = index;
-                m_slides.push_back(*slides);
+                addSlides(box, index, reach, vertical);
             }
             return false;
         });
-        if (!coveredFromTo(m_slides, from, to)) return false;
-        if (m_proof) noteFewestCovering(m_slides, from, to);
+        return provesNoRoom(box, reach, vertical);
+    }
+
+    // The same, from the placed boxes under `indices` alone: where they leave no room, all the boxes leave none.
+    // Those that a search found it by most often find it again, though some of them or the box itself moved a little.
+    bool surelyNoRoomAmong(Rect box, float reach, bool vertical, std::span<const int> indices) {
+        if (!m_everywhere.empty()) return false;
+        m_slides.clear();
+        m_provedBy[vertical].clear();
+        for (const int index : indices) addSlides(box, index, reach, vertical);
+        return provesNoRoom(box, reach, vertical);
+    }
+    // The fewest boxes by which the last of those two found no room along the axis; none where it found some.
+    std::span<const int> provedBy(bool vertical) const { return m_provedBy[vertical]; }
+    // The same boxes as they can be told apart in a later layout (see keptAs); none where one of them cannot be.
+    void keptProofOf(bool vertical, std::vector<int>& into) const {
+        for (const int index : m_provedBy[vertical]) {
+            const std::optional<int> kept = keptAs(index);
+            if (!kept) {
+                into.clear();
+                return;
+            }
+            into.push_back(*kept);
+        }
+    }
+    // A placed box as it can be told apart in a later layout: by the id it was placed with, or by ~ its index where it
+    // has none, as a control or a window placed first. One that is not kept track of cannot be.
+    std::optional<int> keptAs(int index) const {
+        const int id = m_ids[static_cast<std::size_t>(index)];
+        if (id == kUnknown) return std::nullopt;
+        return id == kNone ? ~index : id;
+    }
+    // What hid the last box that hidAnyBy found hidden, where it can be told apart in a later layout.
+    std::optional<int> keptBlocker() const { return m_blocker == kNone ? std::nullopt : keptAs(m_blocker); }
+    // Whether the placed box under the index hides much of the box, or it much of that one (see hidAnyBy).
+    bool hiddenBy(Rect box, int index) {
+        if (hidesEverywhere(box) || !hidesUpright(box, m_boxes[static_cast<std::size_t>(index)], shareOf(index)))
+            return false;
+        m_blocker = index;
         return true;
     }
 
@@ -267,6 +327,23 @@ public:
 
 private:
     float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
+
+    // Where the placed box under the index surely hides the box slid within the reach along the axis, notes where.
+    [[gnu::always_inline]] void addSlides(Rect box, int index, float reach, bool vertical) {
+        const float low = vertical ? box.y : box.x;
+        auto slides = hiddenSlides(box, m_boxes[static_cast<std::size_t>(index)], shareOf(index), vertical);
+        if (!slides || slides->last < low - reach || slides->first > low + reach) return;
+        slides->index = index;
+        m_slides.push_back(*slides);
+    }
+
+    // Whether the slides noted leave no room within the reach; if so, the fewest boxes that show it go into the proof.
+    bool provesNoRoom(Rect box, float reach, bool vertical) {
+        const float low = vertical ? box.y : box.x;
+        if (!coveredFromTo(m_slides, low - reach, low + reach)) return false;
+        if (m_proof) noteFewestCovering(m_slides, low - reach, low + reach, m_provedBy[vertical]);
+        return true;
+    }
 
     void note(int index) {
         if (!m_proof) return;
@@ -376,7 +453,7 @@ private:
 
     // Of slides sorted by their first that cover every slide from `low` to `high`, notes as few as cover them too:
     // the fewer boxes a search's outcome hangs on, the longer it stands.
-    void noteFewestCovering(const std::vector<Slides>& slides, float low, float high) {
+    void noteFewestCovering(const std::vector<Slides>& slides, float low, float high, std::vector<int>& fewest) {
         float covered = low;
         for (auto next = slides.begin(); next != slides.end();) {
             auto farthest = slides.end();
@@ -385,6 +462,7 @@ private:
             }
             if (farthest == slides.end() || farthest->last < covered) break;
             note(farthest->index);
+            fewest.push_back(farthest->index);
             if (farthest->last >= high) return;
             covered = farthest->last;
         }
@@ -431,6 +509,12 @@ private:
 
     Rect m_window;
     int m_columns = 1, m_rows = 1;
+    // The controls and windows of the last layout, and how much of the filing they take.
+    bool m_fixedKept = false;
+    std::vector<Rect> m_controls, m_windows;
+    std::size_t m_fixedEverywhere = 0;
+    std::vector<std::size_t> m_fixedInCell;
+    std::array<std::vector<Filed>, std::size(kEdges)> m_fixedByEdge;
     std::vector<Rect> m_boxes;
     std::vector<float> m_shares;
     std::vector<int> m_ids;
@@ -443,6 +527,7 @@ private:
     std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
     std::vector<Slides> m_slides;
+    std::array<std::vector<int>, 2> m_provedBy;
     std::vector<int>* m_proof = nullptr;
     bool m_unproven = false;
     int m_provider = kNone;
@@ -452,11 +537,10 @@ private:
 // The cheapest move that takes the box off every placed one, if there is one within the length of its longer side
 // and the gap beside it. Of moves that cost the same, the one onto the box placed first wins, then the first of the
 // four edges.
-std::optional<Point> Placed::aside(Rect box) {
+std::optional<Point> Placed::aside(Rect box, std::array<bool, 2> surelyNoRoom) {
     const float reach = reachAside(box);
-    const bool noRoomAcross = surelyNoRoomAlong(box, reach, false);
-    const bool noRoomUpOrDown = surelyNoRoomAlong(box, reach, true);
-    m_sure = {noRoomAcross, noRoomUpOrDown};
+    const auto [noRoomAcross, noRoomUpOrDown] = surelyNoRoom;
+    m_sure = surelyNoRoom;
     m_provider = kNone;
     if (noRoomAcross && noRoomUpOrDown) return std::nullopt;
     auto road = m_roads.begin();
@@ -716,9 +800,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     std::vector<Point> moves(boxes.size());
     // A balloon that moves aside goes under no window either.
     thread_local Placed placed;
-    placed.reset(window);
-    for (const Rect box : controls) placed.add(box, kMostCovered);
-    for (const Rect box : windows) placed.add(box, kMostCovered);
+    placed.reset(window, controls, windows);
     const auto ownerShows = [&](std::size_t index) {
         return index < owners.size() && owners[index].intersects(window);
     };
@@ -793,6 +875,43 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         // A balloon among walkers gathers them: past some number, a search afresh costs less than the proof.
         return memo.blockers.size() <= kMostBlockers;
     };
+    // The index in this layout of a box placed in an earlier one (see Placed::keptAs), where it is placed in this one
+    // too: a balloon so placed is placed before the one now laid out, and one that is not shows nothing in front of it.
+    const auto placedNow = [&](int kept) -> std::optional<int> {
+        if (kept < 0) return ~kept;
+        const Memo& memo = m_memos[static_cast<std::size_t>(kept)];
+        if (memo.placedIn != m_layout) return std::nullopt;
+        return memo.placedAs;
+    };
+    // Whether the box at `start` would hide a placed one, or one of them it. What hid it in the last layout most
+    // often hides it still, and is tried first.
+    const auto startHidden = [&](Memo* memo, Rect start) {
+        if (memo && memo->startHider) {
+            const std::optional<int> index = placedNow(*memo->startHider);
+            if (index && placed.hiddenBy(start, *index)) return true;
+        }
+        const bool hidden = placed.hidAnyBy(start);
+        if (memo) memo->startHider = hidden ? placed.keptBlocker() : std::nullopt;
+        return hidden;
+    };
+    // Along which axes, across and up or down, the box surely has no room. Where the boxes that showed it in the
+    // balloon's last search show it still, as they stand now, the others need no trying.
+    const auto noRoomAlong = [&](const Memo* memo, Rect start) {
+        const float reach = reachAside(start);
+        const auto stillBoxedIn = [&](bool vertical) {
+            m_boxers.clear();
+            for (const int each : memo->boxedBy[vertical]) {
+                const std::optional<int> index = placedNow(each);
+                if (!index) return false;
+                m_boxers.push_back(*index);
+            }
+            return !m_boxers.empty() && placed.surelyNoRoomAmong(start, reach, vertical, m_boxers);
+        };
+        std::array<bool, 2> sure{};
+        for (const bool vertical : {false, true})
+            sure[vertical] = (memo && stillBoxedIn(vertical)) || placed.surelyNoRoomAlong(start, reach, vertical);
+        return sure;
+    };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     // What a balloon that searched for no room keeps of its last search: nothing.
     const auto settleUnsought = [&](std::size_t index) {
@@ -817,7 +936,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
             if ((by != Point{}) != cut) continue;
             Memo* const memo = memos[index];
             const Rect start = moved(box, by);
-            if (placed.hidAnyBy(start)) {
+            if (startHidden(memo, start)) {
                 std::optional<Point> more;
                 if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
                     more = memo->aside;
@@ -826,13 +945,17 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                         memo->blockers.clear();
                         placed.record(&memo->blockers);
                     }
-                    more = placed.aside(start);
+                    more = placed.aside(start, noRoomAlong(memo, start));
                     placed.record(nullptr);
                     if (memo) {
                         memo->proven = placed.proven();
                         memo->aside = more;
                         memo->provider = more ? placed.provider() : -1;
                         memo->surelyNoRoom = placed.surelyNoRoom();
+                        for (const bool vertical : {false, true}) {
+                            memo->boxedBy[vertical].clear();
+                            if (memo->surelyNoRoom[vertical]) placed.keptProofOf(vertical, memo->boxedBy[vertical]);
+                        }
                     }
                 }
                 if (more) {
@@ -850,7 +973,11 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
             moves[index] = by;
             // What later ones meet of it reaches the gap past what it draws.
             const Rect taken = grown(moved(box, by), kGap);
-            placed.add(taken, kMostHidden, memo ? slots[index] : Placed::kUnknown);
+            const int placedAs = placed.add(taken, kMostHidden, memo ? slots[index] : Placed::kUnknown);
+            if (memo) {
+                memo->placedIn = m_layout;
+                memo->placedAs = placedAs;
+            }
             settle(index, taken);
         }
     }

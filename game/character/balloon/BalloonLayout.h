@@ -55,7 +55,8 @@ public:
     // it came and was hidden where it stands keeps the move aside it found, while every box that settled it, by
     // hiding a place that it tried or by giving the edge of the place it took, stands as it stood, and no box placed
     // anew offers a place as cheap that shows it. In a crowd most balloons stand still, and most of those that find
-    // no room are boxed in by others that stand still too.
+    // no room are boxed in by others that stand still too; the few boxes that boxed one in most often still do, though
+    // they or the balloon moved a little, and show so without a search.
     class Moves {
     public:
         std::vector<Point> operator()(std::span<const Rect> boxes, std::span<const void* const> keys, Rect window,
@@ -77,6 +78,14 @@ public:
             int provider = -1;                   // whose edge it was brought onto; none for a control or window
             std::array<bool, 2> surelyNoRoom{};  // across, and up or down
             std::vector<int> blockers;           // the balloons that hid the places it tried
+            // Where its search found no room along either axis, across and up or down: the fewest boxes that showed
+            // it, each a balloon's slot or, for a control or a window, ~ its index among the boxes placed. Most often
+            // they show it again in the next layout, though some of them or the balloon itself moved a little.
+            std::array<std::vector<int>, 2> boxedBy;
+            std::optional<int> startHider;  // what hid it where it came in, told apart as those are
+            // The last layout that placed it, and its index among the boxes placed there.
+            unsigned placedIn = 0;
+            int placedAs = -1;
         };
         // The memo of the key, made for it where it is new; none for a key met twice in one layout.
         int slotOf(const void* key);
@@ -95,6 +104,7 @@ public:
         // edges of a move aside: tops, rights, lefts and bottoms.
         std::array<std::vector<float>, 4> m_fresh;
         std::vector<int> m_hiders;  // of the places that the new edges offer a balloon
+        std::vector<int> m_boxers;  // the indices among the boxes placed of those that boxed a balloon in
     };
 
 private:
