@@ -761,12 +761,13 @@ namespace {
 // out), as a balloon's picture has clear margins round its bubble; of anything else, its whole box. A frame of a strip
 // keeps its whole box too, so that the box holds still while the strip plays: what each frame draws differs, and
 // balloons laid out anew at every frame would jump between places.
-Rect drawnInOwnSpace(const Node& part) {
-    const Sprite* picture = asKind<Sprite>(part);
+Rect drawnInOwnSpace(const Node& part, const Sprite* picture) {
     const Texture* texture = picture ? picture->getTexture() : nullptr;
     if (texture && picture->getTextureRect() == Rect{{}, texture->getContentSize()}) return picture->drawnBox();
     return {{}, part.getContentSize()};
 }
+
+Rect drawnInOwnSpace(const Node& part) { return drawnInOwnSpace(part, asKind<Sprite>(part)); }
 
 bool nearlyEqual(std::span<const Rect> these, std::span<const Rect> those) {
     const auto near = [](Rect a, Rect b) {
@@ -1054,7 +1055,7 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
 BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) {
     Balloon& balloon = balloonOf(owner);
     auto found = std::ranges::find_if(balloon.parts, [part](const Part& known) { return known.node == part; });
-    if (found == balloon.parts.end()) found = balloon.parts.insert(found, Part{part, home});
+    if (found == balloon.parts.end()) found = balloon.parts.insert(found, Part{part, home, asKind<Sprite>(*part)});
     found->home = home;
     applyMove({&*found, 1}, balloon.move);
     return *found;
@@ -1234,7 +1235,7 @@ bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
             // Upright: a wobble turns it for a moment only.
             scale = {std::abs(node.getScaleX()), std::abs(node.getScaleY())};
             anchor = node.getAnchorInPoints();
-            drawn = drawnInOwnSpace(node);
+            drawn = drawnInOwnSpace(node, part.picture);
         } else if (shows) {
             // Where the panel's pictures stand now, less the move that they stand at.
             for (const Ref<Node>& child : node.getChildren()) {

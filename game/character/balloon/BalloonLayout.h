@@ -111,8 +111,9 @@ private:
     struct Part {
         Weak<Node> node;
         Point home;
-        bool panel = false;  // its box is that of its children
-        Point at;            // where the layout last set it
+        const Sprite* picture = nullptr;  // the node, where it is a picture
+        bool panel = false;               // its box is that of its children
+        Point at;                         // where the layout last set it
     };
     // What a balloon's boxes were last worked out from: whatever of its parts, its figure and its picture a box reads.
     // Most balloons stand still from one frame to the next, and theirs need not be worked out again.
