@@ -345,7 +345,7 @@ private:
         return true;
     }
 
-    void note(int index) {
+    [[gnu::always_inline]] void note(int index) {
         if (!m_proof) return;
         const int id = m_ids[static_cast<std::size_t>(index)];
         if (id == kUnknown) m_unproven = true;
