@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/Renderer.h"
 #include "game/character/GCharacter.h"
@@ -92,6 +93,7 @@ void CzamCharacter::kill() {
     m_owner = nullptr;
     m_textures = nullptr;
     m_animation = nullptr;
+    m_passed = {};
     m_drawn.clear();
     for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
     for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
@@ -146,12 +148,38 @@ void CzamCharacter::setAnimation(int number, int direction, int loops) {
 void CzamCharacter::goOneFrame(int step) {
     if (!m_animation) return;
     const int frameIndex = m_animation->firstFrame + m_frameCounter;
-    if (const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex)) makeFrameAni(*frame, frameIndex);
+    const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex);
+    if (frame && (isVisible() || !passFrameBy(frameIndex))) makeFrameAni(*frame, frameIndex, isMirrored());
     m_frameCounter += step;
     if (m_animation->firstFrame + m_frameCounter <= m_animation->lastFrame) return;
     m_frameCounter = 0;
     if (m_loopCount == 0) callBackAnimation();
     if (m_loopCount != kEndless) --m_loopCount;
+}
+
+// Placing a frame also takes the next steps towards the pictures of its parts and of what it carries, which go on
+// whether the character is seen or not: only a frame with none to take is passed by.
+bool CzamCharacter::passFrameBy(int frameIndex) {
+    const FrameOutline& outline = m_textures->outlineOf(frameIndex);
+    if (outline.carries || m_settledAtLookChanges != CbaseSprite::lookChanges() ||
+        (outline.bodyKinds & shownBodyParts() & ~m_settledBodyParts) != 0)
+        return false;
+    m_passed = {frameIndex, isMirrored(), m_referenceLayer};
+    if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
+    return true;
+}
+
+void CzamCharacter::placePassedFrame() {
+    const PassedFrame passed = std::exchange(m_passed, {});
+    const _FRAMEDATA* frame = m_textures ? m_textures->getFrameDataByIndex(passed.index) : nullptr;
+    if (!frame) return;
+    m_referenceLayer = passed.referenceLayer;
+    makeFrameAni(*frame, passed.index, passed.mirrored);
+}
+
+void CzamCharacter::setVisible(bool visible) {
+    GameIsoSprite::setVisible(visible);
+    if (visible && m_passed.index != PassedFrame::kNone) placePassedFrame();
 }
 
 void CzamCharacter::update(float dt) { updateFrame(dt, 1); }
@@ -207,6 +235,7 @@ void CzamCharacter::updateAniFrame(float) {
         place(sprite, layer);
     } else {
         sprite.poolingForTextureLoad();
+        m_metUnsettled |= !sprite.isSettled();
     }
 }
 
@@ -217,7 +246,7 @@ void CzamCharacter::updateAniFrame(float) {
     if (m_referenceLayer == kNoLayer) return nullptr;
     const std::ptrdiff_t inFrame = m_referenceLayer - frame.firstLayer;
     if (inFrame >= 0 && inFrame < std::ssize(frame.layers)) return &frame.layers[static_cast<std::size_t>(inFrame)];
-    earlier = m_textures->placingOfLayer(m_referenceLayer, isMirrored());
+    earlier = m_textures->placingOfLayer(m_referenceLayer, frame.mirrored);
     return &earlier;
 }
 
@@ -243,11 +272,14 @@ void CzamCharacter::updateAniFrame(float) {
     }
 }
 
-void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex) {
+void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
+    m_passed = {};
     m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
-    const FramePlacings placings{m_textures->placingsOf(frameIndex, isMirrored()), frame.firstLayer};
+    m_metUnsettled = false;
+    if (m_settledAtLookChanges != CbaseSprite::lookChanges()) m_settledBodyParts = 0;
+    const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
     const std::span<const LayerPlacing> layers = placings.layers;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (index + kReadAhead < layers.size()) {
@@ -259,8 +291,9 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex) {
         }
         makeLayer(placings, index);
     }
+    if (!m_metUnsettled) m_settledBodyParts |= m_textures->outlineOf(frameIndex).bodyKinds & m_shownBodyParts;
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
-    m_drawnAtLookChanges = CbaseSprite::lookChanges();
+    m_drawnAtLookChanges = m_settledAtLookChanges = CbaseSprite::lookChanges();
 }
 
 std::uint64_t CzamCharacter::shownBodyParts() const {

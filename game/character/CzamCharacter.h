@@ -1,4 +1,4 @@
-// The picture of a person or an animal: a stack of part sprites, placed anew for every animation frame.
+// The picture of a person or an animal: a stack of part sprites, placed anew for every animation frame in sight.
 // With an owner it also drives the owner's behaviour; without one it is a figure for a panel.
 #pragma once
 
@@ -68,11 +68,13 @@ public:
     void setContentNumber(int number) { m_contentNumber = number; }
     GCharacter* getOwner() const { return m_owner; }
     void checkVisible();
+    // A character out of sight does not place its frames; shown again, it places the one that it has come to.
+    void setVisible(bool visible) override;
     // Visible, and with a part whose picture has arrived: a figure still loading shows nothing.
     bool isDrawn() const;
     void removeSpriteFromLayer(Node* layer);
 
-    const std::vector<CbaseSprite*>& drawList() const;  // bottom first
+    const std::vector<CbaseSprite*>& drawList() const;  // bottom first, as last placed
 
     void update(float dt) override;
     void draw() override;
@@ -98,12 +100,22 @@ private:
     void linkWithPair(int slot, int item);
     void finishDownloadResItemPart();
     void removeLiftPart();
-    // The placings of the frame being built, and the index among all layers of its first.
+    // The placings of the frame being built, the index among all layers of its first, and its facing.
     struct FramePlacings {
         std::span<const LayerPlacing> layers;
         int firstLayer = 0;
+        bool mirrored = false;
     };
-    void makeFrameAni(const _FRAMEDATA& frame, int frameIndex);
+    // A frame passed by out of sight, with what placing it depends on that later frames change.
+    struct PassedFrame {
+        static constexpr int kNone = -1;
+        int index = kNone;
+        bool mirrored = false;
+        int referenceLayer = kNoLayer;  // as it was before the frame
+    };
+    bool passFrameBy(int frameIndex);
+    void placePassedFrame();
+    void makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeLayer(const FramePlacings& frame, std::size_t index);
     const LayerPlacing* headPlacing(const FramePlacings& frame, LayerPlacing& earlier) const;
     void makeBasePartLayer(const LayerPlacing& layer);
@@ -124,6 +136,12 @@ private:
     std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedCount = 0;
     std::uint64_t m_shownBodyParts = 0;
+    // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while no part's looks
+    // change.
+    std::uint64_t m_settledBodyParts = 0;
+    std::uint64_t m_settledAtLookChanges = 0;
+    bool m_metUnsettled = false;  // in the frame being built
+    PassedFrame m_passed;
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.

@@ -233,6 +233,72 @@ TEST_F(CharacterSprite, AFrameWithoutAHeadPlacesTheHatByTheLastHeadTurnedToItsOw
     }
 }
 
+// What a part shows, and where.
+struct Looks {
+    const _TEXTUREINFO* info;
+    Placement placement;
+    Rect frame;
+    int opacity;
+    bool operator==(const Looks&) const = default;
+};
+
+std::vector<Looks> looksOf(const CzamCharacter& figure) {
+    std::vector<Looks> looks;
+    for (const CbaseSprite* sprite : figure.drawList()) {
+        if (!sprite->isReady() || !sprite->isVisible()) continue;
+        looks.push_back({sprite->getTextureInfo(),
+                         {sprite->getPosition(), sprite->getRotation(), sprite->getScaleX(), sprite->getScaleY(),
+                          sprite->isFlipX(), sprite->getOffset()},
+                         sprite->getTextureRect(),
+                         sprite->getOpacity()});
+    }
+    return looks;
+}
+
+// A figure out of sight goes on with its motions without placing their frames. Shown again, after spells of any
+// length and whatever it was given to do meanwhile, it draws just what a figure seen all along draws; a frame without
+// a head of its own still puts the hat where the head last met, passed by or not.
+TEST_F(CharacterSprite, AFigureShownAgainDrawsWhatOneSeenAllAlongDraws) {
+    dropHeadOfFirstFrame(anim::kWalk);
+    const int carrying = carryingMotion();
+    ASSERT_NE(carrying, anim::kNone);
+    struct Change {
+        const char* what;
+        void (*apply)(CzamCharacter&, int carrying);
+    };
+    const Change kChanges[] = {
+        {"nothing", [](CzamCharacter&, int) {}},
+        {"turned", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
+        {"stretching", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch); }},
+        {"walking", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk); }},
+        {"redressed", [](CzamCharacter& f, int) { f.setSetClothes(kOtherOutfit); }},
+        {"carrying", [](CzamCharacter& f, int number) { f.setAnimation(number); }},
+        {"tanned", [](CzamCharacter& f, int) { f.setTanning(true); }},
+        {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
+        {"hatless", [](CzamCharacter& f, int) { f.delClothesWithSubParts(part::kHat); }},
+    };
+    const Ref<CzamCharacter> seen = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> hidden = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const int walk = length(anim::kWalk);
+    for (const Change& change : kChanges) {
+        for (int spell = 1; spell <= 2 * walk + 1; ++spell) {
+            SCOPED_TRACE(testing::Message() << change.what << ", hidden for " << spell << " frames");
+            hidden->setVisible(false);
+            for (CzamCharacter* figure : {seen.get(), hidden.get()}) {
+                change.apply(*figure, carrying);
+                for (int frame = 0; frame < spell; ++frame) figure->goOneFrame();
+                // Between frames: drawn in the facing that the last frame had.
+                figure->setFlipCharacter(spell % 4 == 1 ? CzamCharacter::kMirrored : CzamCharacter::kPlain);
+            }
+            hidden->setVisible(true);
+            ASSERT_EQ(looksOf(*hidden), looksOf(*seen));
+            seen->goOneFrame();
+            hidden->goOneFrame();
+            ASSERT_EQ(looksOf(*hidden), looksOf(*seen));
+        }
+    }
+}
+
 TEST_F(CharacterSprite, AnItemBringsItsPairAndItsSubParts) {
     CzamCharacter* figure = CzamCharacter::figure(1, kOutfit);
     const CzamCharacter::Clothes& worn = figure->getClothesInfo();

@@ -19,6 +19,8 @@ public:
     void setTextureInfoData(const _TEXTUREINFO* info);
     const _TEXTUREINFO* getTextureInfo() const { return m_info; }
     bool isReady() const { return m_picture == Picture::Applied; }
+    // Shown, or with nothing to show: no step towards a picture is left to take until its looks change.
+    bool isSettled() const { return m_picture == Picture::Applied || m_picture == Picture::None; }
 
     void setTextureZam();  // asks for the picture, downloading it if need be
     void setTextureZam(Texture* texture);

@@ -97,6 +97,8 @@ bool CtextureManager::loadZamData() {
         placings.clear();
         placings.resize(m_frames.size());
     }
+    m_outlines.assign(m_frames.size(), {});
+    for (std::size_t index = 0; index < m_frames.size(); ++index) m_outlines[index] = outline(m_frames[index]);
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
@@ -117,6 +119,17 @@ bool CtextureManager::isUsable(const _ANIMATION_DATA& animation) const {
 
 bool CtextureManager::isUsable(const _FRAMEDATA& frame) const {
     return recordAt(m_layers, frame.firstLayer) && recordAt(m_layers, frame.lastLayer);
+}
+
+FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
+    FrameOutline outline;
+    for (int index = frame.firstLayer; const _ANIDATA_LAYER& layer : layersOf(frame)) {
+        if (layer.kind >= part::kCount) outline.carries = true;
+        if (layer.kind >= 0 && layer.kind < part::kCount) outline.bodyKinds |= std::uint64_t{1} << layer.kind;
+        if (layer.kind == part::kHead) outline.lastHead = index;
+        ++index;
+    }
+    return outline;
 }
 
 const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {

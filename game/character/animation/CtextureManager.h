@@ -30,6 +30,14 @@ struct LayerPlacing {
 };
 static_assert(sizeof(LayerPlacing) == 32);
 
+// What the layers of a frame place, known without going over them: a character out of sight passes its frames by.
+struct FrameOutline {
+    static constexpr int kNoHead = -1;
+    std::uint64_t bodyKinds = 0;  // a bit for each part kind below part::kCount that one of its layers places
+    int lastHead = kNoHead;       // the index among all layers of its last head layer
+    bool carries = false;         // a layer places a carried object
+};
+
 class CtextureManager {
 public:
     // None on the first call when the picture names cannot be read. Later calls answer the manager as loaded.
@@ -57,6 +65,12 @@ public:
     // frame without a usable record. Worked out the first time that the frame is shown so, and kept until the records
     // are read again: a run shows few of the frames, most of them one way round only.
     std::span<const LayerPlacing> placingsOf(int frameIndex, bool mirrored);
+    // The outline of the frame at that index; an empty one for a frame without a usable record.
+    const FrameOutline& outlineOf(int frameIndex) const {
+        static constexpr FrameOutline kNone;
+        return frameIndex >= 0 && frameIndex < std::ssize(m_outlines) ? m_outlines[static_cast<std::size_t>(frameIndex)]
+                                                                      : kNone;
+    }
     // The layer at that index among all, as it places its part facing the way asked for, worked out anew.
     LayerPlacing placingOfLayer(int index, bool mirrored) const;
     const _OFFSET* getOffsetDataByIndex(int index) const;
@@ -76,6 +90,7 @@ public:
 private:
     bool isUsable(const _ANIMATION_DATA& animation) const;
     bool isUsable(const _FRAMEDATA& frame) const;
+    FrameOutline outline(const _FRAMEDATA& frame) const;
     bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
@@ -86,5 +101,6 @@ private:
     std::vector<bool> m_soundLayers;  // one for each layer
     // For each facing, as drawn and mirrored, and each frame, its layers' placings, or none while it has not shown.
     std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
+    std::vector<FrameOutline> m_outlines;  // one for each frame
     std::vector<std::string> m_names;
 };
