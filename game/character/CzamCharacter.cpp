@@ -38,10 +38,13 @@ constexpr int kReadAhead = 2;
 // Its matrix and its quad are made when first asked for: a rehearsal without a watcher asks for neither.
 struct CzamCharacter::DrawnPart {
     enum class Kind : std::uint8_t { Hidden, Quad, WithChildren };
+    static constexpr int kEarlierHead = -1;  // as a source: placed by a head met before its frame
     CbaseSprite* sprite = nullptr;
     Kind kind = Kind::Hidden;
     bool isPlaced = false;
     bool isPrepared = false;
+    bool isItem = false;  // placed as clothes or a carried thing are
+    int source = kEarlierHead;
 
     static Kind kindOf(const CbaseSprite& sprite) {
         if (!sprite.isReady() || !sprite.isVisible()) return Kind::Hidden;
@@ -57,7 +60,11 @@ struct CzamCharacter::DrawnLooks {
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 
 CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
-    : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {}
+    : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {
+    for (auto* parts : {m_bodyParts.data(), m_clothesParts.data()})
+        for (int kind = 0; kind < part::kCount; ++kind) parts[kind].countLookChangesIn(&m_lookChanges);
+    for (CbaseSprite& sprite : m_carried) sprite.countLookChangesIn(&m_lookChanges);
+}
 
 CzamCharacter::~CzamCharacter() {
     if (m_partsMissing) ZamUtility::removeDownloadCallBack(this);
@@ -94,6 +101,7 @@ void CzamCharacter::kill() {
     m_textures = nullptr;
     m_animation = nullptr;
     m_passed = {};
+    m_kept = {};
     m_drawn.clear();
     for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
     for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
@@ -149,7 +157,13 @@ void CzamCharacter::goOneFrame(int step) {
     if (!m_animation) return;
     const int frameIndex = m_animation->firstFrame + m_frameCounter;
     const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex);
-    if (frame && (isVisible() || !passFrameBy(frameIndex))) makeFrameAni(*frame, frameIndex, isMirrored());
+    if (frame && (isVisible() || !passFrameBy(frameIndex))) {
+        if (keepsParts(frameIndex, isMirrored())) {
+            moveKeptParts(*frame, frameIndex, isMirrored());
+        } else {
+            makeFrameAni(*frame, frameIndex, isMirrored());
+        }
+    }
     m_frameCounter += step;
     if (m_animation->firstFrame + m_frameCounter <= m_animation->lastFrame) return;
     m_frameCounter = 0;
@@ -161,7 +175,7 @@ void CzamCharacter::goOneFrame(int step) {
 // whether the character is seen or not: only a frame with none to take is passed by.
 bool CzamCharacter::passFrameBy(int frameIndex) {
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
-    if (outline.carries || m_settledAtLookChanges != CbaseSprite::lookChanges() ||
+    if (outline.carries || m_settledAtLookChanges != m_lookChanges ||
         (outline.bodyKinds & shownBodyParts() & ~m_settledBodyParts) != 0)
         return false;
     m_passed = {frameIndex, isMirrored(), m_referenceLayer};
@@ -199,20 +213,15 @@ void CzamCharacter::updateAniFrame(float) {
 // A frame is built on every tick of every character, and most of its layers place a part or two: the steps below
 // are inlined into it, so that a layer costs its few stores rather than the calls around them.
 
-[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const LayerPlacing& layer) {
-    if (std::ssize(m_drawn) == kMaxDrawnParts) return;
+[[gnu::always_inline]] inline void CzamCharacter::applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer,
+                                                               bool isItem) {
     sprite.setTextureAniByFrame(layer.stripFrame);
     sprite.setPosition(layer.position);
     sprite.setRotation(layer.rotation);
     sprite.setScaleX(layer.scaleX);
     sprite.setScaleY(layer.scaleY);
     sprite.setFlipX(layer.flipX);
-    m_drawn.push_back({&sprite, DrawnPart::kindOf(sprite)});
-}
-
-[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const LayerPlacing& layer) {
-    if (!sprite.isReady()) return;
-    place(sprite, layer);
+    if (!isItem) return;
     // Set on every frame, so that a part faded in one frame is whole again in the next.
     if (layer.opacity != sprite.getOpacity()) sprite.setOpacity(layer.opacity);
 
@@ -224,15 +233,27 @@ void CzamCharacter::updateAniFrame(float) {
     }
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const LayerPlacing* layer) {
-    if (layer && wears(slot)) placeItem(m_clothesParts[slot], *layer);
+[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const LayerPlacing& layer, int source,
+                                                        bool isItem) {
+    if (std::ssize(m_drawn) == kMaxDrawnParts) return;
+    applyPlacing(sprite, layer, isItem);
+    m_drawn.push_back({.sprite = &sprite, .kind = DrawnPart::kindOf(sprite), .isItem = isItem, .source = source});
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const LayerPlacing& layer) {
+[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const LayerPlacing& layer,
+                                                            int source) {
+    if (sprite.isReady()) place(sprite, layer, source, true);
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const LayerPlacing* layer, int source) {
+    if (layer && wears(slot)) placeItem(m_clothesParts[slot], *layer, source);
+}
+
+[[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const LayerPlacing& layer, int source) {
     if (!showsBodyPart(layer.kind)) return;
     CbaseSprite& sprite = m_bodyParts[layer.kind];
     if (sprite.isReady()) {
-        place(sprite, layer);
+        place(sprite, layer, source, false);
     } else {
         sprite.poolingForTextureLoad();
         m_metUnsettled |= !sprite.isSettled();
@@ -252,33 +273,71 @@ void CzamCharacter::updateAniFrame(float) {
 
 [[gnu::always_inline]] inline void CzamCharacter::makeLayer(const FramePlacings& frame, std::size_t index) {
     const LayerPlacing& layer = frame.layers[index];
+    const int source = static_cast<int>(index);
     if (layer.kind < 0) return;
-    if (layer.kind >= part::kCount) return makeLiftPart(layer);
+    if (layer.kind >= part::kCount) return makeLiftPart(layer, source);
 
-    makeBasePartLayer(layer);
+    makeBasePartLayer(layer, source);
     if (layer.kind == part::kHead) {
-        m_referenceLayer = frame.firstLayer + static_cast<int>(index);
+        m_referenceLayer = frame.firstLayer + source;
+        m_headMetInFrame = true;
         return;
     }
-    placeWorn(layer.kind, &layer);
+    placeWorn(layer.kind, &layer, source);
     if (layer.kind != part::kHair && layer.kind != part::kFace) return;
     LayerPlacing earlier;
     const LayerPlacing* head = headPlacing(frame, earlier);
+    const int headSource = m_headMetInFrame ? m_referenceLayer - frame.firstLayer : DrawnPart::kEarlierHead;
     if (layer.kind == part::kHair) {
-        placeWorn(part::kHat, head);
-        placeWorn(part::kOrnament, head);
+        placeWorn(part::kHat, head, headSource);
+        placeWorn(part::kOrnament, head, headSource);
     } else {
-        placeWorn(part::kGlasses, head);
+        placeWorn(part::kGlasses, head, headSource);
     }
+}
+
+// Going on to the next frame of the same layers, with nothing else changed, the draw list stays as it is, and only
+// the parts whose layers moved are placed anew: a resting crowd's legs and shadows stand still from frame to frame.
+bool CzamCharacter::keepsParts(int frameIndex, bool mirrored) const {
+    return m_kept.holds && frameIndex == m_kept.index + 1 && mirrored == m_kept.mirrored &&
+           m_kept.lookChanges == m_lookChanges && m_kept.dressings == m_dressings &&
+           m_kept.hadReference == (m_referenceLayer != kNoLayer) &&
+           m_textures->outlineOf(frameIndex).continuesPrevious && m_kept.shownBodyParts == shownBodyParts();
+}
+
+void CzamCharacter::moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
+    m_passed = {};
+    const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
+    const auto moves = [&](const DrawnPart& drawn) {
+        return drawn.source == DrawnPart::kEarlierHead || !m_textures->isStill(frame.firstLayer + drawn.source);
+    };
+    const std::span<DrawnPart> parts = m_drawn;
+    LayerPlacing earlier;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index + kReadAhead < parts.size() && moves(parts[index + kReadAhead]))
+            parts[index + kReadAhead].sprite->readAhead();
+        DrawnPart& drawn = parts[index];
+        if (!moves(drawn)) continue;
+        const LayerPlacing* layer = drawn.source == DrawnPart::kEarlierHead
+                                        ? headPlacing(placings, earlier)
+                                        : &placings.layers[static_cast<std::size_t>(drawn.source)];
+        applyPlacing(*drawn.sprite, *layer, drawn.isItem);
+        drawn.isPlaced = drawn.isPrepared = false;
+    }
+    const int head = m_textures->outlineOf(frameIndex).lastHead;
+    if (head != FrameOutline::kNoHead) m_referenceLayer = head;
+    m_kept.index = frameIndex;
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
     m_passed = {};
+    const bool hadReference = m_referenceLayer != kNoLayer;
+    const std::uint64_t changesBefore = m_lookChanges;
     m_drawn.clear();
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
-    m_metUnsettled = false;
-    if (m_settledAtLookChanges != CbaseSprite::lookChanges()) m_settledBodyParts = 0;
+    m_metUnsettled = m_headMetInFrame = false;
+    if (m_settledAtLookChanges != m_lookChanges) m_settledBodyParts = 0;
     const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
     const std::span<const LayerPlacing> layers = placings.layers;
     for (std::size_t index = 0; index < layers.size(); ++index) {
@@ -291,9 +350,19 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
         }
         makeLayer(placings, index);
     }
-    if (!m_metUnsettled) m_settledBodyParts |= m_textures->outlineOf(frameIndex).bodyKinds & m_shownBodyParts;
+    const FrameOutline& outline = m_textures->outlineOf(frameIndex);
+    if (!m_metUnsettled) m_settledBodyParts |= outline.bodyKinds & m_shownBodyParts;
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
-    m_drawnAtLookChanges = m_settledAtLookChanges = CbaseSprite::lookChanges();
+    m_drawnAtLookChanges = CbaseSprite::lookChanges();
+    m_settledAtLookChanges = m_lookChanges;
+    // A part whose picture arrived while the frame was built joins the list only with the next.
+    m_kept = {.index = frameIndex,
+              .mirrored = mirrored,
+              .hadReference = hadReference,
+              .holds = !outline.carries && !m_metUnsettled && m_lookChanges == changesBefore,
+              .shownBodyParts = m_shownBodyParts,
+              .dressings = m_dressings,
+              .lookChanges = m_lookChanges};
 }
 
 std::uint64_t CzamCharacter::shownBodyParts() const {
@@ -307,7 +376,7 @@ std::uint64_t CzamCharacter::shownBodyParts() const {
     return shown;
 }
 
-void CzamCharacter::makeLiftPart(const LayerPlacing& layer) {
+void CzamCharacter::makeLiftPart(const LayerPlacing& layer, int source) {
     if (m_carriedCount == kMaxCarried) return;
     CbaseSprite& sprite = m_carried[m_carriedCount];
     if (!sprite.getTextureInfo() || sprite.getTextureInfo()->kind != layer.kind) {
@@ -316,7 +385,7 @@ void CzamCharacter::makeLiftPart(const LayerPlacing& layer) {
         sprite.setTextureInfoData(info);
     }
     sprite.poolingForTextureLoad();
-    placeItem(sprite, layer);
+    placeItem(sprite, layer, source);
     ++m_carriedCount;
 }
 
@@ -368,7 +437,8 @@ void CzamCharacter::sortParts() {
     for (std::size_t index = 0; index < m_drawn.size(); ++index) {
         if (index + kReadAhead < m_drawn.size()) m_drawn[index + kReadAhead].sprite->readAhead();
         DrawnPart& drawn = m_drawn[index];
-        drawn = {drawn.sprite, DrawnPart::kindOf(*drawn.sprite)};
+        drawn.kind = DrawnPart::kindOf(*drawn.sprite);
+        drawn.isPlaced = drawn.isPrepared = false;
     }
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
 }

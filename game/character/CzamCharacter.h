@@ -57,7 +57,10 @@ public:
     void holdPet(int item);
     void releasePet();
     void setClothes(const Clothes& items);  // notes the items without loading their pictures
-    void clothesAllOff() { m_clothes = {}; }
+    void clothesAllOff() {
+        m_clothes = {};
+        ++m_dressings;
+    }
     const Clothes& getClothesInfo() const { return m_clothes; }
     int getSex() const { return m_sex; }
 
@@ -115,17 +118,32 @@ private:
     };
     bool passFrameBy(int frameIndex);
     void placePassedFrame();
+    // The frame last built, and what its draw list depends on besides the kinds of the frame's layers.
+    struct KeptFrame {
+        static constexpr int kNone = -1;
+        int index = kNone;
+        bool mirrored = false;
+        bool hadReference = false;  // a head had been met before it
+        bool holds = false;         // nothing carried and no picture on its way: the list can follow the frame
+        std::uint64_t shownBodyParts = 0;
+        std::uint64_t dressings = 0;
+        std::uint64_t lookChanges = 0;
+    };
+    bool keepsParts(int frameIndex, bool mirrored) const;
+    void moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeLayer(const FramePlacings& frame, std::size_t index);
     const LayerPlacing* headPlacing(const FramePlacings& frame, LayerPlacing& earlier) const;
-    void makeBasePartLayer(const LayerPlacing& layer);
-    void makeLiftPart(const LayerPlacing& layer);
+    void makeBasePartLayer(const LayerPlacing& layer, int source);
+    void makeLiftPart(const LayerPlacing& layer, int source);
     // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers.
     std::uint64_t shownBodyParts() const;
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
-    void placeWorn(int slot, const LayerPlacing* layer);
-    void placeItem(CbaseSprite& sprite, const LayerPlacing& layer);
-    void place(CbaseSprite& sprite, const LayerPlacing& layer);
+    // `source` is the index in the frame of the layer placing the part, as the draw list notes it.
+    void placeWorn(int slot, const LayerPlacing* layer, int source);
+    void placeItem(CbaseSprite& sprite, const LayerPlacing& layer, int source);
+    void place(CbaseSprite& sprite, const LayerPlacing& layer, int source, bool isItem);
+    void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem);
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     CtextureManager* m_textures = nullptr;
@@ -136,12 +154,16 @@ private:
     std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedCount = 0;
     std::uint64_t m_shownBodyParts = 0;
-    // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while no part's looks
-    // change.
+    // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
+    // of the character's parts change.
     std::uint64_t m_settledBodyParts = 0;
     std::uint64_t m_settledAtLookChanges = 0;
-    bool m_metUnsettled = false;  // in the frame being built
+    bool m_metUnsettled = false;    // in the frame being built
+    bool m_headMetInFrame = false;  // likewise
     PassedFrame m_passed;
+    KeptFrame m_kept;
+    std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
+    std::uint64_t m_dressings = 0;    // changes of the clothes worn
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.

@@ -255,10 +255,18 @@ std::vector<Looks> looksOf(const CzamCharacter& figure) {
     return looks;
 }
 
-// A figure out of sight goes on with its motions without placing their frames. Shown again, after spells of any
-// length and whatever it was given to do meanwhile, it draws just what a figure seen all along draws; a frame without
-// a head of its own still puts the hat where the head last met, passed by or not.
-TEST_F(CharacterSprite, AFigureShownAgainDrawsWhatOneSeenAllAlongDraws) {
+// A part that changes its looks and back makes its figure build the next frame whole, from all of its layers.
+void placeWhole(CzamCharacter& figure) {
+    CbaseSprite& part = *figure.drawList().front();
+    part.setVisible(!part.isVisible());
+    part.setVisible(!part.isVisible());
+}
+
+// A figure going on to the next frame moves only the parts whose layers moved, and one out of sight places no frame
+// at all. Through spells of any length and whatever they are given to do, both draw just what a figure built whole
+// at every frame draws, the hidden one once shown again; a frame without a head of its own still puts the hat where
+// the head last met puts it, passed by or not.
+TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraws) {
     dropHeadOfFirstFrame(anim::kWalk);
     const int carrying = carryingMotion();
     ASSERT_NE(carrying, anim::kNone);
@@ -268,33 +276,51 @@ TEST_F(CharacterSprite, AFigureShownAgainDrawsWhatOneSeenAllAlongDraws) {
     };
     const Change kChanges[] = {
         {"nothing", [](CzamCharacter&, int) {}},
+        {"resting", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle); }},
         {"turned", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
         {"stretching", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch); }},
         {"walking", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk); }},
         {"redressed", [](CzamCharacter& f, int) { f.setSetClothes(kOtherOutfit); }},
         {"carrying", [](CzamCharacter& f, int number) { f.setAnimation(number); }},
         {"tanned", [](CzamCharacter& f, int) { f.setTanning(true); }},
-        {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
+        {"resting mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle, CzamCharacter::kMirrored); }},
+        {"hat noted off",
+         [](CzamCharacter& f, int) {
+             CzamCharacter::Clothes clothes = f.getClothesInfo();
+             clothes[part::kHat] = 0;
+             f.setClothes(clothes);
+         }},
         {"hatless", [](CzamCharacter& f, int) { f.delClothesWithSubParts(part::kHat); }},
+        {"skipping a frame", [](CzamCharacter& f, int) { f.goOneFrame(2); }},
+        {"relinked", [](CzamCharacter& f, int) { f.prepareForRendering(0); }},
+        {"undressed", [](CzamCharacter& f, int) { f.clothesAllOff(); }},
+        {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
     };
-    const Ref<CzamCharacter> seen = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> whole = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> kept = CzamCharacter::figure(0, kOutfit, anim::kWalk);
     const Ref<CzamCharacter> hidden = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const auto goOn = [&] {
+        placeWhole(*whole);
+        for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()}) figure->goOneFrame();
+    };
     const int walk = length(anim::kWalk);
     for (const Change& change : kChanges) {
         for (int spell = 1; spell <= 2 * walk + 1; ++spell) {
             SCOPED_TRACE(testing::Message() << change.what << ", hidden for " << spell << " frames");
             hidden->setVisible(false);
-            for (CzamCharacter* figure : {seen.get(), hidden.get()}) {
-                change.apply(*figure, carrying);
-                for (int frame = 0; frame < spell; ++frame) figure->goOneFrame();
-                // Between frames: drawn in the facing that the last frame had.
-                figure->setFlipCharacter(spell % 4 == 1 ? CzamCharacter::kMirrored : CzamCharacter::kPlain);
+            for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()}) change.apply(*figure, carrying);
+            for (int frame = 0; frame < spell; ++frame) {
+                goOn();
+                ASSERT_EQ(looksOf(*kept), looksOf(*whole)) << "frame " << frame;
             }
+            // Between frames: drawn in the facing that the last frame had.
+            for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()})
+                figure->setFlipCharacter(spell % 4 == 1 ? CzamCharacter::kMirrored : CzamCharacter::kPlain);
             hidden->setVisible(true);
-            ASSERT_EQ(looksOf(*hidden), looksOf(*seen));
-            seen->goOneFrame();
-            hidden->goOneFrame();
-            ASSERT_EQ(looksOf(*hidden), looksOf(*seen));
+            ASSERT_EQ(looksOf(*hidden), looksOf(*whole));
+            goOn();
+            ASSERT_EQ(looksOf(*hidden), looksOf(*whole));
+            ASSERT_EQ(looksOf(*kept), looksOf(*whole));
         }
     }
 }

@@ -9,18 +9,18 @@ CbaseSprite::~CbaseSprite() {
 }
 
 void CbaseSprite::setVisible(bool visible) {
-    if (visible != isVisible()) ++s_lookChanges;
+    if (visible != isVisible()) noteLookChange();
     Sprite::setVisible(visible);
 }
 
 void CbaseSprite::setColor(Color color) {
-    if (Color{color.r, color.g, color.b} != getColor()) ++s_lookChanges;
+    if (Color{color.r, color.g, color.b} != getColor()) noteLookChange();
     Sprite::setColor(color);
 }
 
 void CbaseSprite::setTextureInfoData(const _TEXTUREINFO* info) {
     // An empty part emptied again, as a character's carried things are at each new animation, changes nothing.
-    if (info != m_info || isReady()) ++s_lookChanges;
+    if (info != m_info || isReady()) noteLookChange();
     m_info = info;
     m_picture = info ? Picture::ToLoad : Picture::None;
 }
@@ -34,7 +34,7 @@ void CbaseSprite::setTextureZam() {
 
 void CbaseSprite::setTextureZam(Texture* texture) {
     if (!texture || !m_info) return;
-    ++s_lookChanges;
+    noteLookChange();
     initWithTexture(texture);
     m_stripFrame = kNoFrame;
     setTextureAniByFrame(0);

@@ -12,6 +12,8 @@ public:
     // Grows whenever any part's picture, colour or visibility changes outside the placing of an animation frame:
     // what a character drew before then may no longer hold.
     static std::uint64_t lookChanges() { return s_lookChanges; }
+    // Counts the same changes of this part in the counter given, which the parts of one character share.
+    void countLookChangesIn(std::uint64_t* changes) { m_ownerLookChanges = changes; }
     void setVisible(bool visible) override;
     void setColor(Color color) override;
 
@@ -68,6 +70,10 @@ public:
     }
 
 private:
+    void noteLookChange() {
+        ++s_lookChanges;
+        if (m_ownerLookChanges) ++*m_ownerLookChanges;
+    }
     void takeLoadingStep();
     void turnBy(float degrees);
     void showStripFrame(int frame);
@@ -85,4 +91,5 @@ private:
     // The turn of the rotation last drawn at: most parts keep theirs from one frame to the next.
     float m_turnedBy = 0;
     Transform m_turn;
+    std::uint64_t* m_ownerLookChanges = nullptr;
 };

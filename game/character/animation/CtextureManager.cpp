@@ -1,9 +1,11 @@
 #include "game/character/animation/CtextureManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "game/character/animation/AnimationNumbers.h"
@@ -99,6 +101,7 @@ bool CtextureManager::loadZamData() {
     }
     m_outlines.assign(m_frames.size(), {});
     for (std::size_t index = 0; index < m_frames.size(); ++index) m_outlines[index] = outline(m_frames[index]);
+    noteStillLayers();
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
@@ -130,6 +133,23 @@ FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
         ++index;
     }
     return outline;
+}
+
+void CtextureManager::noteStillLayers() {
+    m_stillLayers.assign(m_layers.size(), false);
+    for (std::size_t index = 1; index < m_frames.size(); ++index) {
+        const std::span<const _ANIDATA_LAYER> layers = layersOf(m_frames[index]),
+                                              before = layersOf(m_frames[index - 1]);
+        if (layers.empty() || !std::ranges::equal(layers, before, {}, &_ANIDATA_LAYER::kind, &_ANIDATA_LAYER::kind))
+            continue;
+        m_outlines[index].continuesPrevious = true;
+        for (std::size_t at = 0; at < layers.size(); ++at) {
+            if (layers[at].kind == kNoPart) continue;  // its numbers are not worked with
+            m_stillLayers[static_cast<std::size_t>(m_frames[index].firstLayer) + at] = std::ranges::all_of(
+                std::array{false, true},
+                [&](bool mirrored) { return placingOf(layers[at], mirrored) == placingOf(before[at], mirrored); });
+        }
+    }
 }
 
 const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {

@@ -27,15 +27,17 @@ struct LayerPlacing {
     std::int16_t stripFrame = 0;  // counted from 0; a sound layer's is below 4096
     std::uint8_t opacity = kOpaque;
     bool flipX = false;
+    bool operator==(const LayerPlacing&) const = default;
 };
 static_assert(sizeof(LayerPlacing) == 32);
 
 // What the layers of a frame place, known without going over them: a character out of sight passes its frames by.
 struct FrameOutline {
     static constexpr int kNoHead = -1;
-    std::uint64_t bodyKinds = 0;  // a bit for each part kind below part::kCount that one of its layers places
-    int lastHead = kNoHead;       // the index among all layers of its last head layer
-    bool carries = false;         // a layer places a carried object
+    std::uint64_t bodyKinds = 0;     // a bit for each part kind below part::kCount that one of its layers places
+    int lastHead = kNoHead;          // the index among all layers of its last head layer
+    bool carries = false;            // a layer places a carried object
+    bool continuesPrevious = false;  // its layers are those of the frame before, kind for kind
 };
 
 class CtextureManager {
@@ -71,6 +73,9 @@ public:
         return frameIndex >= 0 && frameIndex < std::ssize(m_outlines) ? m_outlines[static_cast<std::size_t>(frameIndex)]
                                                                       : kNone;
     }
+    // Whether the layer at that index among all, in a frame that continues the one before, places its part just as
+    // the same layer of that frame does, in either facing: going on to the next frame leaves the part where it is.
+    bool isStill(int layerIndex) const { return m_stillLayers[static_cast<std::size_t>(layerIndex)]; }
     // The layer at that index among all, as it places its part facing the way asked for, worked out anew.
     LayerPlacing placingOfLayer(int index, bool mirrored) const;
     const _OFFSET* getOffsetDataByIndex(int index) const;
@@ -91,6 +96,7 @@ private:
     bool isUsable(const _ANIMATION_DATA& animation) const;
     bool isUsable(const _FRAMEDATA& frame) const;
     FrameOutline outline(const _FRAMEDATA& frame) const;
+    void noteStillLayers();
     bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
@@ -102,5 +108,6 @@ private:
     // For each facing, as drawn and mirrored, and each frame, its layers' placings, or none while it has not shown.
     std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
     std::vector<FrameOutline> m_outlines;  // one for each frame
+    std::vector<bool> m_stillLayers;       // one for each layer
     std::vector<std::string> m_names;
 };
