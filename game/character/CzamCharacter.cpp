@@ -214,17 +214,21 @@ void CzamCharacter::updateAniFrame(float) {
 // are inlined into it, so that a layer costs its few stores rather than the calls around them.
 
 [[gnu::always_inline]] inline void CzamCharacter::applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer,
-                                                               bool isItem) {
-    sprite.setTextureAniByFrame(layer.stripFrame);
-    sprite.setPosition(layer.position);
-    sprite.setRotation(layer.rotation);
-    sprite.setScaleX(layer.scaleX);
-    sprite.setScaleY(layer.scaleY);
-    sprite.setFlipX(layer.flipX);
+                                                               bool isItem, std::uint8_t changes) {
+    using namespace layerchange;
+    if (changes & kPosition) sprite.setPosition(layer.position);
+    if (changes & kRotation) sprite.setRotation(layer.rotation);
+    if (changes & kScale) {
+        sprite.setScaleX(layer.scaleX);
+        sprite.setScaleY(layer.scaleY);
+    }
+    if (changes & kFlip) sprite.setFlipX(layer.flipX);
+    if ((changes & (kStrip | kFlip)) != 0) sprite.setTextureAniByFrame(layer.stripFrame);
     if (!isItem) return;
     // Set on every frame, so that a part faded in one frame is whole again in the next.
-    if (layer.opacity != sprite.getOpacity()) sprite.setOpacity(layer.opacity);
+    if ((changes & kOpacity) != 0 && layer.opacity != sprite.getOpacity()) sprite.setOpacity(layer.opacity);
 
+    if ((changes & (kStrip | kFlip)) == 0) return;
     const int firstOffset = sprite.getTextureInfo()->firstOffset;
     if (firstOffset < 0 || layer.kind >= part::kCount) return;
     if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame)) {
@@ -236,7 +240,7 @@ void CzamCharacter::updateAniFrame(float) {
 [[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const LayerPlacing& layer, int source,
                                                         bool isItem) {
     if (std::ssize(m_drawn) == kMaxDrawnParts) return;
-    applyPlacing(sprite, layer, isItem);
+    applyPlacing(sprite, layer, isItem, layerchange::kAll);
     m_drawn.push_back({.sprite = &sprite, .kind = DrawnPart::kindOf(sprite), .isItem = isItem, .source = source});
 }
 
@@ -308,20 +312,23 @@ bool CzamCharacter::keepsParts(int frameIndex, bool mirrored) const {
 void CzamCharacter::moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
     m_passed = {};
     const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
-    const auto moves = [&](const DrawnPart& drawn) {
-        return drawn.source == DrawnPart::kEarlierHead || !m_textures->isStill(frame.firstLayer + drawn.source);
+    const std::span<const std::uint8_t> layerChanges = m_textures->changesOf(frame);
+    const auto changesOf = [layerChanges](const DrawnPart& drawn) {
+        return drawn.source == DrawnPart::kEarlierHead ? layerchange::kAll
+                                                       : layerChanges[static_cast<std::size_t>(drawn.source)];
     };
     const std::span<DrawnPart> parts = m_drawn;
     LayerPlacing earlier;
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (index + kReadAhead < parts.size() && moves(parts[index + kReadAhead]))
+        if (index + kReadAhead < parts.size() && changesOf(parts[index + kReadAhead]) != 0)
             parts[index + kReadAhead].sprite->readAhead();
         DrawnPart& drawn = parts[index];
-        if (!moves(drawn)) continue;
+        const std::uint8_t changes = changesOf(drawn);
+        if (changes == 0) continue;
         const LayerPlacing* layer = drawn.source == DrawnPart::kEarlierHead
                                         ? headPlacing(placings, earlier)
                                         : &placings.layers[static_cast<std::size_t>(drawn.source)];
-        applyPlacing(*drawn.sprite, *layer, drawn.isItem);
+        applyPlacing(*drawn.sprite, *layer, drawn.isItem, changes);
         drawn.isPlaced = drawn.isPrepared = false;
     }
     const int head = m_textures->outlineOf(frameIndex).lastHead;

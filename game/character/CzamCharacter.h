@@ -143,7 +143,8 @@ private:
     void placeWorn(int slot, const LayerPlacing* layer, int source);
     void placeItem(CbaseSprite& sprite, const LayerPlacing& layer, int source);
     void place(CbaseSprite& sprite, const LayerPlacing& layer, int source, bool isItem);
-    void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem);
+    // Writes what of the layer's placing is named (layerchange) into the part, which holds the rest already.
+    void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem, std::uint8_t changes);
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     CtextureManager* m_textures = nullptr;

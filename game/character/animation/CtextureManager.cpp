@@ -71,6 +71,15 @@ LayerPlacing placingOf(const _ANIDATA_LAYER& layer, bool mirrored) {
             .flipX = layer.flip * facing == -1};
 }
 
+std::uint8_t changesBetween(const LayerPlacing& before, const LayerPlacing& after) {
+    using namespace layerchange;
+    return (after.stripFrame != before.stripFrame ? kStrip : 0) | (after.position != before.position ? kPosition : 0) |
+           (after.rotation != before.rotation ? kRotation : 0) |
+           (after.scaleX != before.scaleX || after.scaleY != before.scaleY ? kScale : 0) |
+           (after.flipX != before.flipX || after.offsetSign != before.offsetSign ? kFlip : 0) |
+           (after.opacity != before.opacity ? kOpacity : 0);
+}
+
 bool isSound(const _TEXTUREINFO& info) { return allFinite({info.x, info.y, info.frameWidth, info.frameHeight}); }
 }  // namespace
 
@@ -101,7 +110,7 @@ bool CtextureManager::loadZamData() {
     }
     m_outlines.assign(m_frames.size(), {});
     for (std::size_t index = 0; index < m_frames.size(); ++index) m_outlines[index] = outline(m_frames[index]);
-    noteStillLayers();
+    noteLayerChanges();
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
@@ -135,8 +144,8 @@ FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
     return outline;
 }
 
-void CtextureManager::noteStillLayers() {
-    m_stillLayers.assign(m_layers.size(), false);
+void CtextureManager::noteLayerChanges() {
+    m_layerChanges.assign(m_layers.size(), layerchange::kAll);
     for (std::size_t index = 1; index < m_frames.size(); ++index) {
         const std::span<const _ANIDATA_LAYER> layers = layersOf(m_frames[index]),
                                               before = layersOf(m_frames[index - 1]);
@@ -145,9 +154,9 @@ void CtextureManager::noteStillLayers() {
         m_outlines[index].continuesPrevious = true;
         for (std::size_t at = 0; at < layers.size(); ++at) {
             if (layers[at].kind == kNoPart) continue;  // its numbers are not worked with
-            m_stillLayers[static_cast<std::size_t>(m_frames[index].firstLayer) + at] = std::ranges::all_of(
-                std::array{false, true},
-                [&](bool mirrored) { return placingOf(layers[at], mirrored) == placingOf(before[at], mirrored); });
+            m_layerChanges[static_cast<std::size_t>(m_frames[index].firstLayer) + at] =
+                static_cast<std::uint8_t>(changesBetween(placingOf(before[at], false), placingOf(layers[at], false)) |
+                                          changesBetween(placingOf(before[at], true), placingOf(layers[at], true)));
         }
     }
 }

@@ -27,9 +27,19 @@ struct LayerPlacing {
     std::int16_t stripFrame = 0;  // counted from 0; a sound layer's is below 4096
     std::uint8_t opacity = kOpaque;
     bool flipX = false;
-    bool operator==(const LayerPlacing&) const = default;
 };
 static_assert(sizeof(LayerPlacing) == 32);
+
+// What of a layer's placing differs from the same layer's in the frame before, one bit each, in either facing.
+namespace layerchange {
+inline constexpr std::uint8_t kStrip = 1;  // the strip frame, and with it a worn part's offset
+inline constexpr std::uint8_t kPosition = 2;
+inline constexpr std::uint8_t kRotation = 4;
+inline constexpr std::uint8_t kScale = 8;
+inline constexpr std::uint8_t kFlip = 16;  // the mirroring, or the turn of a worn part's offset
+inline constexpr std::uint8_t kOpacity = 32;
+inline constexpr std::uint8_t kAll = 63;
+}  // namespace layerchange
 
 // What the layers of a frame place, known without going over them: a character out of sight passes its frames by.
 struct FrameOutline {
@@ -73,9 +83,11 @@ public:
         return frameIndex >= 0 && frameIndex < std::ssize(m_outlines) ? m_outlines[static_cast<std::size_t>(frameIndex)]
                                                                       : kNone;
     }
-    // Whether the layer at that index among all, in a frame that continues the one before, places its part just as
-    // the same layer of that frame does, in either facing: going on to the next frame leaves the part where it is.
-    bool isStill(int layerIndex) const { return m_stillLayers[static_cast<std::size_t>(layerIndex)]; }
+    // For each layer of a frame that continues the one before, what it places otherwise than the same layer of that
+    // frame does (layerchange): going on to the next frame leaves the rest of the part as it is.
+    std::span<const std::uint8_t> changesOf(const _FRAMEDATA& frame) const {
+        return {m_layerChanges.data() + frame.firstLayer, layersOf(frame).size()};
+    }
     // The layer at that index among all, as it places its part facing the way asked for, worked out anew.
     LayerPlacing placingOfLayer(int index, bool mirrored) const;
     const _OFFSET* getOffsetDataByIndex(int index) const;
@@ -96,7 +108,7 @@ private:
     bool isUsable(const _ANIMATION_DATA& animation) const;
     bool isUsable(const _FRAMEDATA& frame) const;
     FrameOutline outline(const _FRAMEDATA& frame) const;
-    void noteStillLayers();
+    void noteLayerChanges();
     bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
@@ -107,7 +119,7 @@ private:
     std::vector<bool> m_soundLayers;  // one for each layer
     // For each facing, as drawn and mirrored, and each frame, its layers' placings, or none while it has not shown.
     std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
-    std::vector<FrameOutline> m_outlines;  // one for each frame
-    std::vector<bool> m_stillLayers;       // one for each layer
+    std::vector<FrameOutline> m_outlines;      // one for each frame
+    std::vector<std::uint8_t> m_layerChanges;  // one for each layer
     std::vector<std::string> m_names;
 };
