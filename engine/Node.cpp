@@ -14,6 +14,11 @@ Node::~Node() {
     for (const Ref<Node>& child : children) child->m_parent = nullptr;
 }
 
+void Node::setVisible(bool visible) {
+    if (visible != m_visible && m_parent) m_parent->childrenChanged();
+    m_visible = visible;
+}
+
 void Node::setOpacity(int opacity) { m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
 
 void Node::addChild(Node* child) {
@@ -42,10 +47,12 @@ void Node::addChildBelow(Node* child, Node* sibling) {
     child->m_z = sibling->m_z;
     child->m_parent = this;
     m_children.emplace(std::ranges::find(m_children, sibling, &Ref<Node>::get), child);
+    childrenChanged();
     if (m_running) child->onEnter();
 }
 
 void Node::insertByZ(Node* child) {
+    childrenChanged();
     // A layer filled at one z, as the map's thousands of tiles are, goes at the end at once.
     if (m_children.empty() || child->m_z >= m_childrenZAtMost) {
         m_childrenZAtMost = child->m_z;
@@ -63,6 +70,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     const Ref<Node> leaving = *found;
     const Weak<Node> self = this;
     m_children.erase(found);
+    childrenChanged();
     if (leaving->m_running) leaving->onExit();
     if (cleanup) leaving->cleanup();
     // Its onExit may have put it somewhere again, or closed this very node.
@@ -172,6 +180,22 @@ void Node::transform() {
     target.setPlacing(m_placing);
 }
 
+void Node::noteShown() {
+    m_shown.clear();
+    m_shownBehind = 0;
+    // Those of negative z before the first of z 0 or more come before the node, even where an owner's order put
+    // more of them further on.
+    bool behind = true;
+    for (std::size_t at = 0; at < m_children.size(); ++at) {
+        Node* child = m_children[at];
+        behind = behind && child->m_z < 0;
+        if (!child->m_visible) continue;
+        m_shown.push_back({child, at});
+        if (behind) m_shownBehind = static_cast<std::uint32_t>(m_shown.size());
+    }
+    m_shownKnown = true;
+}
+
 void Node::visit() {
     if (!m_visible) return;
     Renderer& target = renderer();
@@ -182,17 +206,52 @@ void Node::visit() {
     } else {
         transform();
     }
-    // A hidden child is passed over here, beside its z, without a call: a map holds many.
-    std::size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) {
-        if (m_children[i]->m_visible) m_children[i]->visit();
+    if (!m_shownKnown) noteShown();
+    // Should drawing change what this node shows, the rest is drawn as it stands then, from where the drawing was.
+    std::size_t next = 0;
+    for (; next < m_shownBehind; ++next) {
+        const Shown shown = m_shown[next];
+        shown.node->visit();
+        if (!m_shownKnown) {
+            visitChildrenFrom(shown.at + 1, false);
+            return target.setPlacing(outer);
+        }
     }
     target.announce(*this);
     draw();
+    if (!m_shownKnown) {
+        visitChildrenFrom(firstInFront(), true);
+        return target.setPlacing(outer);
+    }
+    for (; next < m_shown.size(); ++next) {
+        const Shown shown = m_shown[next];
+        shown.node->visit();
+        if (!m_shownKnown) {
+            visitChildrenFrom(shown.at + 1, true);
+            break;
+        }
+    }
+    target.setPlacing(outer);
+}
+
+std::size_t Node::firstInFront() const {
+    std::size_t i = 0;
+    while (i < m_children.size() && m_children[i]->m_z < 0) ++i;
+    return i;
+}
+
+void Node::visitChildrenFrom(std::size_t index, bool selfDrawn) {
+    std::size_t i = index;
+    if (!selfDrawn) {
+        for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) {
+            if (m_children[i]->m_visible) m_children[i]->visit();
+        }
+        renderer().announce(*this);
+        draw();
+    }
     for (; i < m_children.size(); ++i) {
         if (m_children[i]->m_visible) m_children[i]->visit();
     }
-    target.setPlacing(outer);
 }
 
 }  // namespace engine

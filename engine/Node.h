@@ -6,6 +6,7 @@
 
 #include "engine/Action.h"
 #include "engine/Geometry.h"
+#include "engine/Multimaps.h"
 #include "engine/Object.h"
 #include "engine/Scheduler.h"
 
@@ -34,7 +35,7 @@ struct Number {
 
 // A parent owns its children and places them from its own lower-left corner. Visibility, position, scale and rotation
 // reach the children; opacity and colour do not.
-class Node : public Object {
+class alignas(kCacheLine) Node : public Object {
 public:
     Node() = default;
     Node(const Node&) = delete;
@@ -85,7 +86,7 @@ public:
         moved();
     }
     bool isVisible() const { return m_visible; }
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible);
     int getOpacity() const { return m_color.a; }
     virtual void setOpacity(int opacity);
     Color getColor() const { return {m_color.r, m_color.g, m_color.b}; }
@@ -112,9 +113,16 @@ public:
     void removeFromParent(bool cleanup = true);
     void reorderChild(Node* child, Number z);
     Node* getParent() const { return m_parent; }
-    // In drawing order. It may be sorted in place, but grows and shrinks only through the operations above.
-    std::vector<Ref<Node>>& getChildren() { return m_children; }
+    // In drawing order.
     const std::vector<Ref<Node>>& getChildren() const { return m_children; }
+    // Puts the children in another order in place; `reorder` takes the list and tells whether it changed the order.
+    // They grow and shrink only through the operations above.
+    template <class Reorder>
+    bool reorderChildren(Reorder&& reorder) {
+        const bool changed = reorder(m_children);
+        if (changed) m_shownKnown = false;
+        return changed;
+    }
     // The first direct child with that tag; null when there is none or it is not a T.
     template <class T = Node>
     T* childByTag(Number tag) const {
@@ -167,14 +175,14 @@ public:
     virtual void onExit();
     virtual void cleanup();
 
-    // Asks the processor for the node's placement and for what follows it up to `end` (the end of the fields that a
-    // derived kind of node reads in placing or drawing), so that they are there when many nodes are placed or drawn.
-    // For a kind of node the span is fixed, so this comes down to a few prefetches.
+    // Asks the processor for what placing the node reads and writes, up to `end` (the end of the fields that a derived
+    // kind of node reads in placing or drawing), so that they are there when many nodes are placed or drawn. For a
+    // kind of node the span is fixed, so this comes down to a few prefetches.
     void readAhead(const void* end) const {
-        constexpr std::ptrdiff_t kCacheLine = 64;
+        __builtin_prefetch(&m_placedUnder);
         const auto* first = reinterpret_cast<const char*>(&m_position);
         const auto* last = static_cast<const char*>(end) - 1;
-        for (const char* line = first; line < last; line += kCacheLine) __builtin_prefetch(line);
+        for (const char* line = first; line < last; line += std::ptrdiff_t{kCacheLine}) __builtin_prefetch(line);
         __builtin_prefetch(last);
     }
 
@@ -191,6 +199,12 @@ protected:
     Color tint() const { return m_color; }  // with the opacity as alpha
 
 private:
+    // A child that draws, with its place among the children.
+    struct Shown {
+        Node* node;
+        std::size_t at;
+    };
+
     Node* firstChildWithTag(int tag) const;
     void placeInParent() const;  // works nodeToParent out anew
     // After a change of the position, anchor, size, scale or rotation.
@@ -199,33 +213,45 @@ private:
         m_placedUnder = Placing::kNone;
     }
     void insertByZ(Node* child);
+    void childrenChanged() { m_shownKnown = false; }
+    void noteShown();
+    std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
+    // The visit of the children from `index` on, each as it stands now: after a child drawn changed what this node
+    // shows. `selfDrawn` tells whether the node itself has been drawn.
+    void visitChildrenFrom(std::size_t index, bool selfDrawn);
 
-    // What is read now and then comes first, so that what placing and drawing read lies together at the end, right
-    // before the fields of the kind of node: a crowd draws thousands of nodes a frame, and each waits on its cache
-    // lines. Of those, what a visit reads of a node whose placement is kept, from its z to its children, comes last;
-    // the placement in the parent is read only when the node's own is worked out anew.
+    // What a visit reads of a node whose placement is kept comes first, on the line of the object's own header, and
+    // what placing the node reads and writes last, right before the fields of its kind, which its drawing reads:
+    // a crowd draws thousands of nodes a frame and places hundreds, and each waits on its cache lines. A node starts
+    // a line, so that a visit reads that one line of it whatever the allocator hands out, and its drawing the line of
+    // the fields of its kind. A hidden child is left without reading any line of it.
+    Color m_color;
+    bool m_visible = true;
+    bool m_shownKnown = false;  // m_shown holds for the children as they are
+    mutable bool m_toParentKnown = false;
+    bool m_relativeAnchor = true;
+    std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
+    // The stamp of the placing that the node was last drawn under, none after a change of what places the node in
+    // its parent; m_placing is the one that it drew its own under.
+    Placing::Stamp m_placedUnder = Placing::kNone;
+    std::vector<Shown> m_shown;  // the children that draw, in drawing order
+    int m_z = 0;
+    Placing m_placing;
+
     std::string m_name;
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
+    bool m_running = false;
+    int m_childrenZAtMost = 0;     // no child's z is above it; kept by insertByZ
+    mutable Transform m_toParent;  // holds for the placement below while m_toParentKnown
+    std::vector<Ref<Node>> m_children;
+
     Point m_position;
     Point m_anchor;
     Size m_size;
     float m_scaleX = 1;
     float m_scaleY = 1;
     float m_rotation = 0;
-    int m_z = 0;
-    Color m_color;
-    bool m_visible = true;
-    bool m_relativeAnchor = true;
-    bool m_running = false;
-    mutable bool m_toParentKnown = false;  // m_toParent holds for the fields above
-    int m_childrenZAtMost = 0;             // no child's z is above it; kept by insertByZ; fills what the flags leave
-    mutable Transform m_toParent;
-    // The placing that the node was last drawn under, and the one that it drew its own under: the first holds no
-    // stamp after a change of what places the node in its parent.
-    Placing::Stamp m_placedUnder = Placing::kNone;
-    Placing m_placing;
-    std::vector<Ref<Node>> m_children;
 };
 
 }  // namespace engine

@@ -28,8 +28,9 @@ private:
     void retain() const { ++m_references; }
     void release() const;
 
-    mutable int m_references = 1;
+    // The count last, so that a derived class may start its own fields in the four bytes after it.
     mutable std::shared_ptr<bool> m_alive;
+    mutable int m_references = 1;
 };
 
 // One reference to an object of any type; what Ref is made of.

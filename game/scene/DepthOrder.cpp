@@ -113,10 +113,10 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     return true;
 }
 
-void DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
+bool DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
     const unsigned changes = GameIsoSprite::mapChanges(), steps = GameIsoSprite::mapSteps();
     const bool sameList = std::ranges::equal(sprites, m_children, {}, &Ref<Node>::get);
-    if (sameList && m_settled && changes == m_mapChanges) return;
+    if (sameList && m_settled && changes == m_mapChanges) return false;
     const bool onlySteps = sameList && changes - m_mapChanges == steps - m_steps;
     if (!onlySteps || steps - m_steps > GameIsoSprite::kStepsKept || !followSteps(m_steps, steps)) {
         if (onlySteps) {
@@ -130,9 +130,10 @@ void DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
     m_steps = steps;
     const auto [first, last] = movedRange(m_entries);
     m_settled = first == last && m_swappedTiles.empty();
-    if (first == last) return;
+    if (first == last) return false;
     reorder(sprites, m_slots, m_entries, first, last);
     for (std::size_t index = first; index < last; ++index) m_children[m_slots[index]] = sprites[m_slots[index]].get();
+    return true;
 }
 
 void DepthOrder::gather(const std::vector<Ref<Node>>& sprites) {

@@ -22,7 +22,8 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites);
 /// tiles are read again.
 class DepthOrder {
 public:
-    void keep(std::vector<Ref<Node>>& sprites);
+    /// True when it changed the order.
+    bool keep(std::vector<Ref<Node>>& sprites);
 
     // A map sprite as the last sort found it, with where its object stands and what it is.
     struct Entry {

@@ -385,7 +385,7 @@ void GameScene::startRelocateMode(Point point, bool nothingPicked) {
 
 void GameScene::reorderObjectInShop() {
     if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task))
-        m_depthOrder.keep(m_objectLayer->getChildren());
+        m_objectLayer->reorderChildren([this](std::vector<Ref<Node>>& sprites) { return m_depthOrder.keep(sprites); });
 }
 
 void GameScene::reorderObjectByMove(GCharacter* character) {

@@ -91,7 +91,10 @@ TEST_F(Drawing, OrderFollowsZThenAddingThenTheChildArray) {
     EXPECT_EQ(parent->childByTag(7)->getColor(), kGreen);
     EXPECT_EQ(parent->childByTag<Sprite>(7), nullptr);
     parent->removeChildByTag(8);
-    std::swap(parent->getChildren()[1], parent->getChildren()[2]);
+    parent->reorderChildren([](std::vector<Ref<Node>>& children) {
+        std::swap(children[1], children[2]);
+        return true;
+    });
     EXPECT_EQ(at(desktop::screenshot(), {15, 2}), kGreen);
 }
 

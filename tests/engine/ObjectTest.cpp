@@ -66,7 +66,10 @@ TEST(Children, ANewChildGoesBeforeTheFirstAboveItsZHoweverTheChildrenCameToBeInO
          [](Node& parent) {
              parent.addChild(make<Node>(), 0, 1);
              parent.addChild(make<Node>(), 5, 2);
-             std::swap(parent.getChildren()[0], parent.getChildren()[1]);
+             parent.reorderChildren([](std::vector<Ref<Node>>& children) {
+                 std::swap(children[0], children[1]);
+                 return true;
+             });
              parent.addChild(make<Node>(), 3, 3);
          },
          {3, 2, 1}},

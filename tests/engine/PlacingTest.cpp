@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "engine/Renderer.h"
 #include "tests/support/Sandbox.h"
@@ -31,11 +33,22 @@ Transform wholeToWorld(const Node& node, const Transform& outer = {}) {
     return (node.getParent() ? wholeToWorld(*node.getParent(), outer) : outer) * wholeToParent(node);
 }
 
+// The nodes that drawing visits, in their order, worked out from the children as they stand: those of negative z
+// before the first of z 0 or more come before their parent, the rest after it, and a hidden node hides its branch.
+void wholeOrder(const Node& node, std::vector<const Node*>& order) {
+    if (!node.isVisible()) return;
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) wholeOrder(*children[i], order);
+    order.push_back(&node);
+    for (; i < children.size(); ++i) wholeOrder(*children[i], order);
+}
+
 // One change of the kind a frame of play makes to a node.
 void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
     std::uniform_real_distribution<float> any(-50, 50);
     std::uniform_real_distribution<float> share(0, 1);
-    switch (random() % 11) {
+    switch (random() % 13) {
         case 0: node.setPosition({any(random), any(random)}); break;
         case 1: node.setPositionX(any(random)); break;
         case 2: node.setAnchorPoint({share(random), share(random)}); break;
@@ -55,6 +68,16 @@ void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
             parent.addChild(&node);
             break;
         }
+        case 11:
+            if (Node* parent = node.getParent()) parent->reorderChild(&node, static_cast<int>(random() % 5) - 2);
+            break;
+        case 12:
+            // The owner puts the children in an order of its own, as the map's depth order does.
+            node.reorderChildren([&](std::vector<Ref<Node>>& children) {
+                std::shuffle(children.begin(), children.end(), random);
+                return true;
+            });
+            break;
     }
 }
 
@@ -82,18 +105,90 @@ TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
         };
         // Now and then the tree is drawn under a matrix of its own, as into a picture, and then on the screen again.
         const Transform outer = frame % 5 == 0 ? Transform{}.scale(0.5f, 2).translate({3, -4}) : Transform{};
-        int drawn = 0;
+        std::vector<const Node*> drawn;
         renderer().rehearse(
             [&] {
                 if (frame % 5 == 0) renderer().setMatrix(outer);
                 root->visit();
             },
             [&](Node& node) {
-                ++drawn;
+                drawn.push_back(&node);
                 EXPECT_TRUE(shown(node));
                 EXPECT_EQ(renderer().matrix(), wholeToWorld(node, outer)) << "frame " << frame;
             });
-        ASSERT_EQ(drawn, std::ranges::count_if(all, [&](const Ref<Node>& node) { return shown(*node); }));
+        ASSERT_EQ(std::ssize(drawn), std::ranges::count_if(all, [&](const Ref<Node>& node) { return shown(*node); }));
+        std::vector<const Node*> order;
+        wholeOrder(*root, order);
+        ASSERT_EQ(drawn, order) << "frame " << frame;
+    }
+}
+
+// A node that, drawn while armed, changes what its parent shows, as a scene that puts a shade under the window in
+// front does.
+class Meddler : public Node {
+public:
+    explicit Meddler(void (*meddle)(Node& parent)) : m_meddle(meddle) {}
+    void draw() override {
+        if (m_armed && getParent()) m_meddle(*getParent());
+    }
+    bool m_armed = false;
+
+private:
+    void (*m_meddle)(Node& parent);
+};
+
+// What a child drawn does to its siblings shows at once in the same drawing, as it would had it been done before.
+TEST(Placing, AChangeMadeWhileDrawingShowsInTheRestOfTheSameDrawing) {
+    struct Case {
+        const char* what;
+        void (*meddle)(Node& parent);
+        int meddlerZ;
+        const char* drawn;  // the names in drawing order, the parent's "p"
+    };
+    const auto hideC = [](Node& parent) { parent.childByTag(3)->setVisible(false); };
+    const Case kCases[] = {
+        {"a later sibling hidden", hideC, 0, "b p m d"},
+        {"a later sibling hidden, from behind the parent", hideC, -1, "b m p d"},
+        {"a hidden one shown", [](Node& parent) { parent.childByTag(5)->setVisible(true); }, 0, "b p m c d h"},
+        {"one added after the rest",
+         [](Node& parent) {
+             Node* added = make<Node>();
+             added->setName("n");
+             parent.addChild(added, 2, 6);
+         },
+         0, "b p m c d n"},
+        {"one raised over the rest", [](Node& parent) { parent.reorderChild(parent.childByTag(3), 5); }, 0,
+         "b p m d c"},
+        {"two put the other way round in place",
+         [](Node& parent) {
+             parent.reorderChildren([](std::vector<Ref<Node>>& children) {
+                 std::swap(children[2], children[3]);
+                 return true;
+             });
+         },
+         0, "b p m d c"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Node> parent = make<Node>();
+        parent->setName("p");
+        const auto add = [&](Node* child, const char* name, int z, int tag) {
+            child->setName(name);
+            parent->addChild(child, z, tag);
+            return child;
+        };
+        add(make<Node>(), "b", -1, 1);
+        auto* meddler = static_cast<Meddler*>(add(make<Meddler>(test.meddle), "m", test.meddlerZ, 2));
+        add(make<Node>(), "c", 0, 3);
+        add(make<Node>(), "d", 1, 4);
+        add(make<Node>(), "h", 1, 5)->setVisible(false);
+        // Drawn once before, so that what the parent keeps of its children is known before the change.
+        renderer().rehearse([&] { parent->visit(); });
+        meddler->m_armed = true;
+        std::string drawn;
+        renderer().rehearse([&] { parent->visit(); },
+                            [&](Node& node) { drawn += (drawn.empty() ? "" : " ") + node.getName(); });
+        EXPECT_EQ(drawn, test.drawn);
     }
 }
 
