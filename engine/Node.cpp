@@ -177,7 +177,7 @@ void Node::transform() {
         // The same matrix keeps its stamp, so that the children keep theirs too.
         if (placed != m_placing.matrix) m_placing = {placed, target.newStamp()};
     }
-    target.setPlacing(m_placing);
+    target.usePlacing(m_placing);
 }
 
 void Node::noteShown() {
@@ -199,10 +199,13 @@ void Node::noteShown() {
 void Node::visit() {
     if (!m_visible) return;
     Renderer& target = renderer();
-    // The matrix of the parent comes back from a copy rather than from a stack that grows and shrinks at each node.
-    const Placing outer = target.placing();
+    // The placing of the parent is made current again at the end, as it stands: it is the parent's own, which stays
+    // as it is while the children are drawn. Only one that the renderer holds is copied.
+    const Placing& outer = target.placing();
+    const std::optional<Placing> held = target.holdsPlacing() ? std::optional(outer) : std::nullopt;
+    const auto restore = [&] { held ? target.setPlacing(*held) : target.usePlacing(outer); };
     if (outer.stamp == m_placedUnder) {
-        target.setPlacing(m_placing);
+        target.usePlacing(m_placing);
     } else {
         transform();
     }
@@ -214,14 +217,14 @@ void Node::visit() {
         shown.node->visit();
         if (!m_shownKnown) {
             visitChildrenFrom(shown.at + 1, false);
-            return target.setPlacing(outer);
+            return restore();
         }
     }
     target.announce(*this);
     draw();
     if (!m_shownKnown) {
         visitChildrenFrom(firstInFront(), true);
-        return target.setPlacing(outer);
+        return restore();
     }
     for (; next < m_shown.size(); ++next) {
         const Shown shown = m_shown[next];
@@ -231,7 +234,7 @@ void Node::visit() {
             break;
         }
     }
-    target.setPlacing(outer);
+    restore();
 }
 
 std::size_t Node::firstInFront() const {

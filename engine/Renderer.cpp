@@ -32,11 +32,13 @@ double Renderer::deviceSeconds() const { return m_device ? m_device->seconds() :
 std::size_t Renderer::deviceBatches() const { return m_device ? m_device->batches() : 0; }
 
 void Renderer::pass(Size points, bool rasterise, const std::function<void()>& paint) {
-    auto placings = std::exchange(m_placings, {Placing{}});
+    const Placing held = std::exchange(m_held, Placing{});
+    const Placing* const current = std::exchange(m_current, &m_held);
     auto scissors = std::exchange(m_scissors, {Rect{{}, points * kContentScale}});
     const bool wasRasterising = std::exchange(m_rasterising, rasterise);
     paint();
-    m_placings = std::move(placings);
+    m_held = held;
+    m_current = current;
     m_scissors = std::move(scissors);
     m_rasterising = wasRasterising;
 }
@@ -162,6 +164,11 @@ void Renderer::handOver(PreparedQuad& quad) {
 }
 
 void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color color, Blend blend) {
+    addFan(texture, vertices, matrix(), color, blend);
+}
+
+void Renderer::addFan(Texture* texture, std::span<const Vertex> vertices, const Transform& matrix, Color color,
+                      Blend blend) {
     if (!m_rasterising || color.a == 0 || m_scissors.back().empty()) return;
     if (!upload(texture)) return;
 
@@ -169,7 +176,7 @@ void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color
     converted.clear();
     const Size size = texture ? texture->getContentSize() : Size{1, 1};
     for (const Vertex& vertex : vertices) {
-        const Point pixel = matrix().apply(vertex.position) * kContentScale;
+        const Point pixel = matrix.apply(vertex.position) * kContentScale;
         converted.push_back({{pixel.x, m_scissors.front().height - pixel.y},
                              {},
                              {fraction(vertex.texel.x, size.width), fraction(vertex.texel.y, size.height)}});
@@ -186,9 +193,7 @@ void Renderer::drawLine(Point from, Point to, Color color, float widthInPixels) 
     const Point along = (to - from) / (to - from).length();
     const Point across = Point{-along.y, along.x} * (widthInPixels / kContentScale / 2);
     const Vertex corners[] = {{from - across}, {to - across}, {to + across}, {from + across}};
-    m_placings.emplace_back();
-    drawFan(nullptr, corners, color);
-    popMatrix();
+    addFan(nullptr, corners, Transform{}, color, Blend::Normal);
 }
 
 void Renderer::drawPolygon(std::span<const Point> corners, Color color, float widthInPixels) {

@@ -49,16 +49,20 @@ public:
     };
 
     // The current matrix, from the drawing node's points to the window's.
-    const Transform& matrix() const { return m_placings.back().matrix; }
+    const Transform& matrix() const { return m_current->matrix; }
     // A matrix set here is given a stamp of its own.
-    void setMatrix(const Transform& matrix) { m_placings.back() = {matrix, ++m_lastStamp}; }
+    void setMatrix(const Transform& matrix) { hold({matrix, ++m_lastStamp}); }
     // The current matrix with its stamp. A placing set again, such as one that was current before, keeps its stamp.
-    const Placing& placing() const { return m_placings.back(); }
-    void setPlacing(const Placing& placing) { m_placings.back() = placing; }
+    const Placing& placing() const { return *m_current; }
+    void setPlacing(const Placing& placing) { hold(placing); }
+    // Makes current a placing that stays as it is for as long as it is current, such as a node's own while it is
+    // visited, without copying it: a crowd's frame places thousands of nodes.
+    void usePlacing(const Placing& kept) { m_current = &kept; }
+    // Whether the current placing is the one that the renderer holds itself, which the next setMatrix or setPlacing
+    // overwrites: whoever must set it again later keeps a copy.
+    bool holdsPlacing() const { return m_current == &m_held; }
     Placing::Stamp newStamp() { return ++m_lastStamp; }
     Setting setting() const { return {matrix(), m_scissors.back(), m_scissors.front().height}; }
-    void pushMatrix() { m_placings.push_back(m_placings.back()); }
-    void popMatrix() { m_placings.pop_back(); }
 
     // In window pixels (1280 x 720) from the lower-left corner, whatever the matrix. An inner scissor cuts the outer.
     void pushScissor(const Rect& pixels);
@@ -108,10 +112,17 @@ private:
     // Whether the device holds the texture now; uploads it if need be.
     bool upload(Texture* texture);
     void handOver(PreparedQuad& quad);
+    void hold(const Placing& placing) {
+        m_held = placing;
+        m_current = &m_held;
+    }
+    // A fan of vertices already under `matrix`.
+    void addFan(Texture* texture, std::span<const Vertex> vertices, const Transform& matrix, Color color, Blend blend);
 
     std::unique_ptr<Device> m_device;
     std::size_t m_trimmedAfter = 0;  // the device's uploads when the heap was last trimmed
-    std::vector<Placing> m_placings{Placing{}};
+    Placing m_held;
+    const Placing* m_current = &m_held;
     Placing::Stamp m_lastStamp = Placing::kIdentity;
     std::vector<Rect> m_scissors{Rect{{}, kWindowSize* kContentScale}};  // the first is the whole surface
     Watcher m_watcher;

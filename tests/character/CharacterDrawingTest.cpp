@@ -92,4 +92,28 @@ TEST(CharacterDrawing, APartTakenOffIsGoneFromTheNextDrawing) {
     EXPECT_EQ(watch(*watched).size() + 1, partsSeen);
 }
 
+// A figure sets a matrix for each of its parts: what is drawn after it, at the top of the drawing as the overlay is
+// after the scene, is still placed as it would be alone.
+TEST(CharacterDrawing, WhatIsDrawnAfterAFigureIsPlacedAsItWouldBeAlone) {
+    installCharacterContent();
+    const Ref<CzamCharacter> figure = walker();
+    const Ref<Node> after = make<Node>();
+    after->setPosition({30, 40});
+    after->addChild(make<Node>());
+    const auto placingOfAfter = [&](auto paint) {
+        std::vector<Transform> placings;
+        renderer().rehearse(paint, [&](Node& node) {
+            if (&node == after.get() || node.getParent() == after.get()) placings.push_back(renderer().matrix());
+        });
+        return placings;
+    };
+    const auto alone = placingOfAfter([&] { after->visit(); });
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(placingOfAfter([&] {
+                  figure->visit();
+                  after->visit();
+              }),
+              alone);
+}
+
 }  // namespace
