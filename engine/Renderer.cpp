@@ -36,11 +36,13 @@ void Renderer::pass(Size points, bool rasterise, const std::function<void()>& pa
     const Placing* const current = std::exchange(m_current, &m_held);
     auto scissors = std::exchange(m_scissors, {Rect{{}, points * kContentScale}});
     const bool wasRasterising = std::exchange(m_rasterising, rasterise);
+    noteScissor();
     paint();
     m_held = held;
     m_current = current;
     m_scissors = std::move(scissors);
     m_rasterising = wasRasterising;
+    noteScissor();
 }
 
 void Renderer::paintWindow(const std::function<void()>& paint) {
@@ -74,12 +76,29 @@ void Renderer::rehearse(const std::function<void()>& paint, const Watcher& watch
 
 void Renderer::pushScissor(const Rect& pixels) {
     m_scissors.push_back(m_scissors.back().intersection(pixels));
+    noteScissor();
     applyScissor();
 }
 
 void Renderer::popScissor() {
     if (m_scissors.size() > 1) m_scissors.pop_back();
+    noteScissor();
     applyScissor();
+}
+
+void Renderer::noteScissor() {
+    const KnownScissor now{m_scissors.back(), m_scissors.front().height};
+    const auto known = std::ranges::find_if(m_knownScissors, [&](const KnownScissor& scissor) {
+        return scissor.stamp != Placing::kNone && scissor.area == now.area &&
+               scissor.surfaceHeight == now.surfaceHeight;
+    });
+    if (known != m_knownScissors.end()) {
+        m_scissorStamp = known->stamp;
+        return;
+    }
+    m_scissorStamp = newStamp();
+    m_knownScissors[m_nextKnownScissor] = {now.area, now.surfaceHeight, m_scissorStamp};
+    m_nextKnownScissor = (m_nextKnownScissor + 1) % kScissorsKnown;
 }
 
 void Renderer::applyScissor() {

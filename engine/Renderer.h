@@ -1,6 +1,7 @@
-// Drawing: the matrix stack, the scissor, and the shapes that every node is made of.
+// Drawing: the current matrix, the scissor, and the shapes that every node is made of.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,11 +41,11 @@ public:
     Renderer();
     ~Renderer();
 
-    // What a prepared quad depends on besides the node itself.
+    // What a prepared quad depends on besides the node itself: the matrix by its stamp, and the scissor with the
+    // height of the surface by one of their own. Two settings that are equal hold the same.
     struct Setting {
-        Transform matrix;
-        Rect scissor;
-        float surfaceHeight = 0;
+        Placing::Stamp matrix = Placing::kNone;
+        Placing::Stamp scissor = Placing::kNone;
         bool operator==(const Setting&) const = default;
     };
 
@@ -62,7 +63,7 @@ public:
     // overwrites: whoever must set it again later keeps a copy.
     bool holdsPlacing() const { return m_current == &m_held; }
     Placing::Stamp newStamp() { return ++m_lastStamp; }
-    Setting setting() const { return {matrix(), m_scissors.back(), m_scissors.front().height}; }
+    Setting setting() const { return {m_current->stamp, m_scissorStamp}; }
 
     // In window pixels (1280 x 720) from the lower-left corner, whatever the matrix. An inner scissor cuts the outer.
     void pushScissor(const Rect& pixels);
@@ -108,6 +109,9 @@ public:
 private:
     void pass(Size points, bool rasterise, const std::function<void()>& paint);
     void applyScissor();
+    // Gives the scissor that is current now its stamp: the one that it had when it was last current, while the
+    // renderer still knows it, as a frame's drawing sets the same few scissors as the last one's.
+    void noteScissor();
     Device& device();
     // Whether the device holds the texture now; uploads it if need be.
     bool upload(Texture* texture);
@@ -125,6 +129,16 @@ private:
     const Placing* m_current = &m_held;
     Placing::Stamp m_lastStamp = Placing::kIdentity;
     std::vector<Rect> m_scissors{Rect{{}, kWindowSize* kContentScale}};  // the first is the whole surface
+    // The scissors met lately, each with the stamp that it had.
+    struct KnownScissor {
+        Rect area;
+        float surfaceHeight = 0;
+        Placing::Stamp stamp = Placing::kNone;
+    };
+    static constexpr std::size_t kScissorsKnown = 8;
+    std::array<KnownScissor, kScissorsKnown> m_knownScissors{};
+    std::size_t m_nextKnownScissor = 0;  // the one to forget next
+    Placing::Stamp m_scissorStamp = Placing::kNone;
     Watcher m_watcher;
     bool m_rasterising = false;
 };

@@ -425,7 +425,7 @@ void CzamCharacter::draw() {
         if (drawn.kind != DrawnPart::Kind::Quad || !seen) continue;
         DrawnLooks& looks = looksOfParts[index];
         if (!drawn.isPlaced) {
-            looks.matrix = drawn.sprite->placed(setting.matrix);
+            looks.matrix = drawn.sprite->placed(own.matrix);
             drawn.isPlaced = true;
         }
         target.setMatrix(looks.matrix);

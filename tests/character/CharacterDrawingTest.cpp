@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Renderer.h"
 #include "game/character/CzamCharacter.h"
 #include "game/character/animation/CbaseSprite.h"
@@ -90,6 +92,37 @@ TEST(CharacterDrawing, APartTakenOffIsGoneFromTheNextDrawing) {
     watched->drawList().back()->changeClotheAndRemoveResource();
     EXPECT_NE(paint(*painted).rgba, before.rgba);
     EXPECT_EQ(watch(*watched).size() + 1, partsSeen);
+}
+
+// What a figure drew holds only for the surface and the scissor that it drew on: drawn again into a picture of
+// another height, or under a scissor, it shows what a fresh figure shows there.
+TEST(CharacterDrawing, AFigureDrawnOnAnotherSurfaceOrUnderAScissorShowsWhatAFreshOneShows) {
+    installCharacterContent();
+    struct Case {
+        const char* what;
+        Size picture;
+        std::optional<Rect> scissor;  // in pixels
+    };
+    const Case kCases[] = {
+        {"a taller picture", {kPicture.width, kPicture.height * 2}, std::nullopt},
+        {"a scissor over its lower half", kPicture, Rect{0, 0, kPicture.width * 2, kPicture.height}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        const auto draw = [&](CzamCharacter& figure) {
+            return renderer().paintImage(test.picture, kWhite, [&] {
+                if (test.scissor) renderer().pushScissor(*test.scissor);
+                figure.visit();
+                if (test.scissor) renderer().popScissor();
+            });
+        };
+        const Ref<CzamCharacter> painted = walker(), fresh = walker();
+        const Image before = paint(*painted);
+        const Image after = draw(*painted);
+        EXPECT_EQ(after.rgba, draw(*fresh).rgba);
+        EXPECT_NE(after.rgba, before.rgba);
+        EXPECT_EQ(paint(*painted).rgba, before.rgba);
+    }
 }
 
 // A figure sets a matrix for each of its parts: what is drawn after it, at the top of the drawing as the overlay is
