@@ -490,7 +490,7 @@ void GameScene::shadeBehindFrontWindow() {
     m_shadesPutAway.clear();
     m_windowInFront = nullptr;
     m_windowBehind = nullptr;
-    std::erase_if(m_placedWindows, [](const Weak<Node>& window) { return !window; });
+    std::erase_if(m_placedWindows, [](const PlacedWindow& placed) { return !placed.window; });
     if (std::ranges::any_of(director().overlay().getChildren(), hasOwnShade)) {
         m_windowShade->removeFromParent();
         putAwayOtherShades(nullptr);
@@ -608,16 +608,21 @@ Node* GameScene::popupOfScreenOverTheMap(const Node& screen) const {
     return nullptr;
 }
 
-// Once, as it comes in front of another window (see moveClearOf). A window that slides in is placed once it has come
-// to rest; one that pops in is reckoned at its full size at once. What it has as large as the screen, a backdrop or a
-// shade of its own, stays over the whole screen.
+// As it comes in front of another window (see moveClearOf), and again from where it opened whenever it has since
+// grown or shrunk: a notice fits round what is laid on it after it opened, and its edges come elsewhere. A window that
+// slides in is placed once it has come to rest; one that pops in is reckoned at its full size at once. What it has as
+// large as the screen, a backdrop or a shade of its own, stays over the whole screen.
 void GameScene::placeClearOf(Node& window, Node* behind) {
-    if (!behind || std::ranges::find(m_placedWindows, &window, &Weak<Node>::get) != m_placedWindows.end()) return;
+    if (!behind) return;
     const float scale = window.getScale();
     if (window.runningActionCount() > 0 && scale == 1) return;
-    m_placedWindows.emplace_back(&window);
     window.setScale(1);
-    const Rect front = stacked_windows::drawnBoxOf(window);
+    Rect front = stacked_windows::drawnBoxOf(window);
+    auto placed = std::ranges::find(m_placedWindows, &window, [](const PlacedWindow& one) { return one.window.get(); });
+    if (placed != m_placedWindows.end() && placed->size.width == front.width && placed->size.height == front.height) {
+        window.setScale(scale);
+        return;
+    }
     const std::vector<Rect> controls = stacked_windows::controlsOf(window);
     std::vector<Node*> overTheScreen;
     for (const Ref<Node>& child : window.getChildren()) {
@@ -625,6 +630,16 @@ void GameScene::placeClearOf(Node& window, Node* behind) {
         if (box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height})) overTheScreen.push_back(child);
     }
     window.setScale(scale);
+    if (placed == m_placedWindows.end()) {
+        placed = m_placedWindows.insert(m_placedWindows.end(), {Weak<Node>(&window), {}, {}});
+    }
+    const auto moveBy = [&](Point move) {
+        window.setPosition(window.getPosition() + move);
+        for (Node* child : overTheScreen) child->setPosition(child->getPosition() - move);
+    };
+    moveBy(-placed->move);
+    front.x -= placed->move.x;
+    front.y -= placed->move.y;
     // The window behind is reckoned where it comes to rest too, also while it is still popping in.
     const float behindScale = behind->getScale();
     if (behind->runningActionCount() > 0) behind->setScale(1);
@@ -632,9 +647,8 @@ void GameScene::placeClearOf(Node& window, Node* behind) {
     const Point move =
         stacked_windows::moveClearOf(front, behindBox, stacked_windows::partsOf(*behind, behindBox), controls);
     behind->setScale(behindScale);
-    if (move == Point{}) return;
-    window.setPosition(window.getPosition() + move);
-    for (Node* child : overTheScreen) child->setPosition(child->getPosition() - move);
+    *placed = {Weak<Node>(&window), front.size(), move};
+    moveBy(move);
 }
 
 void GameScene::gameLoop() {

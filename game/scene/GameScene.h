@@ -515,7 +515,14 @@ private:
     Node* m_backdrop = nullptr;
     Ref<ColorLayer> m_windowShade;
     std::vector<Weak<Node>> m_shadesPutAway;  // the shades of windows behind the one in front, not drawn meanwhile
-    std::vector<Weak<Node>> m_placedWindows;  // windows that have taken their places over the ones behind
+    // A window that has taken its place over the one behind, as large as it was then and moved so far from where it
+    // opened.
+    struct PlacedWindow {
+        Weak<Node> window;
+        Size size;
+        Point move;
+    };
+    std::vector<PlacedWindow> m_placedWindows;
     // As the shade found them, for leaving out of the drawing what the one in front cuts of the one behind.
     Weak<Node> m_windowInFront;
     Weak<Node> m_windowBehind;

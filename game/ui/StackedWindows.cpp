@@ -20,6 +20,9 @@ constexpr float kTouching = 1;
 constexpr float kLargestPart = kWindowSize.width * kWindowSize.height / 4;
 /// The band at the top of such a board where a title drawn into it may stand, which may be larger than a window's.
 constexpr float kBoardHead = kHead * 1.5f;
+/// A title drawn into a board keeps this far in from its sides, off its rim and its rounded corners: a window in front
+/// as wide as the title, though narrower than the board, covers it whole.
+constexpr float kBoardRim = 8;
 /// A part whose foot lies this close to the top of a board stands on it, as a tab or a row of filters on the body
 /// that shows what they choose.
 constexpr float kStandingOn = 4;
@@ -302,7 +305,10 @@ std::vector<Part> partsOf(const Node& window, Rect box) {
         const auto on = [&](const Part& part) { return standsOn(part.box, board.box); };
         if (std::any_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(ownParts), on)) continue;
         parts.push_back(
-            {{board.box.x, board.box.top() - kBoardHead, board.box.width, kBoardHead}, true, false, board.list});
+            {{board.box.x + kBoardRim, board.box.top() - kBoardHead, board.box.width - 2 * kBoardRim, kBoardHead},
+             true,
+             false,
+             board.list});
     }
     return parts;
 }

@@ -851,6 +851,8 @@ TEST(StackedWindows, ABodyThatTabsStandOnCarriesNoTitleOfItsOwn) {
         const char* what;
         std::vector<Rect> above;  // pictures of the window over the board
         float move;               // upright
+        Rect board = {40, 30, 560, 240};
+        Rect front = kFront;
     };
     const Case cases[] = {
         {"a bare board: below its title band", {}, -40},
@@ -858,13 +860,15 @@ TEST(StackedWindows, ABodyThatTabsStandOnCarriesNoTitleOfItsOwn) {
         {"a tab across its top", {{60, 266, 90, 30}}, 0},
         {"a row of filters resting just over it", {{40, 273, 560, 24}}, 0},
         {"a tab that stands higher up", {{60, 280, 90, 26}}, -40},
+        // A notice a little narrower than the board, its top short of the board's: up over the title, not down.
+        {"a narrower notice: up over its title", {}, 17, {192, 24, 256, 256}, {195, 98, 250, 164}},
     };
     for (const Case& c : cases) {
         auto* behind = make<Node>();
-        for (const Rect box : std::vector<Rect>{{20, 20, 600, 320}, {40, 30, 560, 240}}) addPicture(behind, box);
+        for (const Rect box : std::vector<Rect>{{20, 20, 600, 320}, c.board}) addPicture(behind, box);
         for (const Rect box : c.above) addPicture(behind, box);
         const Rect box = stacked_windows::drawnBoxOf(*behind);
-        const Point move = stacked_windows::moveClearOf(kFront, box, stacked_windows::partsOf(*behind, box));
+        const Point move = stacked_windows::moveClearOf(c.front, box, stacked_windows::partsOf(*behind, box));
         EXPECT_EQ(move.x, 0) << c.what;
         EXPECT_EQ(move.y, c.move) << c.what;
     }
