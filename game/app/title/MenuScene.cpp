@@ -124,11 +124,20 @@ void MenuScene::visit() {
             }
         }
         for (const Weak<Node>& shade : m_shadesPutAway) shade->setVisible(false);
+        placeClearOfTheName(*front);
         Node& parent = *front->getParent();
         m_windowShade->setPosition(parent.convertToNodeSpace({}));
         parent.addChildBelow(m_windowShade, front);
     }
     Layer::visit();
+}
+
+void MenuScene::placeClearOfTheName(Node& window) {
+    std::erase_if(m_placedWindows, [](const Weak<Node>& placed) { return !placed; });
+    if (std::ranges::find(m_placedWindows, &window, &Weak<Node>::get) != m_placedWindows.end()) return;
+    if (window.runningActionCount() > 0 && window.getScale() == 1) return;
+    m_placedWindows.emplace_back(&window);
+    title::moveClearOfTheName(window);
 }
 
 MenuScene::~MenuScene() {

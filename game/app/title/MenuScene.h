@@ -41,6 +41,8 @@ public:
     ~MenuScene() override;
     // Dims what lies behind the title's window in front, as the game scene does behind its own.
     void visit() override;
+    // Once, as it opens: the window in front moves clear of the game's name drawn on the backdrop.
+    void placeClearOfTheName(Node& window);
 
     void ShowUI(eMENU_UI state);
     void showUiforVSP(eMENU_UI state);  // unless it is in that state already
@@ -112,6 +114,7 @@ private:
     Weak<Layer> m_messagePopup;
     Ref<ColorLayer> m_windowShade;
     std::vector<Weak<Node>> m_shadesPutAway;  // the shades that the title's windows brought, not drawn meanwhile
+    std::vector<Weak<Node>> m_placedWindows;  // the windows that have moved clear of the game's name
     Weak<Sprite> m_okButton;
     int m_secondsWithoutProgress = 0;
     int m_loginFailures = 0;

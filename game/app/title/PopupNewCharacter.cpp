@@ -25,7 +25,7 @@ void openKeyboard() {
 }  // namespace
 
 PopupNewCharacter::PopupNewCharacter() {
-    Sprite* backdrop = title::picture(title::kBackground);
+    Sprite* backdrop = title::picture(title::kUnnamedBackground);
     backdrop->setAnchorPoint(kAnchorCenter);
     backdrop->setColor(kDimmed);
     addChild(backdrop);
