@@ -205,6 +205,11 @@ void Label::draw() {
         corner = matrix.inverse().apply(Point{std::round(pixel.x), std::round(pixel.y)} / kContentScale);
     }
     const Size size = m_rendered->getContentSize();
+    if (m_edge) {
+        constexpr Point kEdgeSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        const Color edge{m_edge->r, m_edge->g, m_edge->b, tint().a};
+        for (const Point step : kEdgeSteps) renderer().drawQuad(m_rendered, {{}, size}, {corner + step, size}, edge);
+    }
     renderer().drawQuad(m_rendered, {{}, size}, {corner, size}, tint());
 }
 

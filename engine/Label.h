@@ -1,6 +1,7 @@
 // Text on screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -27,6 +28,9 @@ public:
     Size getBox() const { return m_box; }
     Align getAlign() const { return m_align; }
     void setVerticalAlign(VerticalAlign align) { m_verticalAlign = align; }
+    // Rings the letters in `edge`, a point out all round and under them, whatever the text becomes.
+    void setEdge(Color edge) { m_edge = edge; }
+    const std::optional<Color>& getEdge() const { return m_edge; }
 
     // Where the text itself lies, in the label's own space.
     Rect textRect() const;
@@ -47,6 +51,7 @@ private:
     Align m_align;
     VerticalAlign m_verticalAlign = VerticalAlign::Center;
     Size m_textSize;
+    std::optional<Color> m_edge;
     Ref<Texture> m_rendered;  // made when first drawn
 };
 

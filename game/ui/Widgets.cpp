@@ -6,10 +6,23 @@
 #include <cmath>
 #include <optional>
 
+namespace {
+
+/// Bright and pale yellow letters, which the screens give the amounts and names that should stand out: on the pale
+/// and pink boards they stand out only with a dark edge round them.
+bool isYellowLettering(Color colour) {
+    constexpr int kLeastRedAndGreen = 240;
+    constexpr int kMostBlue = 160;
+    return colour.r >= kLeastRedAndGreen && colour.g >= kLeastRedAndGreen && colour.b <= kMostBlue;
+}
+
+}  // namespace
+
 Label* makeLabel(const std::string& text, const TextStyle& style, Point position) {
     Label* label = style.box == Size() ? make<Label>(text, kGameFont, style.size)
                                        : make<Label>(text, style.box, style.align, kGameFont, style.size);
     label->setColor(style.color);
+    if (isYellowLettering(style.color)) label->setEdge(color::kWalnut);
     label->setAnchorPoint(style.anchor);
     label->setPosition(position);
     return label;
@@ -162,18 +175,7 @@ cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initialize
 }
 
 void edgeLetters(Label* title, Color edge) {
-    // Copies of the letters in the edge's colour, a step out in eight directions, under the letters themselves.
-    constexpr float kEdgeStep = 1;
-    constexpr int kUnderLetters = -1;
-    constexpr Point kDirections[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    if (!title || title->getString().empty()) return;
-    const Size box = title->getBox();
-    const Point middle = title->getContentSize().center();
-    for (const Point direction : kDirections) {
-        Label* copy = makeLabel(title->getString(), {title->getFontSize(), edge, kAnchorCenter, box, title->getAlign()},
-                                middle + direction * kEdgeStep);
-        title->addChild(copy, kUnderLetters);
-    }
+    if (title) title->setEdge(edge);
 }
 
 cZamSprite* setOnTitlePlate(Label* title, const std::string& plate) {

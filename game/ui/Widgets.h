@@ -37,7 +37,7 @@ struct TextStyle {
     Align align = Align::Center;
 };
 
-/// A label in the game's font.
+/// A label in the game's font. Bright yellow letters get a walnut edge, without which they hardly read on a board.
 Label* makeLabel(const std::string& text, const TextStyle& style, Point position = {});
 /// These give null, and add nothing, when the parent is null or the picture is missing.
 Label* addLabel(Node* parent, const std::string& text, const TextStyle& style, Point position, int z = 0);
@@ -59,7 +59,7 @@ enum class NoticeBoards { Normal, Large };
 cZamSprite* layNoticeBoard(Node& window, cZamSprite& background, std::initializer_list<Node*> frame, NoticeBoards size);
 
 /// Gives a window's title lettering an edge of `edge` all round, as the drawn titles have, so that a thin white title
-/// reads as the window's name on its band. For a title whose text does not change.
+/// reads as the window's name on its band. The edge follows the text as it changes.
 void edgeLetters(Label* title, Color edge = color::kWalnut);
 
 /// Sets a title that stands at the left of a window's band on a plate of a deeper shade of the band, so that it reads

@@ -215,6 +215,34 @@ TEST_F(Controls, ATitlePlateLiesUnderTheWholeTitle) {
     }
 }
 
+namespace {
+
+// The pixels of a label's letters, of its edge by them and of its edge anywhere else, on black.
+struct Ink {
+    int letters = 0, edge = 0, edgeAway = 0;
+};
+
+Ink inkOf(const Label& label, Color letters, Color edge) {
+    const auto near = [](Color pixel, Color colour) {
+        return std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 24;
+    };
+    const Rect text = label.nodeToWorld().apply(label.textRect());
+    const Rect byText{text.x - 2, text.y - 2, text.width + 4, text.height + 4};
+    const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
+    Ink ink;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            const Color pixel = screen.pixel(x, y);
+            if (near(pixel, letters)) ++ink.letters;
+            if (!near(pixel, edge)) continue;
+            ++(byText.contains({x / kContentScale, (screen.height - 1 - y) / kContentScale}) ? ink.edge : ink.edgeAway);
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
 // A title given an edge shows its white letters ringed in the edge's colour, whatever its box and alignment, and the
 // ring keeps to the letters: a step out from them, not spread over the box.
 TEST_F(Controls, AnEdgedTitleRingsItsLettersInTheEdgesColour) {
@@ -227,35 +255,53 @@ TEST_F(Controls, AnEdgedTitleRingsItsLettersInTheEdgesColour) {
         {"in a box, to the left", {17, kWhite, kAnchorBottomLeft, {200, 20}, Align::Left}},
         {"in a box, centred", {10, kWhite, kAnchorCenter, {200, 20}}},
     };
-    const auto near = [](Color pixel, Color colour) {
-        return std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 24;
-    };
     for (const auto& c : cases) {
         for (const bool edged : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (edged ? ", edged" : ", plain"));
             Label* title = addLabel(game, "搭配遊戲", c.style, kHere);
             if (edged) edgeLetters(title, kEdge);
-            const Rect letters = title->nodeToWorld().apply(title->textRect());
-            const Image screen = renderer().paintImage(kWindowSize, kBlack, [] { director().visit(); });
-            int white = 0, edge = 0, edgeAway = 0;
-            for (int y = 0; y < screen.height; ++y) {
-                for (int x = 0; x < screen.width; ++x) {
-                    const Color pixel = screen.pixel(x, y);
-                    const Point at{x / kContentScale, (screen.height - 1 - y) / kContentScale};
-                    if (near(pixel, kWhite)) ++white;
-                    if (!near(pixel, kEdge)) continue;
-                    const bool byLetters =
-                        Rect{letters.x - 2, letters.y - 2, letters.width + 4, letters.height + 4}.contains(at);
-                    ++(byLetters ? edge : edgeAway);
-                }
-            }
-            EXPECT_GT(white, 0);
-            EXPECT_EQ(edgeAway, 0);
+            const Ink ink = inkOf(*title, kWhite, kEdge);
+            EXPECT_GT(ink.letters, 0);
+            EXPECT_EQ(ink.edgeAway, 0);
             if (edged)
-                EXPECT_GT(edge, white / 2);
+                EXPECT_GT(ink.edge, ink.letters / 2);
             else
-                EXPECT_EQ(edge, 0);
+                EXPECT_EQ(ink.edge, 0);
             title->removeFromParent();
         }
+    }
+}
+
+// Bright yellow amounts and names hardly read on the pink boards, so they come ringed in walnut without being asked,
+// and the ring keeps to the letters when the text changes; letters of other colours stay plain.
+TEST_F(Controls, YellowLettersComeRingedAndTheRingFollowsTheirText) {
+    constexpr Color kEdge = color::kWalnut;
+    const struct {
+        const char* name;
+        Color letters;
+        bool ringed;
+    } cases[] = {
+        {"yellow", color::kYellow, true},
+        {"name yellow", {247, 255, 0}, true},
+        {"gold yellow", {247, 255, 25}, true},
+        {"pale yellow", {255, 255, 142}, true},
+        {"white", kWhite, false},
+        {"pink", {246, 123, 163}, false},
+        {"cream", {255, 230, 130}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = addLabel(game, "可可店長 先生/小姐", {12, c.letters}, kHere);
+        for (const char* text : {"", "奶油"}) {
+            if (*text) label->setString(text);
+            const Ink ink = inkOf(*label, c.letters, kEdge);
+            EXPECT_GT(ink.letters, 0) << text;
+            EXPECT_EQ(ink.edgeAway, 0) << text;
+            if (c.ringed)
+                EXPECT_GT(ink.edge, ink.letters / 2) << text;
+            else
+                EXPECT_EQ(ink.edge, 0) << text;
+        }
+        label->removeFromParent();
     }
 }
