@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
@@ -20,7 +21,7 @@ Action::Action(float duration, Starter starter, std::function<Action()> reverser
       m_parts(std::make_shared<Parts>(Parts{std::move(starter), std::move(reverser)})) {}
 
 Action::Run Action::start(Node& node, const bool& stopped) const {
-    if (!m_parts) return [](float) {};
+    if (!m_parts) return [](float time) -> double { return time; };
     return m_parts->starter(node, stopped);
 }
 
@@ -31,6 +32,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
+// All of a change: what a tween's apply answers when nothing changes before the tween ends.
+constexpr double kWhole = 1;
 
 using Reverser = std::function<Action()>;
 // Takes how far the change has come, 0 to 1 (an ease may overshoot).
@@ -38,11 +41,20 @@ using Apply = std::function<void(float)>;
 using Curve = std::function<float(float)>;
 
 // `begin` takes the node and gives what applies the change to it. It is kept as the very type that `begin` gives,
-// so that a tick reaches the change through one call rather than two.
+// so that a tick reaches the change through one call rather than two. What applies a change that comes in steps may
+// answer how far the change is to come before its next step; any other changes on every tick.
 template <class Begin>
 Action tween(float seconds, Begin begin, Reverser reverser = {}) {
     const auto starter = [seconds, begin](Node& node, const bool&) -> Action::Run {
-        return [seconds, apply = begin(node)](float time) mutable { apply(seconds > 0 ? time / seconds : 1); };
+        return [seconds, apply = begin(node)](float time) mutable -> double {
+            const float t = seconds > 0 ? time / seconds : 1;
+            if constexpr (std::is_void_v<decltype(apply(t))>) {
+                apply(t);
+                return time;
+            } else {
+                return apply(t) * seconds;
+            }
+        };
     };
     return {seconds, starter, std::move(reverser)};
 }
@@ -112,8 +124,9 @@ Action progress(float seconds, std::optional<float> from, float to, Reverser rev
 Action ease(Action inner, Curve curve) {
     const float seconds = inner.duration();
     const auto starter = [=](Node& node, const bool& stopped) -> Action::Run {
-        return [=, run = inner.start(node, stopped)](float time) {
+        return [=, run = inner.start(node, stopped)](float time) -> double {
             run(time >= seconds ? seconds : curve(time / seconds) * seconds);
+            return time;
         };
     };
     return {seconds, starter, [=] { return ease(inner.reverse(), [curve](float t) { return 1 - curve(1 - t); }); }};
@@ -154,8 +167,9 @@ public:
     Chain(Node& node, const bool& stopped, Steps steps, int count, float duration)
         : m_node(node), m_stopped(stopped), m_steps(std::move(steps)), m_count(count), m_duration(duration) {}
 
-    // The step under way is read from the list only as it starts: most ticks just go on with it.
-    void operator()(float time) {
+    // The step under way is read from the list only as it starts: most ticks just go on with it. Nothing changes
+    // before the step under way would change, nor after it ends, when the next one starts.
+    double operator()(float time) {
         while (m_index < m_count && !m_stopped) {
             if (!m_run) {
                 const Action& step = (*m_steps)[m_at];
@@ -163,14 +177,17 @@ public:
                 m_stepDuration = step.duration();
             }
             const auto local = static_cast<float>(time - m_stepStart);
-            if (local < m_stepDuration && time < m_duration) return m_run(local);
+            if (local < m_stepDuration && time < m_duration) {
+                return m_stepStart + std::min<double>(m_run(local), m_stepDuration);
+            }
             std::exchange(m_run, nullptr)(m_stepDuration);
             m_stepStart += m_stepDuration;
             ++m_index;
             if (++m_at == m_steps->size()) m_at = 0;
             // Endless repeats of something that takes no time go at one a frame.
-            if (m_duration == kEndless && m_count == kEndlessCount && m_stepDuration == 0) return;
+            if (m_duration == kEndless && m_count == kEndlessCount && m_stepDuration == 0) break;
         }
+        return time;
     }
 
     static constexpr int kEndlessCount = std::numeric_limits<int>::max();
@@ -303,14 +320,18 @@ Action animate(const std::vector<Ref<SpriteFrame>>& frames, float secondsPerFram
         Sprite* sprite = shared->empty() ? nullptr : dynamic_cast<Sprite*>(&node);
         const auto original =
             sprite && restore ? makeRef<SpriteFrame>(sprite->getTexture(), sprite->getTextureRect()) : nullptr;
-        // A picture is set as its frame comes, not again on each tick that the frame lasts.
-        return [sprite, shared, original, shown = -1](float t) mutable {
-            if (!sprite) return;
-            if (t >= 1 && original) return sprite->setDisplayFrame(original);
+        // A picture is set as its frame comes, not again on each tick that the frame lasts; nothing changes before
+        // the next frame comes, or the picture is restored at the end.
+        return [sprite, shared, original, shown = -1](float t) mutable -> double {
+            if (!sprite) return kWhole;
+            if (t >= 1 && original) {
+                sprite->setDisplayFrame(original);
+                return kWhole;
+            }
             const int count = static_cast<int>(shared->size());
             const int index = std::clamp(static_cast<int>(t * count), 0, count - 1);
-            if (index == std::exchange(shown, index)) return;
-            sprite->setDisplayFrame((*shared)[index]);
+            if (index != std::exchange(shown, index)) sprite->setDisplayFrame((*shared)[index]);
+            return static_cast<double>(index + 1) / count;
         };
     };
     return tween(secondsPerFrame * frames.size(), begin, [=] {
@@ -319,7 +340,7 @@ Action animate(const std::vector<Ref<SpriteFrame>>& frames, float secondsPerFram
 }
 
 Action delay(float seconds) {
-    return tween(seconds, [](Node&) { return [](float) {}; });
+    return tween(seconds, [](Node&) { return [](float) { return kWhole; }; });
 }
 
 Action show() {
@@ -370,12 +391,20 @@ Action spawn(std::vector<Action> strands) {
     const auto starter = [strands](Node& node, const bool& stopped) -> Action::Run {
         std::vector<Action::Run> runs;
         for (const Action& strand : strands) runs.push_back(strand.start(node, stopped));
+        // Nothing changes before the first of the strands still under way changes or ends.
         return [strands, runs, &stopped](float time) mutable {
+            double quiet = kEndless;
             for (std::size_t i = 0; i < runs.size() && !stopped; ++i) {
                 if (!runs[i]) continue;
-                runs[i](std::min(time, strands[i].duration()));
-                if (time >= strands[i].duration()) runs[i] = nullptr;
+                const float end = strands[i].duration();
+                const double strandQuiet = runs[i](std::min(time, end));
+                if (time >= end) {
+                    runs[i] = nullptr;
+                } else {
+                    quiet = std::min({quiet, strandQuiet, static_cast<double>(end)});
+                }
             }
+            return stopped ? time : quiet;
         };
     };
     return {duration, starter, [strands] { return spawn(eachReversed(strands)); }};

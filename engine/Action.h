@@ -17,8 +17,11 @@ class SpriteFrame;
 // A plain value that describes the change: it can be kept, copied, and run on any number of nodes at once.
 class Action {
 public:
-    // One run on one node. It is handed the time since its start, and last of all exactly its duration.
-    using Run = std::function<void(float time)>;
+    // One run on one node. It is handed the time since its start, and last of all exactly its duration. It answers
+    // the time, since its start as well, before which handing it a later time would change nothing: an animation
+    // shows each of its pictures for many ticks, and a delay does nothing at all until it ends. A run that may change
+    // something at any time answers the time it was handed.
+    using Run = std::function<double(float time)>;
     // `stopped` turns true when a callback has stopped the whole action.
     using Starter = std::function<Run(Node& node, const bool& stopped)>;
 

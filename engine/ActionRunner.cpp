@@ -9,23 +9,28 @@ namespace engine {
 namespace {
 
 constexpr float kTolerance = 1e-4f;
+// A run reckons in floats the time that the runner keeps in doubles, so it is woken a little before the time that
+// it answered, never after: at most a tick early, which changes nothing.
+constexpr double kEarlyBy = 1e-4, kEarlyByShare = 1e-6;
 
 }  // namespace
 
 // The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
-// dies.
+// dies. What a tick reads of every action comes first; the run, on the next line, is reached only when it is called.
 struct alignas(kCacheLine) ActionRunner::Running {
-    Node* node;
-    float duration;
-    int tag;
-    bool paused;
     bool stopped = false;
+    bool paused;
+    int tag;
+    float duration;
     double time = 0;
+    double quietUntil = 0;  // as the run last answered
+    Node* node;
     Action::Run run;
 };
 
 void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
-    const auto running = std::make_shared<Running>(Running{&node, action.duration(), tag, paused});
+    const auto running =
+        std::make_shared<Running>(Running{.paused = paused, .tag = tag, .duration = action.duration(), .node = &node});
     running->run = action.start(node, running->stopped);
     m_running.push_back(running);
     m_byNode.emplace(&node, running.get());
@@ -60,10 +65,11 @@ void ActionRunner::tick(float elapsed) {
     for (std::size_t i = 0; i < count; ++i) {
         Running& running = *m_running[i];
         if (running.stopped || running.paused) continue;
-        const Ref<Node> node = running.node;
         running.time += elapsed;
         const bool finished = running.time + kTolerance >= running.duration;
-        running.run(finished ? running.duration : static_cast<float>(running.time));
+        if (!finished && running.time + kEarlyBy + running.time * kEarlyByShare < running.quietUntil) continue;
+        const Ref<Node> node = running.node;
+        running.quietUntil = running.run(finished ? running.duration : static_cast<float>(running.time));
         if (finished) running.stopped = m_anyStopped = true;
     }
     // Most frames no action ends, and the list is not walked a second time.

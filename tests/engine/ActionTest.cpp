@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ActionRunner.h"
 #include "engine/Director.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
@@ -151,6 +152,62 @@ TEST(Action, AnAnimationShowsTheFrameOfItsTimeOnEveryTick) {
         const bool repeating = time < 3 * (kFrames + 1) * kSecondsPerFrame;
         EXPECT_EQ(repeated->getTextureRect(), frames[repeating ? frameAt((kFrames + 1) * kSecondsPerFrame) : 3]->rect)
             << tick;
+    }
+}
+
+// The runner calls an action only on the ticks on which it would change something: over ticks of uneven length, and
+// again after a long while, each node looks on every tick just as one that is handed its action's time on every tick.
+TEST(Action, ARunnerThatSkipsQuietTicksChangesWhatOneCallingOnEveryTickWould) {
+    constexpr int kTicks = 900;
+    constexpr float kTickLengths[] = {1 / 60.0f, 1 / 60.0f, 1 / 30.0f, 1 / 120.0f, 0.05f, 1 / 60.0f, 0.021f};
+    constexpr float kLongWhile = 3600;  // seconds, at the middle tick
+    constexpr double kTolerance = 1e-4;
+    auto* strip = make<Texture>(Image{80, 20, std::vector<std::uint8_t>(80 * 20 * 4)});
+    const auto frames = SpriteFrame::grid(strip, 4);
+    const struct {
+        const char* name;
+        Action action;
+    } kCases[] = {
+        {"endless", forever(animate(frames, 0.8f))},
+        {"restored", repeat(sequence({animate(frames, 0.07f, true), delay(0.05f), moveBy(0.1f, {3, 0})}), 40)},
+        {"beside a fade", spawn({forever(animate(frames, 0.2f)), sequence({delay(0.3f), fadeOut(0.2f)})})},
+        {"steps", sequence({delay(0.25f), animate(frames, 0.5f), hide(), delay(0.4f), show(), animate(frames, 0.01f)})},
+        {"eased", forever(easeIn(animate(frames, 0.3f), 2))},
+        {"pausing", forever(sequence({animate(frames, 0.1f), delay(0.15f)}))},
+        {"repeated", forever(repeat(animate(frames, 0.13f), 3))},
+    };
+    struct Looks {
+        Rect picture;
+        Point position;
+        int opacity;
+        bool visible;
+        bool operator==(const Looks&) const = default;
+    };
+    const auto looksOf = [](const Sprite& sprite) {
+        return Looks{sprite.getTextureRect(), sprite.getPosition(), sprite.getOpacity(), sprite.isVisible()};
+    };
+    for (const auto& [name, action] : kCases) {
+        auto* run = onStage<Sprite>(strip);
+        const auto handed = makeRef<Sprite>(strip);
+        bool stopped = false;
+        const Action::Run everyTick = action.start(*handed, stopped);
+        run->runAction(action);
+        double time = 0;
+        bool ended = false;
+        for (int tick = 0; tick < kTicks; ++tick) {
+            const float elapsed = tick == kTicks / 2 ? kLongWhile : kTickLengths[tick % std::size(kTickLengths)];
+            actionRunner().tick(elapsed);
+            time += elapsed;
+            if (!ended) {
+                ended = time + kTolerance >= action.duration();
+                everyTick(ended ? action.duration() : static_cast<float>(time));
+            }
+            if (looksOf(*run) != looksOf(*handed)) {
+                ADD_FAILURE() << name << ": not as called on every tick at tick " << tick;
+                break;
+            }
+        }
+        run->removeFromParent();
     }
 }
 
