@@ -461,8 +461,16 @@ void CzamCharacter::setTanning(bool tanned) {
 }
 
 bool CzamCharacter::isDrawn() const {
-    return isVisible() && m_drawingEnabled && !m_partsMissing &&
-           std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); });
+    if (!isVisible() || !m_drawingEnabled || m_partsMissing || m_drawn.empty()) return false;
+    const CbaseSprite* first = m_drawn.front().sprite;
+    const std::uint64_t looks = CbaseSprite::lookChanges();
+    if (first == m_seenReady && looks == m_seenReadyAt) return true;
+    if (!std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); })) return false;
+    if (first->isReady()) {
+        m_seenReady = first;
+        m_seenReadyAt = looks;
+    }
+    return true;
 }
 
 void CzamCharacter::checkVisible() {

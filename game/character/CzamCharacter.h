@@ -185,6 +185,10 @@ private:
     bool m_asynchronous = false;
     bool m_partsMissing = false;
     bool m_drawingEnabled = false;
+    // The part first in the draw list when isDrawn last found it ready, and the count of looks changes then: a part
+    // keeps its picture until the looks change, and a balloon asks on every frame.
+    mutable const CbaseSprite* m_seenReady = nullptr;
+    mutable std::uint64_t m_seenReadyAt = 0;
     int m_contentNumber = -1;
     int m_sex = 0;
     Clothes m_clothes{};

@@ -438,4 +438,45 @@ TEST_F(CharacterSprite, AClerksLimbsAreItsCoatsFurUnderItsSleeves) {
     }
 }
 
+// Whether a figure shows is kept from one ask to the next until its parts' looks change: through many frames of
+// figures that walk, turn, change clothes, lose their pictures and hide, it answers as the whole draw list says.
+TEST_F(CharacterSprite, AFigureIsDrawnExactlyWhileItShowsAPartWithItsPicture) {
+    constexpr int kFigures = 6, kFrames = 240, kFramesBetweenChanges = 23;
+    using Change = void (*)(CzamCharacter&);
+    const Change kChanges[] = {
+        [](CzamCharacter& f) { f.setAnimation(anim::kStretch, CzamCharacter::kMirrored); },
+        [](CzamCharacter& f) { f.drawList().front()->changeClotheAndRemoveResource(); },
+        [](CzamCharacter& f) { f.setSetClothes(kOtherOutfit); },
+        [](CzamCharacter& f) { f.setVisible(!f.isVisible()); },
+        [](CzamCharacter& f) {
+            for (CbaseSprite* part : f.drawList()) part->changeClotheAndRemoveResource();
+        },
+        [](CzamCharacter& f) { f.delClothesWithSubParts(part::kHat); },
+        [](CzamCharacter& f) { f.setSetClothes(kOutfit); },
+        [](CzamCharacter& f) { f.setAnimation(anim::kWalk); },
+    };
+    const auto wholly = [](const CzamCharacter& figure) {
+        return figure.isVisible() && std::ranges::any_of(figure.drawList(), &CbaseSprite::isReady);
+    };
+    std::vector<CzamCharacter*> crowd;
+    for (int i = 0; i < kFigures; ++i) crowd.push_back(CzamCharacter::figure(i % 2, i % 3 ? kOutfit : kOtherOutfit));
+    int drawn = 0, notDrawn = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kFigures; ++i) {
+            CzamCharacter& figure = *crowd[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(testing::Message() << "figure " << i << ", frame " << frame);
+            ASSERT_EQ(figure.isDrawn(), wholly(figure));
+            if ((frame + 7 * i) % kFramesBetweenChanges == 0 && !figure.drawList().empty()) {
+                kChanges[static_cast<std::size_t>(frame / kFramesBetweenChanges + i) % std::size(kChanges)](figure);
+                ASSERT_EQ(figure.isDrawn(), wholly(figure)) << "changed";
+            }
+            figure.goOneFrame();
+            ASSERT_EQ(figure.isDrawn(), wholly(figure)) << "placed";
+            ++(wholly(figure) ? drawn : notDrawn);
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_GT(notDrawn, 0);
+}
+
 }  // namespace

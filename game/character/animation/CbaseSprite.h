@@ -9,8 +9,8 @@ class CbaseSprite final : public Sprite {
 public:
     ~CbaseSprite() override;
 
-    // Grows whenever any part's picture, colour or visibility changes outside the placing of an animation frame:
-    // what a character drew before then may no longer hold.
+    // Grows whenever any part's picture, colour or visibility changes outside the placing of an animation frame, and
+    // whenever a part becomes ready or stops being so: what a character drew before then may no longer hold.
     static std::uint64_t lookChanges() { return s_lookChanges; }
     // Counts the same changes of this part in the counter given, which the parts of one character share.
     void countLookChangesIn(std::uint64_t* changes) { m_ownerLookChanges = changes; }

@@ -144,6 +144,7 @@ void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
     if (!owner) return;
     m_owner = owner->getM_zamCharacter();
     m_ownerPosition = m_owner->getPosition();
+    m_keeping = keepingOf(kind, *owner);
     layout().hangOver(this, m_owner);
     scheduleUpdate();
 }
@@ -289,19 +290,23 @@ void CStateBalloon::ClearSprite() {
     if (const Ref<CStatePopup> popup = m_popup.get()) popup->suicide(true);
 }
 
+CStateBalloon::Keeping CStateBalloon::keepingOf(int kind, const GCharacter& owner) {
+    if (isOutTaskKind(kind)) return Keeping::PinsWhenAway;
+    const PeopleType type = owner.getM_peopleType();
+    return type == PeopleType::Passerby || type == PeopleType::EventCat ? Keeping::ShowsVisitor : Keeping::Follows;
+}
+
 void CStateBalloon::update(float) {
     CzamCharacter* const figure = m_owner.get();
     const GCharacter* character = figure ? figure->getOwner() : nullptr;
     if (!character) return scene().DeleteStateBalloonDirect(this);
 
-    const PeopleType type = character->getM_peopleType();
-    if (isOutTaskBalloon()) {
-        pinMarker(!figure->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
-                  !scene().isVisiting());
-    } else if (type == PeopleType::Passerby || type == PeopleType::EventCat) {
-        updateVisitor(*character);
-    } else {
-        followOwner(*figure);
+    switch (m_keeping) {
+        case Keeping::PinsWhenAway:
+            return pinMarker(!figure->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
+                             !scene().isVisiting());
+        case Keeping::ShowsVisitor: return updateVisitor(*character);
+        case Keeping::Follows: return followOwner(*figure);
     }
 }
 

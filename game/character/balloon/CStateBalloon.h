@@ -2,6 +2,7 @@
 // When a clerk or a visitor is out of view, its balloon becomes a marker at the edge of the screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
     void BalloonWithKind(int kind, unsigned life, float scale);
 
     int getKind() const { return m_kind; }
-    bool isOutTaskBalloon() const { return m_kind >= balloon::kMarkerBase && m_kind <= balloon::kLastOutTaskMarker; }
+    static bool isOutTaskKind(int kind) { return kind >= balloon::kMarkerBase && kind <= balloon::kLastOutTaskMarker; }
+    bool isOutTaskBalloon() const { return isOutTaskKind(m_kind); }
     Sprite* GetSprite() const;  // the bubble, or the marker's icon while that shows in its place; may be none
     Furniture* getFurniture() const;
     void setFurniture(Furniture* furniture);
@@ -54,17 +56,23 @@ private:
     void updateVisitor(const GCharacter& visitor);
     void followOwner(const CzamCharacter& figure);
 
+    // How a character's balloon keeps to its owner, which is known from its kind and the owner's people type alone.
+    enum class Keeping : std::uint8_t { Follows, PinsWhenAway, ShowsVisitor };
+    static Keeping keepingOf(int kind, const GCharacter& owner);
+
+    // What a frame reads of a character's balloon comes first: a crowd has hundreds.
+    Weak<CzamCharacter> m_owner;
+    Point m_ownerPosition;
+    Keeping m_keeping = Keeping::Follows;
+    std::vector<Ref<Node>> m_waitingForOwner;  // parts hidden until the owner's figure shows
+    Ref<Sprite> m_pointer;                     // the marker's bubble, turned towards the owner
+    Ref<Sprite> m_icon;
+    Ref<Sprite> m_bubble;
+    Ref<Node> m_firstLine;
+    Ref<Node> m_secondLine;
     int m_kind = 0;
     unsigned m_life = 0;
     bool m_permanent = false;
     Weak<Furniture> m_furniture;
-    Weak<CzamCharacter> m_owner;
-    Point m_ownerPosition;
-    Ref<Sprite> m_bubble;
-    Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
-    Ref<Sprite> m_icon;
-    Ref<Node> m_firstLine;
-    Ref<Node> m_secondLine;
     Weak<CStatePopup> m_popup;
-    std::vector<Ref<Node>> m_waitingForOwner;  // parts hidden until the owner's figure shows
 };
