@@ -92,6 +92,23 @@ std::pair<std::size_t, std::size_t> movedRange(const std::vector<Entry>& entries
     return {first, last};
 }
 
+// Hands on each stretch of entries within [first, last) that came from elsewhere and holds just the entries that left
+// it, which can thus be put in its new order on its own: those who stepped in different parts of the map move their
+// own stretches, not all that lies between them.
+template <class Each>
+void forEachMovedStretch(const std::vector<Entry>& entries, std::size_t first, std::size_t last, Each each) {
+    while (first < last) {
+        if (entries[first].from == first) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first, farthest = first;  // the farthest place that an entry of the stretch came from
+        for (; end <= farthest; ++end) farthest = std::max(farthest, entries[end].from);
+        each(first, end);
+        first = end;
+    }
+}
+
 }  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
@@ -131,8 +148,12 @@ bool DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
     const auto [first, last] = movedRange(m_entries);
     m_settled = first == last && m_swappedTiles.empty();
     if (first == last) return false;
-    reorder(sprites, m_slots, m_entries, first, last);
-    for (std::size_t index = first; index < last; ++index) m_children[m_slots[index]] = sprites[m_slots[index]].get();
+    forEachMovedStretch(m_entries, first, last, [&](std::size_t begin, std::size_t end) {
+        reorder(sprites, m_slots, m_entries, begin, end);
+        for (std::size_t index = begin; index < end; ++index) {
+            m_children[m_slots[index]] = sprites[m_slots[index]].get();
+        }
+    });
     return true;
 }
 

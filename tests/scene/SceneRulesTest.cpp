@@ -196,32 +196,42 @@ TEST(DepthOrder, FollowsPeopleStepByStepAndWhatElseChanged) {
     expectOrder("cpxbqa");
 }
 
-// A crowd walks among furniture and walls on a few tiles, a few or many stepping each frame, some twice or back where
-// they were, now and then while a piece is moved: frame after frame the order is the one that a whole sort of the same
-// list gives.
+// A crowd walks among furniture and walls, a few or many stepping each frame, some twice or back where they were, now
+// and then while a piece is moved: frame after frame the order is the one that a whole sort of the same list gives.
+// On a few tiles everyone stands among everyone; across a wide floor those who step are far apart, with pieces that
+// stay where they are between them.
 TEST(DepthOrder, FollowsACrowdFrameByFrameAsAWholeSortWould) {
     using enum MapObjectType;
-    std::mt19937 chance(11);
-    const auto anyTile = [&] { return TilePos{static_cast<int>(chance() % 4), static_cast<int>(chance() % 5)}; };
-    std::vector<Ref<Node>> sprites;
-    std::vector<Thing*> people, pieces;
-    for (int index = 0; index < 60; ++index) {
-        const MapObjectType type = index < 30 ? Character : std::array{Furniture, Window, Wall}[index % 3];
-        Thing* thing = make<Thing>(type, anyTile());
-        (type == Character ? people : pieces).push_back(thing);
-        sprites.push_back(make<GameIsoSprite>(thing));
-        sprites.back()->setName({static_cast<char>('0' + index)});
-    }
-    DepthOrder order;
-    for (int frame = 0; frame < 400; ++frame) {
-        const int steps =
-            frame % 50 == 0 ? 300 : static_cast<int>(chance() % 6);  // past what the map keeps, now and then
-        for (int step = 0; step < steps; ++step) people[chance() % people.size()]->stepTo(anyTile());
-        if (frame % 37 == 0) pieces[chance() % pieces.size()]->moveTo(anyTile());
-        std::vector<Ref<Node>> sortedAfresh = sprites;
-        sortByDepth(sortedAfresh);
-        order.keep(sprites);
-        ASSERT_EQ(names(sprites), names(sortedAfresh)) << "frame " << frame;
+    const struct {
+        const char* floor;
+        int columns, rows, people, pieces;
+    } kFloors[] = {{"a few tiles", 4, 5, 30, 30}, {"a wide floor", 12, 40, 40, 200}};
+    for (const auto& [floor, columns, rows, peopleCount, pieceCount] : kFloors) {
+        std::mt19937 chance(11);
+        const auto anyTile = [&] {
+            return TilePos{static_cast<int>(chance() % columns), static_cast<int>(chance() % rows)};
+        };
+        std::vector<Ref<Node>> sprites;
+        std::vector<Thing*> people, pieces;
+        for (int index = 0; index < peopleCount + pieceCount; ++index) {
+            const MapObjectType type = index < peopleCount ? Character : std::array{Furniture, Window, Wall}[index % 3];
+            Thing* thing = make<Thing>(type, anyTile());
+            (type == Character ? people : pieces).push_back(thing);
+            sprites.push_back(make<GameIsoSprite>(thing));
+            sprites.back()->setName({static_cast<char>(' ' + index % 90)});
+        }
+        DepthOrder order;
+        for (int frame = 0; frame < 400; ++frame) {
+            const int steps =
+                frame % 50 == 0 ? 300 : static_cast<int>(chance() % 6);  // past what the map keeps, now and then
+            for (int step = 0; step < steps; ++step) people[chance() % people.size()]->stepTo(anyTile());
+            if (frame % 37 == 0) pieces[chance() % pieces.size()]->moveTo(anyTile());
+            std::vector<Ref<Node>> sortedAfresh = sprites;
+            sortByDepth(sortedAfresh);
+            order.keep(sprites);
+            ASSERT_TRUE(std::ranges::equal(sprites, sortedAfresh, {}, &Ref<Node>::get, &Ref<Node>::get))
+                << floor << ", frame " << frame;
+        }
     }
 }
 
