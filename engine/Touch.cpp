@@ -54,8 +54,11 @@ void TouchDispatcher::removeDelegate(const TouchDelegate* delegate) {
 }
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
-    return std::ranges::count(m_targeted, delegate, &Handler::delegate) > 0 ||
-           std::ranges::count(m_standard, delegate, &Handler::delegate) > 0;
+    // Asked several times a frame of every layer over the map: the search ends at the first handler of it.
+    const auto has = [delegate](const Handlers& handlers) {
+        return std::ranges::find(handlers, delegate, &Handler::delegate) != handlers.end();
+    };
+    return has(m_targeted) || has(m_standard);
 }
 
 std::vector<TouchDelegate*> TouchDispatcher::delegates() const {

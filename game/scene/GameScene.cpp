@@ -566,7 +566,9 @@ void GameScene::putAwayOtherShades(const Node* window) {
 GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const {
     const auto& children = parent.getChildren();
     const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
-    // The children that may draw something, in their order, each with whether it is a window.
+    // The children that may draw something, in their order, each with whether it is a window. A hidden one is no
+    // window and shows no popup, and is passed over before anything else of it is read: a crowd's balloons keep
+    // hundreds of hidden nodes here.
     struct Screen {
         Node* node;
         bool window;
@@ -574,7 +576,8 @@ GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t fir
     std::vector<Screen> screens;
     for (std::size_t index = first; index < children.size(); ++index) {
         Node& child = *children[index];
-        if (!drawsNothing(child)) screens.push_back({&child, ::isWindow(child, windowBoxOf(*this, child), inPlay)});
+        if (!child.isVisible() || drawsNothing(child)) continue;
+        screens.push_back({&child, ::isWindow(child, windowBoxOf(*this, child), inPlay)});
     }
     std::optional<std::size_t> front;
     for (std::size_t index = 0; index < screens.size() && stateTag; ++index) {
