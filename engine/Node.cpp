@@ -11,12 +11,14 @@ Node::~Node() {
     scheduler().unscheduleAll(this);
     actionRunner().stop(*this, std::nullopt);
     const auto children = std::exchange(m_children, {});
-    for (const Ref<Node>& child : children) child->m_parent = nullptr;
+    for (const Ref<Node>& child : children) child->setParent(nullptr);
 }
 
 void Node::setVisible(bool visible) {
-    if (visible != m_visible && m_parent) m_parent->childrenChanged();
+    if (visible == m_visible) return;
+    if (m_parent) m_parent->childrenChanged();
     m_visible = visible;
+    ++m_changes;
 }
 
 void Node::setOpacity(int opacity) { m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
@@ -35,7 +37,7 @@ void Node::addChild(Node* child, Number z, Number tag) {
     child->removeFromParent(false);
     child->m_z = z;
     child->m_tag = tag;
-    child->m_parent = this;
+    child->setParent(this);
     insertByZ(child);
     if (m_running) child->onEnter();
 }
@@ -45,7 +47,7 @@ void Node::addChildBelow(Node* child, Node* sibling) {
     const Ref<Node> held = child;
     child->removeFromParent(false);
     child->m_z = sibling->m_z;
-    child->m_parent = this;
+    child->setParent(this);
     m_children.emplace(std::ranges::find(m_children, sibling, &Ref<Node>::get), child);
     childrenChanged();
     if (m_running) child->onEnter();
@@ -75,7 +77,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) leaving->cleanup();
     // Its onExit may have put it somewhere again, or closed this very node.
     const bool isBack = self && std::ranges::find(m_children, child, &Ref<Node>::get) != m_children.end();
-    if (leaving->m_parent == this && !isBack) leaving->m_parent = nullptr;
+    if (leaving->m_parent == this && !isBack) leaving->setParent(nullptr);
 }
 
 void Node::removeChildByTag(Number tag, bool cleanup) { removeChild(firstChildWithTag(tag), cleanup); }
@@ -148,6 +150,7 @@ void Node::resumeTimersAndActions() {
 
 void Node::onEnter() {
     m_running = true;
+    ++m_changes;
     resumeTimersAndActions();
     for (const Ref<Node>& child : std::vector(m_children)) {
         if (m_running && child->m_parent == this && !child->m_running) child->onEnter();
@@ -156,6 +159,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     m_running = false;
+    ++m_changes;
     pauseTimersAndActions();
     for (const Ref<Node>& child : std::vector(m_children)) {
         if (child->m_parent == this && child->m_running) child->onExit();

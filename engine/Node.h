@@ -136,6 +136,11 @@ public:
         return m_toParent;
     }
     Transform nodeToWorld() const;
+    // Counts the changes to what places the node in its parent (position, anchor, size, scale, rotation), to whether
+    // it is visible, to its parent, to whether it is on stage, and for a sprite to the picture that it shows. Whoever
+    // keeps something worked out from those compares this count with the one that it saw, rather than each of them.
+    // It goes round, so only sameness tells.
+    std::uint32_t changeCount() const { return m_changes; }
     Rect boundingBox() const;  // in the parent's space
     Rect worldBox() const;
     Point convertToWorldSpace(Point local) const { return nodeToWorld().apply(local); }
@@ -197,6 +202,8 @@ public:
 
 protected:
     Color tint() const { return m_color; }  // with the opacity as alpha
+    // For a kind of node whose own looks count among the changes (see changeCount).
+    void noteChange() { ++m_changes; }
 
 private:
     // A child that draws, with its place among the children.
@@ -211,6 +218,11 @@ private:
     void moved() {
         m_toParentKnown = false;
         m_placedUnder = Placing::kNone;
+        ++m_changes;
+    }
+    void setParent(Node* parent) {
+        m_parent = parent;
+        ++m_changes;
     }
     void insertByZ(Node* child);
     void childrenChanged() { m_shownKnown = false; }
@@ -252,6 +264,8 @@ private:
     float m_scaleX = 1;
     float m_scaleY = 1;
     float m_rotation = 0;
+    // Beside what most changes change, on the line that they write.
+    std::uint32_t m_changes = 0;
 };
 
 }  // namespace engine

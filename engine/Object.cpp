@@ -10,6 +10,14 @@ namespace {
 constexpr int kReferencesWhileDying = 1 << 30;
 
 std::atomic<int> g_liveCount{0};
+std::atomic<std::uint64_t> g_endedLifelines{0};
+
+// The moment an object that has lifelines dies.
+void endLife(bool& alive) {
+    if (!alive) return;
+    alive = false;
+    g_endedLifelines.fetch_add(1, std::memory_order_relaxed);
+}
 
 std::vector<Hold>& pool() {
     static auto& holds = *new std::vector<Hold>;
@@ -21,7 +29,7 @@ std::vector<Hold>& pool() {
 Object::Object() { ++g_liveCount; }
 
 Object::~Object() {
-    if (m_alive) *m_alive = false;
+    if (m_alive) endLife(*m_alive);
     --g_liveCount;
 }
 
@@ -30,7 +38,7 @@ int Object::liveCount() { return g_liveCount; }
 void Object::release() const {
     if (--m_references > 0) return;
     m_references = kReferencesWhileDying;
-    if (m_alive) *m_alive = false;
+    if (m_alive) endLife(*m_alive);
     delete this;
 }
 
@@ -45,6 +53,8 @@ Lifeline::Lifeline(const Object* object) {
     if (!object->m_alive) object->m_alive = std::make_shared<bool>(true);
     m_alive = object->m_alive;
 }
+
+std::uint64_t Lifeline::endedCount() { return g_endedLifelines.load(std::memory_order_relaxed); }
 
 void autorelease(Object* object) { pool().push_back(Hold::adopt(object)); }
 

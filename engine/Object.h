@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -63,6 +64,9 @@ public:
     Lifeline() = default;
     explicit Lifeline(const Object* object);
     bool alive() const { return m_alive && *m_alive; }
+    // How many objects that someone took a lifeline of have died so far. While it stays as it was, every lifeline
+    // that was alive then still is: whoever holds many may then pass over asking each.
+    static std::uint64_t endedCount();
 
 private:
     std::shared_ptr<const bool> m_alive;

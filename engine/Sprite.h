@@ -59,7 +59,10 @@ public:
 
     Texture* getTexture() const { return m_texture; }
     // Keeps the rectangle.
-    void setTexture(Texture* texture) { m_texture = texture; }
+    void setTexture(Texture* texture) {
+        m_texture = texture;
+        noteChange();
+    }
     Rect getTextureRect() const { return m_rect; }
     // Sets the content size too.
     void setTextureRect(Rect rect);
@@ -72,8 +75,14 @@ public:
 
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
-    void setFlipX(bool flip) { m_flipX = flip; }
-    void setFlipY(bool flip) { m_flipY = flip; }
+    void setFlipX(bool flip) {
+        m_flipX = flip;
+        noteChange();
+    }
+    void setFlipY(bool flip) {
+        m_flipY = flip;
+        noteChange();
+    }
     Blend getBlend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }
 

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/Containers.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "tests/support/Sandbox.h"
 
 namespace engine {
@@ -40,6 +45,85 @@ TEST(Object, ADestructorSeesItselfGoneAndMayHoldItselfForAMoment) {
     mortal->deaths = &deaths;
     mortal = nullptr;
     EXPECT_EQ(deaths, 1);
+}
+
+// Whoever holds many lifelines may pass over asking each while no object that had one has died.
+TEST(Object, TheDeathsOfObjectsWithLifelinesAreCountedOnce) {
+    const std::uint64_t before = Lifeline::endedCount();
+    makeRef<Node>();
+    Weak<Node> watched = makeRef<Node>().get();
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(Lifeline::endedCount(), before + 1);
+    {
+        // Destroyed without a release, as a member is.
+        Node member;
+        watched = &member;
+        EXPECT_EQ(Lifeline::endedCount(), before + 1);
+    }
+    EXPECT_EQ(Lifeline::endedCount(), before + 2);
+}
+
+// What a node's change count must follow, and what it need not.
+TEST(Node, CountsTheChangesOfWhatPlacesAndShowsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& node, Node& parent, Node& other)> change;
+        bool counts = true;
+    };
+    const Case kCases[] = {
+        {"position",
+         [](Node& n, Node&, Node&) {
+             n.setPosition({3, 4});
+         }},
+        {"anchor",
+         [](Node& n, Node&, Node&) {
+             n.setAnchorPoint({0, 1});
+         }},
+        {"size",
+         [](Node& n, Node&, Node&) {
+             n.setContentSize({5, 6});
+         }},
+        {"scale", [](Node& n, Node&, Node&) { n.setScaleY(2); }},
+        {"rotation", [](Node& n, Node&, Node&) { n.setRotation(10); }},
+        {"hidden", [](Node& n, Node&, Node&) { n.setVisible(false); }},
+        {"to another parent", [](Node& n, Node&, Node& other) { other.addChild(&n); }},
+        {"to another parent below a sibling",
+         [](Node& n, Node&, Node& other) {
+             other.addChild(make<Node>());
+             other.addChildBelow(&n, other.getChildren().front());
+         }},
+        {"off the stage", [](Node& n, Node&, Node&) { n.removeFromParent(false); }},
+        {"its parent leaves the stage", [](Node&, Node& parent, Node&) { parent.removeFromParent(); }},
+        {"the picture", [](Node& n, Node&, Node&) { static_cast<Sprite&>(n).setTexture(nullptr); }},
+        {"the part of the picture",
+         [](Node& n, Node&, Node&) {
+             static_cast<Sprite&>(n).setTextureRect({1, 1, 2, 2});
+         }},
+        {"flipped", [](Node& n, Node&, Node&) { static_cast<Sprite&>(n).setFlipX(true); }},
+        {"shown as it was", [](Node& n, Node&, Node&) { n.setVisible(true); }, false},
+        {"its colour",
+         [](Node& n, Node&, Node&) {
+             n.setColor({1, 2, 3});
+         },
+         false},
+        {"its opacity", [](Node& n, Node&, Node&) { n.setOpacity(9); }, false},
+        {"its tag", [](Node& n, Node&, Node&) { n.setTag(7); }, false},
+    };
+    Scene* scene = sandbox::showScene();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Node> parent = makeRef<Node>();
+        const Ref<Node> other = makeRef<Node>();
+        const Ref<Sprite> node = makeRef<Sprite>();
+        scene->addChild(parent);
+        scene->addChild(other);
+        parent->addChild(node);
+        const std::uint32_t before = node->changeCount();
+        c.change(*node, *parent, *other);
+        EXPECT_EQ(node->changeCount() != before, c.counts);
+        parent->removeFromParent();
+        other->removeFromParent();
+    }
 }
 
 // The tags of a node's children, in their order.
