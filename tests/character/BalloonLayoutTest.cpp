@@ -8,6 +8,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/character/balloon/BalloonLayout.h"
@@ -617,6 +618,129 @@ TEST(LaidOutCrowd, EachFrameEveryBalloonStandsWhereThePlainSearchPutsIt) {
             gone->figure->removeFromParent();
             crowd.erase(gone);
             newcomer();
+        }
+    }
+}
+
+// The layout passes over a balloon of which nothing has changed since the last frame; here, frame after frame, its
+// figures hide, show, step and go for good, its bubbles swell, grow, hide, go for good and move from one layer of the
+// map to another, and the layers and the map itself scroll, none of which the layout is told of. Each frame every
+// balloon stands where the plain search over the boxes worked out whole from the scene puts it, and one whose figure
+// is hidden is out of sight.
+TEST(LaidOutCrowd, WhatChangesUntoldUnderTheBalloonsMovesThemAsWorkedOutWhole) {
+    constexpr int kCount = 80, kFrames = 80;
+    constexpr float kZoom = 0.5f, kStep = 20;
+    constexpr Size kBubble{60, 40};
+    constexpr Point kOverHead{0, 60};
+    constexpr Rect kFigureBody{0, 0, 50, 50};
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    map->setScale(kZoom);
+    const Ref<Node> layers[] = {makeRef<Node>(), makeRef<Node>()};
+    for (Node* layer : {layers[0].get(), layers[1].get()}) map->addChild(layer);
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    std::mt19937 chance(5);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); };
+    const auto anywhere = [&](int steps) { return kStep * static_cast<float>(pick(steps + 1)); };
+    struct Balloon {
+        Ref<Node> owner, bubble, figure;
+        Point home;  // in its layer
+    };
+    std::vector<Balloon> crowd;  // in the order they came
+    for (int index = 0; index < kCount; ++index) {
+        Balloon b{makeRef<Node>(), makeRef<Node>(), makeRef<Node>(), {anywhere(64), anywhere(40)}};
+        b.bubble->setContentSize(kBubble);
+        b.bubble->setAnchorPoint(kAnchorBottom);
+        b.figure->setPosition(b.home - kOverHead);
+        layers[pick(2)]->addChild(b.bubble);
+        layers[0]->addChild(b.figure);
+        layout.place(b.owner, b.bubble, b.home);
+        layout.hangOver(b.owner, b.figure);
+        crowd.push_back(b);
+    }
+    struct Change {
+        const char* what;
+        std::function<void(Balloon&)> make;
+    };
+    const Change changes[] = {
+        {"a figure hides or shows", [](Balloon& b) { b.figure->setVisible(!b.figure->isVisible()); }},
+        {"a bubble hides or shows", [](Balloon& b) { b.bubble->setVisible(!b.bubble->isVisible()); }},
+        {"a bubble swells or shrinks", [](Balloon& b) { b.bubble->setScale(b.bubble->getScale() == 1 ? 1.5f : 1); }},
+        {"a bubble swells as its owner steps",
+         [&](Balloon& b) {
+             b.bubble->setScaleX(b.bubble->getScaleX() == 1 ? 1.25f : 1);
+             b.home = b.home + Point{kStep, 0};
+             layout.move(b.owner, {kStep, 0});
+         }},
+        {"a bubble goes to the other layer",
+         [&](Balloon& b) {
+             const Ref<Node> bubble = b.bubble;
+             Node* other = bubble->getParent() == layers[0] ? layers[1] : layers[0];
+             bubble->removeFromParent(false);
+             other->addChild(bubble);
+         }},
+        {"a bubble grows",
+         [&](Balloon& b) {
+             const Size size = b.bubble->getContentSize();
+             b.bubble->setContentSize({size.width + 10, size.height});
+         }},
+        {"a figure steps",
+         [&](Balloon& b) {
+             b.figure->setPosition(b.figure->getPosition() + Point{0, -kStep});
+         }},
+        {"a bubble goes for good", [](Balloon& b) { std::exchange(b.bubble, nullptr)->removeFromParent(); }},
+        {"a figure goes for good", [](Balloon& b) { std::exchange(b.figure, nullptr)->removeFromParent(); }},
+        {"a layer scrolls",
+         [&](Balloon&) {
+             layers[pick(2)]->setPosition({anywhere(4) - 40, anywhere(4) - 40});
+         }},
+        {"the map scrolls",
+         [&](Balloon&) {
+             map->setPosition({anywhere(4) - 40, anywhere(2) - 20});
+         }},
+    };
+    std::vector<const char*> made;  // this frame
+    for (int frame = 0; frame < kFrames; ++frame) {
+        layout.arrange();
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " after " << testing::PrintToString(made));
+        struct Shown {
+            const Balloon* balloon;
+            Rect box, owner;
+        };
+        std::vector<Shown> shown;
+        for (const Balloon& b : crowd) {
+            if (!b.bubble || !b.bubble->isVisible() || (b.figure && !b.figure->isVisible())) continue;
+            const Point scale{b.bubble->getScaleX(), b.bubble->getScaleY()};
+            const Size size = b.bubble->getContentSize();
+            const Rect atHome{b.home.x - size.width / 2 * scale.x, b.home.y, size.width * scale.x,
+                              size.height * scale.y};
+            shown.push_back({&b, b.bubble->getParent()->nodeToWorld().apply(atHome),
+                             b.figure ? b.figure->nodeToWorld().apply(kFigureBody) : Rect{}});
+        }
+        std::ranges::stable_sort(shown, {}, [](const Shown& each) { return each.box.y; });
+        std::vector<Rect> boxes, owners;
+        for (const Shown& each : shown) {
+            boxes.push_back(each.box);
+            owners.push_back(each.owner);
+        }
+        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const Point drawn = shown[index].balloon->bubble->worldBox().origin();
+            const Point expected = boxes[index].origin() + moves[index];
+            ASSERT_NEAR(drawn.x, expected.x, 0.01) << index;
+            ASSERT_NEAR(drawn.y, expected.y, 0.01) << index;
+        }
+        for (const Balloon& b : crowd) {
+            if (b.bubble && b.bubble->isVisible() && b.figure && !b.figure->isVisible())
+                ASSERT_LE(b.bubble->worldBox().top(), 0);
+        }
+        made.clear();
+        for (int count = pick(4); count > 0; --count) {
+            const Change& change = changes[pick(std::ssize(changes))];
+            Balloon& b = crowd[static_cast<std::size_t>(pick(kCount))];
+            if (!b.bubble || !b.figure) continue;
+            change.make(b);
+            made.push_back(change.what);
         }
     }
 }

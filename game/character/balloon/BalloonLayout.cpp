@@ -625,6 +625,12 @@ void addDrawnBoxes(const Node& node, const Transform& toWorld, Rect window, Rect
 // above it are visible, are worked out once a layout rather than once a part.
 class BalloonLayout::Worlds {
 public:
+    // Fills `known` anew, keeping what it held in `before`.
+    Worlds(std::vector<ParentSeen>& known, std::vector<ParentSeen>& before) : m_known(known), m_before(before) {
+        std::swap(m_known, m_before);
+        m_known.clear();
+    }
+
     Transform of(const Node& node) {
         const Node* parent = node.getParent();
         return parent ? ofParent(*parent) * node.nodeToParent() : node.nodeToParent();
@@ -634,7 +640,7 @@ public:
 
     // From the window to the parent's space.
     const Transform& toParent(const Node& parent) {
-        Known& entry = known(parent);
+        ParentSeen& entry = known(parent);
         if (!entry.inverse) entry.inverse = entry.world.inverse();
         return *entry.inverse;
     }
@@ -646,23 +652,28 @@ public:
         return !parent || known(*parent).shows;
     }
 
-private:
-    struct Known {
-        const Node* node;
-        Transform world;
-        bool shows;
-        std::optional<Transform> inverse = {};
-    };
+    // Whether the parent stands and shows as in the layout before; one that this layout meets first does not.
+    bool steady(const Node& parent) {
+        ParentSeen& entry = known(parent);
+        if (!entry.steady) {
+            const auto before = std::ranges::find(m_before, &parent, &ParentSeen::node);
+            entry.steady =
+                before != m_before.end() && before->shows == entry.shows && sameTransform(before->world, entry.world);
+        }
+        return *entry.steady;
+    }
 
-    Known& known(const Node& parent) {
-        const auto found = std::ranges::find(m_known, &parent, &Known::node);
+private:
+    ParentSeen& known(const Node& parent) {
+        const auto found = std::ranges::find(m_known, &parent, &ParentSeen::node);
         if (found != m_known.end()) return *found;
         bool shows = true;
         for (const Node* node = &parent; node && shows; node = node->getParent()) shows = node->isVisible();
-        return m_known.emplace_back(Known{&parent, parent.nodeToWorld(), shows});
+        return m_known.emplace_back(ParentSeen{&parent, parent.nodeToWorld(), shows});
     }
 
-    std::vector<Known> m_known;
+    std::vector<ParentSeen>& m_known;
+    std::vector<ParentSeen>& m_before;
 };
 
 // The controls and windows over the map, each filed under the cells of the window that it meets, so that a box is
@@ -1055,8 +1066,12 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
 BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) {
     Balloon& balloon = balloonOf(owner);
     auto found = std::ranges::find_if(balloon.parts, [part](const Part& known) { return known.node == part; });
-    if (found == balloon.parts.end()) found = balloon.parts.insert(found, Part{part, home, asKind<Sprite>(*part)});
+    if (found == balloon.parts.end()) {
+        found = balloon.parts.insert(found, Part{part, home, asKind<Sprite>(*part)});
+        found->raw = part;
+    }
     found->home = home;
+    balloon.told = true;
     applyMove({&*found, 1}, balloon.move);
     return *found;
 }
@@ -1070,11 +1085,17 @@ void BalloonLayout::placePanel(Node* panel, Point home) {
 }
 
 void BalloonLayout::hangOver(Node* owner, Node* figure) {
-    if (owner) balloonOf(owner).figure = figure;
+    if (!owner) return;
+    Balloon& balloon = balloonOf(owner);
+    balloon.figure = figure;
+    balloon.told = true;
 }
 
 void BalloonLayout::hangOverPicture(Node* owner, Node* picture) {
-    if (owner) balloonOf(owner).picture = picture;
+    if (!owner) return;
+    Balloon& balloon = balloonOf(owner);
+    balloon.picture = picture;
+    balloon.told = true;
 }
 
 void BalloonLayout::move(const Node* owner, Point by) {
@@ -1084,6 +1105,7 @@ void BalloonLayout::move(const Node* owner, Point by) {
     const auto found = find(owner);
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
+    found->told = true;
     applyMove(found->parts, found->move);
 }
 
@@ -1103,8 +1125,11 @@ bool BalloonLayout::Arrangement::nearly(const Arrangement& other) const {
 }
 
 void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
-    if (std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
-    Worlds worlds;
+    // Where no node that the layout holds a lifeline of can have died since the last layout, all that it holds lives.
+    const std::uint64_t ended = Lifeline::endedCount();
+    const bool anyEnded = std::exchange(m_endedLifelines, ended) != ended;
+    if (anyEnded && std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
+    Worlds worlds(m_parents, m_parentsBefore);
     // Whether a balloon is hidden with what it hangs over depends on the controls and windows as well.
     const bool coversStayed = std::ranges::equal(controls, m_controls) && std::ranges::equal(windows, m_windows);
     if (!coversStayed) {
@@ -1120,10 +1145,15 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     m_newcomers.clear();
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
-        std::erase_if(balloon.parts, [](const Part& part) { return !part.node; });
+        if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) balloon.told = true;
         const bool firstSeen = !balloon.seen;
         if (firstSeen) balloon.seen = Seen{};
-        if (see(balloon, worlds, *balloon.seen) || firstSeen || !coversStayed) {
+        bool changed = false;
+        if (firstSeen || !standsAsSeen(balloon, worlds, anyEnded)) {
+            changed = see(balloon, worlds, *balloon.seen);
+            noteSeen(balloon, worlds);
+        }
+        if (changed || firstSeen || !coversStayed) {
             measure(balloon, *balloon.seen, coversNow());
             measured[index] = true;
         }
@@ -1182,7 +1212,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // homes, parents and move are as when they were last set still stand there.
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
-        const auto standsWhereSet = [](const Part& part) { return part.node->getPosition() == part.at; };
+        const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
         if (!measured[index] && balloon.applied == balloon.move && std::ranges::all_of(balloon.parts, standsWhereSet))
             continue;
         applyMove(balloon.parts, balloon.move, &worlds);
@@ -1213,12 +1243,45 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
 
 }  // namespace
 
+bool BalloonLayout::standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded) {
+    if (balloon.told) return false;
+    for (const Part& part : balloon.parts) {
+        // A panel's box is worked out from its children.
+        if (part.panel || part.raw->changeCount() != part.changes) return false;
+        if (part.parent && !worlds.steady(*part.parent)) return false;
+    }
+    for (const auto& [now, was] :
+         {std::pair{&balloon.figure, &balloon.figureWas}, {&balloon.picture, &balloon.pictureWas}}) {
+        if (anyEnded && now->get() != was->node) return false;
+        if (!was->node) continue;
+        if (was->node->changeCount() != was->changes) return false;
+        if (was->parent && !worlds.steady(*was->parent)) return false;
+    }
+    return true;
+}
+
+void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
+    const auto note = [&worlds](const Node& node, std::uint32_t& changes, const Node*& parent) {
+        changes = node.changeCount();
+        parent = node.getParent();
+        // So that the next layout can tell whether it still stands there.
+        if (parent) worlds.steady(*parent);
+    };
+    for (Part& part : balloon.parts) note(*part.raw, part.changes, part.parent);
+    for (const auto& [now, was] :
+         {std::pair{&balloon.figure, &balloon.figureWas}, {&balloon.picture, &balloon.pictureWas}}) {
+        was->node = now->get();
+        if (was->node) note(*was->node, was->changes, was->parent);
+    }
+    balloon.told = false;
+}
+
 bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
     bool changed = seen.parts.size() != balloon.parts.size();
     seen.parts.resize(balloon.parts.size());
     auto into = seen.parts.begin();
     for (const Part& part : balloon.parts) {
-        const Node& node = *part.node;
+        const Node& node = *part.raw;
         const Node* parent = node.getParent();
         PartSeen& each = *into++;
         const bool shows = worlds.shows(&node);
@@ -1322,16 +1385,19 @@ void BalloonLayout::applyMove(std::span<Part> parts, Point move, Worlds* worlds)
         Node* node = part.node;
         if (!node) continue;
         const Node* its = node->getParent();
+        // Its own position is not among what its box is worked out from: a part that nothing else changed since it
+        // was seen keeps standing as seen.
+        const bool asSeen = node->changeCount() == part.changes;
         if (!its || move == Point{}) {
             node->setPosition(part.home);
-            part.at = node->getPosition();
-            continue;
+        } else {
+            if (its != parent) {
+                parent = its;
+                toParent = worlds ? worlds->toParent(*its) : its->nodeToWorld().inverse();
+            }
+            node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
         }
-        if (its != parent) {
-            parent = its;
-            toParent = worlds ? worlds->toParent(*its) : its->nodeToWorld().inverse();
-        }
-        node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
         part.at = node->getPosition();
+        if (asSeen) part.changes = node->changeCount();
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -114,6 +115,10 @@ private:
         const Sprite* picture = nullptr;  // the node, where it is a picture
         bool panel = false;               // its box is that of its children
         Point at;                         // where the layout last set it
+        Node* raw = nullptr;              // the node, read without asking whether it lives while none has died
+        // The node's change count and parent when it was last seen, the count kept up as the layout sets it.
+        std::uint32_t changes = 0;
+        const Node* parent = nullptr;
     };
     // What a balloon's boxes were last worked out from: whatever of its parts, its figure and its picture a box reads.
     // Most balloons stand still from one frame to the next, and theirs need not be worked out again.
@@ -135,6 +140,20 @@ private:
         std::vector<PartSeen> parts;
         NodeSeen figure, picture;
     };
+    // A figure or a picture as last seen, with its change count and parent.
+    struct Watched {
+        const Node* node = nullptr;
+        const Node* parent = nullptr;
+        std::uint32_t changes = 0;
+    };
+    // What the last layout knew of a parent of the nodes that the boxes are measured on.
+    struct ParentSeen {
+        const Node* node;
+        Transform world;  // to the window
+        bool shows;       // it and all above it are visible
+        std::optional<Transform> inverse = {};
+        std::optional<bool> steady = {};  // it stands and shows as in the layout before
+    };
     struct Balloon {
         const Node* key;
         Weak<Node> owner;
@@ -144,6 +163,8 @@ private:
         Point move;  // in window points
         // Its boxes in the window as last worked out, and from what.
         std::optional<Seen> seen;
+        Watched figureWas, pictureWas;
+        bool told = true;  // its parts, their homes, its figure or its picture have changed since it was seen
         Rect box, figureBox;
         bool hidden = false;  // what it hangs over shows too little
         // Where the parts were last set, and by what move from their homes: while neither changes, they stay.
@@ -168,6 +189,13 @@ private:
     class Covers;
     // Brings `seen` to what the balloon's boxes would be worked out from now; whether any of it changed.
     static bool see(const Balloon& balloon, Worlds& worlds, Seen& seen);
+    // Whether nothing that `see` reads can have changed since the balloon was seen: none of its parts, its figure or
+    // its picture has changed, and their parents stand and show as in the last layout. In a crowd most balloons
+    // stand still, and this reads one line of each of their nodes. `anyEnded` tells whether any node may have died
+    // since the last layout.
+    static bool standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded);
+    // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
+    static void noteSeen(Balloon& balloon, Worlds& worlds);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
     // from what was seen of it.
     static void measure(Balloon& balloon, const Seen& seen, Covers& covers);
@@ -188,5 +216,7 @@ private:
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<const void*> m_keys;
-    std::vector<Rect> m_controls, m_windows;  // as the last layout was given them, without the clearance
+    std::vector<Rect> m_controls, m_windows;             // as the last layout was given them, without the clearance
+    std::vector<ParentSeen> m_parents, m_parentsBefore;  // of this layout, and of the one before
+    std::uint64_t m_endedLifelines = 0;                  // as the last layout found it
 };
