@@ -653,17 +653,26 @@ public:
     }
 
     // Whether the parent stands and shows as in the layout before; one that this layout meets first does not.
+    // Most balloons' parts share one parent, and their figures another: those two are told at once.
     bool steady(const Node& parent) {
+        if (m_asked[0].parent == &parent) return m_asked[0].steady;
+        if (m_asked[1].parent == &parent) return m_asked[1].steady;
+        return steadyAnew(parent);
+    }
+
+private:
+    [[gnu::noinline]] bool steadyAnew(const Node& parent) {
         ParentSeen& entry = known(parent);
         if (!entry.steady) {
             const auto before = std::ranges::find(m_before, &parent, &ParentSeen::node);
             entry.steady =
                 before != m_before.end() && before->shows == entry.shows && sameTransform(before->world, entry.world);
         }
+        m_asked[1] = m_asked[0];
+        m_asked[0] = {&parent, *entry.steady};
         return *entry.steady;
     }
 
-private:
     ParentSeen& known(const Node& parent) {
         const auto found = std::ranges::find(m_known, &parent, &ParentSeen::node);
         if (found != m_known.end()) return *found;
@@ -674,6 +683,11 @@ private:
 
     std::vector<ParentSeen>& m_known;
     std::vector<ParentSeen>& m_before;
+    struct Asked {
+        const Node* parent = nullptr;
+        bool steady = false;
+    };
+    std::array<Asked, 2> m_asked;  // the last two
 };
 
 // The controls and windows over the map, each filed under the cells of the window that it meets, so that a box is
@@ -1060,16 +1074,14 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
         reindex();
     }
     m_index.emplace(owner, m_balloons.size());
-    return m_balloons.emplace_back(Balloon{owner, owner, {}, {}});
+    return m_balloons.emplace_back(Balloon{.key = owner, .owner = owner});
 }
 
 BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) {
     Balloon& balloon = balloonOf(owner);
     auto found = std::ranges::find_if(balloon.parts, [part](const Part& known) { return known.node == part; });
-    if (found == balloon.parts.end()) {
-        found = balloon.parts.insert(found, Part{part, home, asKind<Sprite>(*part)});
-        found->raw = part;
-    }
+    if (found == balloon.parts.end())
+        found = balloon.parts.insert(found, Part{.raw = part, .picture = asKind<Sprite>(*part), .node = part});
     found->home = home;
     balloon.told = true;
     applyMove({&*found, 1}, balloon.move);
@@ -1138,33 +1150,37 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
     std::optional<Covers> covers;
     const auto coversNow = [&]() -> Covers& { return covers ? *covers : covers.emplace(controls, windows); };
-    std::vector<bool> measured(m_balloons.size());
+    // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
+    // the walks in the order of the layout read and write only what is kept aside.
+    m_settled.resize(m_balloons.size());
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
     shown.assign(shown.size(), Shown{kUnranked});
     m_newcomers.clear();
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
+        Settled& settled = m_settled[index];
+        const std::size_t rank = std::exchange(settled.rank, kUnranked);
+        settled = {.moved = balloon.move};
         if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) balloon.told = true;
-        const bool firstSeen = !balloon.seen;
+        const bool firstSeen = balloon.told && !balloon.seen;
         if (firstSeen) balloon.seen = Seen{};
-        bool changed = false;
-        if (firstSeen || !standsAsSeen(balloon, worlds, anyEnded)) {
-            changed = see(balloon, worlds, *balloon.seen);
+        settled.asSeen = !firstSeen && standsAsSeen(balloon, worlds, anyEnded);
+        if (!settled.asSeen) {
+            const bool changed = see(balloon, worlds, *balloon.seen);
             noteSeen(balloon, worlds);
+            settled.measured = changed || firstSeen;
         }
-        if (changed || firstSeen || !coversStayed) {
+        if (settled.measured || !coversStayed) {
             measure(balloon, *balloon.seen, coversNow());
-            measured[index] = true;
+            settled.measured = true;
         }
-        balloon.move = {};
-        const std::size_t rank = std::exchange(balloon.rank, kUnranked);
         if (balloon.box.empty()) continue;
         if (balloon.hidden) {
-            balloon.move = outOfSight(balloon.box, {{}, kWindowSize});
+            settled.move = outOfSight(balloon.box, {{}, kWindowSize});
             continue;
         }
-        const Shown entry{index, balloon.box};
+        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key};
         if (rank < shown.size() && shown[rank].balloon == kUnranked) {
             shown[rank] = entry;
         } else {
@@ -1179,23 +1195,24 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         return a.box.y < b.box.y || (!(b.box.y < a.box.y) && a.balloon < b.balloon);
     };
     for (auto next = shown.begin(); next != shown.end(); ++next) {
+        if (next == shown.begin() || !before(*next, next[-1])) continue;
         const Shown each = *next;
         auto place = next;
         for (; place != shown.begin() && before(each, place[-1]); --place) *place = place[-1];
         *place = each;
     }
     Arrangement& now = m_now;
-    now.boxes.clear();
-    now.owners.clear();
     now.controls.clear();
     now.windows.clear();
-    m_keys.clear();
+    now.boxes.resize(shown.size());
+    now.owners.resize(shown.size());
+    m_keys.resize(shown.size());
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
-        Balloon& balloon = m_balloons[shown[rank].balloon];
-        balloon.rank = rank;
-        now.boxes.push_back(balloon.box);
-        now.owners.push_back(balloon.figureBox);
-        m_keys.push_back(balloon.key);
+        const Shown& entry = shown[rank];
+        m_settled[entry.balloon].rank = rank;
+        now.boxes[rank] = entry.box;
+        now.owners[rank] = entry.figureBox;
+        m_keys[rank] = entry.key;
     }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
     std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
@@ -1207,16 +1224,19 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         m_moves = m_search(now.boxes, m_keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
         std::swap(m_last, now);
     }
-    for (std::size_t rank = 0; rank < shown.size(); ++rank) m_balloons[shown[rank].balloon].move = m_moves[rank];
+    for (std::size_t rank = 0; rank < shown.size(); ++rank) m_settled[shown[rank].balloon].move = m_moves[rank];
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
-    // homes, parents and move are as when they were last set still stand there.
+    // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
+    // nothing changed since it was seen, as each layout leaves every part where it set it.
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
+        const Settled& settled = m_settled[index];
         Balloon& balloon = m_balloons[index];
         const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
-        if (!measured[index] && balloon.applied == balloon.move && std::ranges::all_of(balloon.parts, standsWhereSet))
+        if (!settled.measured && settled.move == settled.moved &&
+            (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
             continue;
+        balloon.move = settled.move;
         applyMove(balloon.parts, balloon.move, &worlds);
-        balloon.applied = balloon.move;
     }
 }
 
@@ -1243,7 +1263,8 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
 
 }  // namespace
 
-bool BalloonLayout::standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded) {
+// Called for every balloon of a crowd each frame.
+[[gnu::always_inline]] bool BalloonLayout::standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded) {
     if (balloon.told) return false;
     for (const Part& part : balloon.parts) {
         // A panel's box is worked out from its children.

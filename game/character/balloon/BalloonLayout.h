@@ -110,15 +110,15 @@ public:
 
 private:
     struct Part {
-        Weak<Node> node;
-        Point home;
-        const Sprite* picture = nullptr;  // the node, where it is a picture
-        bool panel = false;               // its box is that of its children
-        Point at;                         // where the layout last set it
-        Node* raw = nullptr;              // the node, read without asking whether it lives while none has died
+        Node* raw = nullptr;  // the node, read without asking whether it lives while none has died
         // The node's change count and parent when it was last seen, the count kept up as the layout sets it.
         std::uint32_t changes = 0;
+        bool panel = false;  // its box is that of its children
         const Node* parent = nullptr;
+        Point at;  // where the layout last set it
+        Point home;
+        const Sprite* picture = nullptr;  // the node, where it is a picture
+        Weak<Node> node;
     };
     // What a balloon's boxes were last worked out from: whatever of its parts, its figure and its picture a box reads.
     // Most balloons stand still from one frame to the next, and theirs need not be worked out again.
@@ -154,28 +154,41 @@ private:
         std::optional<Transform> inverse = {};
         std::optional<bool> steady = {};  // it stands and shows as in the layout before
     };
-    struct Balloon {
-        const Node* key;
-        Weak<Node> owner;
+    // A record starts a line of memory, so that what each layout reads of every balloon takes its first two.
+    struct alignas(kCacheLine) Balloon {
+        // What each layout reads of every balloon comes first and together: in a crowd most balloons stand still, and
+        // each costs the layout the few lines of memory that tell so.
+        bool told = true;     // its parts, their homes, its figure or its picture changed since it was seen
+        bool hidden = false;  // what it hangs over shows too little
         std::vector<Part> parts;
+        Watched figureWas;
+        const Node* key = nullptr;
+        Watched pictureWas;
+        Rect box, figureBox;  // in the window, as last worked out
+        // In window points. Each layout leaves the parts standing at their homes moved by it, as do `place` and `move`.
+        Point move;
+        Weak<Node> owner;
         Weak<Node> figure;
         Weak<Node> picture;
-        Point move;  // in window points
-        // Its boxes in the window as last worked out, and from what.
+        // What its boxes were last worked out from.
         std::optional<Seen> seen;
-        Watched figureWas, pictureWas;
-        bool told = true;  // its parts, their homes, its figure or its picture have changed since it was seen
-        Rect box, figureBox;
-        bool hidden = false;  // what it hangs over shows too little
-        // Where the parts were last set, and by what move from their homes: while neither changes, they stay.
-        std::optional<Point> applied;
-        std::size_t rank = kUnranked;  // in the last layout, from the front
     };
     static constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
     // A balloon shown in a layout, by its place in the list, and its box.
     struct Shown {
         std::size_t balloon;
         Rect box;
+        Rect figureBox = {};
+        const void* key = nullptr;
+    };
+    // What a layout settles for a balloon, by its place in the list.
+    struct Settled {
+        Point move, moved;  // the move now, and the one that its parts stand at
+        bool measured = false;
+        bool asSeen = false;  // nothing of it changed since it was last seen
+        // In the last layout, from the front. Kept from one layout to the next, where it only tells where to look
+        // first: after balloons have gone from the list, those behind them find another place.
+        std::size_t rank = kUnranked;
     };
 
     std::vector<Balloon>::iterator find(const Node* owner);
@@ -213,6 +226,7 @@ private:
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last, m_now;
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
+    std::vector<Settled> m_settled;
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<const void*> m_keys;
