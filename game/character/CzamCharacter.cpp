@@ -98,6 +98,7 @@ void CzamCharacter::kill() {
     unscheduleAll();
     removeAllChildren();
     m_owner = nullptr;
+    ++m_dressings;  // no longer the figure of an owner
     m_textures = nullptr;
     m_animation = nullptr;
     m_passed = {};
@@ -373,14 +374,17 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
 }
 
 std::uint64_t CzamCharacter::shownBodyParts() const {
+    if (m_shownAtDressings == m_dressings) return m_shownOfDressing;
+    m_shownAtDressings = m_dressings;
     const auto only = [](int kind) { return std::uint64_t{1} << kind; };
+    // An owner's kind is set before it makes its figure, and stays.
     const bool isPet = m_contentNumber == kPetContent || (m_owner && m_owner->getM_peopleType() == PeopleType::Pet);
-    if (isPet) return only(part::kShadow);
+    if (isPet) return m_shownOfDressing = only(part::kShadow);
     std::uint64_t shown = (only(part::kCount) - 1) & ~only(part::kHair);
     if (wears(part::kPet)) shown &= only(part::kFirstCompanion) - 1;
     for (const int kind : kReplacedByClothes)
         if (wears(kind)) shown &= ~only(kind);
-    return shown;
+    return m_shownOfDressing = shown;
 }
 
 void CzamCharacter::makeLiftPart(const LayerPlacing& layer, int source) {

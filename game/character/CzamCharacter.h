@@ -68,7 +68,10 @@ public:
     void setFlipCharacter(float factor) { m_flip = factor; }
     void setScaleObject(float scale) { setScale(scale); }
     void setCoord(float x, float y) { setPosition({x, y}); }
-    void setContentNumber(int number) { m_contentNumber = number; }
+    void setContentNumber(int number) {
+        m_contentNumber = number;
+        ++m_dressings;  // a pet shows none of a person's body
+    }
     GCharacter* getOwner() const { return m_owner; }
     void checkVisible();
     // A character out of sight does not place its frames; shown again, it places the one that it has come to.
@@ -136,7 +139,8 @@ private:
     const LayerPlacing* headPlacing(const FramePlacings& frame, LayerPlacing& earlier) const;
     void makeBasePartLayer(const LayerPlacing& layer, int source);
     void makeLiftPart(const LayerPlacing& layer, int source);
-    // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers.
+    // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers. Asked on
+    // every tick, and worked out again only after a change of the clothes or of the kind of figure.
     std::uint64_t shownBodyParts() const;
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
     // `source` is the index in the frame of the layer placing the part, as the draw list notes it.
@@ -164,7 +168,9 @@ private:
     PassedFrame m_passed;
     KeptFrame m_kept;
     std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
-    std::uint64_t m_dressings = 0;    // changes of the clothes worn
+    std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
+    mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
+    mutable std::uint64_t m_shownOfDressing = 0;   // shownBodyParts while m_shownAtDressings is m_dressings
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.

@@ -294,6 +294,8 @@ TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraw
         {"skipping a frame", [](CzamCharacter& f, int) { f.goOneFrame(2); }},
         {"relinked", [](CzamCharacter& f, int) { f.prepareForRendering(0); }},
         {"undressed", [](CzamCharacter& f, int) { f.clothesAllOff(); }},
+        {"made a pet", [](CzamCharacter& f, int) { f.setContentNumber(CzamCharacter::kPetContent); }},
+        {"a person again", [](CzamCharacter& f, int) { f.setContentNumber(-1); }},
         {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
     };
     const Ref<CzamCharacter> whole = CzamCharacter::figure(0, kOutfit, anim::kWalk);
