@@ -43,8 +43,9 @@ struct CzamCharacter::DrawnPart {
     Kind kind = Kind::Hidden;
     bool isPlaced = false;
     bool isPrepared = false;
-    bool isItem = false;  // placed as clothes or a carried thing are
-    int source = kEarlierHead;
+    bool isItem = false;      // placed as clothes or a carried thing are
+    bool factsKnown = false;  // its DrawnLooks::facts hold
+    std::int16_t source = kEarlierHead;
 
     static Kind kindOf(const CbaseSprite& sprite) {
         if (!sprite.isReady() || !sprite.isVisible()) return Kind::Hidden;
@@ -52,9 +53,31 @@ struct CzamCharacter::DrawnPart {
     }
 };
 
+// What drawing a part reads of it besides its layer's placing, which only a change of its looks changes: so a part
+// is drawn from its layer without reading it, let alone placing it.
+struct CzamCharacter::PartFacts {
+    Texture* texture = nullptr;
+    const _TEXTUREINFO* info = nullptr;
+    Point anchor;  // in points
+    Color tint;    // with the opacity as alpha, which worn and carried parts take from their layers
+    Blend blend = Blend::Normal;
+    bool flipY = false;
+
+    static PartFacts of(const CbaseSprite& sprite) {
+        const Color color = sprite.getColor();
+        return {.texture = sprite.getTexture(),
+                .info = sprite.getTextureInfo(),
+                .anchor = sprite.getAnchorInPoints(),
+                .tint = {color.r, color.g, color.b, static_cast<std::uint8_t>(sprite.getOpacity())},
+                .blend = sprite.getBlend(),
+                .flipY = sprite.isFlipY()};
+    }
+};
+
 struct CzamCharacter::DrawnLooks {
     Transform matrix;
     PreparedQuad quad;
+    PartFacts facts;
 };
 
 CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
@@ -62,8 +85,8 @@ CzamCharacter::CzamCharacter() : CzamCharacter(nullptr, false) {}
 CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
     : GameIsoSprite(owner), m_owner(owner), m_asynchronous(asynchronous) {
     for (auto* parts : {m_bodyParts.data(), m_clothesParts.data()})
-        for (int kind = 0; kind < part::kCount; ++kind) parts[kind].countLookChangesIn(&m_lookChanges);
-    for (CbaseSprite& sprite : m_carried) sprite.countLookChangesIn(&m_lookChanges);
+        for (int kind = 0; kind < part::kCount; ++kind) parts[kind].belongTo(this);
+    for (CbaseSprite& sprite : m_carried) sprite.belongTo(this);
 }
 
 CzamCharacter::~CzamCharacter() {
@@ -103,6 +126,7 @@ void CzamCharacter::kill() {
     m_animation = nullptr;
     m_passed = {};
     m_kept = {};
+    m_partsAtFrame = m_looksAtFrame = KeptFrame::kNone;
     m_drawn.clear();
     for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
     for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
@@ -160,7 +184,7 @@ void CzamCharacter::goOneFrame(int step) {
     const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex);
     if (frame && (isVisible() || !passFrameBy(frameIndex))) {
         if (keepsParts(frameIndex, isMirrored())) {
-            moveKeptParts(*frame, frameIndex, isMirrored());
+            keepParts(frameIndex);
         } else {
             makeFrameAni(*frame, frameIndex, isMirrored());
         }
@@ -214,8 +238,17 @@ void CzamCharacter::updateAniFrame(float) {
 // A frame is built on every tick of every character, and most of its layers place a part or two: the steps below
 // are inlined into it, so that a layer costs its few stores rather than the calls around them.
 
+[[gnu::always_inline]] inline Point CzamCharacter::offsetOfItem(const _TEXTUREINFO& info,
+                                                                const LayerPlacing& layer) const {
+    if (info.firstOffset < 0 || layer.kind >= part::kCount) return {};
+    const _OFFSET* offset = m_textures->getOffsetDataByIndex(info.firstOffset + layer.stripFrame);
+    if (!offset) return {};
+    const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
+    return {shift.x * layer.offsetSign, shift.y};
+}
+
 [[gnu::always_inline]] inline void CzamCharacter::applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer,
-                                                               bool isItem, std::uint8_t changes) {
+                                                               bool isItem, std::uint8_t changes) const {
     using namespace layerchange;
     if (changes & kPosition) sprite.setPosition(layer.position);
     if (changes & kRotation) sprite.setRotation(layer.rotation);
@@ -230,35 +263,31 @@ void CzamCharacter::updateAniFrame(float) {
     if ((changes & kOpacity) != 0 && layer.opacity != sprite.getOpacity()) sprite.setOpacity(layer.opacity);
 
     if ((changes & (kStrip | kFlip)) == 0) return;
-    const int firstOffset = sprite.getTextureInfo()->firstOffset;
-    if (firstOffset < 0 || layer.kind >= part::kCount) return;
-    if (const _OFFSET* offset = m_textures->getOffsetDataByIndex(firstOffset + layer.stripFrame)) {
-        const _OFFSET::Shift shift = m_sex == 0 ? offset->sex0 : offset->otherSex;
-        sprite.setOffset(shift.x * layer.offsetSign, shift.y);
-    }
+    const Point offset = offsetOfItem(*sprite.getTextureInfo(), layer);
+    sprite.setOffset(offset.x, offset.y);
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, const LayerPlacing& layer, int source,
-                                                        bool isItem) {
+// The part joins the draw list, to be placed by the layer when something looks at it.
+[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, int source, bool isItem) {
     if (std::ssize(m_drawn) == kMaxDrawnParts) return;
-    applyPlacing(sprite, layer, isItem, layerchange::kAll);
-    m_drawn.push_back({.sprite = &sprite, .kind = DrawnPart::kindOf(sprite), .isItem = isItem, .source = source});
+    const DrawnPart::Kind kind = DrawnPart::kindOf(sprite);
+    m_anyPartWithChildren |= kind == DrawnPart::Kind::WithChildren;
+    m_drawn.push_back({.sprite = &sprite, .kind = kind, .isItem = isItem, .source = static_cast<std::int16_t>(source)});
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, const LayerPlacing& layer,
-                                                            int source) {
-    if (sprite.isReady()) place(sprite, layer, source, true);
+[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, int source) {
+    if (sprite.isReady()) place(sprite, source, true);
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, const LayerPlacing* layer, int source) {
-    if (layer && wears(slot)) placeItem(m_clothesParts[slot], *layer, source);
+[[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, int source) {
+    if (wears(slot)) placeItem(m_clothesParts[slot], source);
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const LayerPlacing& layer, int source) {
     if (!showsBodyPart(layer.kind)) return;
     CbaseSprite& sprite = m_bodyParts[layer.kind];
     if (sprite.isReady()) {
-        place(sprite, layer, source, false);
+        place(sprite, source, false);
     } else {
         sprite.poolingForTextureLoad();
         m_metUnsettled |= !sprite.isSettled();
@@ -267,12 +296,12 @@ void CzamCharacter::updateAniFrame(float) {
 
 // The head's layer as this frame places it: mostly one of the frame's own, else one met in an earlier frame, which
 // may have faced the other way and is placed anew.
-[[gnu::always_inline]] inline const LayerPlacing* CzamCharacter::headPlacing(const FramePlacings& frame,
+[[gnu::always_inline]] inline const LayerPlacing* CzamCharacter::headPlacing(const FramePlacings& frame, int reference,
                                                                              LayerPlacing& earlier) const {
-    if (m_referenceLayer == kNoLayer) return nullptr;
-    const std::ptrdiff_t inFrame = m_referenceLayer - frame.firstLayer;
+    if (reference == kNoLayer) return nullptr;
+    const std::ptrdiff_t inFrame = reference - frame.firstLayer;
     if (inFrame >= 0 && inFrame < std::ssize(frame.layers)) return &frame.layers[static_cast<std::size_t>(inFrame)];
-    earlier = m_textures->placingOfLayer(m_referenceLayer, frame.mirrored);
+    earlier = m_textures->placingOfLayer(reference, frame.mirrored);
     return &earlier;
 }
 
@@ -288,16 +317,15 @@ void CzamCharacter::updateAniFrame(float) {
         m_headMetInFrame = true;
         return;
     }
-    placeWorn(layer.kind, &layer, source);
-    if (layer.kind != part::kHair && layer.kind != part::kFace) return;
-    LayerPlacing earlier;
-    const LayerPlacing* head = headPlacing(frame, earlier);
+    placeWorn(layer.kind, source);
+    // What the head wears goes where the head's layer puts it: nowhere before a head has been met.
+    if ((layer.kind != part::kHair && layer.kind != part::kFace) || m_referenceLayer == kNoLayer) return;
     const int headSource = m_headMetInFrame ? m_referenceLayer - frame.firstLayer : DrawnPart::kEarlierHead;
     if (layer.kind == part::kHair) {
-        placeWorn(part::kHat, head, headSource);
-        placeWorn(part::kOrnament, head, headSource);
+        placeWorn(part::kHat, headSource);
+        placeWorn(part::kOrnament, headSource);
     } else {
-        placeWorn(part::kGlasses, head, headSource);
+        placeWorn(part::kGlasses, headSource);
     }
 }
 
@@ -310,13 +338,30 @@ bool CzamCharacter::keepsParts(int frameIndex, bool mirrored) const {
            m_textures->outlineOf(frameIndex).continuesPrevious && m_kept.shownBodyParts == shownBodyParts();
 }
 
-void CzamCharacter::moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
+void CzamCharacter::keepParts(int frameIndex) {
     m_passed = {};
-    const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
-    const std::span<const std::uint8_t> layerChanges = m_textures->changesOf(frame);
-    const auto changesOf = [layerChanges](const DrawnPart& drawn) {
-        return drawn.source == DrawnPart::kEarlierHead ? layerchange::kAll
-                                                       : layerChanges[static_cast<std::size_t>(drawn.source)];
+    m_referenceBeforeKept = m_referenceLayer;
+    const int head = m_textures->outlineOf(frameIndex).lastHead;
+    if (head != FrameOutline::kNoHead) m_referenceLayer = head;
+    m_kept.index = frameIndex;
+}
+
+// The parts that the frames kept since the parts were last placed put elsewhere, placed by the frame kept last: from
+// the frame right before it, only what changed; from further back, or after the list was made anew, whole.
+void CzamCharacter::bringPartsToFrame() const {
+    if (m_partsAtFrame == m_kept.index) return;
+    const int frameIndex = m_kept.index;
+    const int placedAt = std::exchange(m_partsAtFrame, frameIndex);
+    const bool fromFrameBefore = placedAt != KeptFrame::kNone && placedAt + 1 == frameIndex;
+    const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex);
+    if (!frame) return;
+    const FramePlacings placings{m_textures->placingsOf(frameIndex, m_kept.mirrored), frame->firstLayer,
+                                 m_kept.mirrored};
+    const std::span<const std::uint8_t> layerChanges = m_textures->changesOf(*frame);
+    const auto changesOf = [&](const DrawnPart& drawn) {
+        return drawn.source == DrawnPart::kEarlierHead || !fromFrameBefore
+                   ? layerchange::kAll
+                   : layerChanges[static_cast<std::size_t>(drawn.source)];
     };
     const std::span<DrawnPart> parts = m_drawn;
     LayerPlacing earlier;
@@ -327,14 +372,15 @@ void CzamCharacter::moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool 
         const std::uint8_t changes = changesOf(drawn);
         if (changes == 0) continue;
         const LayerPlacing* layer = drawn.source == DrawnPart::kEarlierHead
-                                        ? headPlacing(placings, earlier)
+                                        ? headPlacing(placings, m_referenceBeforeKept, earlier)
                                         : &placings.layers[static_cast<std::size_t>(drawn.source)];
         applyPlacing(*drawn.sprite, *layer, drawn.isItem, changes);
-        drawn.isPlaced = drawn.isPrepared = false;
     }
-    const int head = m_textures->outlineOf(frameIndex).lastHead;
-    if (head != FrameOutline::kNoHead) m_referenceLayer = head;
-    m_kept.index = frameIndex;
+}
+
+void CzamCharacter::partLooksChange() {
+    bringPartsToFrame();
+    ++m_lookChanges;
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
@@ -342,6 +388,10 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
     const bool hadReference = m_referenceLayer != kNoLayer;
     const std::uint64_t changesBefore = m_lookChanges;
     m_drawn.clear();
+    m_partsAtFrame = m_kept.index;  // nothing is left to move while the list is made
+    m_looksAtFrame = KeptFrame::kNone;
+    m_referenceBeforeKept = m_referenceLayer;
+    m_anyPartWithChildren = false;
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
     m_metUnsettled = m_headMetInFrame = false;
@@ -371,6 +421,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
               .shownBodyParts = m_shownBodyParts,
               .dressings = m_dressings,
               .lookChanges = m_lookChanges};
+    m_partsAtFrame = KeptFrame::kNone;
 }
 
 std::uint64_t CzamCharacter::shownBodyParts() const {
@@ -396,7 +447,7 @@ void CzamCharacter::makeLiftPart(const LayerPlacing& layer, int source) {
         sprite.setTextureInfoData(info);
     }
     sprite.poolingForTextureLoad();
-    placeItem(sprite, layer, source);
+    placeItem(sprite, source);
     ++m_carriedCount;
 }
 
@@ -407,18 +458,31 @@ void CzamCharacter::removeLiftPart() {
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
+    if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
+    const bool watched = target.isWatched(), rasterising = target.isRasterising(), seen = watched || rasterising;
+    // Unseen, a part hands nothing over, and only one with children of its own has something to visit. What was
+    // drawn stays noted under the setting that it was drawn under, which no other drawing has.
+    if (!seen && !m_anyPartWithChildren) return;
+    // Each part is drawn from its layer, save for a watcher and a part's children, who are handed the parts
+    // themselves, and for parts whose looks changed since their frame, which show what those changes made of them.
+    const _FRAMEDATA* frame = m_textures ? m_textures->getFrameDataByIndex(m_kept.index) : nullptr;
+    const bool byLayers = frame && !watched && !m_anyPartWithChildren && m_lookChanges == m_kept.lookChanges;
+    if (!byLayers) bringPartsToFrame();
+    noteMovedParts();
+    const FramePlacings placings = byLayers ? FramePlacings{m_textures->placingsOf(m_kept.index, m_kept.mirrored),
+                                                            frame->firstLayer, m_kept.mirrored}
+                                            : FramePlacings{};
     const Renderer::Setting setting = target.setting();
     const Placing own = target.placing();
-    if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
     if (setting != m_drawnUnder) {
         for (DrawnPart& drawn : m_drawn) drawn.isPlaced = drawn.isPrepared = false;
         m_drawnUnder = setting;
     }
-    const bool watched = target.isWatched(), rasterising = target.isRasterising(), seen = watched || rasterising;
     if (seen) m_drawnLooks.resize(std::max(m_drawnLooks.size(), m_drawn.size()));
     // Held here, as drawing the parts changes neither list: a crowd's frame goes over thousands of parts.
     const std::span<DrawnPart> parts = m_drawn;
     DrawnLooks* const looksOfParts = m_drawnLooks.data();
+    LayerPlacing earlier;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         DrawnPart& drawn = parts[index];
         if (drawn.kind == DrawnPart::Kind::WithChildren) {
@@ -428,15 +492,27 @@ void CzamCharacter::draw() {
         }
         if (drawn.kind != DrawnPart::Kind::Quad || !seen) continue;
         DrawnLooks& looks = looksOfParts[index];
-        if (!drawn.isPlaced) {
-            looks.matrix = drawn.sprite->placed(own.matrix);
+        const bool isPlaced = drawn.isPlaced, isPrepared = drawn.isPrepared || !rasterising;
+        if (byLayers && (!isPlaced || !isPrepared) && !std::exchange(drawn.factsKnown, true))
+            looks.facts = PartFacts::of(*drawn.sprite);
+        const LayerPlacing* layer = nullptr;
+        if (byLayers && (!isPlaced || !isPrepared)) {
+            layer = drawn.source == DrawnPart::kEarlierHead ? headPlacing(placings, m_referenceBeforeKept, earlier)
+                                                            : &placings.layers[static_cast<std::size_t>(drawn.source)];
+        }
+        if (!isPlaced) {
+            looks.matrix = layer ? placedBy(*layer, drawn, looks.facts, own.matrix) : drawn.sprite->placed(own.matrix);
             drawn.isPlaced = true;
         }
         target.setMatrix(looks.matrix);
         target.announce(*drawn.sprite);
         if (!rasterising) continue;
-        if (!drawn.isPrepared) {
-            drawn.sprite->prepareQuad(looks.quad);
+        if (!isPrepared) {
+            if (layer) {
+                prepareBy(*layer, drawn, looks.facts, looks.quad);
+            } else {
+                drawn.sprite->prepareQuad(looks.quad);
+            }
             drawn.isPrepared = true;
         }
         target.drawPrepared(looks.quad);
@@ -444,17 +520,60 @@ void CzamCharacter::draw() {
     target.setPlacing(own);
 }
 
+// As the part's own placed() works it out once its layer has placed it.
+Transform CzamCharacter::placedBy(const LayerPlacing& layer, const DrawnPart& drawn, const PartFacts& facts,
+                                  const Transform& outer) const {
+    Transform matrix = outer;
+    matrix.translate(layer.position);
+    if (layer.rotation != 0) matrix = matrix * Transform{}.rotate(-layer.rotation);
+    const Point offset = drawn.isItem ? offsetOfItem(*facts.info, layer) : Point{};
+    return matrix.scale(layer.scaleX, layer.scaleY)
+        .translate(Point{offset.x, -offset.y} / kContentScale - facts.anchor);
+}
+
+// As the part's own prepareQuad() makes it once its layer has placed it.
+void CzamCharacter::prepareBy(const LayerPlacing& layer, const DrawnPart& drawn, const PartFacts& facts,
+                              PreparedQuad& quad) const {
+    const Rect shown = CbaseSprite::stripFrameRect(*facts.info, layer.stripFrame);
+    Rect source = shown;
+    if (layer.flipX) source = {source.right(), source.y, -source.width, source.height};
+    if (facts.flipY) source = {source.x, source.top(), source.width, -source.height};
+    Color tint = facts.tint;
+    if (drawn.isItem) tint.a = layer.opacity;
+    renderer().prepareQuad(facts.texture, source, {{}, shown.size()}, tint, facts.blend, quad);
+}
+
+// Forgets what drawing made of the parts that moved since it was made: from the frame right before, those whose
+// layers changed; from further back, or for a list made anew, all.
+void CzamCharacter::noteMovedParts() {
+    if (m_looksAtFrame == m_kept.index) return;
+    const int before = std::exchange(m_looksAtFrame, m_kept.index);
+    const _FRAMEDATA* frame = m_textures ? m_textures->getFrameDataByIndex(m_kept.index) : nullptr;
+    if (!frame || before == KeptFrame::kNone || before + 1 != m_kept.index) {
+        for (DrawnPart& drawn : m_drawn) drawn.isPlaced = drawn.isPrepared = false;
+        return;
+    }
+    const std::span<const std::uint8_t> layerChanges = m_textures->changesOf(*frame);
+    for (DrawnPart& drawn : m_drawn) {
+        if (drawn.source == DrawnPart::kEarlierHead || layerChanges[static_cast<std::size_t>(drawn.source)] != 0)
+            drawn.isPlaced = drawn.isPrepared = false;
+    }
+}
+
 void CzamCharacter::sortParts() {
+    m_anyPartWithChildren = false;
     for (std::size_t index = 0; index < m_drawn.size(); ++index) {
         if (index + kReadAhead < m_drawn.size()) m_drawn[index + kReadAhead].sprite->readAhead();
         DrawnPart& drawn = m_drawn[index];
         drawn.kind = DrawnPart::kindOf(*drawn.sprite);
-        drawn.isPlaced = drawn.isPrepared = false;
+        m_anyPartWithChildren |= drawn.kind == DrawnPart::Kind::WithChildren;
+        drawn.isPlaced = drawn.isPrepared = drawn.factsKnown = false;
     }
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
 }
 
 const std::vector<CbaseSprite*>& CzamCharacter::drawList() const {
+    bringPartsToFrame();
     m_drawList.clear();
     for (const DrawnPart& drawn : m_drawn) m_drawList.push_back(drawn.sprite);
     return m_drawList;

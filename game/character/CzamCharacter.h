@@ -1,4 +1,5 @@
-// The picture of a person or an animal: a stack of part sprites, placed anew for every animation frame in sight.
+// The picture of a person or an animal: a stack of part sprites, which follow the animation frame in sight whenever
+// something looks at them.
 // With an owner it also drives the owner's behaviour; without one it is a figure for a panel.
 #pragma once
 
@@ -81,6 +82,9 @@ public:
     void removeSpriteFromLayer(Node* layer);
 
     const std::vector<CbaseSprite*>& drawList() const;  // bottom first, as last placed
+    // Told by one of its parts before the part's looks change: what the part shows must change from where the frame
+    // shown puts it.
+    void partLooksChange();
 
     void update(float dt) override;
     void draw() override;
@@ -94,6 +98,7 @@ private:
 
     // A part of the draw list as the character last made it ready for the renderer, and what drawing it made of it.
     struct DrawnPart;
+    struct PartFacts;
     struct DrawnLooks;
     // Notes anew which parts draw, forgetting what they drew: after a part's looks changed. A frame placed notes
     // its parts as it places them.
@@ -133,10 +138,14 @@ private:
         std::uint64_t lookChanges = 0;
     };
     bool keepsParts(int frameIndex, bool mirrored) const;
-    void moveKeptParts(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
+    // Neither going on to a kept frame nor making the list of a frame anew places a part: the parts are placed by the
+    // frame shown when something looks at them.
+    void keepParts(int frameIndex);
+    void bringPartsToFrame() const;
     void makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeLayer(const FramePlacings& frame, std::size_t index);
-    const LayerPlacing* headPlacing(const FramePlacings& frame, LayerPlacing& earlier) const;
+    // `reference` is the index among all layers of the head's layer last met before the layer placed.
+    const LayerPlacing* headPlacing(const FramePlacings& frame, int reference, LayerPlacing& earlier) const;
     void makeBasePartLayer(const LayerPlacing& layer, int source);
     void makeLiftPart(const LayerPlacing& layer, int source);
     // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers. Asked on
@@ -144,11 +153,18 @@ private:
     std::uint64_t shownBodyParts() const;
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
     // `source` is the index in the frame of the layer placing the part, as the draw list notes it.
-    void placeWorn(int slot, const LayerPlacing* layer, int source);
-    void placeItem(CbaseSprite& sprite, const LayerPlacing& layer, int source);
-    void place(CbaseSprite& sprite, const LayerPlacing& layer, int source, bool isItem);
+    void placeWorn(int slot, int source);
+    void placeItem(CbaseSprite& sprite, int source);
+    void place(CbaseSprite& sprite, int source, bool isItem);
     // Writes what of the layer's placing is named (layerchange) into the part, which holds the rest already.
-    void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem, std::uint8_t changes);
+    void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem, std::uint8_t changes) const;
+    // The offset, in pixels, that the layer gives a worn or carried part showing that picture.
+    Point offsetOfItem(const _TEXTUREINFO& info, const LayerPlacing& layer) const;
+    // What drawing a part makes of it from its layer, without reading the part.
+    Transform placedBy(const LayerPlacing& layer, const DrawnPart& drawn, const PartFacts& facts,
+                       const Transform& outer) const;
+    void prepareBy(const LayerPlacing& layer, const DrawnPart& drawn, const PartFacts& facts, PreparedQuad& quad) const;
+    void noteMovedParts();
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     CtextureManager* m_textures = nullptr;
@@ -167,14 +183,21 @@ private:
     bool m_headMetInFrame = false;  // likewise
     PassedFrame m_passed;
     KeptFrame m_kept;
-    std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
-    std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
+    // The frame whose placings the parts hold: the one kept, one before it, or none while the list is as its frame
+    // made it, before anything has looked at it. The head's layer met before the frame kept places a hat or glasses
+    // that its frame places before its own head.
+    mutable int m_partsAtFrame = KeptFrame::kNone;
+    int m_referenceBeforeKept = kNoLayer;
+    int m_looksAtFrame = KeptFrame::kNone;  // the frame that what drawing made of the parts holds for
+    std::uint64_t m_lookChanges = 0;        // of the parts of this character alone, as CbaseSprite::lookChanges counts
+    std::uint64_t m_dressings = 0;          // changes of the clothes worn, or of the kind of figure wearing them
     mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
     mutable std::uint64_t m_shownOfDressing = 0;   // shownBodyParts while m_shownAtDressings is m_dressings
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.
-    std::vector<DrawnPart> m_drawn;
+    mutable std::vector<DrawnPart> m_drawn;
+    bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
     std::vector<DrawnLooks> m_drawnLooks;
     Renderer::Setting m_drawnUnder;
     std::uint64_t m_drawnAtLookChanges = 0;

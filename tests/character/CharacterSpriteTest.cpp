@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/Renderer.h"
 #include "game/character/CzamCharacter.h"
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CbaseSprite.h"
@@ -187,24 +188,42 @@ TEST_F(CharacterSprite, EveryFramePlacesEachPartWhereItsLayerSaysThroughManyChan
     }
 }
 
-// The layer files with the head layer taken out of the first frame of a motion, before any character reads them.
-void dropHeadOfFirstFrame(int number) {
+// The layer files, before any character reads them, with `edit` applied to the layers of each frame of a motion
+// (given with the frame's place in the motion).
+template <class Edit>
+void editFramesOf(int number, Edit edit) {
     const auto records = [](const char* name) { return *files().read(PATH_ANDROID_RESOURCE() + name); };
     const std::string animations = records(zamfile::kAnimations), frames = records(zamfile::kFrames);
-    std::string layers = *files().read(zamfile::kLayers);
+    std::string bytes = *files().read(zamfile::kLayers);
     _ANIMATION_DATA motion;
-    _FRAMEDATA frame;
     std::memcpy(&motion, animations.data() + CanimationId().getId(number, 0) * sizeof motion, sizeof motion);
-    std::memcpy(&frame, frames.data() + motion.firstFrame * sizeof frame, sizeof frame);
-    for (int index = frame.firstLayer; index <= frame.lastLayer; ++index) {
-        _ANIDATA_LAYER layer;
-        std::memcpy(&layer, layers.data() + index * sizeof layer, sizeof layer);
-        if (layer.kind != part::kHead) continue;
-        layer.kind = -1;
-        std::memcpy(layers.data() + index * sizeof layer, &layer, sizeof layer);
+    for (int at = motion.firstFrame; at <= motion.lastFrame; ++at) {
+        _FRAMEDATA frame;
+        std::memcpy(&frame, frames.data() + at * sizeof frame, sizeof frame);
+        std::vector<_ANIDATA_LAYER> layers(static_cast<std::size_t>(frame.lastLayer - frame.firstLayer + 1));
+        char* first = bytes.data() + frame.firstLayer * sizeof(_ANIDATA_LAYER);
+        std::memcpy(layers.data(), first, layers.size() * sizeof(_ANIDATA_LAYER));
+        edit(layers, at - motion.firstFrame);
+        std::memcpy(first, layers.data(), layers.size() * sizeof(_ANIDATA_LAYER));
     }
     // A relative name is looked for in data/ before the package.
-    writeFile(PATH_ANDROID_RESOURCE() + "data/" + zamfile::kLayers, layers);
+    writeFile(PATH_ANDROID_RESOURCE() + "data/" + zamfile::kLayers, bytes);
+}
+
+// The head layer taken out of the first frame of a motion.
+void dropHeadOfFirstFrame(int number) {
+    editFramesOf(number, [](std::vector<_ANIDATA_LAYER>& layers, int frame) {
+        for (_ANIDATA_LAYER& layer : layers)
+            if (frame == 0 && layer.kind == part::kHead) layer.kind = -1;
+    });
+}
+
+// The head layer drawn last in every frame of a motion: the hat and the glasses, placed with the hair and the face
+// before it, follow the head of the frame before.
+void putHeadOnTop(int number) {
+    editFramesOf(number, [](std::vector<_ANIDATA_LAYER>& layers, int) {
+        std::ranges::stable_partition(layers, [](const _ANIDATA_LAYER& layer) { return layer.kind != part::kHead; });
+    });
 }
 
 // A frame without a head of its own puts the hat and the glasses where the head last met puts them, in the facing
@@ -262,67 +281,118 @@ void placeWhole(CzamCharacter& figure) {
     part.setVisible(!part.isVisible());
 }
 
+// What a figure may be given to do between two spells of frames.
+struct Change {
+    const char* what;
+    void (*apply)(CzamCharacter&, int carrying);
+};
+const Change kChanges[] = {
+    {"nothing", [](CzamCharacter&, int) {}},
+    {"resting", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle); }},
+    {"turned", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
+    {"stretching", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch); }},
+    {"walking", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk); }},
+    {"redressed", [](CzamCharacter& f, int) { f.setSetClothes(kOtherOutfit); }},
+    {"hat off and on",
+     [](CzamCharacter& f, int) {
+         constexpr int kHat = 1;
+         if (f.getClothesInfo()[part::kHat] > 0) return f.delClothesWithSubParts(part::kHat);
+         f.setClothesWithSubParts(part::kHat, kHat);
+     }},
+    {"carrying", [](CzamCharacter& f, int number) { f.setAnimation(number); }},
+    {"tanned", [](CzamCharacter& f, int) { f.setTanning(true); }},
+    {"resting mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle, CzamCharacter::kMirrored); }},
+    {"hat noted off",
+     [](CzamCharacter& f, int) {
+         CzamCharacter::Clothes clothes = f.getClothesInfo();
+         clothes[part::kHat] = 0;
+         f.setClothes(clothes);
+     }},
+    {"hatless", [](CzamCharacter& f, int) { f.delClothesWithSubParts(part::kHat); }},
+    {"skipping a frame", [](CzamCharacter& f, int) { f.goOneFrame(2); }},
+    {"relinked", [](CzamCharacter& f, int) { f.prepareForRendering(0); }},
+    {"undressed", [](CzamCharacter& f, int) { f.clothesAllOff(); }},
+    {"made a pet", [](CzamCharacter& f, int) { f.setContentNumber(CzamCharacter::kPetContent); }},
+    {"a person again", [](CzamCharacter& f, int) { f.setContentNumber(-1); }},
+    {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
+};
+
 // A figure going on to the next frame moves only the parts whose layers moved, and one out of sight places no frame
 // at all. Through spells of any length and whatever they are given to do, both draw just what a figure built whole
 // at every frame draws, the hidden one once shown again; a frame without a head of its own still puts the hat where
-// the head last met puts it, passed by or not.
+// the head last met puts it, passed by or not. A figure that nobody looks at leaves its parts where they stand until
+// something does: `changed` is looked at only once given something to do, `painted` only when drawn in pixels, and
+// both show what the figure built whole shows, though a head drawn over the hair moves the hat from frame to frame.
+// Drawn in pixels, `painted` draws each part from its layer, where the figure built whole is drawn from its parts.
 TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraws) {
+    constexpr Size kPicture{120, 120};
+    constexpr Point kFeet{60, 20};
     dropHeadOfFirstFrame(anim::kWalk);
+    putHeadOnTop(anim::kIdle);
     const int carrying = carryingMotion();
     ASSERT_NE(carrying, anim::kNone);
-    struct Change {
-        const char* what;
-        void (*apply)(CzamCharacter&, int carrying);
-    };
-    const Change kChanges[] = {
-        {"nothing", [](CzamCharacter&, int) {}},
-        {"resting", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle); }},
-        {"turned", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
-        {"stretching", [](CzamCharacter& f, int) { f.setAnimation(anim::kStretch); }},
-        {"walking", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk); }},
-        {"redressed", [](CzamCharacter& f, int) { f.setSetClothes(kOtherOutfit); }},
-        {"carrying", [](CzamCharacter& f, int number) { f.setAnimation(number); }},
-        {"tanned", [](CzamCharacter& f, int) { f.setTanning(true); }},
-        {"resting mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kIdle, CzamCharacter::kMirrored); }},
-        {"hat noted off",
-         [](CzamCharacter& f, int) {
-             CzamCharacter::Clothes clothes = f.getClothesInfo();
-             clothes[part::kHat] = 0;
-             f.setClothes(clothes);
-         }},
-        {"hatless", [](CzamCharacter& f, int) { f.delClothesWithSubParts(part::kHat); }},
-        {"skipping a frame", [](CzamCharacter& f, int) { f.goOneFrame(2); }},
-        {"relinked", [](CzamCharacter& f, int) { f.prepareForRendering(0); }},
-        {"undressed", [](CzamCharacter& f, int) { f.clothesAllOff(); }},
-        {"made a pet", [](CzamCharacter& f, int) { f.setContentNumber(CzamCharacter::kPetContent); }},
-        {"a person again", [](CzamCharacter& f, int) { f.setContentNumber(-1); }},
-        {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
-    };
     const Ref<CzamCharacter> whole = CzamCharacter::figure(0, kOutfit, anim::kWalk);
     const Ref<CzamCharacter> kept = CzamCharacter::figure(0, kOutfit, anim::kWalk);
     const Ref<CzamCharacter> hidden = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> changed = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> painted = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const std::initializer_list<CzamCharacter*> figures{whole.get(), kept.get(), hidden.get(), changed.get(),
+                                                        painted.get()};
     const auto goOn = [&] {
         placeWhole(*whole);
-        for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()}) figure->goOneFrame();
+        for (CzamCharacter* figure : figures) figure->goOneFrame();
+    };
+    // Standing still, so that what drawing made of a part that did not move holds from one drawing to the next.
+    for (CzamCharacter* figure : figures) figure->setPosition(kFeet);
+    const auto paint = [&](CzamCharacter& figure) {
+        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
     };
     const int walk = length(anim::kWalk);
     for (const Change& change : kChanges) {
         for (int spell = 1; spell <= 2 * walk + 1; ++spell) {
             SCOPED_TRACE(testing::Message() << change.what << ", hidden for " << spell << " frames");
             hidden->setVisible(false);
-            for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()}) change.apply(*figure, carrying);
+            for (CzamCharacter* figure : figures) change.apply(*figure, carrying);
+            ASSERT_EQ(looksOf(*changed), looksOf(*whole));
             for (int frame = 0; frame < spell; ++frame) {
                 goOn();
                 ASSERT_EQ(looksOf(*kept), looksOf(*whole)) << "frame " << frame;
             }
             // Between frames: drawn in the facing that the last frame had.
-            for (CzamCharacter* figure : {whole.get(), kept.get(), hidden.get()})
+            for (CzamCharacter* figure : figures)
                 figure->setFlipCharacter(spell % 4 == 1 ? CzamCharacter::kMirrored : CzamCharacter::kPlain);
             hidden->setVisible(true);
             ASSERT_EQ(looksOf(*hidden), looksOf(*whole));
             goOn();
             ASSERT_EQ(looksOf(*hidden), looksOf(*whole));
             ASSERT_EQ(looksOf(*kept), looksOf(*whole));
+            // A part's looks changed since its frame: it is drawn from the parts as they were placed.
+            placeWhole(*whole);
+            ASSERT_EQ(paint(*painted), paint(*whole));
+        }
+    }
+}
+
+// A figure drawn at every frame keeps what it made of the parts that did not move since: going on through its
+// motions, standing still and facing either way, with a hat that a head drawn over the hair moves, it draws what a
+// figure whose list is made anew at every frame draws.
+TEST_F(CharacterSprite, AFigureDrawnAtEveryFrameDrawsWhatOneMadeAnewDoes) {
+    constexpr Size kPicture{120, 120};
+    constexpr Point kFeet{60, 20};
+    putHeadOnTop(anim::kIdle);
+    const Ref<CzamCharacter> drawn = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> anew = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const auto paint = [&](CzamCharacter& figure) {
+        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
+    };
+    for (CzamCharacter* figure : {drawn.get(), anew.get()}) figure->setPosition(kFeet);
+    for (const int number : {anim::kIdle, anim::kWalk, -anim::kWalk, anim::kStretch, -anim::kIdle}) {
+        for (CzamCharacter* figure : {drawn.get(), anew.get()}) figure->setAnimationById(number);
+        for (int frame = 0; frame < 2 * length(std::abs(number)); ++frame) {
+            // Noted as dressed anew, which changes no part's looks: its next frame is made anew.
+            anew->setClothes(anew->getClothesInfo());
+            for (CzamCharacter* figure : {drawn.get(), anew.get()}) figure->goOneFrame();
+            ASSERT_EQ(paint(*drawn), paint(*anew)) << "motion " << number << ", frame " << frame;
         }
     }
 }

@@ -1,11 +1,17 @@
 #include "game/character/animation/CbaseSprite.h"
 
 #include "engine/Renderer.h"
+#include "game/character/CzamCharacter.h"
 #include "game/character/animation/CtextureManager.h"
 #include "game/core/ZamUtility.h"
 
 CbaseSprite::~CbaseSprite() {
     if (m_picture == Picture::Downloading) ZamUtility::removeDownloadCallBack(this);
+}
+
+void CbaseSprite::noteLookChange() {
+    ++s_lookChanges;
+    if (m_character) m_character->partLooksChange();
 }
 
 void CbaseSprite::setVisible(bool visible) {
@@ -70,8 +76,7 @@ void CbaseSprite::changeClotheAndRemoveResource() {
 
 void CbaseSprite::showStripFrame(int frame) {
     m_stripFrame = frame;
-    const Rect pixels{m_info->x + frame * m_info->frameWidth, m_info->y, m_info->frameWidth, m_info->frameHeight};
-    setTextureRect(pixels * (1 / kContentScale));
+    setTextureRect(stripFrameRect(*m_info, frame));
 }
 
 void CbaseSprite::visit() {

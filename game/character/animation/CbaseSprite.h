@@ -5,6 +5,8 @@
 #include "game/character/animation/AnimationRecords.h"
 #include "game/core/Engine.h"
 
+class CzamCharacter;
+
 class CbaseSprite final : public Sprite {
 public:
     ~CbaseSprite() override;
@@ -12,8 +14,8 @@ public:
     // Grows whenever any part's picture, colour or visibility changes outside the placing of an animation frame, and
     // whenever a part becomes ready or stops being so: what a character drew before then may no longer hold.
     static std::uint64_t lookChanges() { return s_lookChanges; }
-    // Counts the same changes of this part in the counter given, which the parts of one character share.
-    void countLookChangesIn(std::uint64_t* changes) { m_ownerLookChanges = changes; }
+    // The character that draws the part, told of each change of the part's looks before it is made.
+    void belongTo(CzamCharacter* character) { m_character = character; }
     void setVisible(bool visible) override;
     void setColor(Color color) override;
 
@@ -41,6 +43,10 @@ public:
         if (frame != m_stripFrame && m_info) showStripFrame(frame);
     }
     void setOffset(float x, float y) { m_offset = {x, y}; }  // in pixels, y downwards
+    // The texture rectangle that shows that frame of the strip.
+    static Rect stripFrameRect(const _TEXTUREINFO& info, int frame) {
+        return Rect{info.x + frame * info.frameWidth, info.y, info.frameWidth, info.frameHeight} * (1 / kContentScale);
+    }
     Point getOffset() const { return m_offset; }
 
     // A part has no children: it is drawn straight under the character's matrix, which it leaves as it found it.
@@ -70,10 +76,7 @@ public:
     }
 
 private:
-    void noteLookChange() {
-        ++s_lookChanges;
-        if (m_ownerLookChanges) ++*m_ownerLookChanges;
-    }
+    void noteLookChange();
     void takeLoadingStep();
     void turnBy(float degrees);
     void showStripFrame(int frame);
@@ -91,5 +94,5 @@ private:
     // The turn of the rotation last drawn at: most parts keep theirs from one frame to the next.
     float m_turnedBy = 0;
     Transform m_turn;
-    std::uint64_t* m_ownerLookChanges = nullptr;
+    CzamCharacter* m_character = nullptr;
 };
