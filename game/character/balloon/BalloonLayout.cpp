@@ -877,6 +877,8 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         m_hiders.clear();
         placed.record(&m_hiders);
         const auto offersRoom = [&] {
+            // Most balloons in a crowd are boxed in along both axes.
+            if (memo.surelyNoRoom[0] && memo.surelyNoRoom[1]) return false;
             for (const Edge edge : kEdges) {
                 if (memo.surelyNoRoom[isVertical(edge) ? 1 : 0]) continue;
                 const std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
@@ -1018,6 +1020,7 @@ int BalloonLayout::Moves::slotOf(const void* key) {
         // The same key twice in one layout: it is kept for neither.
         if (memo.layout == m_layout) return -1;
         memo.layout = m_layout;
+        ++m_met;
         return found->second;
     }
     if (m_free.empty()) {
@@ -1032,6 +1035,7 @@ int BalloonLayout::Moves::slotOf(const void* key) {
     // Met in no layout before this one.
     memo.layout = m_layout;
     memo.fresh = true;
+    ++m_met;
     return found->second;
 }
 
@@ -1043,6 +1047,8 @@ bool BalloonLayout::Moves::standsAsItStood(int slot) const {
 }
 
 void BalloonLayout::Moves::forgetUnmet() {
+    // Most often every balloon of the last layout came to this one.
+    if (std::exchange(m_met, 0) == m_slots.size()) return;
     for (auto slot = m_slots.begin(); slot != m_slots.end();) {
         Memo& memo = m_memos[static_cast<std::size_t>(slot->second)];
         if (memo.layout == m_layout) {

@@ -98,6 +98,7 @@ public:
         std::vector<Memo> m_memos;
         std::unordered_map<const void*, int> m_slots;
         std::vector<int> m_free;
+        std::size_t m_met = 0;  // the keys met in this layout
         unsigned m_layout = 0;
         Rect m_window;
         std::vector<Rect> m_controls, m_windows;
