@@ -251,34 +251,39 @@ public:
     std::optional<Point> aside(Rect box, std::array<bool, 2> surelyNoRoom);
 
     // Whether every move within the reach along one axis, across and up and down, leaves the box surely hidden by one
-    // placed box or another: in a crowd most boxes that find no place are known so without trying each move.
-    bool surelyNoRoomAlong(Rect box, float reach, bool vertical) {
+    // placed box or another: in a crowd most boxes that find no place are known so without trying each move. The boxes
+    // under `indices` are tried first: those that a search found it by most often find it again, though some of them
+    // or the box itself moved a little. Other boxes are looked for only where the box would stand over the stretches
+    // that those leave open; as there is no other box that hides it there, where they leave room, all leave room.
+    bool surelyNoRoomAlong(Rect box, float reach, bool vertical, std::span<const int> indices) {
         if (!m_everywhere.empty()) return false;
-        const Rect swept = vertical ? Rect{box.x, box.y - reach, box.width, box.height + 2 * reach}
-                                    : Rect{box.x - reach, box.y, box.width + 2 * reach, box.height};
         m_slides.clear();
         m_provedBy[vertical].clear();
         ++m_query;
-        forEachCell(swept, [&](const std::vector<int>& cell) {
-            for (const int index : cell) {
-                if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
-                addSlides(box, index, reach, vertical);
-            }
-            return false;
-        });
+        for (const int index : indices) {
+            m_seen[static_cast<std::size_t>(index)] = m_query;
+            addSlides(box, index, reach, vertical);
+        }
+        const float low = vertical ? box.y : box.x;
+        if (!indices.empty()) {
+            openStretches(m_slides, low - reach, low + reach, m_open);
+        } else {
+            m_open.assign({{low - reach, low + reach}});
+        }
+        for (const auto& [from, to] : m_open) {
+            const Rect swept = vertical ? Rect{box.x, from, box.width, box.height + (to - from)}
+                                        : Rect{from, box.y, box.width + (to - from), box.height};
+            forEachCell(swept, [&](const std::vector<int>& cell) {
+                for (const int index : cell) {
+                    if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
+                    addSlides(box, index, reach, vertical);
+                }
+                return false;
+            });
+        }
         return provesNoRoom(box, reach, vertical);
     }
-
-    // The same, from the placed boxes under `indices` alone: where they leave no room, all the boxes leave none.
-    // Those that a search found it by most often find it again, though some of them or the box itself moved a little.
-    bool surelyNoRoomAmong(Rect box, float reach, bool vertical, std::span<const int> indices) {
-        if (!m_everywhere.empty()) return false;
-        m_slides.clear();
-        m_provedBy[vertical].clear();
-        for (const int index : indices) addSlides(box, index, reach, vertical);
-        return provesNoRoom(box, reach, vertical);
-    }
-    // The fewest boxes by which the last of those two found no room along the axis; none where it found some.
+    // The fewest boxes by which it last found no room along the axis; none where it found some.
     std::span<const int> provedBy(bool vertical) const { return m_provedBy[vertical]; }
     // The same boxes as they can be told apart in a later layout (see keptAs); none where one of them cannot be.
     void keptProofOf(bool vertical, std::vector<int>& into) const {
@@ -426,15 +431,34 @@ private:
         return Slides{otherLow - length + least + margin, otherHigh - least - margin};
     }
 
-    // Whether the slides together cover every slide from `low` to `high`.
-    static bool coveredFromTo(std::vector<Slides>& slides, float low, float high) {
-        // They are few: sorted by insertion.
+    // They are few: sorted by insertion.
+    static void sortByFirst(std::vector<Slides>& slides) {
         for (auto next = slides.begin(); next != slides.end(); ++next) {
             const Slides each = *next;
             auto place = next;
             for (; place != slides.begin() && place[-1].first > each.first; --place) *place = place[-1];
             *place = each;
         }
+    }
+
+    // The stretches from `low` to `high` that no slide covers, with their ends.
+    static void openStretches(std::vector<Slides>& slides, float low, float high,
+                              std::vector<std::pair<float, float>>& open) {
+        sortByFirst(slides);
+        open.clear();
+        float from = low;  // covered before here
+        for (const Slides& each : slides) {
+            if (each.last < from) continue;
+            if (each.first > from) open.emplace_back(from, std::min(each.first, high));
+            from = each.last;
+            if (from >= high) return;
+        }
+        open.emplace_back(from, high);
+    }
+
+    // Whether the slides together cover every slide from `low` to `high`.
+    static bool coveredFromTo(std::vector<Slides>& slides, float low, float high) {
+        sortByFirst(slides);
         std::optional<float> covered;  // to here from `low`
         for (const Slides& each : slides) {
             if (!covered) {
@@ -527,6 +551,7 @@ private:
     std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
     std::vector<Slides> m_slides;
+    std::vector<std::pair<float, float>> m_open;
     std::array<std::vector<int>, 2> m_provedBy;
     std::vector<int>* m_proof = nullptr;
     bool m_unproven = false;
@@ -922,22 +947,18 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         if (memo) memo->startHider = hidden ? placed.keptBlocker() : std::nullopt;
         return hidden;
     };
-    // Along which axes, across and up or down, the box surely has no room. Where the boxes that showed it in the
-    // balloon's last search show it still, as they stand now, the others need no trying.
+    // Along which axes, across and up or down, the box surely has no room. The boxes that showed it in the balloon's
+    // last search and are placed in this layout are tried first.
     const auto noRoomAlong = [&](const Memo* memo, Rect start) {
         const float reach = reachAside(start);
-        const auto stillBoxedIn = [&](bool vertical) {
-            m_boxers.clear();
-            for (const int each : memo->boxedBy[vertical]) {
-                const std::optional<int> index = placedNow(each);
-                if (!index) return false;
-                m_boxers.push_back(*index);
-            }
-            return !m_boxers.empty() && placed.surelyNoRoomAmong(start, reach, vertical, m_boxers);
-        };
         std::array<bool, 2> sure{};
-        for (const bool vertical : {false, true})
-            sure[vertical] = (memo && stillBoxedIn(vertical)) || placed.surelyNoRoomAlong(start, reach, vertical);
+        for (const bool vertical : {false, true}) {
+            m_boxers.clear();
+            for (const int each : memo ? std::span<const int>(memo->boxedBy[vertical]) : std::span<const int>{}) {
+                if (const std::optional<int> index = placedNow(each)) m_boxers.push_back(*index);
+            }
+            sure[vertical] = placed.surelyNoRoomAlong(start, reach, vertical, m_boxers);
+        }
         return sure;
     };
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
