@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "engine/ActionRunner.h"
+#include "engine/LinePool.h"
 #include "engine/Renderer.h"
 
 namespace engine {
+
+void* Node::operator new(std::size_t bytes, std::align_val_t alignment) {
+    if (static_cast<std::size_t>(alignment) > kCacheLine) return ::operator new(bytes, alignment);
+    return nodePool().take(bytes);
+}
+
+void Node::operator delete(void* node, std::size_t bytes, std::align_val_t alignment) {
+    if (static_cast<std::size_t>(alignment) > kCacheLine) return ::operator delete(node, alignment);
+    nodePool().give(node, bytes);
+}
 
 Node::~Node() {
     scheduler().unscheduleAll(this);

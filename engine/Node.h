@@ -1,6 +1,7 @@
 // The scene graph's node.
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     Node() = default;
     Node(const Node&) = delete;
     ~Node() override;
+    // Nodes come from a pool of cache lines (see LinePool).
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* node, std::size_t bytes, std::align_val_t alignment);
 
     Point getPosition() const { return m_position; }
     virtual void setPosition(Point position) {
