@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -171,19 +172,25 @@ bool cutsAControl(Rect front, std::span<const Part> parts) {
 }
 
 // Every move within reach, whole points, nearest first; of those as near, upright before sideways, down before up.
+// Laid out once, at the first window that comes in front of another: as the moves come by their sideways share and
+// then from down to up, a stable count by distance leaves them in order, with no sort of thousands of points.
 const std::vector<Point>& movesNearestFirst() {
     static const std::vector<Point> moves = [] {
-        std::vector<Point> all;
         const int reach = static_cast<int>(kFurthestMove);
-        for (int x = -reach; x <= reach; ++x) {
+        std::vector<std::pair<int, Point>> inSidewaysOrder;  // the squared distance of each move
+        for (int sideways = 0; sideways <= reach; ++sideways) {
             for (int y = -reach; y <= reach; ++y) {
-                if ((x != 0 || y != 0) && x * x + y * y <= reach * reach) all.push_back(Point(x, y));
+                const int distance = sideways * sideways + y * y;
+                if (distance == 0 || distance > reach * reach) continue;
+                inSidewaysOrder.emplace_back(distance, Point(-sideways, y));
+                if (sideways != 0) inSidewaysOrder.emplace_back(distance, Point(sideways, y));
             }
         }
-        const auto order = [](Point move) {
-            return std::tuple(move.x * move.x + move.y * move.y, std::abs(move.x), move.y, move.x);
-        };
-        std::ranges::sort(all, {}, order);
+        std::vector<std::size_t> firstAt(static_cast<std::size_t>(reach * reach) + 2);
+        for (const auto& [distance, move] : inSidewaysOrder) ++firstAt[static_cast<std::size_t>(distance) + 1];
+        std::partial_sum(firstAt.begin(), firstAt.end(), firstAt.begin());
+        std::vector<Point> all(inSidewaysOrder.size());
+        for (const auto& [distance, move] : inSidewaysOrder) all[firstAt[static_cast<std::size_t>(distance)]++] = move;
         return all;
     }();
     return moves;
