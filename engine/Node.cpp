@@ -214,9 +214,28 @@ void Node::noteShown() {
 void Node::visit() {
     if (!m_visible) return;
     Renderer& target = renderer();
+    const Placing& outer = target.placing();
+    // Most nodes of a crowded map show no child, and most of those stand still: such a one is placed, as it was
+    // where it stands still, and drawn at once. Its parent's placing is made current again as it is kept.
+    if (m_shownKnown && m_shown.empty() && !target.holdsPlacing()) {
+        if (outer.stamp == m_placedUnder) {
+            target.usePlacing(m_placing);
+        } else {
+            transform();
+        }
+        target.announce(*this);
+        draw();
+        // Drawing may have given it children.
+        if (!m_shownKnown) visitChildrenFrom(firstInFront(), true);
+        target.usePlacing(outer);
+        return;
+    }
+    visitWhole(target, outer);
+}
+
+void Node::visitWhole(Renderer& target, const Placing& outer) {
     // The placing of the parent is made current again at the end, as it stands: it is the parent's own, which stays
     // as it is while the children are drawn. Only one that the renderer holds is copied.
-    const Placing& outer = target.placing();
     const std::optional<Placing> held = target.holdsPlacing() ? std::optional(outer) : std::nullopt;
     const auto restore = [&] { held ? target.setPlacing(*held) : target.usePlacing(outer); };
     if (outer.stamp == m_placedUnder) {
@@ -226,12 +245,15 @@ void Node::visit() {
     }
     if (!m_shownKnown) noteShown();
     // Should drawing change what this node shows, the rest is drawn as it stands then, from where the drawing was.
+    // While it does not, the list stays as it is.
+    const Shown* const shown = m_shown.data();
+    const std::size_t count = m_shown.size();
     std::size_t next = 0;
     for (; next < m_shownBehind; ++next) {
-        const Shown shown = m_shown[next];
-        shown.node->visit();
+        const Shown each = shown[next];
+        each.node->visit();
         if (!m_shownKnown) {
-            visitChildrenFrom(shown.at + 1, false);
+            visitChildrenFrom(each.at + 1, false);
             return restore();
         }
     }
@@ -241,11 +263,11 @@ void Node::visit() {
         visitChildrenFrom(firstInFront(), true);
         return restore();
     }
-    for (; next < m_shown.size(); ++next) {
-        const Shown shown = m_shown[next];
-        shown.node->visit();
+    for (; next < count; ++next) {
+        const Shown each = shown[next];
+        each.node->visit();
         if (!m_shownKnown) {
-            visitChildrenFrom(shown.at + 1, true);
+            visitChildrenFrom(each.at + 1, true);
             break;
         }
     }

@@ -15,6 +15,8 @@ namespace engine {
 
 constexpr int kNoTag = -1;
 
+class Renderer;
+
 // A matrix of the drawing with a number of its own: two placings with one stamp hold the same matrix. A node visited
 // under the placing that it was last visited under, its place in its parent unchanged, is placed as it was then.
 struct Placing {
@@ -232,6 +234,9 @@ private:
     void childrenChanged() { m_shownKnown = false; }
     void noteShown();
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
+    // The visit of a node that shows children, or of one under a placing that the renderer holds, which the drawing
+    // may overwrite; `outer` is the parent's placing.
+    void visitWhole(Renderer& target, const Placing& outer);
     // The visit of the children from `index` on, each as it stands now: after a child drawn changed what this node
     // shows. `selfDrawn` tells whether the node itself has been drawn.
     void visitChildrenFrom(std::size_t index, bool selfDrawn);

@@ -159,6 +159,13 @@ TEST(Placing, AChangeMadeWhileDrawingShowsInTheRestOfTheSameDrawing) {
          0, "b p m c d n"},
         {"one raised over the rest", [](Node& parent) { parent.reorderChild(parent.childByTag(3), 5); }, 0,
          "b p m d c"},
+        {"a child given to the one drawn",
+         [](Node& parent) {
+             Node* added = make<Node>();
+             added->setName("n");
+             parent.childByTag(2)->addChild(added);
+         },
+         0, "b p m n c d"},
         {"two put the other way round in place",
          [](Node& parent) {
              parent.reorderChildren([](std::vector<Ref<Node>>& children) {
@@ -189,6 +196,35 @@ TEST(Placing, AChangeMadeWhileDrawingShowsInTheRestOfTheSameDrawing) {
         renderer().rehearse([&] { parent->visit(); },
                             [&](Node& node) { drawn += (drawn.empty() ? "" : " ") + node.getName(); });
         EXPECT_EQ(drawn, test.drawn);
+    }
+}
+
+// A node that draws by setting matrices of its own, as a figure drawing its parts does.
+class OwnMatrices : public Node {
+public:
+    void draw() override { renderer().setMatrix(Transform{}.translate({7, 9})); }
+};
+
+// Nodes drawn one after the other straight under the drawing's own matrix, the first of which sets matrices of its
+// own: the second is placed under the drawing's matrix, in the first drawing and in those after it.
+TEST(Placing, WhatANodeDrawsUnderMatricesOfItsOwnLeavesTheNextNodeWhereItWas) {
+    const Ref<Node> first = make<OwnMatrices>(), second = make<Node>();
+    first->setPosition({3, 4});
+    second->setPosition({20, 30});
+    const Transform outer = Transform{}.scale(2, 2);
+    // The same placing in each drawing, as a picture drawn again is.
+    const Placing drawn{outer, renderer().newStamp()};
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        SCOPED_TRACE(drawing);
+        renderer().rehearse(
+            [&] {
+                renderer().setPlacing(drawn);
+                first->visit();
+                second->visit();
+            },
+            [&](Node& node) {
+                if (&node == second.get()) EXPECT_EQ(renderer().matrix(), wholeToWorld(node, outer));
+            });
     }
 }
 
