@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 
@@ -61,6 +62,8 @@ SpriteFrameCache& spriteFrameCache() {
 
 Sprite::Sprite() { setAnchorPoint(kAnchorCenter); }
 
+Sprite::~Sprite() = default;
+
 Sprite::Sprite(Texture* texture) : Sprite() { Sprite::initWithTexture(texture); }
 
 Sprite::Sprite(Texture* texture, Rect rect) : Sprite() {
@@ -94,6 +97,7 @@ bool Sprite::initWithTexture(Texture* texture) {
 
 void Sprite::setTextureRect(Rect rect) {
     m_rect = rect;
+    m_quadKnown = false;
     setContentSize(rect.size());
 }
 
@@ -127,7 +131,30 @@ Rect Sprite::drawnSource() const {
     return source;
 }
 
-void Sprite::draw() { renderer().drawQuad(m_texture, drawnSource(), {{}, m_rect.size()}, tint(), m_blend); }
+void Sprite::draw() {
+    Renderer& target = renderer();
+    // A pass that does not rasterise hands nothing over, so that there is nothing to look up or prepare for it.
+    if (!target.isRasterising()) return;
+    const Renderer::Setting setting = target.setting();
+    // The tint is compared, not followed, as kinds of sprite set their colour and opacity their own ways.
+    if (m_quadKnown && m_quadMatrix == setting.matrix && m_quadScissor == setting.scissor &&
+        std::bit_cast<std::uint32_t>(m_quadTint) == std::bit_cast<std::uint32_t>(tint())) {
+        target.drawPrepared(*m_quad);
+        return;
+    }
+    drawAnew(target);
+}
+
+void Sprite::drawAnew(Renderer& target) {
+    if (!m_quad) m_quad = std::make_unique<PreparedQuad>();
+    prepareQuad(*m_quad);
+    m_quadKnown = true;
+    m_quadTint = tint();
+    const Renderer::Setting setting = target.setting();
+    m_quadMatrix = setting.matrix;
+    m_quadScissor = setting.scissor;
+    target.drawPrepared(*m_quad);
+}
 
 void Sprite::prepareQuad(PreparedQuad& into) const {
     renderer().prepareQuad(m_texture, drawnSource(), {{}, m_rect.size()}, tint(), m_blend, into);

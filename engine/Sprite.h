@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
     explicit Sprite(Texture* texture);
     Sprite(Texture* texture, Rect rect);
     explicit Sprite(const SpriteFrame* frame);
+    ~Sprite() override;
 
     // Autoreleased; null when the picture or frame is missing.
     static Sprite* fromFile(const std::string& name);
@@ -61,7 +63,7 @@ public:
     // Keeps the rectangle.
     void setTexture(Texture* texture) {
         m_texture = texture;
-        noteChange();
+        pictureChanged();
     }
     Rect getTextureRect() const { return m_rect; }
     // Sets the content size too.
@@ -77,27 +79,44 @@ public:
     bool isFlipY() const { return m_flipY; }
     void setFlipX(bool flip) {
         m_flipX = flip;
-        noteChange();
+        pictureChanged();
     }
     void setFlipY(bool flip) {
         m_flipY = flip;
-        noteChange();
+        pictureChanged();
     }
     Blend getBlend() const { return m_blend; }
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setBlend(Blend blend) {
+        m_blend = blend;
+        m_quadKnown = false;
+    }
 
+    // Hands the renderer the quad that it handed it last while the sprite looks the same under the same matrix and
+    // scissor: most of a map's sprites stand still from one frame to the next.
     void draw() override;
     // What draw() hands the renderer, under its current matrix and scissor.
     void prepareQuad(PreparedQuad& into) const;
 
 private:
     Rect drawnSource() const;  // the texture's rectangle, flipped as the sprite is
+    void pictureChanged() {
+        noteChange();
+        m_quadKnown = false;
+    }
+    void drawAnew(Renderer& target);
 
     Ref<Texture> m_texture;
     Rect m_rect;
     bool m_flipX = false;
     bool m_flipY = false;
     Blend m_blend = Blend::Normal;
+    // The quad last drawn holds while the texture, its rectangle, the flips and the blend stay as they were, and the
+    // tint and the renderer's setting are those it was made under. What tells so stays on the line of the fields
+    // above; the quad itself is made when the sprite is first drawn.
+    bool m_quadKnown = false;
+    Color m_quadTint;
+    Placing::Stamp m_quadMatrix = Placing::kNone, m_quadScissor = Placing::kNone;
+    std::unique_ptr<PreparedQuad> m_quad;
 };
 
 // The parent of sprites that share one texture, which the renderer then draws in one go.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "desktop/main/Phone.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -44,6 +46,17 @@ Image halves() {
     Image image{80, 80};
     for (int i = 0; i < 80 * 80; ++i) {
         const Color c = i % 80 < 40 ? kRed : kWhite;
+        image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+    }
+    return image;
+}
+
+// 40 x 40 points: red and white above, green and blue below.
+Image quarters() {
+    Image image{80, 80};
+    for (int i = 0; i < 80 * 80; ++i) {
+        const bool left = i % 80 < 40, top = i / 80 < 40;
+        const Color c = top ? (left ? kRed : kWhite) : (left ? kGreen : kBlue);
         image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
     }
     return image;
@@ -372,6 +385,68 @@ TEST_F(Drawing, ASpriteKnowsWhatItDrawsOfItsPicture) {
     auto* plain = make<Sprite>();
     plain->setContentSize({30, 12});
     EXPECT_EQ(plain->drawnBox(), Rect(0, 0, 30, 12));
+}
+
+// A sprite hands the renderer again what it handed it last while nothing that that was made from has changed: drawn
+// frame after frame through changes to its looks, to its parent and to the scissor, it draws what a sprite made anew
+// with the same looks draws.
+TEST_F(Drawing, ASpriteDrawnFrameAfterFrameDrawsWhatOneMadeAnewDraws) {
+    Texture* const pictures[] = {make<Texture>(quarters()), make<Texture>(halves()),
+                                 make<Texture>(square(kGreen, 20, 5))};
+    const Ref<Node> parent = make<Node>();
+    auto* const kept = make<Sprite>(pictures[0]);
+    parent->addChild(kept);
+    // Two surfaces, on which the same matrix places a quad at other pixels, as the y of the pixels runs down.
+    const Size surfaces[] = {{120, 90}, {90, 120}};
+    Size surface = surfaces[0];
+    const Rect scissor{0, 0, 60, 40};  // in pixels, in a corner, so that the sprite is often wholly outside it
+    bool scissored = false;
+    const auto draw = [&](Node& root) {
+        return renderer().paintImage(surface, kBlack, [&] {
+            if (scissored) renderer().pushScissor(scissor);
+            root.visit();
+            if (scissored) renderer().popScissor();
+        });
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> share(0, 1);
+    const auto anyByte = [&] { return static_cast<std::uint8_t>(random() % 256); };
+    for (int frame = 0; frame < 200; ++frame) {
+        switch (random() % 19) {
+            case 0: parent->setPosition({share(random) * surface.width, share(random) * surface.height}); break;
+            case 1: parent->setScale(0.5f + share(random)); break;
+            case 2:
+                kept->setTextureRect(
+                    {share(random) * 20, share(random) * 20, 4 + share(random) * 20, 4 + share(random) * 20});
+                break;
+            case 3:
+                // Elsewhere in the picture at the same size, so that the sprite stands as it stood.
+                kept->setTextureRect({{share(random) * 20, share(random) * 20}, kept->getTextureRect().size()});
+                break;
+            case 4: kept->setFlipX(!kept->isFlipX()); break;
+            case 5: kept->setFlipY(!kept->isFlipY()); break;
+            case 6: kept->setColor({anyByte(), anyByte(), anyByte()}); break;
+            case 7: kept->setOpacity(static_cast<int>(random() % 3) * 127); break;
+            case 8: kept->setBlend(kept->getBlend() == Blend::Normal ? Blend::Additive : Blend::Normal); break;
+            case 9: kept->initWithTexture(pictures[random() % std::size(pictures)]); break;
+            case 10: kept->setTexture(pictures[random() % std::size(pictures)]); break;
+            case 11: scissored = !scissored; break;
+            case 12: surface = surfaces[random() % std::size(surfaces)]; break;
+            default: break;  // a frame in which nothing changes
+        }
+        const Ref<Node> twinParent = make<Node>();
+        twinParent->setPosition(parent->getPosition());
+        twinParent->setScale(parent->getScale());
+        auto* const twin = make<Sprite>(kept->getTexture(), kept->getTextureRect());
+        twin->setFlipX(kept->isFlipX());
+        twin->setFlipY(kept->isFlipY());
+        twin->setBlend(kept->getBlend());
+        twin->setColor(kept->getColor());
+        twin->setOpacity(kept->getOpacity());
+        twinParent->addChild(twin);
+        const Image drawn = draw(*parent), drawnAnew = draw(*twinParent);
+        ASSERT_EQ(drawn.rgba, drawnAnew.rgba) << "frame " << frame;
+    }
 }
 
 }  // namespace
