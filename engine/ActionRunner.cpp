@@ -15,25 +15,32 @@ constexpr double kEarlyBy = 1e-4, kEarlyByShare = 1e-6;
 
 }  // namespace
 
-// The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
-// dies. What a tick reads of every action comes first; the run, on the next line, is reached only when it is called.
-struct alignas(kCacheLine) ActionRunner::Running {
-    bool stopped = false;
-    bool paused;
-    int tag;
-    float duration;
+// What a tick reads of a running action, one action after another: a crowd has hundreds, asleep on most ticks, and
+// a line of memory holds more than two of them.
+struct ActionRunner::Due {
     double time = 0;
     double quietUntil = 0;  // as the run last answered
+    float duration;
+    bool stopped = false;  // as the running action's own
+    bool paused;
+};
+
+// The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
+// dies. A running action stays where it is while the walked list closes up behind it, as its run reads its flag.
+struct ActionRunner::Running {
+    bool stopped = false;
+    int tag;
+    std::size_t slot;  // its place in the walked list
     Node* node;
     Action::Run run;
 };
 
 void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
-    const auto running =
-        std::make_shared<Running>(Running{.paused = paused, .tag = tag, .duration = action.duration(), .node = &node});
+    auto running = std::make_unique<Running>(Running{.tag = tag, .slot = m_running.size(), .node = &node});
     running->run = action.start(node, running->stopped);
-    m_running.push_back(running);
+    m_due.push_back({.duration = action.duration(), .paused = paused});
     m_byNode.emplace(&node, running.get());
+    m_running.push_back(std::move(running));
 }
 
 std::vector<ActionRunner::Running*> ActionRunner::of(const Node& node, std::optional<int> tag) const {
@@ -47,7 +54,7 @@ std::vector<ActionRunner::Running*> ActionRunner::of(const Node& node, std::opti
 
 void ActionRunner::stop(const Node& node, std::optional<int> tag) {
     for (Running* running : of(node, tag)) {
-        running->stopped = true;
+        running->stopped = m_due[running->slot].stopped = true;
         m_anyStopped = true;
     }
 }
@@ -57,20 +64,24 @@ int ActionRunner::count(const Node& node, std::optional<int> tag) const {
 }
 
 void ActionRunner::setPaused(const Node& node, bool paused) {
-    for (Running* running : of(node, std::nullopt)) running->paused = paused;
+    for (Running* running : of(node, std::nullopt)) m_due[running->slot].paused = paused;
 }
 
 void ActionRunner::tick(float elapsed) {
-    const std::size_t count = m_running.size();
+    const std::size_t count = m_due.size();
     for (std::size_t i = 0; i < count; ++i) {
+        Due& due = m_due[i];
+        if (due.stopped | due.paused) continue;
+        due.time += elapsed;
+        const bool finished = due.time + kTolerance >= due.duration;
+        if (!finished && due.time + kEarlyBy + due.time * kEarlyByShare < due.quietUntil) continue;
         Running& running = *m_running[i];
-        if (running.stopped || running.paused) continue;
-        running.time += elapsed;
-        const bool finished = running.time + kTolerance >= running.duration;
-        if (!finished && running.time + kEarlyBy + running.time * kEarlyByShare < running.quietUntil) continue;
         const Ref<Node> node = running.node;
-        running.quietUntil = running.run(finished ? running.duration : static_cast<float>(running.time));
-        if (finished) running.stopped = m_anyStopped = true;
+        const double quietUntil = running.run(finished ? due.duration : static_cast<float>(due.time));
+        // The run may have started actions, and so moved the list.
+        Due& after = m_due[i];
+        after.quietUntil = quietUntil;
+        if (finished) after.stopped = running.stopped = m_anyStopped = true;
     }
     // Most frames no action ends, and the list is not walked a second time.
     if (std::exchange(m_anyStopped, false)) sweep();
@@ -78,13 +89,13 @@ void ActionRunner::tick(float elapsed) {
 
 void ActionRunner::sweep() {
     // What an action captured may run game logic as it dies, so it goes only after the lists are whole again.
-    std::vector<std::shared_ptr<Running>> leaving;
-    std::erase_if(m_running, [&](const std::shared_ptr<Running>& running) {
-        if (!running->stopped) return false;
-        eraseEntry(m_byNode, running->node, running.get());
-        leaving.push_back(running);
-        return true;
-    });
+    std::vector<std::unique_ptr<Running>> leaving;
+    closeUp(
+        m_due, m_running, [this](std::size_t slot) { return m_due[slot].stopped; },
+        [&](std::unique_ptr<Running>& running) {
+            eraseEntry(m_byNode, running->node, running.get());
+            leaving.push_back(std::move(running));
+        });
 }
 
 ActionRunner& actionRunner() {

@@ -21,12 +21,15 @@ public:
     void tick(float elapsed);
 
 private:
+    struct Due;
     struct Running;
 
     std::vector<Running*> of(const Node& node, std::optional<int> tag) const;
     void sweep();
 
-    std::vector<std::shared_ptr<Running>> m_running;
+    // Side by side, one entry an action in each: what a tick walks, and what the index finds.
+    std::vector<Due> m_due;
+    std::vector<std::unique_ptr<Running>> m_running;
     std::unordered_multimap<const Node*, Running*> m_byNode;
     bool m_anyStopped = false;  // an action ended or was stopped since the last sweep
 };

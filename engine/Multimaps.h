@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +16,28 @@ void eraseEntry(Index& index, const typename Index::key_type& key, const typenam
     auto entry = index.equal_range(key).first;
     while (entry->second != value) ++entry;
     index.erase(entry);
+}
+
+// Closes up over the records that leave two lists kept side by side, one entry a record in each: what a frame walks
+// of the records, and the records themselves, which stay where they are for the index and note their `slot` in the
+// lists. `leaves(slot)` tells whether a record goes; `gone` is handed each one that goes, to take it out of its index.
+template <class Walked, class Record, class Leaves, class Gone>
+void closeUp(std::vector<Walked>& walked, std::vector<std::unique_ptr<Record>>& records, Leaves leaves, Gone gone) {
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < walked.size(); ++slot) {
+        if (leaves(slot)) {
+            gone(records[slot]);
+            continue;
+        }
+        if (kept != slot) {
+            walked[kept] = walked[slot];
+            records[kept] = std::move(records[slot]);
+        }
+        records[kept]->slot = kept;
+        ++kept;
+    }
+    walked.resize(kept);
+    records.resize(kept);
 }
 
 }  // namespace engine

@@ -47,6 +47,7 @@ public:
     void tick(float elapsed);
 
 private:
+    struct Due;
     struct Timer;
     using Selector = std::array<char, sizeof(void (Object::*)())>;
     // Calls the method that the selector holds on the target. A timer keeps the two beside this plain function
@@ -84,9 +85,12 @@ private:
     void remove(const void* key, const Selector& selector);
     void removeAll(const void* key);
     void pause(const void* key, bool paused);
+    bool isLive(std::size_t slot) const;
     void sweep();
 
-    std::vector<std::shared_ptr<Timer>> m_timers;
+    // Side by side, one entry a timer in each: what a frame walks, and what the index finds.
+    std::vector<Due> m_due;
+    std::vector<std::unique_ptr<Timer>> m_timers;
     std::unordered_multimap<const void*, Timer*> m_byTarget;
     bool m_anyEnded = false;  // a timer was cancelled or found with its target gone since the last sweep
 };

@@ -129,6 +129,45 @@ TEST(Action, WhatAnActionHeldGoesTheFrameAfterItEnds) {
     }
 }
 
+// Running actions are found by their node after others before them have ended and the list has closed up, and
+// after a call has started so many that it moved: stopping or pausing a node's actions reaches that node's alone,
+// and the others go on from where they were.
+TEST(Action, ANodesActionsAreItsOwnAfterTheListChanged) {
+    constexpr int kMovers = 8, kStartedInACall = 300;
+    constexpr float kSecond = 1, kStep = 60;
+    Scene* const scene = sandbox::showScene();
+    const auto added = [scene] {
+        auto* node = make<Node>();
+        scene->addChild(node);
+        return node;
+    };
+    Node* const crowd = added();
+    std::vector<Node*> movers;
+    for (int i = 0; i < kMovers; ++i) {
+        movers.push_back(added());
+        // The even ones end early, the odd ones keep moving by kStep points a second.
+        movers.back()->runAction(moveBy(i % 2 ? 4 * kSecond : kSecond / 4, {i % 2 ? 4 * kStep : kStep / 4, 0}));
+    }
+    movers[1]->runAction(sequence({delay(kSecond / 10), call([crowd] {
+                                       for (int i = 0; i < kStartedInACall; ++i) crowd->runAction(forever(delay(1)));
+                                   })}));
+    runSeconds(kSecond / 2);  // the even ones ended and were swept
+    EXPECT_EQ(crowd->runningActionCount(), kStartedInACall);
+
+    Node* const stopped = movers[3];
+    const Ref<Node> paused = movers[5];  // held, so that it lives off stage
+    stopped->stopAllActions();
+    paused->removeFromParent(false);
+    const float stoppedAt = stopped->getPosition().x, pausedAt = paused->getPosition().x;
+    runSeconds(kSecond);
+    EXPECT_EQ(stopped->getPosition().x, stoppedAt);
+    EXPECT_EQ(paused->getPosition().x, pausedAt);
+    for (const int i : {1, 7})
+        EXPECT_NEAR(movers[static_cast<std::size_t>(i)]->getPosition().x, 1.5f * kStep, 0.5f) << i;
+    for (const int i : {0, 2, 4, 6})
+        EXPECT_NEAR(movers[static_cast<std::size_t>(i)]->getPosition().x, kStep / 4, 0.01f) << i;
+}
+
 // The picture is set only as a frame comes: over many laps of endless and repeated animations, on every tick each
 // sprite still shows the frame that its time since the start calls for.
 TEST(Action, AnAnimationShowsTheFrameOfItsTimeOnEveryTick) {

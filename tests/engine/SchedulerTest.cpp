@@ -161,6 +161,41 @@ TEST(Scheduler, ACallbackMayDestroyItsTargetAndChangeTheList) {
     EXPECT_EQ(newcomer->ticks.size(), 1u);
 }
 
+// Timers are found by their target after others before them have ended and the list has closed up, and after a
+// callback has added so many that it moved: pausing, rescheduling or stopping one reaches that one alone.
+TEST(Scheduler, ATimerFoundByItsTargetIsItsOwnAfterTheListChanged) {
+    constexpr int kTickers = 12, kAddedInACallback = 300;
+    Scene* scene = sandbox::showScene();
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < kTickers; ++i) tickers.push_back(addTicker(scene));
+    tickers[1]->onTick = [&] {
+        for (int i = 0; i < kAddedInACallback; ++i) addTicker(scene);
+        tickers[1]->onTick = nullptr;
+    };
+    runFrames(1);
+    for (int i = 0; i < kTickers; i += 3) tickers[static_cast<std::size_t>(i)]->removeFromParent();
+    runFrames(2);  // the ended ones are swept, and the others move up
+
+    const Ref<Ticker> paused = tickers[4];  // held, so that it lives off stage
+    Ticker* const slowed = tickers[7];
+    Ticker* const stopped = tickers[11];
+    const std::vector<const Ticker*> others = {tickers[1], tickers[2], tickers[5], tickers[8], tickers[10]};
+    paused->removeFromParent(false);
+    slowed->schedule(&Ticker::tick, 1);
+    stopped->unscheduleAll();
+    const auto counts = [](const std::vector<const Ticker*>& some) {
+        std::vector<std::size_t> ticks;
+        for (const Ticker* ticker : some) ticks.push_back(ticker->ticks.size());
+        return ticks;
+    };
+    const std::vector<std::size_t> before = counts(others), changedBefore = counts({paused.get(), slowed, stopped});
+    runFrames(10);
+    EXPECT_THAT(counts({paused.get(), slowed, stopped}),
+                ElementsAre(changedBefore[0], changedBefore[1], changedBefore[2]));
+    const std::vector<std::size_t> after = counts(others);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i] + 10) << "other " << i;
+}
+
 TEST(Director, PollsFirstAndChangesTheSceneBetweenFrames) {
     struct Forwarding : Scene {
         void onEnter() override {
