@@ -392,6 +392,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
     m_looksAtFrame = KeptFrame::kNone;
     m_referenceBeforeKept = m_referenceLayer;
     m_anyPartWithChildren = false;
+    m_seenReady = false;
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
     m_metUnsettled = m_headMetInFrame = false;
@@ -584,15 +585,12 @@ void CzamCharacter::setTanning(bool tanned) {
 }
 
 bool CzamCharacter::isDrawn() const {
-    if (!isVisible() || !m_drawingEnabled || m_partsMissing || m_drawn.empty()) return false;
-    const CbaseSprite* first = m_drawn.front().sprite;
+    if (!isVisible() || !m_drawingEnabled || m_partsMissing) return false;
     const std::uint64_t looks = CbaseSprite::lookChanges();
-    if (first == m_seenReady && looks == m_seenReadyAt) return true;
+    if (m_seenReady && looks == m_seenReadyAt) return true;
     if (!std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); })) return false;
-    if (first->isReady()) {
-        m_seenReady = first;
-        m_seenReadyAt = looks;
-    }
+    m_seenReady = m_drawn.front().sprite->isReady();
+    m_seenReadyAt = looks;
     return true;
 }
 

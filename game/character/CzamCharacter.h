@@ -214,9 +214,10 @@ private:
     bool m_asynchronous = false;
     bool m_partsMissing = false;
     bool m_drawingEnabled = false;
-    // The part first in the draw list when isDrawn last found it ready, and the count of looks changes then: a part
-    // keeps its picture until the looks change, and a balloon asks on every frame.
-    mutable const CbaseSprite* m_seenReady = nullptr;
+    // Whether isDrawn found the first part of the draw list ready since the list was last made, and the count of looks
+    // changes then: a part keeps its picture until the looks change, and a balloon that asks on every frame reads no
+    // more of the figure than these few fields beside its owner.
+    mutable bool m_seenReady = false;
     mutable std::uint64_t m_seenReadyAt = 0;
     int m_contentNumber = -1;
     int m_sex = 0;
