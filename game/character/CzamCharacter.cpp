@@ -446,14 +446,18 @@ void CzamCharacter::makeLiftPart(const LayerPlacing& layer, int source) {
         const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(layer.kind, part::kCarriedObject);
         if (!info) return;
         sprite.setTextureInfoData(info);
+        m_carriedHeld = std::max(m_carriedHeld, m_carriedCount + 1);
     }
     sprite.poolingForTextureLoad();
     placeItem(sprite, source);
     ++m_carriedCount;
 }
 
+// Each new animation empties the carried things, and a walker starts one at each turn: only those that ever held
+// something are emptied, not all the places for them, each a node of its own.
 void CzamCharacter::removeLiftPart() {
-    for (CbaseSprite& sprite : m_carried) sprite.changeClotheAndRemoveResource();
+    for (int index = 0; index < m_carriedHeld; ++index) m_carried[index].changeClotheAndRemoveResource();
+    m_carriedHeld = 0;
 }
 
 void CzamCharacter::draw() {

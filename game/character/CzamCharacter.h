@@ -174,6 +174,7 @@ private:
     std::array<CbaseSprite, part::kCount> m_clothesParts;
     std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedCount = 0;
+    int m_carriedHeld = 0;  // the first places of m_carried, which may hold a picture
     std::uint64_t m_shownBodyParts = 0;
     // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
     // of the character's parts change.

@@ -188,6 +188,24 @@ TEST_F(CharacterSprite, EveryFramePlacesEachPartWhereItsLayerSaysThroughManyChan
     }
 }
 
+// A figure puts down what it carried as its next motion starts, and the pictures of those things go with them.
+TEST_F(CharacterSprite, WhatAFigureCarriedGoesWithItsPicturesAtTheNextMotion) {
+    const int carrying = carryingMotion();
+    ASSERT_NE(carrying, anim::kNone);
+    const Ref<CzamCharacter> figure = CzamCharacter::figure(0, kOutfit, carrying);
+    std::vector<Weak<Texture>> carried;
+    for (int step = 0; step < 2 * length(carrying); ++step) {
+        for (const CbaseSprite* sprite : figure->drawList())
+            if (sprite->getTextureInfo()->kind >= part::kCount && sprite->getTexture())
+                carried.emplace_back(sprite->getTexture());
+        figure->goOneFrame();
+    }
+    ASSERT_FALSE(carried.empty());
+    drainAutoreleasePool();
+    figure->setAnimation(anim::kWalk);
+    for (const Weak<Texture>& picture : carried) EXPECT_FALSE(picture);
+}
+
 // The layer files, before any character reads them, with `edit` applied to the layers of each frame of a motion
 // (given with the frame's place in the motion).
 template <class Edit>
