@@ -28,6 +28,14 @@ constexpr double kClosingSeconds = 3;
 // differ from run to run. A fixed threshold gives every large block back.
 constexpr int kLargeBlock = 256 * 1024;
 
+// The driver bins each frame's drawing into some hundred blocks of 64 KiB at the top of the heap and frees them as it
+// bins the next. Were the heap's top handed back to the system whenever 128 KiB lay free there, as by default, a
+// frame's blocks would come back as fresh pages, resident only as far as they are written, or as the last frame's
+// pages, resident whole, as some small block kept above them happened to be there or not: the resident size would
+// differ by 2.4 MB from run to run. Kept up to more than a frame's drawing, the top goes back by the trim after each
+// frame that uploaded pictures.
+constexpr int kKeptHeapTop = 32 << 20;
+
 // A seeded run always begins on the same Tuesday morning, whatever the date and the time zone.
 double seededStartTime() {
     std::tm start{.tm_hour = 10, .tm_mday = 12, .tm_mon = 0, .tm_year = 2027 - 1900, .tm_isdst = -1};
@@ -44,6 +52,7 @@ Program::Program(Options options, std::vector<std::string> commandLine)
     : m_options(std::move(options)), m_commandLine(std::move(commandLine)) {
     std::signal(SIGPIPE, SIG_IGN);
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
     if (!mountHome(m_options.home, m_options.verbose))
         throw std::runtime_error("cannot write to the home " + m_options.home);
     if (!files().exists(files().packagePath()))
