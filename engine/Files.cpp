@@ -206,10 +206,16 @@ Files& files() {
     return instance;
 }
 
+// Every name a table, a list or a reply gives passes here, some thousands at each start: its steps are read off the
+// text as it stands, with no path built of it.
 bool staysInside(std::string_view relativePath) {
-    const fs::path path(relativePath);
-    return path.is_relative() && relativePath.find('\0') == std::string_view::npos &&
-           std::find(path.begin(), path.end(), "..") == path.end();
+    if (relativePath.starts_with('/') || relativePath.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= relativePath.size();) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::optional<std::string> readFile(const std::string& path) {

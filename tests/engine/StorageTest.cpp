@@ -68,6 +68,18 @@ TEST(Files, FindEveryEntryOfAPackageWhateverSurroundsIt) {
     EXPECT_FALSE(none.setPackage(sandbox::home() + "damaged.zip"));
 }
 
+// A name from a table or a reply is kept to its root: no leading slash, no ".." step anywhere, no zero byte.
+TEST(Files, ANameStaysInsideItsRootOnlyWithoutAStepUpOrAStartAtTheTop) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, bool> kCases[] = {
+        {"", true},      {"a", true},     {"a/b.png", true}, {"a//b", true},     {"a/", true},     {"./a", true},
+        {"...", true},   {"..a/b", true}, {"a/b..", true},   {"a/.../b", true},  {"..\\a", true},  {"..", false},
+        {"../a", false}, {"a/..", false}, {"a/../b", false}, {"a//../b", false}, {"a/../", false}, {"/a", false},
+        {"//a", false},  {"/", false},    {"a\0b"sv, false}, {"a/b\0"sv, false},
+    };
+    for (const auto& [name, inside] : kCases) EXPECT_EQ(staysInside(name), inside) << name;
+}
+
 TEST(Settings, ReachTheDiskUnaskedAndAKillLeavesAWholeFile) {
     // The victim is a new process, since a bare fork can inherit a lock that another thread holds.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
