@@ -309,7 +309,8 @@ TEST(BalloonLayout, ACrowdOnTheMoveIsLaidOutAsByTryingEveryPair) {
 
 // A balloon boxed in across and up and down by five neighbours placed before it, three of them in its row, goes out
 // of sight; then one of them steps away for a frame, which leaves room on one side. The layout must see that room,
-// although the neighbour that left is still placed elsewhere, and send the balloon back out of sight once it returns.
+// although the neighbour that left is still placed elsewhere, and send the balloon back out of sight once it returns;
+// also where the neighbour comes under a key that another box has already taken, so that nothing is kept of it.
 TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
     constexpr Size kSize{20, 20};
     const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
@@ -320,13 +321,16 @@ TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
         const char* what;
         std::size_t leaver;
         Point to;
+        bool keyTaken = false;  // the leaver's key is the first box's
     } cases[] = {{"the right one steps up out of the way", 2, {322, 100}},
-                 {"the one above steps aside out of the way", 4, {500, 226}}};
+                 {"the one above steps aside out of the way", 4, {500, 226}},
+                 {"the right one, under a key taken, steps up", 2, {322, 100}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BalloonLayout::Moves layout;
         std::vector<const void*> keys;
         for (std::uintptr_t key = 1; key <= boxed.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+        if (c.keyTaken) keys[c.leaver] = keys.front();
         std::vector<Rect> boxes = boxed;
         std::vector<std::vector<Point>> seen;
         for (int frame = 0; frame < 3; ++frame) {

@@ -995,9 +995,10 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                         placed.record(&memo->blockers);
                     }
                     more = placed.aside(start, noRoomAlong(memo, start));
+                    const bool proven = placed.proven();
                     placed.record(nullptr);
                     if (memo) {
-                        memo->proven = placed.proven();
+                        memo->proven = proven;
                         memo->aside = more;
                         memo->provider = more ? placed.provider() : -1;
                         memo->surelyNoRoom = placed.surelyNoRoom();
