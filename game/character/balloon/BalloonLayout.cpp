@@ -839,9 +839,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                                                     std::span<const Rect> owners, std::span<const Rect> windows) {
     // What a balloon's move was settled by includes the window, the controls and the windows.
     if (window != m_window || !std::ranges::equal(controls, m_controls) || !std::ranges::equal(windows, m_windows)) {
-        m_memos.clear();
-        m_slots.clear();
-        m_free.clear();
+        forgetAll();
         m_window = window;
         m_controls.assign(controls.begin(), controls.end());
         m_windows.assign(windows.begin(), windows.end());
@@ -1036,29 +1034,54 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
 }
 
 int BalloonLayout::Moves::slotOf(const void* key) {
+    // Most often the key comes where it came in the last layout, after the one met last.
+    if (m_next < m_order.size() && m_order[m_next].key == key) return meet(m_order[m_next++].slot, key);
+    return slotAnew(key);
+}
+
+int BalloonLayout::Moves::slotAnew(const void* key) {
     const auto [found, added] = m_slots.try_emplace(key, -1);
     if (!added) {
-        Memo& memo = m_memos[static_cast<std::size_t>(found->second)];
-        // The same key twice in one layout: it is kept for neither.
-        if (memo.layout == m_layout) return -1;
-        memo.layout = m_layout;
-        ++m_met;
-        return found->second;
+        const int slot = found->second;
+        // Those after it in the last layout most often come after it in this one too. One met already in this
+        // layout was placed anew in its order.
+        if (m_memos[static_cast<std::size_t>(slot)].layout != m_layout)
+            m_next = m_placeOf[static_cast<std::size_t>(slot)] + 1;
+        return meet(slot, key);
     }
     if (m_free.empty()) {
         found->second = static_cast<int>(m_memos.size());
         m_memos.emplace_back();
+        m_placeOf.emplace_back();
     } else {
         found->second = m_free.back();
         m_free.pop_back();
     }
     Memo& memo = m_memos[static_cast<std::size_t>(found->second)];
     memo = {};
-    // Met in no layout before this one.
-    memo.layout = m_layout;
     memo.fresh = true;
+    return meet(found->second, key);
+}
+
+int BalloonLayout::Moves::meet(int slot, const void* key) {
+    Memo& memo = m_memos[static_cast<std::size_t>(slot)];
+    // The same key twice in one layout: it is kept for neither.
+    if (memo.layout == m_layout) return -1;
+    memo.layout = m_layout;
     ++m_met;
-    return found->second;
+    m_placeOf[static_cast<std::size_t>(slot)] = m_orderNow.size();
+    m_orderNow.push_back({key, slot});
+    return slot;
+}
+
+void BalloonLayout::Moves::forgetAll() {
+    m_memos.clear();
+    m_slots.clear();
+    m_free.clear();
+    m_placeOf.clear();
+    m_order.clear();
+    m_orderNow.clear();
+    m_next = 0;
 }
 
 bool BalloonLayout::Moves::standsAsItStood(int slot) const {
@@ -1069,6 +1092,9 @@ bool BalloonLayout::Moves::standsAsItStood(int slot) const {
 }
 
 void BalloonLayout::Moves::forgetUnmet() {
+    std::swap(m_order, m_orderNow);
+    m_orderNow.clear();
+    m_next = 0;
     // Most often every balloon of the last layout came to this one.
     if (std::exchange(m_met, 0) == m_slots.size()) return;
     for (auto slot = m_slots.begin(); slot != m_slots.end();) {

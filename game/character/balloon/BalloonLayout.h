@@ -89,7 +89,12 @@ public:
             int placedAs = -1;
         };
         // The memo of the key, made for it where it is new; none for a key met twice in one layout.
-        int slotOf(const void* key);
+        [[gnu::always_inline]] int slotOf(const void* key);
+        // The same, for a key that does not come where it came in the last layout.
+        [[gnu::noinline]] int slotAnew(const void* key);
+        // Counts the slot as met in this layout, in its order; none where it was met already.
+        [[gnu::always_inline]] int meet(int slot, const void* key);
+        void forgetAll();
         // Whether the balloon in the slot has already come in this layout as it came in the last, and was placed as
         // there; a control or a window does (their slot is -1).
         bool standsAsItStood(int slot) const;
@@ -99,6 +104,15 @@ public:
         std::unordered_map<const void*, int> m_slots;
         std::vector<int> m_free;
         std::size_t m_met = 0;  // the keys met in this layout
+        // The keys met in the last layout and in this one, in the order they came, with their slots. From one layout
+        // to the next most keys come in the same order, and are found there without a look in the table.
+        struct Met {
+            const void* key;
+            int slot;
+        };
+        std::vector<Met> m_order, m_orderNow;
+        std::size_t m_next = 0;              // where in the last order the next key is looked for first
+        std::vector<std::size_t> m_placeOf;  // by slot, its place in the order of the layout that met it
         unsigned m_layout = 0;
         Rect m_window;
         std::vector<Rect> m_controls, m_windows;
