@@ -749,6 +749,70 @@ TEST(LaidOutCrowd, WhatChangesUntoldUnderTheBalloonsMovesThemAsWorkedOutWhole) {
     }
 }
 
+// In a crowd that stands still, one balloon a frame steps or swells, or none changes: a layout compares with what
+// the last moves were worked out from only the boxes that may have changed. Each frame every balloon stands where the
+// plain search over the boxes worked out whole from the scene puts it.
+TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
+    constexpr int kCount = 150, kFrames = 120;
+    constexpr float kZoom = 0.5f, kStep = 20;
+    constexpr Size kBubble{60, 40};
+    const Ref<Node> map = makeRef<Node>();
+    sandbox::showScene()->addChild(map);
+    map->setScale(kZoom);
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    std::mt19937 chance(7);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); };
+    struct Balloon {
+        Ref<Node> owner, bubble;
+        Point home;
+    };
+    std::vector<Balloon> crowd;  // in the order they came
+    for (int index = 0; index < kCount; ++index) {
+        Balloon b{makeRef<Node>(),
+                  makeRef<Node>(),
+                  {kStep * static_cast<float>(pick(65)), kStep * static_cast<float>(pick(41))}};
+        b.bubble->setContentSize(kBubble);
+        b.bubble->setAnchorPoint(kAnchorBottom);
+        map->addChild(b.bubble);
+        layout.place(b.owner, b.bubble, b.home);
+        crowd.push_back(b);
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        layout.arrange();
+        SCOPED_TRACE(frame);
+        std::vector<const Balloon*> order;
+        std::vector<Rect> boxes;
+        for (const Balloon& b : crowd) order.push_back(&b);
+        const auto boxOf = [](const Balloon& b) {
+            const float scale = b.bubble->getScale();
+            return Rect{(b.home.x - kBubble.width / 2 * scale) * kZoom, b.home.y * kZoom, kBubble.width * scale * kZoom,
+                        kBubble.height * scale * kZoom};
+        };
+        std::ranges::stable_sort(order, {}, [&](const Balloon* b) { return boxOf(*b).y; });
+        for (const Balloon* b : order) boxes.push_back(boxOf(*b));
+        // As the layout hands them over: a balloon that hangs over no figure has an empty box for it.
+        const std::vector<Rect> owners(boxes.size());
+        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const Point drawn = order[index]->bubble->worldBox().origin();
+            const Point expected = boxes[index].origin() + moves[index];
+            ASSERT_NEAR(drawn.x, expected.x, 0.01) << index;
+            ASSERT_NEAR(drawn.y, expected.y, 0.01) << index;
+        }
+        Balloon& b = crowd[static_cast<std::size_t>(pick(kCount))];
+        switch (pick(3)) {
+            case 0: {
+                const Point by{kStep * static_cast<float>(pick(3) - 1), kStep * static_cast<float>(pick(3) - 1)};
+                b.home = b.home + by;
+                layout.move(b.owner, by);
+                break;
+            }
+            case 1: b.bubble->setScale(b.bubble->getScale() == 1 ? 1.5f : 1); break;
+            default: break;
+        }
+    }
+}
+
 TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {
     const Ref<Node> map = makeRef<Node>();
     sandbox::showScene()->addChild(map);

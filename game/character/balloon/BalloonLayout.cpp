@@ -1190,6 +1190,14 @@ bool BalloonLayout::Arrangement::nearly(const Arrangement& other) const {
            nearlyEqual(controls, other.controls) && nearlyEqual(windows, other.windows);
 }
 
+bool BalloonLayout::Arrangement::nearlyBut(const Arrangement& other, std::span<const std::size_t> changed) const {
+    if (!nearlyEqual(controls, other.controls) || !nearlyEqual(windows, other.windows)) return false;
+    return std::ranges::all_of(changed, [&](std::size_t rank) {
+        return nearlyEqual({&boxes[rank], 1}, {&other.boxes[rank], 1}) &&
+               nearlyEqual({&owners[rank], 1}, {&other.owners[rank], 1});
+    });
+}
+
 void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect> windows) {
     // Where no node that the layout holds a lifeline of can have died since the last layout, all that it holds lives.
     const std::uint64_t ended = Lifeline::endedCount();
@@ -1234,7 +1242,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             settled.move = outOfSight(balloon.box, {{}, kWindowSize});
             continue;
         }
-        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key};
+        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured};
         if (rank < shown.size() && shown[rank].balloon == kUnranked) {
             shown[rank] = entry;
         } else {
@@ -1260,13 +1268,15 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     now.windows.clear();
     now.boxes.resize(shown.size());
     now.owners.resize(shown.size());
-    m_keys.resize(shown.size());
+    now.keys.resize(shown.size());
+    m_changed.clear();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         const Shown& entry = shown[rank];
         m_settled[entry.balloon].rank = rank;
         now.boxes[rank] = entry.box;
         now.owners[rank] = entry.figureBox;
-        m_keys[rank] = entry.key;
+        now.keys[rank] = entry.key;
+        if (entry.measured) m_changed.push_back(rank);
     }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
     std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
@@ -1274,8 +1284,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // Where nothing has moved, the moves are those worked out last. A panel's box is worked out from where its
     // pictures stand, less the move they stand at, and so comes back a little off each frame: where that turned a tie
     // between two moves aside, the panel would jump from one side to the other at every frame.
-    if (!now.nearly(m_last)) {
-        m_moves = m_search(now.boxes, m_keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
+    // A balloon that was not measured anew has the boxes that it had in the layout before: where that one's are the
+    // last worked out from, only those measured anew need comparing.
+    const bool nearly = m_lastBefore && now.keys == m_last.keys ? now.nearlyBut(m_last, m_changed) : now.nearly(m_last);
+    m_lastBefore = !nearly;
+    if (!nearly) {
+        m_moves = m_search(now.boxes, now.keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
         std::swap(m_last, now);
     }
     for (std::size_t rank = 0; rank < shown.size(); ++rank) m_settled[shown[rank].balloon].move = m_moves[rank];

@@ -195,6 +195,7 @@ private:
         Rect box;
         Rect figureBox = {};
         const void* key = nullptr;
+        bool measured = false;  // in this layout, so that its boxes may differ from the last
     };
     // What a layout settles for a balloon, by its place in the list.
     struct Settled {
@@ -233,18 +234,23 @@ private:
     // What the last moves were worked out from.
     struct Arrangement {
         std::vector<Rect> boxes, owners, controls, windows;
+        std::vector<const void*> keys;  // of the balloons of the boxes
         // The same but for what the sums round.
         bool nearly(const Arrangement& other) const;
+        // The same, where `other` is the arrangement of the layout before, with the same balloons in the same
+        // order, and the boxes at `changed` are the only ones that can differ from there.
+        bool nearlyBut(const Arrangement& other, std::span<const std::size_t> changed) const;
     };
 
     std::vector<Balloon> m_balloons;                       // in the order they came, which settles ties in the layout
     std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
     Arrangement m_last, m_now;
+    bool m_lastBefore = false;                // m_last is the arrangement of the layout before
+    std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
     std::vector<Settled> m_settled;
     std::vector<Point> m_moves;
     Moves m_search;
-    std::vector<const void*> m_keys;
     std::vector<Rect> m_controls, m_windows;             // as the last layout was given them, without the clearance
     std::vector<ParentSeen> m_parents, m_parentsBefore;  // of this layout, and of the one before
     std::uint64_t m_endedLifelines = 0;                  // as the last layout found it
