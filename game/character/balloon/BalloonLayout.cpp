@@ -1292,12 +1292,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         m_moves = m_search(now.boxes, now.keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
         std::swap(m_last, now);
     }
-    for (std::size_t rank = 0; rank < shown.size(); ++rank) m_settled[shown[rank].balloon].move = m_moves[rank];
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
     // nothing changed since it was seen, as each layout leaves every part where it set it.
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
-        const Settled& settled = m_settled[index];
+        Settled& settled = m_settled[index];
+        if (settled.rank != kUnranked) settled.move = m_moves[settled.rank];
         Balloon& balloon = m_balloons[index];
         const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
         if (!settled.measured && settled.move == settled.moved &&
@@ -1339,14 +1339,13 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
         if (part.panel || part.raw->changeCount() != part.changes) return false;
         if (part.parent && !worlds.steady(*part.parent)) return false;
     }
-    for (const auto& [now, was] :
-         {std::pair{&balloon.figure, &balloon.figureWas}, {&balloon.picture, &balloon.pictureWas}}) {
-        if (anyEnded && now->get() != was->node) return false;
-        if (!was->node) continue;
-        if (was->node->changeCount() != was->changes) return false;
-        if (was->parent && !worlds.steady(*was->parent)) return false;
-    }
-    return true;
+    const auto standsAsWatched = [&](const Weak<Node>& now, const Watched& was) {
+        if (anyEnded && now.get() != was.node) return false;
+        if (!was.node) return true;
+        if (was.node->changeCount() != was.changes) return false;
+        return !was.parent || worlds.steady(*was.parent);
+    };
+    return standsAsWatched(balloon.figure, balloon.figureWas) && standsAsWatched(balloon.picture, balloon.pictureWas);
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
