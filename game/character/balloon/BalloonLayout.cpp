@@ -1109,6 +1109,9 @@ void BalloonLayout::Moves::forgetUnmet() {
     }
 }
 
+BalloonLayout::BalloonLayout() = default;
+BalloonLayout::~BalloonLayout() = default;
+
 std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* owner) {
     const auto found = m_index.find(owner);
     return found == m_index.end() ? m_balloons.end() : m_balloons.begin() + static_cast<std::ptrdiff_t>(found->second);
@@ -1209,9 +1212,13 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     if (!coversStayed) {
         m_controls.assign(controls.begin(), controls.end());
         m_windows.assign(windows.begin(), windows.end());
+        m_covers.reset();
     }
-    std::optional<Covers> covers;
-    const auto coversNow = [&]() -> Covers& { return covers ? *covers : covers.emplace(controls, windows); };
+    // Filed once for as long as they stand.
+    const auto coversNow = [&]() -> Covers& {
+        if (!m_covers) m_covers = std::make_unique<Covers>(controls, windows);
+        return *m_covers;
+    };
     // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
     // the walks in the order of the layout read and write only what is kept aside.
     m_settled.resize(m_balloons.size());

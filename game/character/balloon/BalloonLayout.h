@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -16,6 +17,9 @@
 
 class BalloonLayout : public Singleton<BalloonLayout> {
 public:
+    BalloonLayout();
+    ~BalloonLayout();
+
     // `owner` is the balloon: all the parts placed for one owner move as one. `home` is in the part's parent's space.
     void place(Node* owner, Node* part, Point home);
     // A scripted panel on the map is as large as the window; what shows of it is its pictures.
@@ -252,6 +256,7 @@ private:
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<Rect> m_controls, m_windows;             // as the last layout was given them, without the clearance
+    std::unique_ptr<Covers> m_covers;                    // of those, once a layout has needed them
     std::vector<ParentSeen> m_parents, m_parentsBefore;  // of this layout, and of the one before
     std::uint64_t m_endedLifelines = 0;                  // as the last layout found it
 };
