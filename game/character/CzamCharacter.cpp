@@ -181,12 +181,13 @@ void CzamCharacter::setAnimation(int number, int direction, int loops) {
 void CzamCharacter::goOneFrame(int step) {
     if (!m_animation) return;
     const int frameIndex = m_animation->firstFrame + m_frameCounter;
-    const _FRAMEDATA* frame = m_textures->getFrameDataByIndex(frameIndex);
-    if (frame && (isVisible() || !passFrameBy(frameIndex))) {
-        if (keepsParts(frameIndex, isMirrored())) {
-            keepParts(frameIndex);
+    // A tick that goes on to a kept frame, or passes one by, reads no more of the tables than the frame's outline.
+    const FrameOutline& outline = m_textures->outlineOf(frameIndex);
+    if (outline.usable && (isVisible() || !passFrameBy(frameIndex, outline))) {
+        if (keepsParts(frameIndex, outline, isMirrored())) {
+            keepParts(frameIndex, outline);
         } else {
-            makeFrameAni(*frame, frameIndex, isMirrored());
+            makeFrameAni(*m_textures->getFrameDataByIndex(frameIndex), frameIndex, isMirrored());
         }
     }
     m_frameCounter += step;
@@ -198,8 +199,7 @@ void CzamCharacter::goOneFrame(int step) {
 
 // Placing a frame also takes the next steps towards the pictures of its parts and of what it carries, which go on
 // whether the character is seen or not: only a frame with none to take is passed by.
-bool CzamCharacter::passFrameBy(int frameIndex) {
-    const FrameOutline& outline = m_textures->outlineOf(frameIndex);
+bool CzamCharacter::passFrameBy(int frameIndex, const FrameOutline& outline) {
     if (outline.carries || m_settledAtLookChanges != m_lookChanges ||
         (outline.bodyKinds & shownBodyParts() & ~m_settledBodyParts) != 0)
         return false;
@@ -331,18 +331,17 @@ void CzamCharacter::updateAniFrame(float) {
 
 // Going on to the next frame of the same layers, with nothing else changed, the draw list stays as it is, and only
 // the parts whose layers moved are placed anew: a resting crowd's legs and shadows stand still from frame to frame.
-bool CzamCharacter::keepsParts(int frameIndex, bool mirrored) const {
+bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const {
     return m_kept.holds && frameIndex == m_kept.index + 1 && mirrored == m_kept.mirrored &&
            m_kept.lookChanges == m_lookChanges && m_kept.dressings == m_dressings &&
-           m_kept.hadReference == (m_referenceLayer != kNoLayer) &&
-           m_textures->outlineOf(frameIndex).continuesPrevious && m_kept.shownBodyParts == shownBodyParts();
+           m_kept.hadReference == (m_referenceLayer != kNoLayer) && outline.continuesPrevious &&
+           m_kept.shownBodyParts == shownBodyParts();
 }
 
-void CzamCharacter::keepParts(int frameIndex) {
+void CzamCharacter::keepParts(int frameIndex, const FrameOutline& outline) {
     m_passed = {};
     m_referenceBeforeKept = m_referenceLayer;
-    const int head = m_textures->outlineOf(frameIndex).lastHead;
-    if (head != FrameOutline::kNoHead) m_referenceLayer = head;
+    if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
     m_kept.index = frameIndex;
 }
 

@@ -124,7 +124,7 @@ private:
         bool mirrored = false;
         int referenceLayer = kNoLayer;  // as it was before the frame
     };
-    bool passFrameBy(int frameIndex);
+    bool passFrameBy(int frameIndex, const FrameOutline& outline);
     void placePassedFrame();
     // The frame last built, and what its draw list depends on besides the kinds of the frame's layers.
     struct KeptFrame {
@@ -137,10 +137,10 @@ private:
         std::uint64_t dressings = 0;
         std::uint64_t lookChanges = 0;
     };
-    bool keepsParts(int frameIndex, bool mirrored) const;
+    bool keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const;
     // Neither going on to a kept frame nor making the list of a frame anew places a part: the parts are placed by the
     // frame shown when something looks at them.
-    void keepParts(int frameIndex);
+    void keepParts(int frameIndex, const FrameOutline& outline);
     void bringPartsToFrame() const;
     void makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeLayer(const FramePlacings& frame, std::size_t index);
@@ -167,59 +167,64 @@ private:
     void noteMovedParts();
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
+    // What every frame reads of a character comes first, in the three lines after those of the sprite: the first
+    // holds all that a balloon and a drawing that shows nothing read, the three what a tick reads. A crowd's frame so
+    // reads few of each character's hundreds of lines.
+    bool m_drawingEnabled = false;
+    bool m_partsMissing = false;
+    bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
+    // Whether isDrawn found the first part of the draw list ready since the list was last made, and the count of looks
+    // changes then: a part keeps its picture until the looks change, and a balloon that asks on every frame reads no
+    // more of the figure than these few fields beside its owner.
+    mutable bool m_seenReady = false;
     CtextureManager* m_textures = nullptr;
+    GCharacter* m_owner = nullptr;
+    std::uint64_t m_drawnAtLookChanges = 0;
+    mutable std::uint64_t m_seenReadyAt = 0;
+    const _ANIMATION_DATA* m_animation = nullptr;
+    int m_frameCounter = 0;
+    int m_loopCount = kEndless;
+
+    float m_flip = 1;
+    int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
+    int m_referenceBeforeKept = kNoLayer;
+    PassedFrame m_passed;
+    KeptFrame m_kept;
+    std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
+
+    std::uint64_t m_dressings = 0;  // changes of the clothes worn, or of the kind of figure wearing them
+    mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
+    mutable std::uint64_t m_shownOfDressing = 0;  // shownBodyParts while m_shownAtDressings is m_dressings
+    // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
+    // of the character's parts change.
+    std::uint64_t m_settledAtLookChanges = 0;
+    std::uint64_t m_settledBodyParts = 0;
+    std::uint64_t m_shownBodyParts = 0;
+    // The frame whose placings the parts hold: the one kept, one before it, or none while the list is as its frame
+    // made it, before anything has looked at it. The head's layer met before the frame kept places a hat or glasses
+    // that its frame places before its own head.
+    mutable int m_partsAtFrame = KeptFrame::kNone;
+    int m_looksAtFrame = KeptFrame::kNone;  // the frame that what drawing made of the parts holds for
+    int m_carriedCount = 0;
+    bool m_metUnsettled = false;    // in the frame being built
+    bool m_headMetInFrame = false;  // likewise
+
     // Held in the character itself, one after another: each frame places dozens of them, and a crowd's frame
     // thousands, which read far fewer scattered lines of memory so.
     std::array<CbaseSprite, part::kCount> m_bodyParts;
     std::array<CbaseSprite, part::kCount> m_clothesParts;
     std::array<CbaseSprite, kMaxCarried> m_carried;
-    int m_carriedCount = 0;
-    int m_carriedHeld = 0;  // the first places of m_carried, which may hold a picture
-    std::uint64_t m_shownBodyParts = 0;
-    // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
-    // of the character's parts change.
-    std::uint64_t m_settledBodyParts = 0;
-    std::uint64_t m_settledAtLookChanges = 0;
-    bool m_metUnsettled = false;    // in the frame being built
-    bool m_headMetInFrame = false;  // likewise
-    PassedFrame m_passed;
-    KeptFrame m_kept;
-    // The frame whose placings the parts hold: the one kept, one before it, or none while the list is as its frame
-    // made it, before anything has looked at it. The head's layer met before the frame kept places a hat or glasses
-    // that its frame places before its own head.
-    mutable int m_partsAtFrame = KeptFrame::kNone;
-    int m_referenceBeforeKept = kNoLayer;
-    int m_looksAtFrame = KeptFrame::kNone;  // the frame that what drawing made of the parts holds for
-    std::uint64_t m_lookChanges = 0;        // of the parts of this character alone, as CbaseSprite::lookChanges counts
-    std::uint64_t m_dressings = 0;          // changes of the clothes worn, or of the kind of figure wearing them
-    mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
-    mutable std::uint64_t m_shownOfDressing = 0;   // shownBodyParts while m_shownAtDressings is m_dressings
+    int m_carriedHeld = 0;                         // the first places of m_carried, which may hold a picture
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.
     mutable std::vector<DrawnPart> m_drawn;
-    bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
     std::vector<DrawnLooks> m_drawnLooks;
     Renderer::Setting m_drawnUnder;
-    std::uint64_t m_drawnAtLookChanges = 0;
 
-    const _ANIMATION_DATA* m_animation = nullptr;
-    int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
-    int m_frameCounter = 0;
     int m_animationNumber = anim::kNone;
-    int m_loopCount = kEndless;
-    float m_flip = 1;
     bool isMirrored() const { return m_flip == kMirrored; }
-
-    GCharacter* m_owner = nullptr;
     bool m_asynchronous = false;
-    bool m_partsMissing = false;
-    bool m_drawingEnabled = false;
-    // Whether isDrawn found the first part of the draw list ready since the list was last made, and the count of looks
-    // changes then: a part keeps its picture until the looks change, and a balloon that asks on every frame reads no
-    // more of the figure than these few fields beside its owner.
-    mutable bool m_seenReady = false;
-    mutable std::uint64_t m_seenReadyAt = 0;
     int m_contentNumber = -1;
     int m_sex = 0;
     Clothes m_clothes{};

@@ -64,6 +64,8 @@ void expectLookupsStayInside(CtextureManager& manager) {
         if (const _ANIMATION_DATA* animation = manager.getAnimationDataById(index)) {
             EXPECT_TRUE(animation->firstFrame >= 0 && animation->lastFrame < frames) << index;
         }
+        // A character's tick asks the outline alone whether the frame can be built.
+        EXPECT_EQ(manager.outlineOf(index).usable, manager.getFrameDataByIndex(index) != nullptr) << index;
         if (const _FRAMEDATA* frame = manager.getFrameDataByIndex(index)) {
             EXPECT_TRUE(frame->firstLayer >= 0 && frame->lastLayer < layers) << index;
             // A frame is built from its layers as they stand: a damaged one among them builds nothing.

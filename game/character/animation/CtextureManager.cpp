@@ -134,7 +134,7 @@ bool CtextureManager::isUsable(const _FRAMEDATA& frame) const {
 }
 
 FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
-    FrameOutline outline;
+    FrameOutline outline{.usable = isUsable(frame)};
     for (int index = frame.firstLayer; const _ANIDATA_LAYER& layer : layersOf(frame)) {
         if (layer.kind >= part::kCount) outline.carries = true;
         if (layer.kind >= 0 && layer.kind < part::kCount) outline.bodyKinds |= std::uint64_t{1} << layer.kind;

@@ -42,10 +42,12 @@ inline constexpr std::uint8_t kAll = 63;
 }  // namespace layerchange
 
 // What the layers of a frame place, known without going over them: a character out of sight passes its frames by.
+// A tick reads no more of the tables than this, unless it builds the frame.
 struct FrameOutline {
     static constexpr int kNoHead = -1;
     std::uint64_t bodyKinds = 0;     // a bit for each part kind below part::kCount that one of its layers places
     int lastHead = kNoHead;          // the index among all layers of its last head layer
+    bool usable = false;             // getFrameDataByIndex answers its record
     bool carries = false;            // a layer places a carried object
     bool continuesPrevious = false;  // its layers are those of the frame before, kind for kind
 };
