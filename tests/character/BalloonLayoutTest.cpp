@@ -369,7 +369,19 @@ protected:
         layout.place(hiddenOwner, hidden, kHome);
     }
 
+    // A piece of furniture, or a figure, that a balloon at kPieceHome hangs over: on the zoomed map it spans 170 to
+    // 270 of the window and 120 to 220, the bubble 190 to 250 and 200 to 240. A figure's body is taken to be 50
+    // points square from its feet.
+    Ref<Node> addPiece() {
+        const Ref<Node> piece = makeRef<Node>();
+        map->addChild(piece);
+        piece->setContentSize({50, 50});
+        piece->setPosition({85, 60});
+        return piece;
+    }
+
     static constexpr Point kHome{310, 100};
+    static constexpr Point kPieceHome{110, 100};
     static constexpr Point kLine{0, 10};
     static constexpr Point kInward{-6.5, 0};  // 13 window points on the zoomed map
     static constexpr Point kStep{-20, 0};
@@ -481,13 +493,8 @@ TEST_F(LaidOutBalloons, ABalloonOverSomeoneAtTheTopOfTheWindowComesDownFromAbove
 }
 
 TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
-    // On the zoomed map the piece or the figure spans 170 to 270 of the window and 120 to 220, the bubble 190 to 250
-    // and 200 to 240: a figure's body is taken to be 50 points square from its feet.
-    const Ref<Node> piece = makeRef<Node>();
-    map->addChild(piece);
-    piece->setContentSize({50, 50});
-    piece->setPosition({85, 60});
-    const Point home{110, 100};
+    const Ref<Node> piece = addPiece();
+    const Point home = kPieceHome;
     // Past the edge a picture must show a third of itself; a figure's balloon comes in while any of it stands in the
     // window, as long as the controls and windows cover no more than two thirds of that.
     struct Case {
@@ -539,6 +546,35 @@ TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
                 EXPECT_LE(drawn.top(), 0);
             }
         }
+    }
+}
+
+// The layout is not told when the picture that a balloon stands for hides or steps away, as a piece of furniture
+// does when it is put away or moved: the balloon goes out of sight with it all the same, and comes back with it.
+TEST_F(LaidOutBalloons, ABalloonGoesWithItsPictureUntold) {
+    const Ref<Node> piece = addPiece();
+    layout.place(owner, bubble, kPieceHome);
+    layout.hangOverPicture(owner, piece);
+    const struct {
+        const char* what;
+        std::function<void(bool)> make;  // or undo
+    } changes[] = {
+        {"the picture hides", [&](bool make) { piece->setVisible(!make); }},
+        {"the picture steps out of the window",
+         [&](bool make) {
+             piece->setPosition({make ? -200.0f : 85, 60});
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        layout.arrange();
+        EXPECT_TRUE(bubble->worldBox().intersects(kWindow));
+        change.make(true);
+        layout.arrange();
+        EXPECT_LE(bubble->worldBox().top(), 0);
+        change.make(false);
+        layout.arrange();
+        EXPECT_TRUE(bubble->worldBox().intersects(kWindow));
     }
 }
 

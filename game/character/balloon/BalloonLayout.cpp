@@ -1117,6 +1117,26 @@ std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* ow
     return found == m_index.end() ? m_balloons.end() : m_balloons.begin() + static_cast<std::ptrdiff_t>(found->second);
 }
 
+template <class Gone>
+bool BalloonLayout::eraseBalloons(Gone gone) {
+    // A balloon met since the last layout has settled nothing yet, which is no move.
+    m_settled.resize(m_balloons.size());
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_balloons.size(); ++index) {
+        if (gone(m_balloons[index])) continue;
+        if (kept != index) {
+            m_balloons[kept] = std::move(m_balloons[index]);
+            m_settled[kept] = m_settled[index];
+        }
+        ++kept;
+    }
+    if (kept == m_balloons.size()) return false;
+    m_balloons.erase(m_balloons.begin() + static_cast<std::ptrdiff_t>(kept), m_balloons.end());
+    m_settled.resize(kept);
+    reindex();
+    return true;
+}
+
 void BalloonLayout::reindex() {
     m_index.clear();
     for (std::size_t index = 0; index < m_balloons.size(); ++index) m_index.emplace(m_balloons[index].key, index);
@@ -1126,10 +1146,7 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
     const auto found = find(owner);
     if (found != m_balloons.end() && found->owner) return *found;
     // A key whose owner has gone is an address used again.
-    if (found != m_balloons.end()) {
-        m_balloons.erase(found);
-        reindex();
-    }
+    if (found != m_balloons.end()) eraseBalloons([owner](const Balloon& b) { return b.key == owner; });
     m_index.emplace(owner, m_balloons.size());
     return m_balloons.emplace_back(Balloon{.key = owner, .owner = owner});
 }
@@ -1179,7 +1196,7 @@ void BalloonLayout::move(const Node* owner, Point by) {
 }
 
 void BalloonLayout::forget(const Node* owner) {
-    if (std::erase_if(m_balloons, [owner](const Balloon& b) { return b.key == owner; })) reindex();
+    eraseBalloons([owner](const Balloon& b) { return b.key == owner; });
 }
 
 Rect BalloonLayout::windowBox(const Node& screen) {
@@ -1205,7 +1222,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // Where no node that the layout holds a lifeline of can have died since the last layout, all that it holds lives.
     const std::uint64_t ended = Lifeline::endedCount();
     const bool anyEnded = std::exchange(m_endedLifelines, ended) != ended;
-    if (anyEnded && std::erase_if(m_balloons, [](const Balloon& balloon) { return !balloon.owner; })) reindex();
+    if (anyEnded) eraseBalloons([](const Balloon& balloon) { return !balloon.owner; });
     Worlds worlds(m_parents, m_parentsBefore);
     // Whether a balloon is hidden with what it hangs over depends on the controls and windows as well.
     const bool coversStayed = std::ranges::equal(controls, m_controls) && std::ranges::equal(windows, m_windows);
@@ -1224,13 +1241,14 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     m_settled.resize(m_balloons.size());
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
-    shown.assign(shown.size(), Shown{kUnranked});
+    const unsigned layout = ++m_layouts;
     m_newcomers.clear();
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         Balloon& balloon = m_balloons[index];
         Settled& settled = m_settled[index];
-        const std::size_t rank = std::exchange(settled.rank, kUnranked);
-        settled = {.moved = balloon.move};
+        const std::size_t rank = settled.rank;
+        // Each layout leaves the parts of a balloon standing at the move it settled for it.
+        settled = {.moved = settled.move};
         if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) balloon.told = true;
         const bool firstSeen = balloon.told && !balloon.seen;
         if (firstSeen) balloon.seen = Seen{};
@@ -1244,19 +1262,26 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             measure(balloon, *balloon.seen, coversNow());
             settled.measured = true;
         }
+        // One shown in the last layout with the boxes it has now is shown as there.
+        Shown* const was = rank < shown.size() && shown[rank].balloon == index ? &shown[rank] : nullptr;
+        if (was && !settled.measured) {
+            was->measured = false;
+            was->layout = layout;
+            continue;
+        }
         if (balloon.box.empty()) continue;
         if (balloon.hidden) {
             settled.move = outOfSight(balloon.box, {{}, kWindowSize});
             continue;
         }
-        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured};
-        if (rank < shown.size() && shown[rank].balloon == kUnranked) {
-            shown[rank] = entry;
+        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured, layout};
+        if (was) {
+            *was = entry;
         } else {
             m_newcomers.push_back(entry);
         }
     }
-    std::erase_if(shown, [](const Shown& entry) { return entry.balloon == kUnranked; });
+    std::erase_if(shown, [layout](const Shown& entry) { return entry.layout != layout; });
     shown.insert(shown.end(), m_newcomers.begin(), m_newcomers.end());
     // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
     // stand level, the one that came first. From one frame to the next few change places.
@@ -1352,7 +1377,10 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
         if (was.node->changeCount() != was.changes) return false;
         return !was.parent || worlds.steady(*was.parent);
     };
-    return standsAsWatched(balloon.figure, balloon.figureWas) && standsAsWatched(balloon.picture, balloon.pictureWas);
+    if (!standsAsWatched(balloon.figure, balloon.figureWas)) return false;
+    // Most balloons hang over a figure: what was watched of a picture is not read for those.
+    return balloon.pictured ? standsAsWatched(balloon.picture, balloon.pictureWas)
+                            : !anyEnded || !balloon.picture.get();
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
@@ -1368,6 +1396,7 @@ void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
         was->node = now->get();
         if (was->node) note(*was->node, was->changes, was->parent);
     }
+    balloon.pictured = balloon.pictureWas.node != nullptr;
     balloon.told = false;
 }
 

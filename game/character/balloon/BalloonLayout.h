@@ -177,8 +177,9 @@ private:
     struct alignas(kCacheLine) Balloon {
         // What each layout reads of every balloon comes first and together: in a crowd most balloons stand still, and
         // each costs the layout the few lines of memory that tell so.
-        bool told = true;     // its parts, their homes, its figure or its picture changed since it was seen
-        bool hidden = false;  // what it hangs over shows too little
+        bool told = true;       // its parts, their homes, its figure or its picture changed since it was seen
+        bool hidden = false;    // what it hangs over shows too little
+        bool pictured = false;  // it was seen with a picture: most are seen with a figure only
         std::vector<Part> parts;
         Watched figureWas;
         const Node* key = nullptr;
@@ -193,25 +194,29 @@ private:
         std::optional<Seen> seen;
     };
     static constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
-    // A balloon shown in a layout, by its place in the list, and its box.
+    // A balloon shown in a layout, by its place in the list, and its box. Kept from one layout to the next: a balloon
+    // that was shown in the last and whose boxes were not measured anew is shown so again.
     struct Shown {
         std::size_t balloon;
         Rect box;
         Rect figureBox = {};
         const void* key = nullptr;
         bool measured = false;  // in this layout, so that its boxes may differ from the last
+        unsigned layout = 0;    // the last that showed it
     };
-    // What a layout settles for a balloon, by its place in the list.
+    // What a layout settles for a balloon, by its place in the list, which it keeps as balloons come and go.
     struct Settled {
         Point move, moved;  // the move now, and the one that its parts stand at
         bool measured = false;
         bool asSeen = false;  // nothing of it changed since it was last seen
-        // In the last layout, from the front. Kept from one layout to the next, where it only tells where to look
-        // first: after balloons have gone from the list, those behind them find another place.
+        // In the last layout, from the front, where it was shown there.
         std::size_t rank = kUnranked;
     };
 
     std::vector<Balloon>::iterator find(const Node* owner);
+    // Takes those that `gone` picks from the list, and what was settled for them; whether there were any.
+    template <class Gone>
+    bool eraseBalloons(Gone gone);
     // After balloons have gone from the list.
     void reindex();
     Balloon& balloonOf(Node* owner);
@@ -252,6 +257,7 @@ private:
     bool m_lastBefore = false;                // m_last is the arrangement of the layout before
     std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
+    unsigned m_layouts = 0;                   // laid out so far
     std::vector<Settled> m_settled;
     std::vector<Point> m_moves;
     Moves m_search;
