@@ -183,7 +183,7 @@ void CzamCharacter::goOneFrame(int step) {
     const int frameIndex = m_animation->firstFrame + m_frameCounter;
     // A tick that goes on to a kept frame, or passes one by, reads no more of the tables than the frame's outline.
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
-    if (outline.usable && (isVisible() || !passFrameBy(frameIndex, outline))) {
+    if (outline.usable && (m_nodeVisible || !passFrameBy(frameIndex, outline))) {
         if (keepsParts(frameIndex, outline, isMirrored())) {
             keepParts(frameIndex, outline);
         } else {
@@ -218,6 +218,7 @@ void CzamCharacter::placePassedFrame() {
 
 void CzamCharacter::setVisible(bool visible) {
     GameIsoSprite::setVisible(visible);
+    m_nodeVisible = visible;
     if (visible && m_passed.index != PassedFrame::kNone) placePassedFrame();
 }
 
@@ -588,7 +589,7 @@ void CzamCharacter::setTanning(bool tanned) {
 }
 
 bool CzamCharacter::isDrawn() const {
-    if (!isVisible() || !m_drawingEnabled || m_partsMissing) return false;
+    if (!m_nodeVisible || !m_drawingEnabled || m_partsMissing) return false;
     const std::uint64_t looks = CbaseSprite::lookChanges();
     if (m_seenReady && looks == m_seenReadyAt) return true;
     if (!std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); })) return false;
@@ -598,7 +599,7 @@ bool CzamCharacter::isDrawn() const {
 }
 
 void CzamCharacter::checkVisible() {
-    setVisible(m_isShowable && CIsometricMap::sharedMap()->isSpriteInVisibleAreaCharac(this));
+    setVisible(m_isShowable && CIsometricMap::sharedMap()->isCharacterInVisibleArea(m_coord));
 }
 
 void CzamCharacter::removeSpriteFromLayer(Node* layer) {

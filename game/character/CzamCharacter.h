@@ -69,6 +69,11 @@ public:
     void setFlipCharacter(float factor) { m_flip = factor; }
     void setScaleObject(float scale) { setScale(scale); }
     void setCoord(float x, float y) { setPosition({x, y}); }
+    Point getCoord() const { return m_coord; }  // the position, as a balloon over the character reads it
+    void setPosition(Point position) override {
+        GameIsoSprite::setPosition(position);
+        m_coord = position;
+    }
     void setContentNumber(int number) {
         m_contentNumber = number;
         ++m_dressings;  // a pet shows none of a person's body
@@ -168,8 +173,9 @@ private:
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
     // What every frame reads of a character comes first, in the three lines after those of the sprite: the first
-    // holds all that a balloon and a drawing that shows nothing read, the three what a tick reads. A crowd's frame so
-    // reads few of each character's hundreds of lines.
+    // holds all that a balloon and a drawing that shows nothing read, the three what a resting figure's tick reads,
+    // and neither reads the node's own lines but for the first. A crowd's frame so reads few of each character's
+    // hundreds of lines.
     bool m_drawingEnabled = false;
     bool m_partsMissing = false;
     bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
@@ -177,28 +183,38 @@ private:
     // changes then: a part keeps its picture until the looks change, and a balloon that asks on every frame reads no
     // more of the figure than these few fields beside its owner.
     mutable bool m_seenReady = false;
+    bool m_nodeVisible = true;  // as the node's own
     CtextureManager* m_textures = nullptr;
     GCharacter* m_owner = nullptr;
     std::uint64_t m_drawnAtLookChanges = 0;
     mutable std::uint64_t m_seenReadyAt = 0;
-    const _ANIMATION_DATA* m_animation = nullptr;
-    int m_frameCounter = 0;
-    int m_loopCount = kEndless;
-
+    Point m_coord;  // the node's position
     float m_flip = 1;
     int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
+
     int m_referenceBeforeKept = kNoLayer;
     PassedFrame m_passed;
     KeptFrame m_kept;
     std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
+    std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
 
-    std::uint64_t m_dressings = 0;  // changes of the clothes worn, or of the kind of figure wearing them
     mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
     mutable std::uint64_t m_shownOfDressing = 0;  // shownBodyParts while m_shownAtDressings is m_dressings
     // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
     // of the character's parts change.
     std::uint64_t m_settledAtLookChanges = 0;
     std::uint64_t m_settledBodyParts = 0;
+    const _ANIMATION_DATA* m_animation = nullptr;
+    int m_frameCounter = 0;
+    int m_loopCount = kEndless;
+
+    // Held in the character itself, one after another: each frame places dozens of them, and a crowd's frame
+    // thousands, which read far fewer scattered lines of memory so.
+    std::array<CbaseSprite, part::kCount> m_bodyParts;
+    std::array<CbaseSprite, part::kCount> m_clothesParts;
+    std::array<CbaseSprite, kMaxCarried> m_carried;
+    int m_carriedHeld = 0;  // the first places of m_carried, which may hold a picture
+    // Only a frame built anew, or drawn for a watcher or in pixels, reads these.
     std::uint64_t m_shownBodyParts = 0;
     // The frame whose placings the parts hold: the one kept, one before it, or none while the list is as its frame
     // made it, before anything has looked at it. The head's layer met before the frame kept places a hat or glasses
@@ -206,15 +222,8 @@ private:
     mutable int m_partsAtFrame = KeptFrame::kNone;
     int m_looksAtFrame = KeptFrame::kNone;  // the frame that what drawing made of the parts holds for
     int m_carriedCount = 0;
-    bool m_metUnsettled = false;    // in the frame being built
-    bool m_headMetInFrame = false;  // likewise
-
-    // Held in the character itself, one after another: each frame places dozens of them, and a crowd's frame
-    // thousands, which read far fewer scattered lines of memory so.
-    std::array<CbaseSprite, part::kCount> m_bodyParts;
-    std::array<CbaseSprite, part::kCount> m_clothesParts;
-    std::array<CbaseSprite, kMaxCarried> m_carried;
-    int m_carriedHeld = 0;                         // the first places of m_carried, which may hold a picture
+    bool m_metUnsettled = false;                   // in the frame being built
+    bool m_headMetInFrame = false;                 // likewise
     mutable std::vector<CbaseSprite*> m_drawList;  // made from the parts drawn when asked for
     // What the draw list drew, and under which setting; it holds until a frame is placed or a part's looks change.
     // Each frame placed writes the first, and only a frame drawn for a watcher or in pixels reads the second.

@@ -84,6 +84,7 @@ public:
     Point GetRealPositionWithCharacter(const Node* sprite) const;
     bool isSpriteInVisibleArea(const Node* sprite) const;
     bool isSpriteInVisibleAreaCharac(const Node* sprite) const;
+    bool isCharacterInVisibleArea(Point position) const;  // as the test above, of a character standing there
     void setIsometricMapVisiblility();
     // How far a scroll would carry the map past the screen's edges.
     Point estimateMapOvershoot(Point delta) const;

@@ -88,6 +88,10 @@ bool CIsometricMap::isSpriteInVisibleAreaCharac(const Node* sprite) const {
            isInView(GetRealPositionWithMapObject(sprite), m_winSize, m_layerMap->getScale(), kCharacterMargins);
 }
 
+bool CIsometricMap::isCharacterInVisibleArea(Point position) const {
+    return m_layerMap && isInView(getScrPosFromMapPos(position), m_winSize, m_layerMap->getScale(), kCharacterMargins);
+}
+
 void CIsometricMap::setIsometricMapVisiblility() {
     const auto& objects = m_furnitureMng->getM_furnitureObjectIDList();
     for (ZamSpriteMap* tile : m_arrayTiles) tile->setVisible(isSpriteInVisibleArea(tile));

@@ -18,7 +18,7 @@
 #include "game/scene/GameSceneTouch.h"
 #include "game/ui/ZamBaseLayer.h"
 #include "tests/character/CharacterContent.h"
-#include "tests/support/MapFixture.h"
+#include "tests/support/HomeScene.h"
 
 namespace {
 
@@ -28,16 +28,7 @@ using namespace sandbox;
 class BalloonTaps : public testing::Test {
 protected:
     BalloonTaps() {
-        loadTables();
-        installPatched({"/Tile", "/Furniture"});
-        installCharacterContent();
-        engine::Scene* scene = showScene();
-        scene->addChild(makeRef<Layer>(), 0, tag::kMapLayer);
-        scene->addChild(game, 0, tag::kGameLayer);
-        ZamGameData::sharedData()->setM_recentOpenRoom(8);
-        game->init();
-        game->initVariable();
-        loadSampleHome(map);
+        showHomeScene(*game);
         map.showWallsOf(kNoRoom);
         caller = &addPasserby();
         game->AddStateBalloonWithKind(balloon::kStrolling, caller);

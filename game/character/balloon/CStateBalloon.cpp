@@ -143,6 +143,8 @@ void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
     m_permanent = life == balloon::kPermanent;
     if (!owner) return;
     m_owner = owner->getM_zamCharacter();
+    m_liveOwner = m_owner.get();
+    m_ownerFoundAt = Lifeline::endedCount();
     m_ownerPosition = m_owner->getPosition();
     m_keeping = keepingOf(kind, *owner);
     layout().hangOver(this, m_owner);
@@ -296,8 +298,17 @@ CStateBalloon::Keeping CStateBalloon::keepingOf(int kind, const GCharacter& owne
     return type == PeopleType::Passerby || type == PeopleType::EventCat ? Keeping::ShowsVisitor : Keeping::Follows;
 }
 
+CzamCharacter* CStateBalloon::liveOwner() {
+    const std::uint64_t ended = Lifeline::endedCount();
+    if (ended != m_ownerFoundAt) {
+        m_ownerFoundAt = ended;
+        m_liveOwner = m_owner.get();
+    }
+    return m_liveOwner;
+}
+
 void CStateBalloon::update(float) {
-    CzamCharacter* const figure = m_owner.get();
+    CzamCharacter* const figure = liveOwner();
     const GCharacter* character = figure ? figure->getOwner() : nullptr;
     if (!character) return scene().DeleteStateBalloonDirect(this);
 
@@ -312,7 +323,7 @@ void CStateBalloon::update(float) {
 
 void CStateBalloon::followOwner(const CzamCharacter& figure) {
     // Every resting clerk's balloon comes here on every frame: one that stood still moves nothing.
-    const Point moved = figure.getPosition() - std::exchange(m_ownerPosition, figure.getPosition());
+    const Point moved = figure.getCoord() - std::exchange(m_ownerPosition, figure.getCoord());
     if (moved != Point{}) {
         for (Node* node : std::initializer_list<Node*>{m_pointer, m_icon}) {
             if (node) node->setPosition(node->getPosition() + moved);

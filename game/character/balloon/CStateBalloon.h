@@ -60,12 +60,19 @@ private:
     enum class Keeping : std::uint8_t { Follows, PinsWhenAway, ShowsVisitor };
     static Keeping keepingOf(int kind, const GCharacter& owner);
 
+    // The owner's figure while it lives. Asked on every frame, it is found anew only after some object that anyone
+    // took a lifeline of has died: until then the figure found alive last still lives, and its lifeline, a line of
+    // memory of its own, is not read.
+    CzamCharacter* liveOwner();
+
     // What a frame reads of a character's balloon comes first: a crowd has hundreds.
-    Weak<CzamCharacter> m_owner;
+    CzamCharacter* m_liveOwner = nullptr;
+    std::uint64_t m_ownerFoundAt = 0;  // the count of ended lifelines when m_liveOwner was found
     Point m_ownerPosition;
     Keeping m_keeping = Keeping::Follows;
     std::vector<Ref<Node>> m_waitingForOwner;  // parts hidden until the owner's figure shows
-    Ref<Sprite> m_pointer;                     // the marker's bubble, turned towards the owner
+    Weak<CzamCharacter> m_owner;
+    Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
     Ref<Sprite> m_icon;
     Ref<Sprite> m_bubble;
     Ref<Node> m_firstLine;

@@ -1,0 +1,129 @@
+// A balloon over someone goes where its owner goes and lasts as long as it: through a crowd's frames in which owners
+// are moved every way there is, go, and other things die.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "game/character/GCharacterManager.h"
+#include "game/character/balloon/BalloonKind.h"
+#include "game/character/balloon/CStateBalloon.h"
+#include "tests/support/HomeScene.h"
+
+namespace {
+
+using namespace sandbox;
+
+class BalloonOwners : public testing::Test {
+protected:
+    BalloonOwners() { showHomeScene(*game); }
+
+    Ref<GameScene> game = makeRef<GameScene>();
+};
+
+// The owners, without a behaviour of their own, step about by hand and go in two ways: the game lets their balloons go
+// with them, or an owner is deleted while its balloon stays. Meanwhile other things that someone watched die, and every
+// owner still lives.
+TEST_F(BalloonOwners, ABalloonLeavesAtTheFirstFrameAfterItsOwnerWentAndNotBefore) {
+    constexpr int kCrowd = 40, kFrames = 120;
+    struct Hung {
+        int index;
+        Weak<CzamCharacter> figure;
+        Weak<CStateBalloon> balloon;
+    };
+    std::vector<Hung> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        const TilePos tile = kShopOrigin.shifted(i % 6, i / 6 % 5);
+        const int index = game->addPlayer(i % 3 ? PeopleType::Clerk : PeopleType::Guest, tile.x, tile.y, i % 2, 0, 0);
+        GCharacter* person = game->getM_charManager()->getM_character(index);
+        ASSERT_NE(person, nullptr);
+        person->getM_zamCharacter()->unscheduleAll();  // no behaviour of its own hides or replaces the balloon
+        game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
+        crowd.push_back({index, person->getM_zamCharacter(), person->getM_stateBalloon()});
+    }
+    std::mt19937 chance(7);
+    int orphaned = 0, othersDied = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        std::vector<const Hung*> goneBefore;
+        for (const Hung& hung : crowd) {
+            CzamCharacter* figure = hung.figure.get();
+            if (!figure) continue;
+            if (chance() % 4 == 0) figure->setPosition(figure->getPosition() + Point{1, -0.5f});
+            if (chance() % 23 != 0) continue;
+            GCharacter* person = game->getM_charManager()->getM_character(hung.index);
+            if (chance() % 2) person->setM_stateBalloon(nullptr);  // let go of it: it stays in the scene
+            game->getM_charManager()->deleteChar(hung.index);
+        }
+        if (chance() % 3 == 0) {
+            const Ref<Node> watched = makeRef<Node>();
+            const Weak<Node> watch = watched.get();
+            ++othersDied;
+        }
+        drainAutoreleasePool();
+        for (const Hung& hung : crowd) {
+            if (hung.figure.get() || !hung.balloon.get()) continue;
+            ASSERT_TRUE(game->IsBalloonObject(hung.balloon.get()));
+            goneBefore.push_back(&hung);
+        }
+        orphaned += static_cast<int>(goneBefore.size());
+        runFrames(1);
+        for (const Hung& hung : crowd) {
+            const bool listed = hung.balloon.get() && game->IsBalloonObject(hung.balloon.get());
+            EXPECT_EQ(listed, hung.figure.get() != nullptr) << "the balloon of character " << hung.index;
+        }
+    }
+    EXPECT_GT(orphaned, 3) << "owners gone under a balloon that stayed";
+    EXPECT_GT(othersDied, 10);
+}
+
+// Whichever way a figure is moved, and the map under it, the figure shows exactly while the map has its place in
+// view, and its balloon reads where it stands.
+TEST_F(BalloonOwners, AFigureMovedAnyWayShowsWhileInViewAndItsBalloonKnowsWhereItStands) {
+    constexpr int kCrowd = 12, kFrames = 90;
+    CIsometricMap& map = *CIsometricMap::sharedMap();
+    Node* mapLayer = game->getLayerMap();
+    std::vector<CzamCharacter*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        const TilePos tile = kShopOrigin.shifted(i % 4, i / 4);
+        GCharacter* person =
+            game->getM_charManager()->getM_character(game->addPlayer(PeopleType::Clerk, tile.x, tile.y, i % 2, 0, 0));
+        ASSERT_NE(person, nullptr);
+        person->getM_zamCharacter()->unscheduleAll();  // moved by nothing but this test
+        crowd.push_back(person->getM_zamCharacter());
+    }
+    using Move = void (*)(CzamCharacter&, int step);
+    const Move kMoves[] = {
+        [](CzamCharacter& f, int step) {
+            f.setPosition(f.getPosition() + Point{0.5f * step, -0.25f * step});
+        },
+        [](CzamCharacter& f, int step) { f.setPositionX(f.getPosition().x - 40.f * step); },
+        [](CzamCharacter& f, int step) { f.setPositionY(f.getPosition().y + 30.f * step); },
+        [](CzamCharacter& f, int step) { f.setCoord(f.getPosition().x + step, f.getPosition().y - step); },
+        [](CzamCharacter& f, int step) {
+            f.runAction(act::moveBy(0.1f, {60.f * step, 0}));
+        },
+    };
+    std::mt19937 chance(11);
+    int shown = 0, hidden = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (CzamCharacter* figure : crowd) {
+            const int step = static_cast<int>(chance() % 5) - 2;
+            if (chance() % 3 == 0) kMoves[chance() % std::size(kMoves)](*figure, step);
+            if (chance() % 17 == 0) figure->m_isShowable = !figure->m_isShowable;
+        }
+        if (frame % 15 == 0) mapLayer->setPosition(mapLayer->getPosition() + Point{frame % 30 ? -250.f : 250.f, 0});
+        runFrames(1);
+        for (CzamCharacter* figure : crowd) {
+            EXPECT_EQ(figure->getCoord(), figure->getPosition());
+            figure->checkVisible();
+            EXPECT_EQ(figure->isVisible(), figure->m_isShowable && map.isSpriteInVisibleAreaCharac(figure));
+            ++(figure->isVisible() ? shown : hidden);
+        }
+    }
+    EXPECT_GT(shown, kFrames);
+    EXPECT_GT(hidden, kFrames);
+}
+
+}  // namespace
