@@ -1,5 +1,8 @@
 #include "engine/Scheduler.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/Multimaps.h"
 
 namespace engine {
@@ -13,11 +16,17 @@ constexpr float kTolerance = 1e-4f;
 // What a frame reads of a timer, one timer right after another: a crowd's frame walks a thousand of them, which so
 // fill fewer lines of memory than the timers do, each a line of its own.
 struct Scheduler::Due {
+    // Read as one word by the walk, which for most timers finds none of them set.
+    struct Marks {
+        bool cancelled = false;
+        bool paused = false;
+        bool watched = false;  // the lifeline tells whether the target lives
+        bool unused = false;
+        bool any() const { return std::bit_cast<std::uint32_t>(*this) != 0; }
+    };
     double elapsed = 0;
     float interval;
-    bool cancelled = false;
-    bool paused;
-    bool watched;  // the lifeline tells whether the target lives
+    Marks marks;
     Call call;
     void* target;
     const Object* object;  // held while it fires
@@ -33,7 +42,7 @@ struct Scheduler::Timer {
 
 bool Scheduler::isLive(std::size_t slot) const {
     const Due& due = m_due[slot];
-    return !due.cancelled && (!due.watched || m_timers[slot]->lifeline.alive());
+    return !due.marks.cancelled && (!due.marks.watched || m_timers[slot]->lifeline.alive());
 }
 
 void Scheduler::add(const void* key, const Object* object, const Selector& selector, float interval, bool paused,
@@ -44,8 +53,7 @@ void Scheduler::add(const void* key, const Object* object, const Selector& selec
     }
     const bool watched = object && end == End::Watched;
     m_due.push_back({.interval = interval,
-                     .paused = paused,
-                     .watched = watched,
+                     .marks = {.paused = paused, .watched = watched},
                      .call = call,
                      .target = target,
                      .object = object,
@@ -65,21 +73,21 @@ Scheduler::Timer* Scheduler::find(const void* key, const Selector& selector) con
 
 void Scheduler::remove(const void* key, const Selector& selector) {
     if (Timer* timer = find(key, selector)) {
-        m_due[timer->slot].cancelled = true;
+        m_due[timer->slot].marks.cancelled = true;
         m_anyEnded = true;
     }
 }
 
 void Scheduler::removeAll(const void* key) {
     for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry) {
-        m_due[entry->second->slot].cancelled = true;
+        m_due[entry->second->slot].marks.cancelled = true;
         m_anyEnded = true;
     }
 }
 
 void Scheduler::pause(const void* key, bool paused) {
     for (auto [entry, end] = m_byTarget.equal_range(key); entry != end; ++entry)
-        m_due[entry->second->slot].paused = paused;
+        m_due[entry->second->slot].marks.paused = paused;
 }
 
 void Scheduler::tick(float elapsed) {
@@ -90,12 +98,12 @@ void Scheduler::tick(float elapsed) {
     const std::size_t count = m_due.size();
     for (std::size_t i = 0; i < count; ++i) {
         Due& due = m_due[i];
-        if (due.cancelled | due.paused | due.watched) {  // most timers are none of these
+        if (due.marks.any()) {
             if (!isLive(i)) {
                 m_anyEnded = true;
                 continue;
             }
-            if (due.paused) continue;
+            if (due.marks.paused) continue;
         }
         due.elapsed += elapsed;
         if (due.elapsed + kTolerance < due.interval) continue;
