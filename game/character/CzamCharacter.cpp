@@ -217,9 +217,9 @@ void CzamCharacter::placePassedFrame() {
 }
 
 void CzamCharacter::setVisible(bool visible) {
+    const bool wasVisible = std::exchange(m_nodeVisible, visible);
     GameIsoSprite::setVisible(visible);
-    m_nodeVisible = visible;
-    if (visible && m_passed.index != PassedFrame::kNone) placePassedFrame();
+    if (visible && !wasVisible && m_passed.index != PassedFrame::kNone) placePassedFrame();
 }
 
 void CzamCharacter::update(float dt) { updateFrame(dt, 1); }
@@ -335,12 +335,11 @@ void CzamCharacter::updateAniFrame(float) {
 bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const {
     return m_kept.holds && frameIndex == m_kept.index + 1 && mirrored == m_kept.mirrored &&
            m_kept.lookChanges == m_lookChanges && m_kept.dressings == m_dressings &&
-           m_kept.hadReference == (m_referenceLayer != kNoLayer) && outline.continuesPrevious &&
-           m_kept.shownBodyParts == shownBodyParts();
+           m_kept.hadReference == (m_referenceLayer != kNoLayer) && outline.continuesPrevious;
 }
 
 void CzamCharacter::keepParts(int frameIndex, const FrameOutline& outline) {
-    m_passed = {};
+    if (!m_nodeVisible) m_passed = {};
     m_referenceBeforeKept = m_referenceLayer;
     if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
     m_kept.index = frameIndex;
@@ -419,7 +418,6 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
               .mirrored = mirrored,
               .hadReference = hadReference,
               .holds = !outline.carries && !m_metUnsettled && m_lookChanges == changesBefore,
-              .shownBodyParts = m_shownBodyParts,
               .dressings = m_dressings,
               .lookChanges = m_lookChanges};
     m_partsAtFrame = KeptFrame::kNone;

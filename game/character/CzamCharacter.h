@@ -136,10 +136,9 @@ private:
         static constexpr int kNone = -1;
         int index = kNone;
         bool mirrored = false;
-        bool hadReference = false;  // a head had been met before it
-        bool holds = false;         // nothing carried and no picture on its way: the list can follow the frame
-        std::uint64_t shownBodyParts = 0;
-        std::uint64_t dressings = 0;
+        bool hadReference = false;    // a head had been met before it
+        bool holds = false;           // nothing carried and no picture on its way: the list can follow the frame
+        std::uint64_t dressings = 0;  // and with them the body parts shown
         std::uint64_t lookChanges = 0;
     };
     bool keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const;
@@ -153,8 +152,8 @@ private:
     const LayerPlacing* headPlacing(const FramePlacings& frame, int reference, LayerPlacing& earlier) const;
     void makeBasePartLayer(const LayerPlacing& layer, int source);
     void makeLiftPart(const LayerPlacing& layer, int source);
-    // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers. Asked on
-    // every tick, and worked out again only after a change of the clothes or of the kind of figure.
+    // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers. Worked
+    // out again only after a change of the clothes or of the kind of figure.
     std::uint64_t shownBodyParts() const;
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
     // `source` is the index in the frame of the layer placing the part, as the draw list notes it.
@@ -172,10 +171,10 @@ private:
     void noteMovedParts();
     bool wears(int slot) const { return m_clothes[slot] > 0; }
 
-    // What every frame reads of a character comes first, in the three lines after those of the sprite: the first
-    // holds all that a balloon and a drawing that shows nothing read, the three what a resting figure's tick reads,
-    // and neither reads the node's own lines but for the first. A crowd's frame so reads few of each character's
-    // hundreds of lines.
+    // What every frame reads of a character comes first, in the lines after those of the sprite: the first holds all
+    // that a balloon and a drawing that shows nothing read, the first two what the tick of a figure in sight that goes
+    // on to a kept frame reads, and none of them read the node's own lines but for its first. A crowd's frame so
+    // reads few of each character's hundreds of lines.
     bool m_drawingEnabled = false;
     bool m_partsMissing = false;
     bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
@@ -193,20 +192,21 @@ private:
     int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
 
     int m_referenceBeforeKept = kNoLayer;
-    PassedFrame m_passed;
     KeptFrame m_kept;
     std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
     std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
+    const _ANIMATION_DATA* m_animation = nullptr;
+    int m_frameCounter = 0;
+    int m_loopCount = kEndless;
 
+    // The third line, which only the tick of a figure out of sight, or one that builds its frame, reads.
+    PassedFrame m_passed;  // none while the character is visible
     mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
     mutable std::uint64_t m_shownOfDressing = 0;  // shownBodyParts while m_shownAtDressings is m_dressings
     // The body parts found settled (CbaseSprite::isSettled), one bit a part kind; it holds while the looks of none
     // of the character's parts change.
     std::uint64_t m_settledAtLookChanges = 0;
     std::uint64_t m_settledBodyParts = 0;
-    const _ANIMATION_DATA* m_animation = nullptr;
-    int m_frameCounter = 0;
-    int m_loopCount = kEndless;
 
     // Held in the character itself, one after another: each frame places dozens of them, and a crowd's frame
     // thousands, which read far fewer scattered lines of memory so.
