@@ -586,13 +586,10 @@ void CzamCharacter::setTanning(bool tanned) {
     for (CbaseSprite& sprite : m_bodyParts) sprite.setColor(tanned ? kTannedSkin : kWhite);
 }
 
-bool CzamCharacter::isDrawn() const {
-    if (!m_nodeVisible || !m_drawingEnabled || m_partsMissing) return false;
-    const std::uint64_t looks = CbaseSprite::lookChanges();
-    if (m_seenReady && looks == m_seenReadyAt) return true;
+bool CzamCharacter::showsAReadyPart() const {
     if (!std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); })) return false;
     m_seenReady = m_drawn.front().sprite->isReady();
-    m_seenReadyAt = looks;
+    m_seenReadyAt = CbaseSprite::lookChanges();
     return true;
 }
 

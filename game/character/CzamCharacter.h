@@ -83,7 +83,11 @@ public:
     // A character out of sight does not place its frames; shown again, it places the one that it has come to.
     void setVisible(bool visible) override;
     // Visible, and with a part whose picture has arrived: a figure still loading shows nothing.
-    bool isDrawn() const;
+    // Asked on every frame by the balloon over the character, and mostly answered from what the last ask found.
+    bool isDrawn() const {
+        if (!m_nodeVisible || !m_drawingEnabled || m_partsMissing) return false;
+        return (m_seenReady && m_seenReadyAt == CbaseSprite::lookChanges()) || showsAReadyPart();
+    }
     void removeSpriteFromLayer(Node* layer);
 
     const std::vector<CbaseSprite*>& drawList() const;  // bottom first, as last placed
@@ -109,6 +113,7 @@ private:
     // its parts as it places them.
     void sortParts();
 
+    bool showsAReadyPart() const;  // the rest of isDrawn, which notes what it found
     void updateAniFrame(float);
     void linkBaseParts(int sex);
     void linkItemParts(int slot, int item);
