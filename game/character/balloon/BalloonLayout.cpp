@@ -345,8 +345,15 @@ private:
     // Whether the slides noted leave no room within the reach; if so, the fewest boxes that show it go into the proof.
     bool provesNoRoom(Rect box, float reach, bool vertical) {
         const float low = vertical ? box.y : box.x;
-        if (!coveredFromTo(m_slides, low - reach, low + reach)) return false;
-        if (m_proof) noteFewestCovering(m_slides, low - reach, low + reach, m_provedBy[vertical]);
+        sortByFirst(m_slides);
+        std::vector<int>& fewest = m_provedBy[vertical];
+        if (!fewestCovering(m_slides, low - reach, low + reach, fewest)) {
+            fewest.clear();
+            return false;
+        }
+        if (m_proof) {
+            for (const int index : fewest) note(index);
+        }
         return true;
     }
 
@@ -456,41 +463,21 @@ private:
         open.emplace_back(from, high);
     }
 
-    // Whether the slides together cover every slide from `low` to `high`.
-    static bool coveredFromTo(std::vector<Slides>& slides, float low, float high) {
-        sortByFirst(slides);
-        std::optional<float> covered;  // to here from `low`
-        for (const Slides& each : slides) {
-            if (!covered) {
-                if (each.last < low) continue;
-                if (each.first > low) return false;
-                covered = each.last;
-            } else if (each.first > *covered) {
-                return false;
-            } else {
-                covered = std::max(*covered, each.last);
-            }
-            if (*covered >= high) return true;
-        }
-        return false;
-    }
-
-    // Of slides sorted by their first that cover every slide from `low` to `high`, notes as few as cover them too:
-    // the fewer boxes a search's outcome hangs on, the longer it stands.
-    void noteFewestCovering(const std::vector<Slides>& slides, float low, float high, std::vector<int>& fewest) {
+    // Of slides sorted by their first, as few as cover every slide from `low` to `high`, where they do: the fewer
+    // boxes a search's outcome hangs on, the longer it stands.
+    static bool fewestCovering(const std::vector<Slides>& slides, float low, float high, std::vector<int>& fewest) {
         float covered = low;
         for (auto next = slides.begin(); next != slides.end();) {
             auto farthest = slides.end();
             for (; next != slides.end() && next->first <= covered; ++next) {
                 if (farthest == slides.end() || next->last > farthest->last) farthest = next;
             }
-            if (farthest == slides.end() || farthest->last < covered) break;
-            note(farthest->index);
+            if (farthest == slides.end() || farthest->last < covered) return false;
             fewest.push_back(farthest->index);
-            if (farthest->last >= high) return;
+            if (farthest->last >= high) return true;
             covered = farthest->last;
         }
-        m_unproven = true;
+        return false;
     }
 
     // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried.
