@@ -1226,13 +1226,17 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
     // the walks in the order of the layout read and write only what is kept aside.
     m_settled.resize(m_balloons.size());
+    // Neither list changes length in a layout: the walks over them hold them as spans.
+    const std::span<Balloon> balloons = m_balloons;
+    const std::span<Settled> settledOf = m_settled;
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
     const unsigned layout = ++m_layouts;
+    const std::span<Shown> shownBefore = shown;
     m_newcomers.clear();
-    for (std::size_t index = 0; index < m_balloons.size(); ++index) {
-        Balloon& balloon = m_balloons[index];
-        Settled& settled = m_settled[index];
+    for (std::size_t index = 0; index < balloons.size(); ++index) {
+        Balloon& balloon = balloons[index];
+        Settled& settled = settledOf[index];
         const std::size_t rank = settled.rank;
         // Each layout leaves the parts of a balloon standing at the move it settled for it.
         settled = {.moved = settled.move};
@@ -1250,7 +1254,8 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             settled.measured = true;
         }
         // One shown in the last layout with the boxes it has now is shown as there.
-        Shown* const was = rank < shown.size() && shown[rank].balloon == index ? &shown[rank] : nullptr;
+        Shown* const was =
+            rank < shownBefore.size() && shownBefore[rank].balloon == index ? &shownBefore[rank] : nullptr;
         if (was && !settled.measured) {
             was->measured = false;
             was->layout = layout;
@@ -1289,12 +1294,15 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     now.owners.resize(shown.size());
     now.keys.resize(shown.size());
     m_changed.clear();
-    for (std::size_t rank = 0; rank < shown.size(); ++rank) {
-        const Shown& entry = shown[rank];
-        m_settled[entry.balloon].rank = rank;
-        now.boxes[rank] = entry.box;
-        now.owners[rank] = entry.figureBox;
-        now.keys[rank] = entry.key;
+    const std::span<Rect> boxes = now.boxes, owners = now.owners;
+    const std::span<const void*> keys = now.keys;
+    const std::span<const Shown> order = shown;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const Shown& entry = order[rank];
+        settledOf[entry.balloon].rank = rank;
+        boxes[rank] = entry.box;
+        owners[rank] = entry.figureBox;
+        keys[rank] = entry.key;
         if (entry.measured) m_changed.push_back(rank);
     }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
@@ -1314,10 +1322,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
     // nothing changed since it was seen, as each layout leaves every part where it set it.
-    for (std::size_t index = 0; index < m_balloons.size(); ++index) {
-        Settled& settled = m_settled[index];
-        if (settled.rank != kUnranked) settled.move = m_moves[settled.rank];
-        Balloon& balloon = m_balloons[index];
+    const std::span<const Point> moves = m_moves;
+    for (std::size_t index = 0; index < balloons.size(); ++index) {
+        Settled& settled = settledOf[index];
+        if (settled.rank != kUnranked) settled.move = moves[settled.rank];
+        Balloon& balloon = balloons[index];
         const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
         if (!settled.measured && settled.move == settled.moved &&
             (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
