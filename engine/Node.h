@@ -129,6 +129,14 @@ public:
         if (changed) m_shownKnown = false;
         return changed;
     }
+    // The visible children, in the order of getChildren(), each with its place there, found without reading the
+    // hidden ones: a crowd's scene holds hundreds of hidden balloons. The list is the one that drawing keeps, so
+    // `each` leaves the children and their visibility as they are.
+    template <class Each>
+    void forEachVisibleChild(Each&& each) const {
+        if (!m_shownKnown) noteShown();
+        for (const Shown& shown : m_shown) each(*shown.node, shown.at);
+    }
     // The first direct child with that tag; null when there is none or it is not a T.
     template <class T = Node>
     T* childByTag(Number tag) const {
@@ -232,7 +240,7 @@ private:
     }
     void insertByZ(Node* child);
     void childrenChanged() { m_shownKnown = false; }
-    void noteShown();
+    void noteShown() const;
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
     // The visit of a node that shows children, or of one under a placing that the renderer holds, which the drawing
     // may overwrite; `outer` is the parent's placing.
@@ -248,14 +256,14 @@ private:
     // the fields of its kind. A hidden child is left without reading any line of it.
     Color m_color;
     bool m_visible = true;
-    bool m_shownKnown = false;  // m_shown holds for the children as they are
+    mutable bool m_shownKnown = false;  // m_shown holds for the children as they are
     mutable bool m_toParentKnown = false;
     bool m_relativeAnchor = true;
-    std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
+    mutable std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
     // The stamp of the placing that the node was last drawn under, none after a change of what places the node in
     // its parent; m_placing is the one that it drew its own under.
     Placing::Stamp m_placedUnder = Placing::kNone;
-    std::vector<Shown> m_shown;  // the children that draw, in drawing order
+    mutable std::vector<Shown> m_shown;  // the children that draw, in drawing order
     int m_z = 0;
     Placing m_placing;
 

@@ -170,8 +170,10 @@ OverTheMap overTheMap(const GameScene& scene) {
     // The screen that the popup state opened, whose tag it gives; none while one plays.
     const std::optional<int> stateTag = isPlayState(state) ? std::nullopt : std::optional(tagOf(state));
     const Transform sceneToWorld = scene.nodeToWorld();
-    for (const Ref<Node>& child : scene.getChildren()) {
-        if (child.get() == scene.getLayerMap() || !child->isVisible() || drawsNothing(*child)) continue;
+    std::vector<Node*> shown;  // without reading the hidden ones, as the crowd's balloons are
+    scene.forEachVisibleChild([&](Node& child, std::size_t) { shown.push_back(&child); });
+    for (Node* child : shown) {
+        if (child == scene.getLayerMap() || drawsNothing(*child)) continue;
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
         const Rect box = ofTheMap ? Rect{} : BalloonLayout::windowBox(*child);
@@ -564,21 +566,19 @@ void GameScene::putAwayOtherShades(const Node* window) {
 }
 
 GameScene::FrontWindow GameScene::frontWindowAmong(Node& parent, std::size_t first, std::optional<int> stateTag) const {
-    const auto& children = parent.getChildren();
     const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
     // The children that may draw something, in their order, each with whether it is a window. A hidden one is no
-    // window and shows no popup, and is passed over before anything else of it is read: a crowd's balloons keep
-    // hundreds of hidden nodes here.
+    // window and shows no popup, and is passed over without reading it: a crowd's balloons keep hundreds of hidden
+    // nodes here.
     struct Screen {
         Node* node;
         bool window;
     };
     std::vector<Screen> screens;
-    for (std::size_t index = first; index < children.size(); ++index) {
-        Node& child = *children[index];
-        if (!child.isVisible() || drawsNothing(child)) continue;
-        screens.push_back({&child, ::isWindow(child, windowBoxOf(*this, child), inPlay)});
-    }
+    parent.forEachVisibleChild([&](Node& child, std::size_t index) {
+        if (index >= first && !drawsNothing(child)) screens.push_back({&child, false});
+    });
+    for (Screen& screen : screens) screen.window = ::isWindow(*screen.node, windowBoxOf(*this, *screen.node), inPlay);
     std::optional<std::size_t> front;
     for (std::size_t index = 0; index < screens.size() && stateTag; ++index) {
         if (screens[index].node->getTag() == *stateTag && screens[index].window) front = index;

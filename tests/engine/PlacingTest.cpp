@@ -81,15 +81,21 @@ void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
     }
 }
 
-TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
-    std::mt19937 random(7);
-    const Ref<Node> root = make<Node>();
-    std::vector<Ref<Node>> all{root};
+// Forty nodes, each under one made before it; the root first.
+std::vector<Ref<Node>> randomTree(std::mt19937& random) {
+    std::vector<Ref<Node>> all{make<Node>()};
     for (int i = 1; i < 40; ++i) {
         Node* node = make<Node>();
         all[random() % all.size()]->addChild(node);
         all.emplace_back(node);
     }
+    return all;
+}
+
+TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
+    std::mt19937 random(7);
+    std::vector<Ref<Node>> all = randomTree(random);
+    const Ref<Node> root = all.front();
     for (int frame = 0; frame < 400; ++frame) {
         for (int changes = 0; changes < 6; ++changes) change(*all[1 + random() % (all.size() - 1)], all, random);
         for (const Ref<Node>& node : all) {
@@ -120,6 +126,31 @@ TEST(Placing, WhatANodeKeepsOfItsPlacementFollowsEveryChangeOfAMovingTree) {
         std::vector<const Node*> order;
         wholeOrder(*root, order);
         ASSERT_EQ(drawn, order) << "frame " << frame;
+    }
+}
+
+// The visible children that a node lists from what drawing keeps are those that its children give, whether it is
+// asked before a drawing, after one or between changes without one.
+TEST(Placing, TheVisibleChildrenFollowEveryChangeOfAMovingTree) {
+    std::mt19937 random(3);
+    std::vector<Ref<Node>> all = randomTree(random);
+    const Ref<Node> root = all.front();
+    using Listed = std::vector<std::pair<const Node*, std::size_t>>;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int changes = 0; changes < 6; ++changes) {
+            change(*all[1 + random() % (all.size() - 1)], all, random);
+            if (random() % 4 != 0) continue;
+            for (const Ref<Node>& node : all) {
+                Listed listed, whole;
+                node->forEachVisibleChild([&](Node& child, std::size_t at) { listed.emplace_back(&child, at); });
+                const auto& children = node->getChildren();
+                for (std::size_t at = 0; at < children.size(); ++at) {
+                    if (children[at]->isVisible()) whole.emplace_back(children[at].get(), at);
+                }
+                ASSERT_EQ(listed, whole) << "frame " << frame;
+            }
+        }
+        if (frame % 3 != 0) renderer().rehearse([&] { root->visit(); });
     }
 }
 
