@@ -578,6 +578,25 @@ TEST_F(LaidOutBalloons, ABalloonGoesWithItsPictureUntold) {
     }
 }
 
+// A balloon of one part hung over another figure, and nothing else changed, goes with that one: out of sight while
+// it hides.
+TEST_F(LaidOutBalloons, ABalloonHungOverAnotherFigureGoesWithThatOne) {
+    const Ref<Node> piece = addPiece();
+    const Ref<Node> hiding = addPiece();
+    hiding->setVisible(false);
+    layout.forget(owner);
+    layout.place(owner, bubble, kPieceHome);
+    for (Node* figure : {piece.get(), hiding.get(), piece.get()}) {
+        layout.hangOver(owner, figure);
+        layout.arrange();
+        if (figure->isVisible()) {
+            EXPECT_TRUE(bubble->worldBox().intersects(kWindow));
+        } else {
+            EXPECT_LE(bubble->worldBox().top(), 0);
+        }
+    }
+}
+
 // A crowd of balloons on a zoomed-out map over many frames, in which some people walk, some past the window's top edge
 // with their balloons above it, and some balloons go and others come: each frame every balloon stands where the plain
 // search over them all, from the front to the back and in the order they came where they stand level, puts it. What

@@ -1144,7 +1144,7 @@ BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) 
     if (found == balloon.parts.end())
         found = balloon.parts.insert(found, Part{.raw = part, .picture = asKind<Sprite>(*part), .node = part});
     found->home = home;
-    balloon.told = true;
+    tell(balloon);
     applyMove({&*found, 1}, balloon.move);
     return *found;
 }
@@ -1161,14 +1161,14 @@ void BalloonLayout::hangOver(Node* owner, Node* figure) {
     if (!owner) return;
     Balloon& balloon = balloonOf(owner);
     balloon.figure = figure;
-    balloon.told = true;
+    tell(balloon);
 }
 
 void BalloonLayout::hangOverPicture(Node* owner, Node* picture) {
     if (!owner) return;
     Balloon& balloon = balloonOf(owner);
     balloon.picture = picture;
-    balloon.told = true;
+    tell(balloon);
 }
 
 void BalloonLayout::move(const Node* owner, Point by) {
@@ -1178,8 +1178,26 @@ void BalloonLayout::move(const Node* owner, Point by) {
     const auto found = find(owner);
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
-    found->told = true;
+    tell(*found);
     applyMove(found->parts, found->move);
+}
+
+void BalloonLayout::tell(Balloon& balloon) {
+    balloon.told = true;
+    const auto index = static_cast<std::size_t>(&balloon - m_balloons.data());
+    if (index < m_settled.size()) m_settled[index].glanced = false;
+}
+
+void BalloonLayout::glance(const Balloon& balloon, Settled& settled) {
+    settled.glanced = !balloon.told && !balloon.pictured && balloon.parts.size() == 1 && !balloon.parts.front().panel;
+    if (!settled.glanced) return;
+    const Part& part = balloon.parts.front();
+    settled.part = part.raw;
+    settled.partParent = part.parent;
+    settled.partChanges = part.changes;
+    settled.figure = balloon.figureWas.node;
+    settled.figureParent = balloon.figureWas.parent;
+    settled.figureChanges = balloon.figureWas.changes;
 }
 
 void BalloonLayout::forget(const Node* owner) {
@@ -1239,15 +1257,22 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         Settled& settled = settledOf[index];
         const std::size_t rank = settled.rank;
         // Each layout leaves the parts of a balloon standing at the move it settled for it.
-        settled = {.moved = settled.move};
-        if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) balloon.told = true;
-        const bool firstSeen = balloon.told && !balloon.seen;
-        if (firstSeen) balloon.seen = Seen{};
-        settled.asSeen = !firstSeen && standsAsSeen(balloon, worlds, anyEnded);
+        settled.moved = std::exchange(settled.move, {});
+        settled.rank = kUnranked;
+        settled.measured = false;
+        // Where no node has died, most balloons are known to stand as seen without a look at their own records.
+        settled.asSeen = settled.glanced && !anyEnded && standsAsGlanced(settled, worlds);
         if (!settled.asSeen) {
-            const bool changed = see(balloon, worlds, *balloon.seen);
-            noteSeen(balloon, worlds);
-            settled.measured = changed || firstSeen;
+            if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
+            const bool firstSeen = balloon.told && !balloon.seen;
+            if (firstSeen) balloon.seen = Seen{};
+            settled.asSeen = !firstSeen && standsAsSeen(balloon, worlds, anyEnded);
+            if (!settled.asSeen) {
+                const bool changed = see(balloon, worlds, *balloon.seen);
+                noteSeen(balloon, worlds);
+                settled.measured = changed || firstSeen;
+            }
+            glance(balloon, settled);
         }
         if (settled.measured || !coversStayed) {
             measure(balloon, *balloon.seen, coversNow());
@@ -1299,7 +1324,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     const std::span<const Shown> order = shown;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const Shown& entry = order[rank];
-        settledOf[entry.balloon].rank = rank;
+        settledOf[entry.balloon].rank = static_cast<std::uint32_t>(rank);
         boxes[rank] = entry.box;
         owners[rank] = entry.figureBox;
         keys[rank] = entry.key;
@@ -1333,6 +1358,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             continue;
         balloon.move = settled.move;
         applyMove(balloon.parts, balloon.move, &worlds);
+        glance(balloon, settled);
     }
 }
 
@@ -1377,6 +1403,15 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
     // Most balloons hang over a figure: what was watched of a picture is not read for those.
     return balloon.pictured ? standsAsWatched(balloon.picture, balloon.pictureWas)
                             : !anyEnded || !balloon.picture.get();
+}
+
+// Called for most balloons of a crowd each frame: the same as standsAsSeen for one that `glance` found of its kind.
+[[gnu::always_inline]] bool BalloonLayout::standsAsGlanced(const Settled& settled, Worlds& worlds) {
+    if (settled.part->changeCount() != settled.partChanges) return false;
+    if (settled.partParent && !worlds.steady(*settled.partParent)) return false;
+    if (!settled.figure) return true;
+    if (settled.figure->changeCount() != settled.figureChanges) return false;
+    return !settled.figureParent || worlds.steady(*settled.figureParent);
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {

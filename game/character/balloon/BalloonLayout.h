@@ -193,7 +193,7 @@ private:
         // What its boxes were last worked out from.
         std::optional<Seen> seen;
     };
-    static constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kUnranked = static_cast<std::uint32_t>(-1);
     // A balloon shown in a layout, by its place in the list, and its box. Kept from one layout to the next: a balloon
     // that was shown in the last and whose boxes were not measured anew is shown so again.
     struct Shown {
@@ -205,15 +205,30 @@ private:
         unsigned layout = 0;    // the last that showed it
     };
     // What a layout settles for a balloon, by its place in the list, which it keeps as balloons come and go.
-    struct Settled {
+    // A record takes a line of its own: each layout reads it for every balloon, and for most balloons, which stand
+    // still, it is all that the layout reads of them but their nodes.
+    struct alignas(kCacheLine) Settled {
         Point move, moved;  // the move now, and the one that its parts stand at
-        bool measured = false;
-        bool asSeen = false;  // nothing of it changed since it was last seen
+        // What tells, for a balloon of one part and no picture, that nothing of it changed since it was seen, where
+        // `glanced`: its part and figure as `noteSeen` and the layout's own moves left them (see standsAsSeen).
+        const Node* part = nullptr;
+        const Node* partParent = nullptr;
+        const Node* figure = nullptr;
+        const Node* figureParent = nullptr;
+        std::uint32_t partChanges = 0, figureChanges = 0;
         // In the last layout, from the front, where it was shown there.
-        std::size_t rank = kUnranked;
+        std::uint32_t rank = kUnranked;
+        bool measured = false;
+        bool asSeen = false;   // nothing of it changed since it was last seen
+        bool glanced = false;  // the above holds for it
     };
 
     std::vector<Balloon>::iterator find(const Node* owner);
+    // Marks the balloon as changed since it was seen.
+    void tell(Balloon& balloon);
+    // Notes in `settled` what tells at a glance that the balloon stands as it was seen, where it is of the kind for
+    // that.
+    static void glance(const Balloon& balloon, Settled& settled);
     // Takes those that `gone` picks from the list, and what was settled for them; whether there were any.
     template <class Gone>
     bool eraseBalloons(Gone gone);
@@ -232,6 +247,8 @@ private:
     // stand still, and this reads one line of each of their nodes. `anyEnded` tells whether any node may have died
     // since the last layout.
     static bool standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded);
+    // The same, from what `glance` noted, where no node has died since the last layout.
+    static bool standsAsGlanced(const Settled& settled, Worlds& worlds);
     // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
     static void noteSeen(Balloon& balloon, Worlds& worlds);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
