@@ -27,7 +27,7 @@ Node::~Node() {
 
 void Node::setVisible(bool visible) {
     if (visible == m_visible) return;
-    if (m_parent) m_parent->childrenChanged();
+    if (m_parent) m_parent->m_shownKnown = false;
     m_visible = visible;
     ++m_changes;
 }

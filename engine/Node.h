@@ -98,7 +98,10 @@ public:
     Color getColor() const { return {m_color.r, m_color.g, m_color.b}; }
     virtual void setColor(Color color) { m_color = {color.r, color.g, color.b, m_color.a}; }
     int getTag() const { return m_tag; }
-    void setTag(Number tag) { m_tag = tag; }
+    void setTag(Number tag) {
+        m_tag = tag;
+        if (m_parent) ++m_parent->m_childListChanges;
+    }
     int getZOrder() const { return m_z; }
     // A control carries the id that it has in its UI script, which is how tools and scripts find it.
     const std::string& getName() const { return m_name; }
@@ -126,7 +129,7 @@ public:
     template <class Reorder>
     bool reorderChildren(Reorder&& reorder) {
         const bool changed = reorder(m_children);
-        if (changed) m_shownKnown = false;
+        if (changed) childrenChanged();
         return changed;
     }
     // The visible children, in the order of getChildren(), each with its place there, found without reading the
@@ -137,6 +140,10 @@ public:
         if (!m_shownKnown) noteShown();
         for (const Shown& shown : m_shown) each(*shown.node, shown.at);
     }
+    // Counts the changes to the list of children: one comes, goes or moves, or a child takes another tag. Whoever
+    // keeps something found among the children compares this count with the one that it saw, rather than the list.
+    // It goes round, so only sameness tells.
+    std::uint32_t childListChanges() const { return m_childListChanges; }
     // The first direct child with that tag; null when there is none or it is not a T.
     template <class T = Node>
     T* childByTag(Number tag) const {
@@ -239,7 +246,10 @@ private:
         ++m_changes;
     }
     void insertByZ(Node* child);
-    void childrenChanged() { m_shownKnown = false; }
+    void childrenChanged() {
+        m_shownKnown = false;
+        ++m_childListChanges;
+    }
     void noteShown() const;
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
     // The visit of a node that shows children, or of one under a placing that the renderer holds, which the drawing
@@ -271,8 +281,9 @@ private:
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
     bool m_running = false;
-    int m_childrenZAtMost = 0;     // no child's z is above it; kept by insertByZ
-    mutable Transform m_toParent;  // holds for the placement below while m_toParentKnown
+    int m_childrenZAtMost = 0;             // no child's z is above it; kept by insertByZ
+    mutable Transform m_toParent;          // holds for the placement below while m_toParentKnown
+    std::uint32_t m_childListChanges = 0;  // in the room that the placement leaves before the children
     std::vector<Ref<Node>> m_children;
 
     Point m_position;
