@@ -5,20 +5,34 @@
 
 namespace {
 
+// What a lookup of the running scene's child with a tag found, when it is a T.
+template <class T>
+struct Found {
+    Weak<const Node> scene;
+    std::uint32_t childListChanges = 0;
+    int tag = kNoTag;
+    T* child = nullptr;
+};
+template <class T>
+Found<T> found;
+
+template <class T>
+[[gnu::noinline]] T* findSceneChild(const Scene& scene, int tag) {
+    found<T> = {&scene, scene.childListChanges(), tag, scene.childByTag<T>(tag)};
+    return found<T>.child;
+}
+
 // The running scene's child with the tag, when it is a T. Every character asks for the game layer several times a
-// frame, and a child stays of one kind for as long as it lives: its kind is checked once, when another child is found.
+// frame, and the scene's children change only as screens open and close: what was found stands while the same scene
+// runs with the same children.
 template <class T>
 T* sceneChild(int tag) {
     const Scene* scene = director().getRunningScene();
-    Node* child = scene ? scene->childByTag(tag) : nullptr;
-    if (!child) return nullptr;
-    static Weak<Node> checked;
-    static T* asKind = nullptr;
-    if (child != checked.get()) {
-        checked = child;
-        asKind = dynamic_cast<T*>(child);
-    }
-    return asKind;
+    if (!scene) return nullptr;
+    const Found<T>& last = found<T>;
+    if (last.tag == tag && last.childListChanges == scene->childListChanges() && last.scene.get() == scene)
+        return last.child;
+    return findSceneChild<T>(*scene, tag);
 }
 
 }  // namespace
