@@ -109,6 +109,20 @@ void forEachMovedStretch(const std::vector<Entry>& entries, std::size_t first, s
     }
 }
 
+// The same places as the stretches, in stretches that neither overlap nor touch, in order.
+void joinOverlapping(std::vector<std::pair<std::size_t, std::size_t>>& stretches) {
+    std::ranges::sort(stretches);
+    std::size_t kept = 0;
+    for (const auto& stretch : stretches) {
+        if (kept > 0 && stretch.first <= stretches[kept - 1].second) {
+            stretches[kept - 1].second = std::max(stretches[kept - 1].second, stretch.second);
+        } else {
+            stretches[kept++] = stretch;
+        }
+    }
+    stretches.resize(kept);
+}
+
 }  // namespace
 
 bool LSortGameObject::operator()(const GameObject& first, const GameObject& second) const {
@@ -130,39 +144,50 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     return true;
 }
 
-bool DepthOrder::keep(std::vector<Ref<Node>>& sprites) {
+bool DepthOrder::keep(Node& layer) {
+    // The layer counts the changes to its list of children, among them the reorders made here.
+    const bool sameList = m_layer.get() == &layer && m_listChanges == layer.childListChanges();
+    const bool changed =
+        layer.reorderChildren([&](std::vector<Ref<Node>>& sprites) { return keep(sprites, sameList); });
+    m_layer = &layer;
+    m_listChanges = layer.childListChanges();
+    return changed;
+}
+
+bool DepthOrder::keep(std::vector<Ref<Node>>& sprites, bool sameList) {
     const unsigned changes = GameIsoSprite::mapChanges(), steps = GameIsoSprite::mapSteps();
-    const bool sameList = std::ranges::equal(sprites, m_children, {}, &Ref<Node>::get);
     if (sameList && m_settled && changes == m_mapChanges) return false;
     const bool onlySteps = sameList && changes - m_mapChanges == steps - m_steps;
-    if (!onlySteps || steps - m_steps > GameIsoSprite::kStepsKept || !followSteps(m_steps, steps)) {
+    const bool followed = onlySteps && steps - m_steps <= GameIsoSprite::kStepsKept && followSteps(m_steps, steps);
+    if (!followed) {
         if (onlySteps) {
             rereadPeople();
         } else {
             gather(sprites);
         }
         order(m_entries, m_swappedTiles);
+        m_followed.assign(1, movedRange(m_entries));
     }
     m_mapChanges = changes;
     m_steps = steps;
-    const auto [first, last] = movedRange(m_entries);
-    m_settled = first == last && m_swappedTiles.empty();
-    if (first == last) return false;
-    forEachMovedStretch(m_entries, first, last, [&](std::size_t begin, std::size_t end) {
-        reorder(sprites, m_slots, m_entries, begin, end);
-        for (std::size_t index = begin; index < end; ++index) {
-            m_children[m_slots[index]] = sprites[m_slots[index]].get();
-        }
-    });
+    const bool moved =
+        std::ranges::any_of(m_followed, [](const Stretch& stretch) { return stretch.first != stretch.second; });
+    m_settled = !moved && m_swappedTiles.empty();
+    if (!moved) return false;
+    for (const auto& [first, last] : m_followed) putBack(sprites, first, last);
     return true;
 }
 
+// Puts back in their new order the sprites of the entries in [first, last) that came from elsewhere.
+void DepthOrder::putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last) {
+    forEachMovedStretch(m_entries, first, last,
+                        [&](std::size_t begin, std::size_t end) { reorder(sprites, m_slots, m_entries, begin, end); });
+}
+
 void DepthOrder::gather(const std::vector<Ref<Node>>& sprites) {
-    m_children.clear();
     m_slots.clear();
     m_entries.clear();
     for (std::size_t slot = 0; slot < sprites.size(); ++slot) {
-        m_children.push_back(sprites[slot].get());
         if (const GameObject* object = objectOf(*sprites[slot])) {
             m_entries.push_back({object, object->getTilePos(), object->getObjectType(), m_entries.size()});
             m_slots.push_back(slot);
@@ -203,6 +228,10 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
         return drawnBefore(a.tile, b.tile) || (a.tile == b.tile && a.from < b.from);
     };
     std::vector<TilePos> runs = m_swappedTiles;
+    m_followed.clear();
+    const auto follow = [&](auto begin, auto end) {
+        m_followed.emplace_back(begin - m_entries.begin(), end - m_entries.begin());
+    };
     for (const GameIsoSprite::Step& mover : movers) {
         const auto at = placeOf(mover);
         Entry entry = *at;
@@ -213,10 +242,12 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
             const auto to = std::lower_bound(m_entries.begin(), at, entry, before);
             std::rotate(to, at, std::next(at));
             *to = entry;
+            follow(to, std::next(at));
         } else {
             const auto to = std::lower_bound(std::next(at), m_entries.end(), entry, before);
             std::rotate(at, std::next(at), to);
             to[-1] = entry;
+            follow(at, to);
         }
     }
 
@@ -225,7 +256,8 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
     m_swappedTiles.clear();
     for (const TilePos tile : runs) {
         const auto [begin, end] = std::equal_range(m_entries.begin(), m_entries.end(), tile, tileBefore);
-        passAlong(begin, end, m_swappedTiles);
+        if (passAlong(begin, end, m_swappedTiles)) follow(begin, end);
     }
+    joinOverlapping(m_followed);
     return true;
 }

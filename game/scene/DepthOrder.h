@@ -1,6 +1,8 @@
 // The drawing order of the people and the furniture: what stands further down the screen is drawn later.
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/core/Engine.h"
@@ -22,8 +24,8 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites);
 /// tiles are read again.
 class DepthOrder {
 public:
-    /// True when it changed the order.
-    bool keep(std::vector<Ref<Node>>& sprites);
+    /// Puts the layer's children in order; true when it changed the order.
+    bool keep(Node& layer);
 
     // A map sprite as the last sort found it, with where its object stands and what it is.
     struct Entry {
@@ -34,14 +36,20 @@ public:
     };
 
 private:
+    using Stretch = std::pair<std::size_t, std::size_t>;  // of places in m_entries, from the first to past the last
+
+    bool keep(std::vector<Ref<Node>>& sprites, bool sameList);
     void gather(const std::vector<Ref<Node>>& sprites);
     void rereadPeople();
     bool followSteps(unsigned first, unsigned last);
+    void putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last);
 
-    std::vector<const Node*> m_children;  // the list as this left it
-    std::vector<std::size_t> m_slots;     // where the map sprites stand in it
+    Weak<Node> m_layer;  // the layer as this left it, with its count of changes to its children
+    std::uint32_t m_listChanges = 0;
+    std::vector<std::size_t> m_slots;     // where the map sprites stand among its children
     std::vector<Entry> m_entries;         // the map sprites, in the order of m_slots
     std::vector<TilePos> m_swappedTiles;  // the runs on one tile where the last sort's pass swapped neighbours
+    std::vector<Stretch> m_followed;      // where following the steps moved entries: nothing moved outside them
     bool m_settled = false;               // the last sort left the order as it was
     unsigned m_mapChanges = 0;            // the map's counts of changes and of steps at that sort
     unsigned m_steps = 0;

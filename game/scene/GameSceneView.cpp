@@ -384,8 +384,7 @@ void GameScene::startRelocateMode(Point point, bool nothingPicked) {
 // ---- Depth order
 
 void GameScene::reorderObjectInShop() {
-    if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task))
-        m_objectLayer->reorderChildren([this](std::vector<Ref<Node>>& sprites) { return m_depthOrder.keep(sprites); });
+    if (m_map->m_isFurnitureDrawn && (isOnTheMap() || m_popupState == State::Task)) m_depthOrder.keep(*m_objectLayer);
 }
 
 void GameScene::reorderObjectByMove(GCharacter* character) {

@@ -106,73 +106,90 @@ std::string names(const std::vector<Ref<Node>>& sprites) {
     return order;
 }
 
+// A layer of map sprites, kept in depth order as the game's object layer is.
+struct MapLayer {
+    Thing* add(char name, TilePos tile, MapObjectType type) {
+        Thing* thing = make<Thing>(type, tile);
+        layer->addChild(make<GameIsoSprite>(thing));
+        layer->getChildren().back()->setName({name});
+        return thing;
+    }
+    // The children as whole sorts of the same list order them.
+    std::vector<Ref<Node>> sortedAfresh(int passes = 1) const {
+        std::vector<Ref<Node>> sprites = layer->getChildren();
+        while (passes-- > 0) sortByDepth(sprites);
+        return sprites;
+    }
+    std::string names() const { return ::names(layer->getChildren()); }
+
+    Ref<Node> layer = makeRef<Node>();
+    DepthOrder order;
+};
+
 // Frame after frame the order follows the map: a move, a newcomer, a sprite put elsewhere in the list.
 TEST(DepthOrder, FollowsEveryChangeFromFrameToFrame) {
-    std::vector<Ref<Node>> sprites;
+    MapLayer map;
     std::vector<Thing*> things;
-    const auto add = [&](char name, TilePos tile, MapObjectType type = MapObjectType::Furniture) {
-        things.push_back(make<Thing>(type, tile));
-        sprites.push_back(make<GameIsoSprite>(things.back()));
-        sprites.back()->setName({name});
-    };
+    const auto add = [&](char name, TilePos tile) { things.push_back(map.add(name, tile, MapObjectType::Furniture)); };
     add('a', {5, 30});
     add('b', {5, 31});
     add('c', {5, 32});
-    DepthOrder order;
-    order.keep(sprites);
-    ASSERT_EQ(names(sprites), "abc");
+    map.order.keep(*map.layer);
+    ASSERT_EQ(map.names(), "abc");
 
     things[0]->moveTo({5, 33});
-    order.keep(sprites);
-    EXPECT_EQ(names(sprites), "bca") << "a move";
-    order.keep(sprites);
-    EXPECT_EQ(names(sprites), "bca");
+    map.order.keep(*map.layer);
+    EXPECT_EQ(map.names(), "bca") << "a move";
+    map.order.keep(*map.layer);
+    EXPECT_EQ(map.names(), "bca");
 
     add('d', {5, 29});
-    order.keep(sprites);
-    EXPECT_EQ(names(sprites), "dbca") << "a newcomer";
-    order.keep(sprites);
+    map.order.keep(*map.layer);
+    EXPECT_EQ(map.names(), "dbca") << "a newcomer";
+    map.order.keep(*map.layer);
 
-    std::swap(sprites[0], sprites[3]);
-    order.keep(sprites);
-    EXPECT_EQ(names(sprites), "dbca") << "a sprite out of its place";
+    map.layer->reorderChildren([](std::vector<Ref<Node>>& sprites) {
+        std::swap(sprites[0], sprites[3]);
+        return true;
+    });
+    map.order.keep(*map.layer);
+    EXPECT_EQ(map.names(), "dbca") << "a sprite out of its place";
 
-    order.keep(sprites);
+    map.order.keep(*map.layer);
     things[1]->tile = {5, 40};  // unnoted, as nothing in the game moves an object
-    order.keep(sprites);
-    EXPECT_EQ(names(sprites), "dbca") << "a settled order is not sorted again until something changes";
+    map.order.keep(*map.layer);
+    EXPECT_EQ(map.names(), "dbca") << "a settled order is not sorted again until something changes";
+
+    MapLayer other;
+    other.add('e', {5, 31}, MapObjectType::Furniture);
+    other.add('f', {5, 30}, MapObjectType::Furniture);
+    map.order.keep(*other.layer);
+    EXPECT_EQ(other.names(), "fe") << "another layer";
 }
 
 // People walk among the furniture: their steps alone are followed from what the last sort knew, and whatever else
 // changed in the same frame is followed too.
 TEST(DepthOrder, FollowsPeopleStepByStepAndWhatElseChanged) {
-    std::vector<Ref<Node>> sprites;
+    MapLayer map;
     std::vector<Thing*> things;
-    const auto add = [&](char name, TilePos tile, MapObjectType type) {
-        things.push_back(make<Thing>(type, tile));
-        sprites.push_back(make<GameIsoSprite>(things.back()));
-        sprites.back()->setName({name});
-    };
+    const auto add = [&](char name, TilePos tile, MapObjectType type) { things.push_back(map.add(name, tile, type)); };
     using enum MapObjectType;
     add('a', {5, 30}, Furniture);
     add('p', {5, 31}, Character);
     add('b', {5, 32}, Furniture);
     add('q', {5, 33}, Character);
-    sprites.insert(sprites.begin() + 2, make<Node>());
-    sprites[2]->setName({'x'});
-    DepthOrder order;
-    order.keep(sprites);
-    ASSERT_EQ(names(sprites), "apxbq");
+    map.layer->addChildBelow(make<Node>(), map.layer->getChildren()[2]);
+    map.layer->getChildren()[2]->setName({'x'});
+    map.order.keep(*map.layer);
+    ASSERT_EQ(map.names(), "apxbq");
 
     // The order after each change is the one that a whole sort of the same list gives.
     const auto expectOrder = [&](const char* expected) {
-        std::vector<Ref<Node>> sortedAfresh = sprites;
-        sortByDepth(sortedAfresh);
-        sortByDepth(sortedAfresh);
-        order.keep(sprites);
-        order.keep(sprites);
-        EXPECT_EQ(names(sprites), expected);
-        EXPECT_EQ(names(sprites), names(sortedAfresh));
+        const std::vector<Ref<Node>> sortedAfresh = map.sortedAfresh(2);
+        map.order.keep(*map.layer);
+        map.order.keep(*map.layer);
+        EXPECT_EQ(map.names(), expected);
+        EXPECT_EQ(map.names(), names(sortedAfresh));
     };
     using Goes = std::vector<std::pair<int, TilePos>>;  // which thing, and where to
     const struct {
@@ -191,15 +208,14 @@ TEST(DepthOrder, FollowsPeopleStepByStepAndWhatElseChanged) {
         expectOrder(expected);
     }
     things[1]->stepTo({5, 29});
-    sprites.push_back(make<GameIsoSprite>(make<Thing>(Furniture, TilePos{5, 28})));
-    sprites.back()->setName({'c'});
+    add('c', {5, 28}, Furniture);
     expectOrder("cpxbqa");
 }
 
 // A crowd walks among furniture and walls, a few or many stepping each frame, some twice or back where they were, now
-// and then while a piece is moved: frame after frame the order is the one that a whole sort of the same list gives.
-// On a few tiles everyone stands among everyone; across a wide floor those who step are far apart, with pieces that
-// stay where they are between them.
+// and then while a piece is moved, a sprite comes or goes, or one is put elsewhere in the list: frame after frame the
+// order is the one that a whole sort of the same list gives. On a few tiles everyone stands among everyone; across a
+// wide floor those who step are far apart, with pieces that stay where they are between them.
 TEST(DepthOrder, FollowsACrowdFrameByFrameAsAWholeSortWould) {
     using enum MapObjectType;
     const struct {
@@ -211,25 +227,25 @@ TEST(DepthOrder, FollowsACrowdFrameByFrameAsAWholeSortWould) {
         const auto anyTile = [&] {
             return TilePos{static_cast<int>(chance() % columns), static_cast<int>(chance() % rows)};
         };
-        std::vector<Ref<Node>> sprites;
+        MapLayer map;
         std::vector<Thing*> people, pieces;
         for (int index = 0; index < peopleCount + pieceCount; ++index) {
             const MapObjectType type = index < peopleCount ? Character : std::array{Furniture, Window, Wall}[index % 3];
-            Thing* thing = make<Thing>(type, anyTile());
+            Thing* thing = map.add(static_cast<char>(' ' + index % 90), anyTile(), type);
             (type == Character ? people : pieces).push_back(thing);
-            sprites.push_back(make<GameIsoSprite>(thing));
-            sprites.back()->setName({static_cast<char>(' ' + index % 90)});
         }
-        DepthOrder order;
+        Node& layer = *map.layer;
         for (int frame = 0; frame < 400; ++frame) {
             const int steps =
                 frame % 50 == 0 ? 300 : static_cast<int>(chance() % 6);  // past what the map keeps, now and then
             for (int step = 0; step < steps; ++step) people[chance() % people.size()]->stepTo(anyTile());
             if (frame % 37 == 0) pieces[chance() % pieces.size()]->moveTo(anyTile());
-            std::vector<Ref<Node>> sortedAfresh = sprites;
-            sortByDepth(sortedAfresh);
-            order.keep(sprites);
-            ASSERT_TRUE(std::ranges::equal(sprites, sortedAfresh, {}, &Ref<Node>::get, &Ref<Node>::get))
+            if (frame % 41 == 0) layer.addChild(make<Node>());  // no map sprite, but a place in the list
+            if (frame % 43 == 0) layer.removeChild(layer.getChildren()[chance() % layer.getChildren().size()]);
+            if (frame % 47 == 0) layer.reorderChild(layer.getChildren()[chance() % layer.getChildren().size()], 0);
+            const std::vector<Ref<Node>> sortedAfresh = map.sortedAfresh();
+            map.order.keep(layer);
+            ASSERT_TRUE(std::ranges::equal(layer.getChildren(), sortedAfresh, {}, &Ref<Node>::get, &Ref<Node>::get))
                 << floor << ", frame " << frame;
         }
     }
