@@ -10,6 +10,8 @@ namespace {
 
 using Entry = DepthOrder::Entry;
 
+std::uint32_t asPlace(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
 bool drawnBefore(TilePos a, TilePos b) { return a.y != b.y ? a.y < b.y : b.x < a.x; }
 
 TilePos tilePos(TilePos tile) { return tile; }
@@ -72,15 +74,15 @@ const GameObject* objectOf(const Node& node) {
 }
 
 // Puts the map sprites, whose places in the list are `slots`, in the order of `entries`, from the first entry that
-// came from elsewhere to the last: the entries outside those kept their places.
+// came from elsewhere to the last: the entries outside those kept their places. `before` is room to hold them
+// meanwhile.
 void reorder(std::vector<Ref<Node>>& sprites, const std::vector<std::size_t>& slots, std::vector<Entry>& entries,
-             std::size_t first, std::size_t last) {
-    std::vector<Ref<Node>> before;
-    before.reserve(last - first);
+             std::size_t first, std::size_t last, std::vector<Ref<Node>>& before) {
+    before.clear();
     for (std::size_t index = first; index < last; ++index) before.push_back(std::move(sprites[slots[index]]));
     for (std::size_t index = first; index < last; ++index) {
         sprites[slots[index]] = std::move(before[entries[index].from - first]);
-        entries[index].from = index;
+        entries[index].from = asPlace(index);
     }
 }
 
@@ -103,7 +105,7 @@ void forEachMovedStretch(const std::vector<Entry>& entries, std::size_t first, s
             continue;
         }
         std::size_t end = first, farthest = first;  // the farthest place that an entry of the stretch came from
-        for (; end <= farthest; ++end) farthest = std::max(farthest, entries[end].from);
+        for (; end <= farthest; ++end) farthest = std::max<std::size_t>(farthest, entries[end].from);
         each(first, end);
         first = end;
     }
@@ -134,13 +136,14 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
     std::vector<Entry> entries;
     for (std::size_t slot = 0; slot < sprites.size(); ++slot) {
         if (const GameObject* object = objectOf(*sprites[slot])) {
-            entries.push_back({object, object->getTilePos(), object->getObjectType(), entries.size()});
+            entries.push_back({object, object->getTilePos(), object->getObjectType(), asPlace(entries.size())});
             slots.push_back(slot);
         }
     }
     std::vector<TilePos> swapped;
     if (!order(entries, swapped)) return false;
-    reorder(sprites, slots, entries, 0, entries.size());
+    std::vector<Ref<Node>> before;
+    reorder(sprites, slots, entries, 0, entries.size(), before);
     return true;
 }
 
@@ -180,8 +183,9 @@ bool DepthOrder::keep(std::vector<Ref<Node>>& sprites, bool sameList) {
 
 // Puts back in their new order the sprites of the entries in [first, last) that came from elsewhere.
 void DepthOrder::putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last) {
-    forEachMovedStretch(m_entries, first, last,
-                        [&](std::size_t begin, std::size_t end) { reorder(sprites, m_slots, m_entries, begin, end); });
+    forEachMovedStretch(m_entries, first, last, [&](std::size_t begin, std::size_t end) {
+        reorder(sprites, m_slots, m_entries, begin, end, m_moving);
+    });
 }
 
 void DepthOrder::gather(const std::vector<Ref<Node>>& sprites) {
@@ -189,7 +193,7 @@ void DepthOrder::gather(const std::vector<Ref<Node>>& sprites) {
     m_entries.clear();
     for (std::size_t slot = 0; slot < sprites.size(); ++slot) {
         if (const GameObject* object = objectOf(*sprites[slot])) {
-            m_entries.push_back({object, object->getTilePos(), object->getObjectType(), m_entries.size()});
+            m_entries.push_back({object, object->getTilePos(), object->getObjectType(), asPlace(m_entries.size())});
             m_slots.push_back(slot);
         }
     }
@@ -214,7 +218,8 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
         const auto found = std::find_if(begin, end, isWho);
         return found == end || std::find_if(std::next(found), end, isWho) != end ? m_entries.end() : found;
     };
-    std::vector<GameIsoSprite::Step> movers;  // each who stepped once, from where the last sort found them
+    std::vector<GameIsoSprite::Step>& movers = m_movers;  // each who stepped once, from where the last sort found them
+    movers.clear();
     for (unsigned count = first; count != last; ++count) {
         const GameIsoSprite::Step& step = GameIsoSprite::stepAt(count);
         if (std::ranges::any_of(movers, [&](const auto& mover) { return mover.who == step.who; })) continue;
@@ -227,7 +232,8 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
     const auto before = [](const Entry& a, const Entry& b) {
         return drawnBefore(a.tile, b.tile) || (a.tile == b.tile && a.from < b.from);
     };
-    std::vector<TilePos> runs = m_swappedTiles;
+    std::vector<TilePos>& runs = m_runs;
+    runs = m_swappedTiles;
     m_followed.clear();
     const auto follow = [&](auto begin, auto end) {
         m_followed.emplace_back(begin - m_entries.begin(), end - m_entries.begin());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/core/GameIsoSprite.h"
 #include "game/map/GameObject.h"
 
 /// True when the first object is drawn before the second.
@@ -27,12 +28,13 @@ public:
     /// Puts the layer's children in order; true when it changed the order.
     bool keep(Node& layer);
 
-    // A map sprite as the last sort found it, with where its object stands and what it is.
+    // A map sprite as the last sort found it, with where its object stands and what it is. A walker's step moves
+    // dozens of them by one place, so they are kept small.
     struct Entry {
         const GameObject* object;
         TilePos tile;
         MapObjectType type;
-        std::size_t from;  // its place among the map sprites before this sort
+        std::uint32_t from;  // its place among the map sprites before this sort
     };
 
 private:
@@ -50,7 +52,11 @@ private:
     std::vector<Entry> m_entries;         // the map sprites, in the order of m_slots
     std::vector<TilePos> m_swappedTiles;  // the runs on one tile where the last sort's pass swapped neighbours
     std::vector<Stretch> m_followed;      // where following the steps moved entries: nothing moved outside them
-    bool m_settled = false;               // the last sort left the order as it was
-    unsigned m_mapChanges = 0;            // the map's counts of changes and of steps at that sort
+    // Room that each sort uses anew.
+    std::vector<GameIsoSprite::Step> m_movers;
+    std::vector<TilePos> m_runs;
+    std::vector<Ref<Node>> m_moving;
+    bool m_settled = false;     // the last sort left the order as it was
+    unsigned m_mapChanges = 0;  // the map's counts of changes and of steps at that sort
     unsigned m_steps = 0;
 };
