@@ -78,11 +78,13 @@ public:
         while (m_parent[key] != key) key = m_parent[key] = m_parent[m_parent[key]];
         return key;
     }
-    void join(int a, int b) {
-        a = find(a), b = find(b);
-        if (a == b) return;
-        m_parent[a] = b;
-        m_touched.push_back(a);
+    // Joins the set whose root is `root` to the one of `key`, and answers the root of both.
+    int joinRoot(int root, int key) {
+        const int other = find(key);
+        if (other == root) return root;
+        m_parent[root] = other;
+        m_touched.push_back(root);
+        return other;
     }
     void forget() {
         for (int key : m_touched) m_parent[key] = key;
@@ -166,10 +168,12 @@ bool AStar::mayReach(std::span<const TilePos> opened) const {
     static Joins joins;
     // Within a region every step is taken already: only the unwalkable tiles that may be entered or left add ways.
     const auto addWaysOf = [&](TilePos tile) {
-        if (node(tile).walkable) return;
+        const AStarNode& here = node(tile);
+        if (here.walkable) return;
+        int root = joins.find(keyOf(tile));
         forEachNeighbour(tile, [&](TilePos next) {
-            if (isPassable(next) && isStepAllowed(node(tile), node(next), tile, next))
-                joins.join(keyOf(tile), keyOf(next));
+            if (isPassable(next) && isStepAllowed(here, node(next), tile, next))
+                root = joins.joinRoot(root, keyOf(next));
         });
     };
     addWaysOf(m_start);
