@@ -218,13 +218,14 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
         const auto found = std::find_if(begin, end, isWho);
         return found == end || std::find_if(std::next(found), end, isWho) != end ? m_entries.end() : found;
     };
-    std::vector<GameIsoSprite::Step>& movers = m_movers;  // each who stepped once, from where the last sort found them
+    std::vector<Mover>& movers = m_movers;  // each who stepped once, from where the last sort found them
     movers.clear();
     for (unsigned count = first; count != last; ++count) {
         const GameIsoSprite::Step& step = GameIsoSprite::stepAt(count);
-        if (std::ranges::any_of(movers, [&](const auto& mover) { return mover.who == step.who; })) continue;
-        if (placeOf(step) == m_entries.end()) return false;
-        movers.push_back(step);
+        if (std::ranges::any_of(movers, [&](const Mover& mover) { return mover.step.who == step.who; })) continue;
+        const auto at = placeOf(step);
+        if (at == m_entries.end()) return false;
+        movers.push_back({step, static_cast<std::size_t>(at - m_entries.begin())});
     }
     // One by one, each goes where a stable sort puts it, past those between its old place and its new one only:
     // among those on its tile by the place it had. Those it passes stay in that order, so each next one finds its
@@ -238,22 +239,32 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
     const auto follow = [&](auto begin, auto end) {
         m_followed.emplace_back(begin - m_entries.begin(), end - m_entries.begin());
     };
-    for (const GameIsoSprite::Step& mover : movers) {
-        const auto at = placeOf(mover);
+    // Each who moves shifts those it passes by one place, the next movers among them.
+    const auto shift = [&](std::size_t next, std::size_t first, std::size_t last, bool onwards) {
+        for (; next < movers.size(); ++next) {
+            std::size_t& place = movers[next].at;
+            if (place >= first && place < last) onwards ? ++place : --place;
+        }
+    };
+    for (std::size_t index = 0; index < movers.size(); ++index) {
+        const Mover& mover = movers[index];
+        const auto at = m_entries.begin() + static_cast<std::ptrdiff_t>(mover.at);
         Entry entry = *at;
         entry.tile = entry.object->getTilePos();
-        runs.push_back(mover.from);
+        runs.push_back(mover.step.from);
         runs.push_back(entry.tile);
         if (before(entry, *at)) {
             const auto to = std::lower_bound(m_entries.begin(), at, entry, before);
             std::rotate(to, at, std::next(at));
             *to = entry;
             follow(to, std::next(at));
+            shift(index + 1, to - m_entries.begin(), mover.at, true);
         } else {
             const auto to = std::lower_bound(std::next(at), m_entries.end(), entry, before);
             std::rotate(at, std::next(at), to);
             to[-1] = entry;
             follow(at, to);
+            shift(index + 1, mover.at + 1, to - m_entries.begin(), false);
         }
     }
 

@@ -39,6 +39,11 @@ public:
 
 private:
     using Stretch = std::pair<std::size_t, std::size_t>;  // of places in m_entries, from the first to past the last
+    // One who stepped, and the place of its entry.
+    struct Mover {
+        GameIsoSprite::Step step;
+        std::size_t at;
+    };
 
     bool keep(std::vector<Ref<Node>>& sprites, bool sameList);
     void gather(const std::vector<Ref<Node>>& sprites);
@@ -53,7 +58,7 @@ private:
     std::vector<TilePos> m_swappedTiles;  // the runs on one tile where the last sort's pass swapped neighbours
     std::vector<Stretch> m_followed;      // where following the steps moved entries: nothing moved outside them
     // Room that each sort uses anew.
-    std::vector<GameIsoSprite::Step> m_movers;
+    std::vector<Mover> m_movers;
     std::vector<TilePos> m_runs;
     std::vector<Ref<Node>> m_moving;
     bool m_settled = false;     // the last sort left the order as it was
