@@ -149,10 +149,11 @@ bool sortByDepth(std::vector<Ref<Node>>& sprites) {
 
 bool DepthOrder::keep(Node& layer) {
     // The layer counts the changes to its list of children, among them the reorders made here.
-    const bool sameList = m_layer.get() == &layer && m_listChanges == layer.childListChanges();
+    const bool sameLayer = m_layer.get() == &layer;
+    const bool sameList = sameLayer && m_listChanges == layer.childListChanges();
     const bool changed =
         layer.reorderChildren([&](std::vector<Ref<Node>>& sprites) { return keep(sprites, sameList); });
-    m_layer = &layer;
+    if (!sameLayer) m_layer = &layer;
     m_listChanges = layer.childListChanges();
     return changed;
 }
