@@ -62,6 +62,9 @@ bool isStepAllowed(const AStarNode& here, const AStarNode& there, TilePos from, 
     return (to.y == from.y - 1 && here.door) || (to.y == from.y + 1 && there.door);
 }
 
+// A tile is entered where it is walkable, or by the one whom it was opened for.
+bool isEnterable(const AStarNode& tile, int id) { return tile.walkable || (id >= 0 && tile.occupant == id); }
+
 template <class Visit>
 void forEachNeighbour(TilePos tile, Visit visit) {
     for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
@@ -194,13 +197,6 @@ void AStar::ClearOccupideTile(int x, int y, int id) {
     if (isOnMap({x, y}) && node({x, y}).occupant == id) node({x, y}).occupant = AStarNode::kNobody;
 }
 
-bool AStar::canStep(TilePos from, TilePos to, int id) const {
-    if (!isOnMap(to)) return false;
-    const AStarNode& there = node(to);
-    if (!there.walkable && (id < 0 || there.occupant != id)) return false;
-    return isStepAllowed(node(from), there, from, to);
-}
-
 std::optional<AStar::Path> AStar::getSolve(int id) const {
     if (!isOnMap(m_start) || !isOnMap(m_goal)) return std::nullopt;
     if (m_start == m_goal) return Path{m_start, m_start};
@@ -213,10 +209,15 @@ std::optional<AStar::Path> AStar::getSolve(int id) const {
     reached.mark(indexOf(m_start), indexOf(m_start));
     for (std::size_t head = 0; head < queue.size() && !reached.has(goal); ++head) {
         const TilePos tile = queue[head];
+        const int from = indexOf(tile);
+        const AStarNode& here = (*m_grid)[from];
         for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
             const TilePos next{tile.x + step.x, tile.y + step.y};
-            if (!canStep(tile, next, id) || reached.has(indexOf(next))) continue;
-            reached.mark(indexOf(next), indexOf(tile));
+            if (!isOnMap(next)) continue;
+            const int to = indexOf(next);
+            const AStarNode& there = (*m_grid)[to];
+            if (!isEnterable(there, id) || reached.has(to) || !isStepAllowed(here, there, tile, next)) continue;
+            reached.mark(to, from);
             queue.push_back(next);
         }
     }

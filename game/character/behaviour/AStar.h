@@ -51,7 +51,6 @@ public:
 
 private:
     AStarNode& node(TilePos tile) const { return (*m_grid)[indexOf(tile)]; }
-    bool canStep(TilePos from, TilePos to, int id) const;
 
     Grid* m_grid = nullptr;
     const Regions* m_regions = nullptr;
