@@ -195,7 +195,7 @@ void Node::transform() {
     target.usePlacing(m_placing);
 }
 
-void Node::noteShown() const {
+void Node::noteShown() {
     m_shown.clear();
     m_shownBehind = 0;
     // Those of negative z before the first of z 0 or more come before the node, even where an owner's order put

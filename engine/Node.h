@@ -133,12 +133,19 @@ public:
         return changed;
     }
     // The visible children, in the order of getChildren(), each with its place there, found without reading the
-    // hidden ones: a crowd's scene holds hundreds of hidden balloons. The list is the one that drawing keeps, so
-    // `each` leaves the children and their visibility as they are.
+    // hidden ones while the children stand as they were last drawn: a crowd's scene holds hundreds of hidden balloons.
+    // The list is the one that drawing keeps, so `each` leaves the children and their visibility as they are. After a
+    // change they are all read, and the list is left to the drawing, which may be under way: a node drawn may ask this
+    // of its parent.
     template <class Each>
     void forEachVisibleChild(Each&& each) const {
-        if (!m_shownKnown) noteShown();
-        for (const Shown& shown : m_shown) each(*shown.node, shown.at);
+        if (m_shownKnown) {
+            for (const Shown& shown : m_shown) each(*shown.node, shown.at);
+            return;
+        }
+        for (std::size_t at = 0; at < m_children.size(); ++at) {
+            if (m_children[at]->m_visible) each(*m_children[at], at);
+        }
     }
     // Counts the changes to the list of children: one comes, goes or moves, or a child takes another tag. Whoever
     // keeps something found among the children compares this count with the one that it saw, rather than the list.
@@ -250,7 +257,7 @@ private:
         m_shownKnown = false;
         ++m_childListChanges;
     }
-    void noteShown() const;
+    void noteShown();
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
     // The visit of a node that shows children, or of one under a placing that the renderer holds, which the drawing
     // may overwrite; `outer` is the parent's placing.
@@ -266,14 +273,14 @@ private:
     // the fields of its kind. A hidden child is left without reading any line of it.
     Color m_color;
     bool m_visible = true;
-    mutable bool m_shownKnown = false;  // m_shown holds for the children as they are
+    bool m_shownKnown = false;  // m_shown holds for the children as they are
     mutable bool m_toParentKnown = false;
     bool m_relativeAnchor = true;
-    mutable std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
+    std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
     // The stamp of the placing that the node was last drawn under, none after a change of what places the node in
     // its parent; m_placing is the one that it drew its own under.
     Placing::Stamp m_placedUnder = Placing::kNone;
-    mutable std::vector<Shown> m_shown;  // the children that draw, in drawing order
+    std::vector<Shown> m_shown;  // the children that draw, in drawing order
     int m_z = 0;
     Placing m_placing;
 

@@ -181,6 +181,12 @@ TEST(Placing, AChangeMadeWhileDrawingShowsInTheRestOfTheSameDrawing) {
         {"a later sibling hidden", hideC, 0, "b p m d"},
         {"a later sibling hidden, from behind the parent", hideC, -1, "b m p d"},
         {"a hidden one shown", [](Node& parent) { parent.childByTag(5)->setVisible(true); }, 0, "b p m c d h"},
+        {"a hidden one shown, and then the visible children asked for",
+         [](Node& parent) {
+             parent.childByTag(5)->setVisible(true);
+             parent.forEachVisibleChild([](Node&, std::size_t) {});
+         },
+         0, "b p m c d h"},
         {"one added after the rest",
          [](Node& parent) {
              Node* added = make<Node>();
