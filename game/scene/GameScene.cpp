@@ -112,6 +112,13 @@ void addControlBoxes(const Node& node, const Transform& toWorld, std::vector<Rec
 // transform, so nothing it could be measured by has any size.
 bool drawsNothing(const Node& node) { return node.getChildren().empty() && node.getContentSize() == Size{}; }
 
+// In their order, found without reading the hidden ones: a crowd leaves hundreds of hidden balloons on the scene.
+std::vector<Node*> visibleChildren(const Node& node) {
+    std::vector<Node*> shown;
+    node.forEachVisibleChild([&](Node& child, std::size_t) { shown.push_back(&child); });
+    return shown;
+}
+
 // What lies over the map, which its balloons keep clear of: the controls of the HUDs under every popup, and the
 // windows open over it.
 struct OverTheMap {
@@ -170,9 +177,7 @@ OverTheMap overTheMap(const GameScene& scene) {
     // The screen that the popup state opened, whose tag it gives; none while one plays.
     const std::optional<int> stateTag = isPlayState(state) ? std::nullopt : std::optional(tagOf(state));
     const Transform sceneToWorld = scene.nodeToWorld();
-    std::vector<Node*> shown;  // without reading the hidden ones, as the crowd's balloons are
-    scene.forEachVisibleChild([&](Node& child, std::size_t) { shown.push_back(&child); });
-    for (Node* child : shown) {
+    for (Node* child : visibleChildren(scene)) {
         if (child == scene.getLayerMap() || drawsNothing(*child)) continue;
         // As windowBoxOf, with whether it is a screen of the map asked once.
         const bool ofTheMap = isScreenOfTheMap(*child);
@@ -286,10 +291,10 @@ std::vector<Node*> hudPiecesCut(const GameScene& scene, const Node& shade) {
     const Node* frontOfTheLayer = childHolding(scene, &front);
     const bool inPlay = mapPlaysIn(ZamUtility::getGamePopupState());
     std::vector<HudPiece> pieces;
-    const auto& children = scene.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const std::vector<Node*> shown = visibleChildren(scene);
+    for (auto child = shown.rbegin(); child != shown.rend(); ++child) {
         Node& screen = **child;
-        if (!screen.isVisible() || drawsNothing(screen)) continue;
+        if (drawsNothing(screen)) continue;
         const bool ofTheMap = isScreenOfTheMap(screen);
         const bool holdsTheFront = &screen == frontOfTheLayer;
         if (holdsTheFront && !ofTheMap) {
@@ -555,7 +560,7 @@ void GameScene::putAwayOtherShades(const Node* window) {
             return;
         }
         if (depth == kDeepest) return;
-        for (const Ref<Node>& child : node.getChildren()) self(self, *child, depth + 1);
+        for (Node* child : visibleChildren(node)) self(self, *child, depth + 1);
     };
     gather(gather, getParent() ? *getParent() : *this, 0);
     std::erase(shades, m_windowShade.get());
