@@ -28,11 +28,15 @@ Node::~Node() {
 void Node::setVisible(bool visible) {
     if (visible == m_visible) return;
     if (m_parent) m_parent->m_shownKnown = false;
+    tellKeeper();
     m_visible = visible;
     ++m_changes;
 }
 
-void Node::setOpacity(int opacity) { m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
+void Node::setOpacity(int opacity) {
+    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque));
+    tellKeeper();
+}
 
 void Node::addChild(Node* child) {
     if (child) addChild(child, child->m_z, child->m_tag);

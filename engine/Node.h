@@ -96,7 +96,10 @@ public:
     int getOpacity() const { return m_color.a; }
     virtual void setOpacity(int opacity);
     Color getColor() const { return {m_color.r, m_color.g, m_color.b}; }
-    virtual void setColor(Color color) { m_color = {color.r, color.g, color.b, m_color.a}; }
+    virtual void setColor(Color color) {
+        m_color = {color.r, color.g, color.b, m_color.a};
+        tellKeeper();
+    }
     int getTag() const { return m_tag; }
     void setTag(Number tag) {
         m_tag = tag;
@@ -231,7 +234,20 @@ public:
 protected:
     Color tint() const { return m_color; }  // with the opacity as alpha
     // For a kind of node whose own looks count among the changes (see changeCount).
-    void noteChange() { ++m_changes; }
+    void noteChange() {
+        ++m_changes;
+        tellKeeper();
+    }
+    // For a change of what the node draws that changeCount() does not count, such as its tint.
+    void tellKeeper() {
+        if (m_parentKeepsDrawing) m_parent->m_keptDrawingHolds = false;
+    }
+    // For a kind of node that keeps what its children drew, to hand it over again while none of them changes (see
+    // SpriteBatch): from now on each child tells it of each change to what the child draws, by clearing the mark
+    // below. Only a child that shows no children of its own can tell it all.
+    void keepDrawingOfChildren() { m_keepsDrawing = true; }
+    bool keptDrawingHolds() const { return m_keptDrawingHolds; }
+    void holdKeptDrawing(bool holds) { m_keptDrawingHolds = holds; }
 
 private:
     // A child that draws, with its place among the children.
@@ -247,15 +263,18 @@ private:
         m_toParentKnown = false;
         m_placedUnder = Placing::kNone;
         ++m_changes;
+        tellKeeper();
     }
     void setParent(Node* parent) {
         m_parent = parent;
+        m_parentKeepsDrawing = parent && parent->m_keepsDrawing;
         ++m_changes;
     }
     void insertByZ(Node* child);
     void childrenChanged() {
         m_shownKnown = false;
         ++m_childListChanges;
+        tellKeeper();
     }
     void noteShown();
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
@@ -275,8 +294,8 @@ private:
     bool m_visible = true;
     bool m_shownKnown = false;  // m_shown holds for the children as they are
     mutable bool m_toParentKnown = false;
-    bool m_relativeAnchor = true;
-    std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
+    bool m_parentKeepsDrawing = false;  // the parent keeps what this node draws (see keepDrawingOfChildren)
+    std::uint32_t m_shownBehind = 0;    // how many of m_shown come before the node itself
     // The stamp of the placing that the node was last drawn under, none after a change of what places the node in
     // its parent; m_placing is the one that it drew its own under.
     Placing::Stamp m_placedUnder = Placing::kNone;
@@ -288,6 +307,10 @@ private:
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
     bool m_running = false;
+    // Read where the placement is worked out anew, which reads this line too.
+    bool m_relativeAnchor = true;
+    bool m_keepsDrawing = false;
+    bool m_keptDrawingHolds = false;       // cleared by a child's change, where the node keeps what its children drew
     int m_childrenZAtMost = 0;             // no child's z is above it; kept by insertByZ
     mutable Transform m_toParent;          // holds for the placement below while m_toParentKnown
     std::uint32_t m_childListChanges = 0;  // in the room that the placement leaves before the children

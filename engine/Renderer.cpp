@@ -75,12 +75,14 @@ void Renderer::rehearse(const std::function<void()>& paint, const Watcher& watch
 }
 
 void Renderer::pushScissor(const Rect& pixels) {
+    spoilKeeping();
     m_scissors.push_back(m_scissors.back().intersection(pixels));
     noteScissor();
     applyScissor();
 }
 
 void Renderer::popScissor() {
+    spoilKeeping();
     if (m_scissors.size() > 1) m_scissors.pop_back();
     noteScissor();
     applyScissor();
@@ -111,6 +113,7 @@ void Renderer::applyScissor() {
 }
 
 void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend) {
+    spoilKeeping();
     if (!m_rasterising) return;
     PreparedQuad quad;
     prepareQuad(texture, source, target, color, blend, quad);
@@ -188,6 +191,7 @@ void Renderer::drawFan(Texture* texture, std::span<const Vertex> vertices, Color
 
 void Renderer::addFan(Texture* texture, std::span<const Vertex> vertices, const Transform& matrix, Color color,
                       Blend blend) {
+    spoilKeeping();
     if (!m_rasterising || color.a == 0 || m_scissors.back().empty()) return;
     if (!upload(texture)) return;
 

@@ -79,8 +79,27 @@ public:
     void prepareQuad(Texture* texture, const Rect& source, const Rect& target, Color color, Blend blend,
                      PreparedQuad& into) const;
     void drawPrepared(PreparedQuad& quad) {
+        spoilKeeping();
         if (m_rasterising && quad.shown) handOver(quad);
     }
+    // drawPrepared for a quad that its node keeps where it is, unchanged, until the node changes: one that a batch
+    // may keep to hand over again.
+    void drawKept(PreparedQuad& quad) {
+        if (m_keeping) m_keeping->push_back(&quad);
+        if (m_rasterising && quad.shown) handOver(quad);
+    }
+    // Notes in `into` each quad handed over by drawKept from now on, until stopKeeping(), which tells whether nothing
+    // else was drawn meanwhile and no scissor set: whether handing the same quads over again draws the same.
+    void keepDrawn(std::vector<PreparedQuad*>& into) {
+        into.clear();
+        m_keeping = &into;
+        m_keptAll = true;
+    }
+    bool stopKeeping() {
+        m_keeping = nullptr;
+        return m_keptAll;
+    }
+    bool isKeeping() const { return m_keeping != nullptr; }
 
     // The rest is for the platform and for tools.
 
@@ -116,6 +135,9 @@ private:
     // Whether the device holds the texture now; uploads it if need be.
     bool upload(Texture* texture);
     void handOver(PreparedQuad& quad);
+    void spoilKeeping() {
+        if (m_keeping) m_keptAll = false;
+    }
     void hold(const Placing& placing) {
         m_held = placing;
         m_current = &m_held;
@@ -141,6 +163,8 @@ private:
     Placing::Stamp m_scissorStamp = Placing::kNone;
     Watcher m_watcher;
     bool m_rasterising = false;
+    bool m_keptAll = false;
+    std::vector<PreparedQuad*>* m_keeping = nullptr;
 };
 
 namespace detail {

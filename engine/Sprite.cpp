@@ -139,7 +139,7 @@ void Sprite::draw() {
     // The tint is compared, not followed, as kinds of sprite set their colour and opacity their own ways.
     if (m_quadKnown && m_quadMatrix == setting.matrix && m_quadScissor == setting.scissor &&
         std::bit_cast<std::uint32_t>(m_quadTint) == std::bit_cast<std::uint32_t>(tint())) {
-        target.drawPrepared(*m_quad);
+        target.drawKept(*m_quad);
         return;
     }
     drawAnew(target);
@@ -153,7 +153,7 @@ void Sprite::drawAnew(Renderer& target) {
     const Renderer::Setting setting = target.setting();
     m_quadMatrix = setting.matrix;
     m_quadScissor = setting.scissor;
-    target.drawPrepared(*m_quad);
+    target.drawKept(*m_quad);
 }
 
 void Sprite::prepareQuad(PreparedQuad& into) const {
@@ -163,6 +163,28 @@ void Sprite::prepareQuad(PreparedQuad& into) const {
 SpriteBatch* SpriteBatch::fromFile(const std::string& name) {
     Texture* texture = textureCache().load(name);
     return texture ? make<SpriteBatch>(texture) : nullptr;
+}
+
+void SpriteBatch::visit() {
+    if (!isVisible()) return;
+    Renderer& target = renderer();
+    const Renderer::Setting setting = target.setting();
+    const Drawn now{setting.matrix, setting.scissor, target.isRasterising(), changeCount(), childListChanges()};
+    // A watcher is told of each node, and a batch inside one that is keeping is kept with it.
+    const bool keeps = !target.isWatched() && !target.isKeeping();
+    if (keeps && keptDrawingHolds() && now == m_drawnUnder) {
+        for (PreparedQuad* quad : m_drawn) target.drawKept(*quad);
+        return;
+    }
+    // A child that changes while it draws clears the mark again.
+    holdKeptDrawing(keeps);
+    if (keeps) target.keepDrawn(m_drawn);
+    Node::visit();
+    if (!keeps) return;
+    bool holds = target.stopKeeping() && changeCount() == now.changes && childListChanges() == now.childListChanges;
+    forEachVisibleChild([&](const Node& child, std::size_t) { holds = holds && child.getChildren().empty(); });
+    holdKeptDrawing(holds && keptDrawingHolds());
+    m_drawnUnder = now;
 }
 
 }  // namespace engine

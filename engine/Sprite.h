@@ -89,6 +89,7 @@ public:
     void setBlend(Blend blend) {
         m_blend = blend;
         m_quadKnown = false;
+        tellKeeper();
     }
 
     // Hands the renderer the quad that it handed it last while the sprite looks the same under the same matrix and
@@ -119,17 +120,32 @@ private:
     std::unique_ptr<PreparedQuad> m_quad;
 };
 
-// The parent of sprites that share one texture, which the renderer then draws in one go.
+// The parent of sprites that share one texture, which the renderer then draws in one go. Its children are sprites
+// that draw their pictures and nothing else, with no children of their own: a map's sheet of tiles, which stands still
+// while a crowd walks over it. So the batch hands the renderer again what they handed it last, without visiting them,
+// while none of them changes and the batch is drawn as it was then, under the same matrix and scissor.
 class SpriteBatch : public Node {
 public:
-    explicit SpriteBatch(Texture* texture) : m_texture(texture) {}
+    explicit SpriteBatch(Texture* texture) : m_texture(texture) { keepDrawingOfChildren(); }
     // Autoreleased; null when the picture is missing.
     static SpriteBatch* fromFile(const std::string& name);
 
     Texture* getTexture() const { return m_texture; }
 
+    void visit() override;
+
 private:
+    // What the kept drawing was made under; it holds for a visit under the same.
+    struct Drawn {
+        Placing::Stamp matrix = Placing::kNone, scissor = Placing::kNone;  // the batch's parent's, as Renderer::Setting
+        bool rasterised = false;                          // a pass that does not rasterise hands nothing over
+        std::uint32_t changes = 0, childListChanges = 0;  // the batch's own
+        bool operator==(const Drawn&) const = default;
+    };
+
     Ref<Texture> m_texture;
+    Drawn m_drawnUnder;
+    std::vector<PreparedQuad*> m_drawn;  // what the children handed over, in order
 };
 
 }  // namespace engine

@@ -449,5 +449,145 @@ TEST_F(Drawing, ASpriteDrawnFrameAfterFrameDrawsWhatOneMadeAnewDraws) {
     }
 }
 
+// A sprite that counts how often it is drawn, and draws as any sprite does.
+class CountedSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+    void draw() override {
+        ++drawings;
+        Sprite::draw();
+    }
+    int drawings = 0;
+};
+
+// A batch hands the renderer again what its sprites handed it last, without visiting them, while none of them
+// changes: drawn frame after frame through changes to the sprites, to the batch, to its parent and to the scissor,
+// with passes that do not rasterise in between, it draws what a batch made anew draws, and its sprites are drawn
+// again only after a change.
+TEST_F(Drawing, ABatchDrawnFrameAfterFrameDrawsWhatOneMadeAnewDraws) {
+    Texture* const pictures[] = {make<Texture>(quarters()), make<Texture>(halves()),
+                                 make<Texture>(square(kGreen, 20, 5))};
+    const Size surface{160, 120};
+    const auto background = [&] {
+        auto* grey = make<Sprite>();
+        grey->setTextureRect({{}, surface});
+        grey->setColor({90, 90, 90});
+        grey->setAnchorPoint({});
+        return grey;
+    };
+    const Ref<Node> root = make<Node>();
+    root->addChild(background(), -1);
+    auto* const batch = make<SpriteBatch>(pictures[0]);
+    root->addChild(batch);
+    auto* const counted = make<CountedSprite>(pictures[2]);
+    batch->addChild(counted);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> share(0, 1);
+    const auto anyByte = [&] { return static_cast<std::uint8_t>(random() % 256); };
+    const auto anywhere = [&] { return Point{share(random) * surface.width, share(random) * surface.height}; };
+    const auto addSprite = [&] {
+        auto* sprite = make<Sprite>(pictures[random() % std::size(pictures)]);
+        sprite->setTextureRect(
+            {share(random) * 20, share(random) * 20, 8 + share(random) * 12, 8 + share(random) * 12});
+        sprite->setPosition(anywhere());
+        batch->addChild(sprite, static_cast<int>(random() % 3));
+    };
+    for (int i = 0; i < 12; ++i) addSprite();
+    const Rect scissor{0, 0, 200, 140};  // in pixels, over a part of the sprites
+    bool scissored = false;
+    const auto draw = [&](Node& node) {
+        return renderer().paintImage(surface, kBlack, [&] {
+            if (scissored) renderer().pushScissor(scissor);
+            node.visit();
+            if (scissored) renderer().popScissor();
+        });
+    };
+    const auto twinOf = [](const Sprite& sprite) {
+        auto* twin = make<Sprite>(sprite.getTexture(), sprite.getTextureRect());
+        twin->setPosition(sprite.getPosition());
+        twin->setScale(sprite.getScale());
+        twin->setFlipX(sprite.isFlipX());
+        twin->setBlend(sprite.getBlend());
+        twin->setColor(sprite.getColor());
+        twin->setOpacity(sprite.getOpacity());
+        twin->setVisible(sprite.isVisible());
+        return twin;
+    };
+    Weak<Sprite> parentOfOne;
+    int keptFrames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const auto& sprites = batch->getChildren();
+        auto& sprite = static_cast<Sprite&>(*sprites[random() % sprites.size()]);
+        bool changed = true;
+        switch (random() % 24) {
+            case 0: sprite.setPosition(anywhere()); break;
+            case 1: sprite.setScale(0.5f + share(random)); break;
+            case 2:
+                // The counted one stays in sight, to tell when the batch draws its sprites again.
+                changed = &sprite != counted;
+                if (changed) sprite.setVisible(!sprite.isVisible());
+                break;
+            case 3: sprite.setColor({anyByte(), anyByte(), anyByte()}); break;
+            case 4: sprite.setOpacity(static_cast<int>(random() % 3) * 127); break;
+            case 5:
+                sprite.setTextureRect({{share(random) * 20, share(random) * 20}, sprite.getTextureRect().size()});
+                break;
+            case 6: sprite.setFlipX(!sprite.isFlipX()); break;
+            case 7: sprite.setBlend(sprite.getBlend() == Blend::Normal ? Blend::Additive : Blend::Normal); break;
+            case 8: sprite.setTexture(pictures[random() % std::size(pictures)]); break;
+            case 9: addSprite(); break;
+            case 10:
+                changed = &sprite != counted;
+                if (changed) batch->removeChild(&sprite);
+                break;
+            case 11: batch->reorderChild(&sprite, static_cast<int>(random() % 3)); break;
+            case 12: batch->setPosition(anywhere() * 0.2f); break;
+            case 13: root->setScale(0.8f + share(random) * 0.4f); break;
+            case 14: scissored = !scissored; break;
+            case 15:
+                // A sprite that is given a child of its own, drawn with it, until it is taken away again.
+                if (parentOfOne) {
+                    parentOfOne->removeAllChildren();
+                    parentOfOne = nullptr;
+                } else {
+                    sprite.addChild(twinOf(sprite));
+                    parentOfOne = &sprite;
+                }
+                break;
+            case 16:
+                changed = parentOfOne;
+                if (changed) parentOfOne->getChildren().front()->setPosition(anywhere() * 0.1f);
+                break;
+            case 17: renderer().rehearse([&] { root->visit(); }); break;
+            default: changed = false;  // a frame in which nothing changes
+        }
+        const Ref<Node> twinRoot = make<Node>();
+        twinRoot->setScale(root->getScale());
+        twinRoot->addChild(background(), -1);
+        auto* const twinBatch = make<Node>();
+        twinBatch->setPosition(batch->getPosition());
+        twinRoot->addChild(twinBatch);
+        for (const Ref<Node>& child : batch->getChildren()) {
+            auto* twin = twinOf(static_cast<Sprite&>(*child));
+            for (const Ref<Node>& grandchild : child->getChildren())
+                twin->addChild(twinOf(static_cast<Sprite&>(*grandchild)));
+            twinBatch->addChild(twin, child->getZOrder());
+        }
+        // Only sprites without children of their own can tell the batch of every change.
+        const bool keepable = std::ranges::all_of(batch->getChildren(), [](const Ref<Node>& child) {
+            return !child->isVisible() || child->getChildren().empty();
+        });
+        const int drawingsBefore = counted->drawings;
+        const Image drawn = draw(*root), drawnAnew = draw(*twinRoot);
+        ASSERT_EQ(drawn.rgba, drawnAnew.rgba) << "frame " << frame;
+        if (changed && &sprite == counted) EXPECT_GT(counted->drawings, drawingsBefore) << "frame " << frame;
+        if (!changed && keepable && frame > 0) {
+            EXPECT_EQ(counted->drawings, drawingsBefore) << "frame " << frame;
+            ++keptFrames;
+        }
+    }
+    EXPECT_GT(keptFrames, 50);
+}
+
 }  // namespace
 }  // namespace engine
