@@ -449,6 +449,28 @@ TEST_F(LaidOutBalloons, WhatTheLayoutIsNotToldOfMovesTheBalloonAsMuch) {
     }
 }
 
+// A balloon whose first part goes for good is measured by the parts that are left, though nothing else changed; and
+// a part that goes between two layouts is passed over when the owner steps.
+TEST_F(LaidOutBalloons, ABalloonThatLosesAPartGoesOnWithThoseLeft) {
+    layout.arrange();
+    EXPECT_EQ(line->getPosition(), kHome + kLine + kInward);
+    bubble->removeFromParent();
+    bubble = nullptr;
+    layout.arrange();
+    // The line alone spans 600 to 640 of the window: 3 too far, which makes 1.5 points on the zoomed map.
+    constexpr Point kLineInward{-1.5, 0};
+    EXPECT_EQ(line->getPosition(), kHome + kLine + kLineInward);
+
+    {
+        const Ref<Node> passing = makeRef<Node>();
+        map->addChild(passing);
+        layout.place(owner, passing, kHome);
+        passing->removeFromParent();
+    }
+    layout.move(owner, kStep);
+    EXPECT_EQ(line->getPosition(), kHome + kLine + kLineInward + kStep);
+}
+
 TEST_F(LaidOutBalloons, WhereOnlyAControlHasComeOrGoneTheBalloonsMoveAgain) {
     layout.arrange();
     const Rect alone = bubble->worldBox();

@@ -1145,7 +1145,7 @@ BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) 
         found = balloon.parts.insert(found, Part{.raw = part, .picture = asKind<Sprite>(*part), .node = part});
     found->home = home;
     tell(balloon);
-    applyMove({&*found, 1}, balloon.move);
+    applyMove({&*found, 1}, balloon.move, true);
     return *found;
 }
 
@@ -1161,6 +1161,7 @@ void BalloonLayout::hangOver(Node* owner, Node* figure) {
     if (!owner) return;
     Balloon& balloon = balloonOf(owner);
     balloon.figure = figure;
+    balloon.figureNode = figure;
     tell(balloon);
 }
 
@@ -1168,6 +1169,7 @@ void BalloonLayout::hangOverPicture(Node* owner, Node* picture) {
     if (!owner) return;
     Balloon& balloon = balloonOf(owner);
     balloon.picture = picture;
+    balloon.pictureNode = picture;
     tell(balloon);
 }
 
@@ -1179,7 +1181,7 @@ void BalloonLayout::move(const Node* owner, Point by) {
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
     tell(*found);
-    applyMove(found->parts, found->move);
+    applyMove(found->parts, found->move, Lifeline::endedCount() == m_endedLifelines);
 }
 
 void BalloonLayout::tell(Balloon& balloon) {
@@ -1263,19 +1265,22 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         // Where no node has died, most balloons are known to stand as seen without a look at their own records.
         settled.asSeen = settled.glanced && !anyEnded && standsAsGlanced(settled, worlds);
         if (!settled.asSeen) {
-            if (anyEnded && std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
-            const bool firstSeen = balloon.told && !balloon.seen;
-            if (firstSeen) balloon.seen = Seen{};
+            if (anyEnded) {
+                if (std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
+                balloon.figureNode = balloon.figure.get();
+                balloon.pictureNode = balloon.picture.get();
+            }
+            const bool firstSeen = balloon.told && !std::exchange(balloon.seenYet, true);
             settled.asSeen = !firstSeen && standsAsSeen(balloon, worlds, anyEnded);
             if (!settled.asSeen) {
-                const bool changed = see(balloon, worlds, *balloon.seen);
+                const bool changed = see(balloon, worlds, balloon.seen);
                 noteSeen(balloon, worlds);
                 settled.measured = changed || firstSeen;
             }
             glance(balloon, settled);
         }
         if (settled.measured || !coversStayed) {
-            measure(balloon, *balloon.seen, coversNow());
+            measure(balloon, balloon.seen, coversNow());
             settled.measured = true;
         }
         // One shown in the last layout with the boxes it has now is shown as there.
@@ -1357,7 +1362,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
             continue;
         balloon.move = settled.move;
-        applyMove(balloon.parts, balloon.move, &worlds);
+        applyMove(balloon.parts, balloon.move, true, &worlds);
         glance(balloon, settled);
     }
 }
@@ -1393,16 +1398,16 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
         if (part.panel || part.raw->changeCount() != part.changes) return false;
         if (part.parent && !worlds.steady(*part.parent)) return false;
     }
-    const auto standsAsWatched = [&](const Weak<Node>& now, const Watched& was) {
-        if (anyEnded && now.get() != was.node) return false;
+    const auto standsAsWatched = [&](const Node* now, const Watched& was) {
+        if (anyEnded && now != was.node) return false;
         if (!was.node) return true;
         if (was.node->changeCount() != was.changes) return false;
         return !was.parent || worlds.steady(*was.parent);
     };
-    if (!standsAsWatched(balloon.figure, balloon.figureWas)) return false;
+    if (!standsAsWatched(balloon.figureNode, balloon.figureWas)) return false;
     // Most balloons hang over a figure: what was watched of a picture is not read for those.
-    return balloon.pictured ? standsAsWatched(balloon.picture, balloon.pictureWas)
-                            : !anyEnded || !balloon.picture.get();
+    return balloon.pictured ? standsAsWatched(balloon.pictureNode, balloon.pictureWas)
+                            : !anyEnded || !balloon.pictureNode;
 }
 
 // Called for most balloons of a crowd each frame: the same as standsAsSeen for one that `glance` found of its kind.
@@ -1422,12 +1427,14 @@ void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
         if (parent) worlds.steady(*parent);
     };
     for (Part& part : balloon.parts) note(*part.raw, part.changes, part.parent);
-    for (const auto& [now, was] :
-         {std::pair{&balloon.figure, &balloon.figureWas}, {&balloon.picture, &balloon.pictureWas}}) {
-        was->node = now->get();
-        if (was->node) note(*was->node, was->changes, was->parent);
-    }
-    balloon.pictured = balloon.pictureWas.node != nullptr;
+    const auto watch = [&note](const Node* now, Watched& was) {
+        was.node = now;
+        if (now) note(*now, was.changes, was.parent);
+    };
+    watch(balloon.figureNode, balloon.figureWas);
+    // One that has no picture and was seen with none watched none.
+    if (balloon.pictureNode || balloon.pictured) watch(balloon.pictureNode, balloon.pictureWas);
+    balloon.pictured = balloon.pictureNode != nullptr;
     balloon.told = false;
 }
 
@@ -1440,12 +1447,18 @@ bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
         const Node* parent = node.getParent();
         PartSeen& each = *into++;
         const bool shows = worlds.shows(&node);
+        // A picture that nothing has changed since it was seen showing draws what it drew then: of such a part only
+        // its home and where its parent stands can differ. A balloon that walks is seen anew at every step.
+        const bool drawsAsSeen = shows && each.shows && !each.panel && !part.panel && each.node == &node &&
+                                 node.changeCount() == part.changes;
+        each.node = &node;
         keepSeen(each.shows, shows, changed);
         keepSeen(each.parented, parent != nullptr, changed);
         keepSeen(each.home, part.home, changed);
         // Where its parent stands counts even while it is hidden: its position is set from there.
         keepSeen(each.parent, parent ? worlds.ofParent(*parent) : Transform{}, changed);
         keepSeen(each.panel, part.panel, changed);
+        if (drawsAsSeen) continue;
         Point scale, anchor;
         Rect drawn;
         std::size_t pictures = 0;
@@ -1488,8 +1501,9 @@ bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
         }
         keepSeen(seenOf, what, changed);
     };
-    seeNode(seen.figure, balloon.figure, false);
-    seeNode(seen.picture, balloon.picture, true);
+    seeNode(seen.figure, balloon.figureNode, false);
+    // What was seen of no picture stands as it was while there is still none.
+    if (balloon.pictureNode || balloon.pictured) seeNode(seen.picture, balloon.pictureNode, true);
     return changed;
 }
 
@@ -1514,7 +1528,7 @@ void BalloonLayout::measure(Balloon& balloon, const Seen& seen, Covers& covers) 
     if (box.empty()) return;
     const NodeSeen& figure = seen.figure;
     balloon.figureBox = figure.shows ? figure.world.apply(kFigureBody) : Rect{};
-    const NodeSeen& over = seen.picture.node ? seen.picture : figure;
+    const NodeSeen& over = balloon.pictured ? seen.picture : figure;
     if (!over.node || !over.running) return;
     // One that the map does not draw, as it does not draw those past the window's edge, shows nothing.
     if (!over.shows) {
@@ -1533,11 +1547,11 @@ void BalloonLayout::measure(Balloon& balloon, const Seen& seen, Covers& covers) 
 
 // The parts of a balloon hang from one parent mostly, and setting a part's position leaves its parent where it is:
 // the parent's transform is worked out once for the parts that follow one another under it, or once a layout.
-void BalloonLayout::applyMove(std::span<Part> parts, Point move, Worlds* worlds) {
+void BalloonLayout::applyMove(std::span<Part> parts, Point move, bool partsLive, Worlds* worlds) {
     const Node* parent = nullptr;
     Transform toParent;
     for (Part& part : parts) {
-        Node* node = part.node;
+        Node* node = partsLive ? part.raw : part.node.get();
         if (!node) continue;
         const Node* its = node->getParent();
         // Its own position is not among what its box is worked out from: a part that nothing else changed since it

@@ -142,6 +142,7 @@ private:
     // What a balloon's boxes were last worked out from: whatever of its parts, its figure and its picture a box reads.
     // Most balloons stand still from one frame to the next, and theirs need not be worked out again.
     struct PartSeen {
+        const Node* node = nullptr;  // the part it was seen of
         bool shows = false, parented = false, panel = false;
         Transform parent;  // to the window
         Point home, scale, anchor;
@@ -173,25 +174,30 @@ private:
         std::optional<Transform> inverse = {};
         std::optional<bool> steady = {};  // it stands and shows as in the layout before
     };
-    // A record starts a line of memory, so that what each layout reads of every balloon takes its first two.
+    // A record starts a line of memory. What each layout reads of every balloon that it does not pass over at a glance
+    // comes first, in the first line; what one that walks or changed costs the layout and `move` besides, its parts
+    // and what it hangs over as last seen, in the next two. Its lifelines are read only after some node has died.
     struct alignas(kCacheLine) Balloon {
-        // What each layout reads of every balloon comes first and together: in a crowd most balloons stand still, and
-        // each costs the layout the few lines of memory that tell so.
         bool told = true;       // its parts, their homes, its figure or its picture changed since it was seen
         bool hidden = false;    // what it hangs over shows too little
         bool pictured = false;  // it was seen with a picture: most are seen with a figure only
+        bool seenYet = false;   // `seen` holds what it was last seen with
         std::vector<Part> parts;
         Watched figureWas;
-        const Node* key = nullptr;
-        Watched pictureWas;
-        Rect box, figureBox;  // in the window, as last worked out
         // In window points. Each layout leaves the parts standing at their homes moved by it, as do `place` and `move`.
         Point move;
+        Rect box, figureBox;  // in the window, as last worked out
+        // Its figure and its picture, read without asking whether they live while no node has died since the layout
+        // that found them alive.
+        Node* figureNode = nullptr;
+        Node* pictureNode = nullptr;
+        const Node* key = nullptr;
+        // What its boxes were last worked out from; of a picture, read only where it has one or was seen with one.
+        Seen seen;
+        Watched pictureWas;
         Weak<Node> owner;
         Weak<Node> figure;
         Weak<Node> picture;
-        // What its boxes were last worked out from.
-        std::optional<Seen> seen;
     };
     static constexpr std::uint32_t kUnranked = static_cast<std::uint32_t>(-1);
     // A balloon shown in a layout, by its place in the list, and its box. Kept from one layout to the next: a balloon
@@ -254,8 +260,9 @@ private:
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
     // from what was seen of it.
     static void measure(Balloon& balloon, const Seen& seen, Covers& covers);
-    // Sets the parts at their homes and the balloon's move; `worlds`, where given, knows the parents' transforms.
-    static void applyMove(std::span<Part> parts, Point move, Worlds* worlds = nullptr);
+    // Sets the parts at their homes and the balloon's move; `partsLive` where no part can have died since it was
+    // found alive, so that their lifelines need not be read; `worlds`, where given, knows the parents' transforms.
+    static void applyMove(std::span<Part> parts, Point move, bool partsLive, Worlds* worlds = nullptr);
 
     // What the last moves were worked out from.
     struct Arrangement {
