@@ -1,7 +1,9 @@
 #include "game/character/balloon/CStateBalloon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
 
@@ -275,7 +277,7 @@ Sprite* CStateBalloon::GetSprite() const {
 bool CStateBalloon::isLive() { return m_permanent || (m_life > 0 && --m_life > 0); }
 
 void CStateBalloon::Delete() {
-    m_waitingForOwner.clear();
+    m_waitingForOwner = 0;
     setShown(m_bubble, false);
     m_permanent = false;
     m_life = 0;
@@ -331,16 +333,20 @@ void CStateBalloon::followOwner(const CzamCharacter& figure) {
         layout().move(this, moved);
     }
     // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
-    if (figure.isDrawn()) {
-        if (m_waitingForOwner.empty()) return;
-        for (const Ref<Node>& node : std::exchange(m_waitingForOwner, {})) node->setVisible(true);
-        return;
+    const bool drawn = figure.isDrawn();
+    if (drawn && m_waitingForOwner == 0) return;
+    const std::array<Node*, 3> words{m_bubble, m_firstLine, m_secondLine};
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        Node* const node = words[index];
+        const auto bit = static_cast<std::uint8_t>(1u << index);
+        if (drawn) {
+            if (node && (m_waitingForOwner & bit)) node->setVisible(true);
+        } else if (node && node->isVisible()) {
+            node->setVisible(false);
+            m_waitingForOwner |= bit;
+        }
     }
-    for (Node* node : std::initializer_list<Node*>{m_bubble, m_firstLine, m_secondLine}) {
-        if (!node || !node->isVisible()) continue;
-        node->setVisible(false);
-        m_waitingForOwner.emplace_back(node);
-    }
+    if (drawn) m_waitingForOwner = 0;
 }
 
 void CStateBalloon::updateVisitor(const GCharacter& visitor) {

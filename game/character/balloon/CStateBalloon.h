@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "game/character/balloon/BalloonKind.h"
 #include "game/core/Engine.h"
@@ -65,18 +64,20 @@ private:
     // memory of its own, is not read.
     CzamCharacter* liveOwner();
 
-    // What a frame reads of a character's balloon comes first: a crowd has hundreds.
+    // What a frame reads of a character's balloon comes first, in the line after the node's: a crowd has hundreds.
+    // The marker's pictures follow the owner's steps, so they are read with it by a balloon that walks.
     CzamCharacter* m_liveOwner = nullptr;
     std::uint64_t m_ownerFoundAt = 0;  // the count of ended lifelines when m_liveOwner was found
     Point m_ownerPosition;
     Keeping m_keeping = Keeping::Follows;
-    std::vector<Ref<Node>> m_waitingForOwner;  // parts hidden until the owner's figure shows
-    Weak<CzamCharacter> m_owner;
+    std::uint8_t m_waitingForOwner =
+        0;                  // of the bubble and its lines, one bit each, those hidden until the owner shows
     Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
     Ref<Sprite> m_icon;
     Ref<Sprite> m_bubble;
     Ref<Node> m_firstLine;
     Ref<Node> m_secondLine;
+    Weak<CzamCharacter> m_owner;
     int m_kind = 0;
     unsigned m_life = 0;
     bool m_permanent = false;
