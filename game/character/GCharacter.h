@@ -19,8 +19,28 @@ struct TaskData;
 
 inline constexpr FurnitureKind kNoTargetKind{10000};
 
-class GCharacter : public GameObject {
+// Over-aligned, so that what a tick reads lies in whole cache lines (see the first members).
+class alignas(kCacheLine) GCharacter : public GameObject {
+    // What every tick of a crowd reads, first and together. A standing character's tick reads only the line that the
+    // object's own header begins (the tick holds a reference to it, which writes there anyway): its state, its kind,
+    // its behaviour, its wait. A walker's tick reads the next line as well.
+    MoveState m_state = MoveState::Standing;
+    AIStep m_AIState = AIStep::Start;
+    PeopleType m_peopleType = PeopleType::Guest;
+    Ref<NpcAI> m_behaviour;
+    std::int64_t m_delayTime = 0;
+
+    Ref<CzamCharacter> m_zamCharacter;
+    TilePos m_currTile;
+    Point m_mapPos;
+    Point m_nextPath;
+    float m_speed = 4;
+    WalkDirection m_direction = WalkDirection::Right;
+    AIStep m_nextAIState = AIStep::None;
+
 public:
+    TilePos m_nextTile;  // the tile being walked into
+
     GCharacter();
     ~GCharacter() override;
     bool init(int index, int sex, PeopleType peopleType, int contentId, int job);
@@ -95,7 +115,6 @@ public:
     void setStartTile() { m_start = m_currTile; }
     std::vector<TilePos>& getM_pathList() { return m_pathList; }  // the last tile is walked first
 
-    TilePos m_nextTile;  // the tile being walked into
     int m_retryCount = 0;
     bool m_walksToGuest = false;  // the goal tile is the guest's, and counts as free
     WalkSet m_walkSet = WalkSet::Normal;
@@ -217,7 +236,6 @@ private:
     bool isAwaitingService() const;
 
     int m_chaIndex = kNoCharacter;
-    PeopleType m_peopleType = PeopleType::Guest;
     int m_sex = kWoman;
     int m_contentId = 0;
     int m_job = 0;
@@ -230,22 +248,12 @@ private:
     std::string m_shortName;
     int m_shortNameWidth = 0;
 
-    TilePos m_currTile;
-    Point m_mapPos;
-    Point m_nextPath;
-    MoveState m_state = MoveState::Standing;
-    WalkDirection m_direction = WalkDirection::Right;
-    float m_speed = 4;
     TilePos m_target;
     TilePos m_start;
     TilePos m_goal;
     std::vector<TilePos> m_pathList;
 
-    Ref<NpcAI> m_behaviour;
-    AIStep m_AIState = AIStep::Start;
-    AIStep m_nextAIState = AIStep::None;
     AIWork m_curAIWork = AI_WAIT;
-    std::int64_t m_delayTime = 0;
     std::int64_t m_restTime = 0;
     Weak<CStateBalloon> m_stateBalloon;
 
@@ -263,7 +271,6 @@ private:
     GuestOrder m_nextOrder = GuestOrder::None;
     int m_adviceOption = 0;
 
-    Ref<CzamCharacter> m_zamCharacter;
     Weak<Sprite> m_chairBack;
     Weak<Sprite> m_finishEffect;
 };

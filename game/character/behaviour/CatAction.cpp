@@ -143,7 +143,8 @@ void rewardHelp(const GCharacter& clerk) {
 }  // namespace
 
 void CatAction::ProcessAI(GCharacter& character) {
-    const bool animationEnded = spriteOf(character).m_isAnimationEnd;
+    // Asked only by the steps that wait for it: most ticks of a crowd read nothing of the sprite here.
+    const auto animationEnded = [&] { return spriteOf(character).m_isAnimationEnd; };
     switch (const AIStep step = character.getM_AIState()) {
         case AIStep::Start: return start(character);
         case AIStep::GoToFurniture: return goToFurniture(character);
@@ -166,13 +167,13 @@ void CatAction::ProcessAI(GCharacter& character) {
         case AIStep::GoFollowClerk: return character.goOnTo(AIStep::FollowClerk);
         case AIStep::AwaitService: return character.waitThen(rules().wait_wait, AIStep::AwaitService);
         case AIStep::StepAside:
-            if (animationEnded) stepAside(character);
+            if (animationEnded()) stepAside(character);
             return;
         case AIStep::Stroll:
-            if (animationEnded) stroll(character, AIStep::StrollDone);
+            if (animationEnded()) stroll(character, AIStep::StrollDone);
             return;
         case AIStep::ServiceDone:
-            if (animationEnded) finishService(character);
+            if (animationEnded()) finishService(character);
             return;
         case AIStep::GoStrolling:
             character.showBalloon(balloon::kStrolling);
