@@ -34,6 +34,7 @@ void TouchDispatcher::add(Handlers& handlers, TouchDelegate* delegate, int prior
     if (!delegate || std::ranges::find(handlers, delegate, &Handler::delegate) != handlers.end()) return;
     const auto place = std::ranges::lower_bound(handlers, priority, {}, &Handler::priority);
     handlers.insert(place, std::make_shared<Handler>(Handler{delegate, priority, swallows}));
+    m_registered.push_back(delegate);
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows) {
@@ -50,15 +51,12 @@ void TouchDispatcher::removeDelegate(const TouchDelegate* delegate) {
         if (found == handlers->end()) continue;
         (*found)->delegate = nullptr;
         handlers->erase(found);
+        m_registered.erase(std::ranges::find(m_registered, delegate));
     }
 }
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
-    // Asked several times a frame of every layer over the map: the search ends at the first handler of it.
-    const auto has = [delegate](const Handlers& handlers) {
-        return std::ranges::find(handlers, delegate, &Handler::delegate) != handlers.end();
-    };
-    return has(m_targeted) || has(m_standard);
+    return std::ranges::find(m_registered, delegate) != m_registered.end();
 }
 
 std::vector<TouchDelegate*> TouchDispatcher::delegates() const {

@@ -57,11 +57,14 @@ private:
     struct Handler;
     using Handlers = std::vector<std::shared_ptr<Handler>>;
 
-    static void add(Handlers& handlers, TouchDelegate* delegate, int priority, bool swallows);
+    void add(Handlers& handlers, TouchDelegate* delegate, int priority, bool swallows);
     static bool offer(const Handlers& handlers, TouchPhase phase, const Touch& touch);
 
     Handlers m_targeted;
     Handlers m_standard;
+    // The delegates of both, side by side: whether one is registered is asked several times a frame, and reading the
+    // handlers for it would read a block of its own for each.
+    std::vector<const TouchDelegate*> m_registered;
     bool m_enabled = true;
 };
 

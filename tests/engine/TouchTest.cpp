@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "desktop/script/Finger.h"
 #include "tests/support/Sandbox.h"
 
@@ -76,6 +78,31 @@ TEST_F(Touching, ADelegateMayCloseItselfUnderTheFinger) {
     EXPECT_EQ(heardOfADrag(), "av a- a^ ");
     EXPECT_FALSE(popup);
     EXPECT_EQ(heardOfADrag(), "S1 ");
+}
+
+// Whether a delegate is registered is answered from a list of its own, which must follow every registration.
+TEST_F(Touching, WhetherADelegateIsRegisteredFollowsTheHandlersThroughAnyChanges) {
+    std::vector<Listener*> listeners;
+    for (char name : {'a', 'b', 'c', 'd', 'e'}) {
+        listeners.push_back(make<Listener>(name, false));
+        m_scene->addChild(listeners.back());
+    }
+    std::mt19937 random(7);
+    const auto pick = [&] { return listeners[random() % listeners.size()]; };
+    for (int change = 0; change < 400; ++change) {
+        const int priority = static_cast<int>(random() % 5) - 2;
+        switch (random() % 4) {
+            case 0: touchDispatcher().addTargetedDelegate(pick(), priority, random() % 2 == 0); break;
+            case 1: touchDispatcher().addStandardDelegate(pick(), priority); break;
+            case 2: touchDispatcher().setPriority(pick(), priority); break;
+            default: touchDispatcher().removeDelegate(pick()); break;
+        }
+        const std::vector<TouchDelegate*> all = touchDispatcher().delegates();
+        for (const Listener* listener : listeners) {
+            ASSERT_EQ(touchDispatcher().isRegistered(listener), std::ranges::count(all, listener) > 0)
+                << listener->name << " after change " << change;
+        }
+    }
 }
 
 TEST_F(Touching, APinchArrivesAsTwoTouchesAtOnce) {
