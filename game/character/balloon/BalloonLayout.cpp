@@ -144,6 +144,21 @@ float ownEdge(Rect box, Edge edge) {
 
 Point moveOf(Edge edge, float length) { return isVertical(edge) ? Point{0, length} : Point{length, 0}; }
 
+// As std::partition_point, step for step, but each step takes its half without a branch: along a sorted list of edges
+// the halves go either way as often, so that a processor guessing the way misses every other step.
+template <class Sorted, class Before>
+auto partitionPoint(Sorted& sorted, Before before) {
+    auto first = sorted.begin();
+    std::ptrdiff_t length = std::ssize(sorted);
+    while (length > 0) {
+        const std::ptrdiff_t half = length / 2;
+        const bool past = before(first[half]);
+        first += __builtin_unpredictable(past) ? half + 1 : 0;
+        length = __builtin_unpredictable(past) ? length - half - 1 : half;
+    }
+    return first;
+}
+
 // The boxes placed so far: the controls, the windows and the balloons nearer the front, each with the share by which
 // a box may overlap it (see hides). Each is filed under the cells of the window that it covers, so that a box is tried
 // only against those it can meet; and by each of its edges in order, so that the moves aside come cheapest first.
@@ -210,7 +225,7 @@ public:
         for (const Edge edge : kEdges) {
             std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
             const float value = placedEdge(box, edge);
-            const auto at = std::ranges::upper_bound(filed, value, {}, &Filed::edge);
+            const auto at = partitionPoint(filed, [value](const Filed& each) { return !(value < each.edge); });
             if (at == filed.begin() || std::prev(at)->edge != value) filed.insert(at, {value, index});
         }
         return index;
@@ -559,7 +574,7 @@ std::optional<Point> Placed::aside(Rect box, std::array<bool, 2> surelyNoRoom) {
     for (const Edge edge : kEdges) {
         const std::vector<Filed>& filed = m_byEdge[static_cast<int>(edge)];
         const float own = ownEdge(box, edge);
-        const auto first = std::ranges::lower_bound(filed, own, {}, &Filed::edge) - filed.begin();
+        const auto first = partitionPoint(filed, [own](const Filed& each) { return each.edge < own; }) - filed.begin();
         *road++ = {edge, &filed, first, 1, own};
         *road++ = {edge, &filed, first - 1, -1, own};
     }
@@ -870,7 +885,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         for (const Edge edge : kEdges) {
             std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
             const float value = placedEdge(*box, edge);
-            edges.insert(std::ranges::upper_bound(edges, value), value);
+            edges.insert(partitionPoint(edges, [value](float each) { return !(value < each); }), value);
         }
     };
     // Whether a search for the box at `start` would find the move aside that the memo holds: no box that settled it
@@ -893,7 +908,8 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                 if (memo.surelyNoRoom[isVertical(edge) ? 1 : 0]) continue;
                 const std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
                 const float own = ownEdge(start, edge);
-                const auto from = std::ranges::lower_bound(edges, own - reach - 1);
+                const float low = own - reach - 1;
+                const auto from = partitionPoint(edges, [low](float each) { return each < low; });
                 for (auto each = from; each != edges.end() && *each <= own + reach + 1; ++each) {
                     const Point by = moveOf(edge, *each - own);
                     if (std::max(std::abs(by.x), std::abs(by.y)) > reach || costOf(by) > bound) continue;
