@@ -272,31 +272,7 @@ public:
     // that those leave open; as there is no other box that hides it there, where they leave room, all leave room.
     bool surelyNoRoomAlong(Rect box, float reach, bool vertical, std::span<const int> indices) {
         if (!m_everywhere.empty()) return false;
-        m_slides.clear();
-        m_provedBy[vertical].clear();
-        ++m_query;
-        for (const int index : indices) {
-            m_seen[static_cast<std::size_t>(index)] = m_query;
-            addSlides(box, index, reach, vertical);
-        }
-        const float low = vertical ? box.y : box.x;
-        if (!indices.empty()) {
-            openStretches(m_slides, low - reach, low + reach, m_open);
-        } else {
-            m_open.assign({{low - reach, low + reach}});
-        }
-        for (const auto& [from, to] : m_open) {
-            const Rect swept = vertical ? Rect{box.x, from, box.width, box.height + (to - from)}
-                                        : Rect{from, box.y, box.width + (to - from), box.height};
-            forEachCell(swept, [&](const std::vector<int>& cell) {
-                for (const int index : cell) {
-                    if (std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) == m_query) continue;
-                    addSlides(box, index, reach, vertical);
-                }
-                return false;
-            });
-        }
-        return provesNoRoom(box, reach, vertical);
+        return vertical ? surelyNoRoomAlong<true>(box, reach, indices) : surelyNoRoomAlong<false>(box, reach, indices);
     }
     // The fewest boxes by which it last found no room along the axis; none where it found some.
     std::span<const int> provedBy(bool vertical) const { return m_provedBy[vertical]; }
@@ -347,30 +323,6 @@ public:
 
 private:
     float shareOf(int index) const { return m_shares[static_cast<std::size_t>(index)]; }
-
-    // Where the placed box under the index surely hides the box slid within the reach along the axis, notes where.
-    [[gnu::always_inline]] void addSlides(Rect box, int index, float reach, bool vertical) {
-        const float low = vertical ? box.y : box.x;
-        auto slides = hiddenSlides(box, m_boxes[static_cast<std::size_t>(index)], shareOf(index), vertical);
-        if (!slides || slides->last < low - reach || slides->first > low + reach) return;
-        slides->index = index;
-        m_slides.push_back(*slides);
-    }
-
-    // Whether the slides noted leave no room within the reach; if so, the fewest boxes that show it go into the proof.
-    bool provesNoRoom(Rect box, float reach, bool vertical) {
-        const float low = vertical ? box.y : box.x;
-        sortByFirst(m_slides);
-        std::vector<int>& fewest = m_provedBy[vertical];
-        if (!fewestCovering(m_slides, low - reach, low + reach, fewest)) {
-            fewest.clear();
-            return false;
-        }
-        if (m_proof) {
-            for (const int index : fewest) note(index);
-        }
-        return true;
-    }
 
     [[gnu::always_inline]] void note(int index) {
         if (!m_proof) return;
@@ -440,21 +392,30 @@ private:
         float first, last;
         int index = kNone;  // of the blocker
     };
-    static std::optional<Slides> hiddenSlides(Rect box, Rect blocker, float share, bool vertical) {
-        const float low = vertical ? box.y : box.x, length = vertical ? box.height : box.width;
-        const float otherLow = vertical ? blocker.y : blocker.x, otherHigh = vertical ? blocker.top() : blocker.right();
-        const float across = vertical ? std::min(box.right(), blocker.right()) - std::max(box.x, blocker.x)
+    // The slides are worked out whether or not there are any, which `surely` tells.
+    template <bool Vertical>
+    [[gnu::always_inline]] static Slides hiddenSlides(Rect box, Rect blocker, float share, bool& surely) {
+        const float low = Vertical ? box.y : box.x, length = Vertical ? box.height : box.width;
+        const float otherLow = Vertical ? blocker.y : blocker.x, otherHigh = Vertical ? blocker.top() : blocker.right();
+        const float across = Vertical ? std::min(box.right(), blocker.right()) - std::max(box.x, blocker.x)
                                       : std::min(box.top(), blocker.top()) - std::max(box.y, blocker.y);
-        if (!(across > 0)) return std::nullopt;
+        // Past the edge of the blocker, across is no more than 0, and what these come to counts for nothing.
         const float least = share * std::min(area(box), area(blocker)) / across;
         const float margin =
             kSureMargin + kSureShare * (std::abs(low) + length + std::abs(otherLow) + std::abs(otherHigh));
-        if (!(least + 2 * margin < std::min(length, otherHigh - otherLow))) return std::nullopt;
-        return Slides{otherLow - length + least + margin, otherHigh - least - margin};
+        surely = (across > 0) & (least + 2 * margin < std::min(length, otherHigh - otherLow));
+        return {otherLow - length + least + margin, otherHigh - least - margin};
+    }
+    static std::optional<Slides> hiddenSlides(Rect box, Rect blocker, float share, bool vertical) {
+        bool surely = false;
+        const Slides slides = vertical ? hiddenSlides<true>(box, blocker, share, surely)
+                                       : hiddenSlides<false>(box, blocker, share, surely);
+        if (!surely) return std::nullopt;
+        return slides;
     }
 
     // They are few: sorted by insertion.
-    static void sortByFirst(std::vector<Slides>& slides) {
+    static void sortByFirst(std::span<Slides> slides) {
         for (auto next = slides.begin(); next != slides.end(); ++next) {
             const Slides each = *next;
             auto place = next;
@@ -464,7 +425,7 @@ private:
     }
 
     // The stretches from `low` to `high` that no slide covers, with their ends.
-    static void openStretches(std::vector<Slides>& slides, float low, float high,
+    static void openStretches(std::span<Slides> slides, float low, float high,
                               std::vector<std::pair<float, float>>& open) {
         sortByFirst(slides);
         open.clear();
@@ -480,7 +441,7 @@ private:
 
     // Of slides sorted by their first, as few as cover every slide from `low` to `high`, where they do: the fewer
     // boxes a search's outcome hangs on, the longer it stands.
-    static bool fewestCovering(const std::vector<Slides>& slides, float low, float high, std::vector<int>& fewest) {
+    static bool fewestCovering(std::span<const Slides> slides, float low, float high, std::vector<int>& fewest) {
         float covered = low;
         for (auto next = slides.begin(); next != slides.end();) {
             auto farthest = slides.end();
@@ -493,6 +454,72 @@ private:
             covered = farthest->last;
         }
         return false;
+    }
+
+    template <bool Vertical>
+    bool surelyNoRoomAlong(Rect box, float reach, std::span<const int> indices) {
+        m_slideCount = 0;
+        m_provedBy[Vertical].clear();
+        ++m_query;
+        // Each box is noted once but for those under the indices; one past the last is written to.
+        if (m_slides.size() <= indices.size() + m_boxes.size())
+            m_slides.resize(2 * (indices.size() + m_boxes.size()) + 1);
+        if (m_met.size() <= m_boxes.size()) m_met.resize(2 * m_boxes.size() + 1);
+        for (const int index : indices) {
+            m_seen[static_cast<std::size_t>(index)] = m_query;
+            addSlides<Vertical>(box, index, reach);
+        }
+        const float low = Vertical ? box.y : box.x;
+        if (!indices.empty()) {
+            openStretches(slides(), low - reach, low + reach, m_open);
+        } else {
+            m_open.assign({{low - reach, low + reach}});
+        }
+        for (const auto& [from, to] : m_open) {
+            const Rect swept = Vertical ? Rect{box.x, from, box.width, box.height + (to - from)}
+                                        : Rect{from, box.y, box.width + (to - from), box.height};
+            // A box that stands in more than one of the cells is met in each, and most that are met stand in more
+            // than one: each is taken the first time, in the order met, without a branch.
+            std::size_t met = 0;
+            forEachCell(swept, [&](const std::vector<int>& cell) {
+                for (const int index : cell) {
+                    m_met[met] = index;
+                    met += std::exchange(m_seen[static_cast<std::size_t>(index)], m_query) != m_query;
+                }
+                return false;
+            });
+            for (const int index : std::span(m_met.data(), met)) addSlides<Vertical>(box, index, reach);
+        }
+        return provesNoRoom(box, reach, Vertical);
+    }
+
+    // Where the placed box under the index surely hides the box slid within the reach along the axis, notes where.
+    // The note is written and then kept or not, without a branch: which boxes met hide the box is a toss-up for a
+    // processor guessing.
+    template <bool Vertical>
+    [[gnu::always_inline]] void addSlides(Rect box, int index, float reach) {
+        const float low = Vertical ? box.y : box.x;
+        bool surely = false;
+        const Slides slides =
+            hiddenSlides<Vertical>(box, m_boxes[static_cast<std::size_t>(index)], shareOf(index), surely);
+        m_slides[m_slideCount] = {slides.first, slides.last, index};
+        m_slideCount += surely & !(slides.last < low - reach) & !(slides.first > low + reach);
+    }
+    std::span<Slides> slides() { return {m_slides.data(), m_slideCount}; }
+
+    // Whether the slides noted leave no room within the reach; if so, the fewest boxes that show it go into the proof.
+    bool provesNoRoom(Rect box, float reach, bool vertical) {
+        const float low = vertical ? box.y : box.x;
+        sortByFirst(slides());
+        std::vector<int>& fewest = m_provedBy[vertical];
+        if (!fewestCovering(slides(), low - reach, low + reach, fewest)) {
+            fewest.clear();
+            return false;
+        }
+        if (m_proof) {
+            for (const int index : fewest) note(index);
+        }
+        return true;
     }
 
     // Takes the road past the moves that would leave the box as hidden by `blocker` as the one just tried.
@@ -552,7 +579,9 @@ private:
     int m_blocker = kNone;
     std::array<Road, 2 * std::size(kEdges)> m_roads;
     std::vector<Candidate> m_tie;
-    std::vector<Slides> m_slides;
+    std::vector<Slides> m_slides;  // the first m_slideCount of which are noted
+    std::size_t m_slideCount = 0;
+    std::vector<int> m_met;  // the boxes met in the cells along a stretch, each once
     std::vector<std::pair<float, float>> m_open;
     std::array<std::vector<int>, 2> m_provedBy;
     std::vector<int>* m_proof = nullptr;
