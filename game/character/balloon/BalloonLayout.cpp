@@ -65,14 +65,13 @@ Rect unite(Rect a, Rect b) {
 // Whether the boxes overlap by more than `share` of the smaller one.
 bool hides(Rect a, Rect b, float share) { return area(a.intersection(b)) > share * std::min(area(a), area(b)); }
 
-// The same for two boxes of no negative side, in the few steps that most pairs, which do not meet, need.
+// The same for two boxes of no negative side, in a few steps without a branch: whether a box tried meets one placed
+// near it is a toss-up for a processor guessing.
 bool hidesUpright(Rect a, Rect b, float share) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     const float width = std::min(a.right(), b.right()) - left;
-    if (!(width > 0)) return false;
     const float height = std::min(a.top(), b.top()) - bottom;
-    if (!(height > 0)) return false;
-    return width * height > share * std::min(area(a), area(b));
+    return (width > 0) & (height > 0) & (width * height > share * std::min(area(a), area(b)));
 }
 
 // A box with one side of negative length has a negative area, so by the rule above it hides every other box, met or
@@ -142,7 +141,10 @@ float ownEdge(Rect box, Edge edge) {
     return 0;
 }
 
-Point moveOf(Edge edge, float length) { return isVertical(edge) ? Point{0, length} : Point{length, 0}; }
+Point moveOf(Edge edge, float length) {
+    const bool vertical = isVertical(edge);
+    return {__builtin_unpredictable(vertical) ? 0 : length, __builtin_unpredictable(vertical) ? length : 0};
+}
 
 // As std::partition_point, step for step, but each step takes its half without a branch: along a sorted list of edges
 // the halves go either way as often, so that a processor guessing the way misses every other step.
