@@ -12,15 +12,22 @@ using Entry = DepthOrder::Entry;
 
 std::uint32_t asPlace(std::size_t index) { return static_cast<std::uint32_t>(index); }
 
-bool drawnBefore(TilePos a, TilePos b) { return a.y != b.y ? a.y < b.y : b.x < a.x; }
+// Rows down the screen and, along a row, from right to left, as one number: which of two tiles is drawn first is then a
+// single comparison, with no branch to foresee.
+constexpr std::int64_t kRowDepth = std::int64_t{1} << 32;  // more than any two columns lie apart
+std::int64_t depthOf(TilePos tile) { return std::int64_t{tile.y} * kRowDepth - tile.x; }
 
-TilePos tilePos(TilePos tile) { return tile; }
-TilePos tilePos(const Entry& entry) { return entry.tile; }
+bool drawnBefore(TilePos a, TilePos b) { return depthOf(a) < depthOf(b); }
 
-// drawnBefore between an entry and a tile, either way round, for a search of the entries by tile.
-template <class A, class B>
-bool tileOf(const A& a, const B& b) {
-    return drawnBefore(tilePos(a), tilePos(b));
+using Entries = std::vector<Entry>;
+
+// The entries on a tile: found by a search, and then, as they are few, passed along.
+std::pair<Entries::iterator, Entries::iterator> entriesOn(Entries& entries, TilePos tile) {
+    const auto begin = std::partition_point(entries.begin(), entries.end(),
+                                            [&](const Entry& entry) { return drawnBefore(entry.tile, tile); });
+    auto end = begin;
+    while (end != entries.end() && end->tile == tile) ++end;
+    return {begin, end};
 }
 
 // On one tile, walls are drawn last and people over furniture.
@@ -212,9 +219,8 @@ void DepthOrder::rereadPeople() {
 // gives, then, from the steps alone; false, with nothing changed, where someone who stepped is not found once where
 // the last sort left them, and the whole list is to be read again.
 bool DepthOrder::followSteps(unsigned first, unsigned last) {
-    const auto tileBefore = [](const auto& a, const auto& b) { return tileOf(a, b); };
     const auto placeOf = [&](const GameIsoSprite::Step& step) {
-        const auto [begin, end] = std::equal_range(m_entries.begin(), m_entries.end(), step.from, tileBefore);
+        const auto [begin, end] = entriesOn(m_entries, step.from);
         const auto isWho = [&](const Entry& entry) { return entry.object == step.who; };
         const auto found = std::find_if(begin, end, isWho);
         return found == end || std::find_if(std::next(found), end, isWho) != end ? m_entries.end() : found;
@@ -232,7 +238,8 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
     // among those on its tile by the place it had. Those it passes stay in that order, so each next one finds its
     // place as well.
     const auto before = [](const Entry& a, const Entry& b) {
-        return drawnBefore(a.tile, b.tile) || (a.tile == b.tile && a.from < b.from);
+        const std::int64_t depthA = depthOf(a.tile), depthB = depthOf(b.tile);
+        return (depthA < depthB) | ((depthA == depthB) & (a.from < b.from));
     };
     std::vector<TilePos>& runs = m_runs;
     runs = m_swappedTiles;
@@ -254,15 +261,16 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
         entry.tile = entry.object->getTilePos();
         runs.push_back(mover.step.from);
         runs.push_back(entry.tile);
+        const auto isBefore = [&](const Entry& other) { return before(other, entry); };
         if (before(entry, *at)) {
-            const auto to = std::lower_bound(m_entries.begin(), at, entry, before);
-            std::rotate(to, at, std::next(at));
+            const auto to = std::partition_point(m_entries.begin(), at, isBefore);
+            std::move_backward(to, at, std::next(at));
             *to = entry;
             follow(to, std::next(at));
             shift(index + 1, to - m_entries.begin(), mover.at, true);
         } else {
-            const auto to = std::lower_bound(std::next(at), m_entries.end(), entry, before);
-            std::rotate(at, std::next(at), to);
+            const auto to = std::partition_point(std::next(at), m_entries.end(), isBefore);
+            std::move(std::next(at), to, at);
             to[-1] = entry;
             follow(at, to);
             shift(index + 1, mover.at + 1, to - m_entries.begin(), false);
@@ -273,7 +281,7 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
     runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
     m_swappedTiles.clear();
     for (const TilePos tile : runs) {
-        const auto [begin, end] = std::equal_range(m_entries.begin(), m_entries.end(), tile, tileBefore);
+        const auto [begin, end] = entriesOn(m_entries, tile);
         if (passAlong(begin, end, m_swappedTiles)) follow(begin, end);
     }
     joinOverlapping(m_followed);
