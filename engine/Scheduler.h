@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,15 +52,23 @@ private:
     struct Due;
     struct Timer;
     using Selector = std::array<char, sizeof(void (Object::*)())>;
-    // Calls the method that the selector holds on the target. A timer keeps the two beside this plain function
-    // rather than in a closure of its own, which a frame would reach through one more pointer for every timer.
+    // Holds the target, if it is an Object, and calls the method that the selector holds on it. A timer names the
+    // two by the place of the pair in a table that all timers of one method share, rather than holding them
+    // itself: a crowd's frame walks a thousand timers, which so take fewer lines of memory.
     using Call = void (*)(void* target, const Selector& selector, float elapsed);
+    struct Method {
+        Call call;
+        Selector selector;
+    };
 
+    // The selector is read before the method is called, which may move the table that holds it.
     template <class Target, class Owner, class... Elapsed>
     static void call(void* target, const Selector& selector, [[maybe_unused]] float elapsed) {
         void (Owner::*method)(Elapsed...);
         std::memcpy(&method, selector.data(), sizeof method);
-        (static_cast<Target*>(target)->*method)(static_cast<Elapsed>(elapsed)...);
+        auto* const self = static_cast<Target*>(target);
+        const Hold hold(objectOf(self));
+        (self->*method)(static_cast<Elapsed>(elapsed)...);
     }
 
     template <class Target>
@@ -86,12 +96,15 @@ private:
     void removeAll(const void* key);
     void pause(const void* key, bool paused);
     bool isLive(std::size_t slot) const;
+    std::uint16_t methodOf(Call call, const Selector& selector);
     void sweep();
 
     // Side by side, one entry a timer in each: what a frame walks, and what the index finds.
     std::vector<Due> m_due;
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::unordered_multimap<const void*, Timer*> m_byTarget;
+    std::vector<Method> m_methods;
+    std::map<std::array<char, sizeof(Call) + sizeof(Selector)>, std::uint16_t> m_methodIndex;  // into m_methods
     bool m_anyEnded = false;  // a timer was cancelled or found with its target gone since the last sweep
 };
 
