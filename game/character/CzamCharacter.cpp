@@ -47,10 +47,19 @@ struct CzamCharacter::DrawnPart {
     bool factsKnown = false;  // its DrawnLooks::facts hold
     std::int16_t source = kEarlierHead;
 
-    static Kind kindOf(const CbaseSprite& sprite) {
-        if (!sprite.isReady() || !sprite.isVisible()) return Kind::Hidden;
-        return sprite.getChildren().empty() ? Kind::Quad : Kind::WithChildren;
+    static PartState stateOf(const CbaseSprite& sprite) {
+        if (!sprite.isReady()) return PartState::NotReady;
+        if (!sprite.isVisible()) return PartState::Hidden;
+        return sprite.getChildren().empty() ? PartState::Quad : PartState::WithChildren;
     }
+    static Kind kindOf(PartState state) {
+        switch (state) {
+            case PartState::Quad: return Kind::Quad;
+            case PartState::WithChildren: return Kind::WithChildren;
+            default: return Kind::Hidden;
+        }
+    }
+    static Kind kindOf(const CbaseSprite& sprite) { return kindOf(stateOf(sprite)); }
 };
 
 // What drawing a part reads of it besides its layer's placing, which only a change of its looks changes: so a part
@@ -227,7 +236,7 @@ void CzamCharacter::update(float dt) { updateFrame(dt, 1); }
 void CzamCharacter::updateAniFrame(float) {
     const GAME_POPUP_STATE state = ZamUtility::getGamePopupState();
     if (!isPopupStateToRender(state)) return;
-    m_drawingEnabled = true;
+    if (!m_drawingEnabled) m_drawingEnabled = true;  // a line that every frame reads stays as it was
     if (const Ref<GCharacter> owner = m_owner; owner && isPopupStateToThink(state)) {
         owner->getBehaviour()->ProcessAI(*owner);
         owner->getBehaviour()->movePlayer(*owner);
@@ -268,27 +277,37 @@ void CzamCharacter::updateAniFrame(float) {
     sprite.setOffset(offset.x, offset.y);
 }
 
+[[gnu::always_inline]] inline CzamCharacter::PartState CzamCharacter::stateOf(const CbaseSprite& sprite, int at) {
+    if (m_partStatesAt != m_lookChanges) {
+        m_partStates.fill(PartState::Unknown);
+        m_partStatesAt = m_lookChanges;
+    }
+    PartState& state = m_partStates[static_cast<std::size_t>(at)];
+    if (state == PartState::Unknown) state = DrawnPart::stateOf(sprite);
+    return state;
+}
+
 // The part joins the draw list, to be placed by the layer when something looks at it.
-[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, int source, bool isItem) {
+[[gnu::always_inline]] inline void CzamCharacter::place(CbaseSprite& sprite, PartState state, int source, bool isItem) {
     if (std::ssize(m_drawn) == kMaxDrawnParts) return;
-    const DrawnPart::Kind kind = DrawnPart::kindOf(sprite);
+    const DrawnPart::Kind kind = DrawnPart::kindOf(state);
     m_anyPartWithChildren |= kind == DrawnPart::Kind::WithChildren;
     m_drawn.push_back({.sprite = &sprite, .kind = kind, .isItem = isItem, .source = static_cast<std::int16_t>(source)});
 }
 
-[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, int source) {
-    if (sprite.isReady()) place(sprite, source, true);
+[[gnu::always_inline]] inline void CzamCharacter::placeItem(CbaseSprite& sprite, int at, int source) {
+    if (const PartState state = stateOf(sprite, at); state != PartState::NotReady) place(sprite, state, source, true);
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::placeWorn(int slot, int source) {
-    if (wears(slot)) placeItem(m_clothesParts[slot], source);
+    if (wears(slot)) placeItem(m_clothesParts[slot], wornPart(slot), source);
 }
 
 [[gnu::always_inline]] inline void CzamCharacter::makeBasePartLayer(const LayerPlacing& layer, int source) {
     if (!showsBodyPart(layer.kind)) return;
     CbaseSprite& sprite = m_bodyParts[layer.kind];
-    if (sprite.isReady()) {
-        place(sprite, source, false);
+    if (const PartState state = stateOf(sprite, bodyPart(layer.kind)); state != PartState::NotReady) {
+        place(sprite, state, source, false);
     } else {
         sprite.poolingForTextureLoad();
         m_metUnsettled |= !sprite.isSettled();
@@ -398,12 +417,16 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
     if (m_settledAtLookChanges != m_lookChanges) m_settledBodyParts = 0;
     const FramePlacings placings{m_textures->placingsOf(frameIndex, mirrored), frame.firstLayer, mirrored};
     const std::span<const LayerPlacing> layers = placings.layers;
+    // Only a part not known since the last change of looks is read, and so asked for ahead.
+    const auto knows = [this](int at) {
+        return m_partStatesAt == m_lookChanges && m_partStates[static_cast<std::size_t>(at)] != PartState::Unknown;
+    };
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (index + kReadAhead < layers.size()) {
             const int ahead = layers[index + kReadAhead].kind;
             if (ahead >= 0 && ahead < part::kCount) {
-                if (showsBodyPart(ahead)) m_bodyParts[ahead].readAhead();
-                if (wears(ahead)) m_clothesParts[ahead].readAhead();
+                if (showsBodyPart(ahead) && !knows(bodyPart(ahead))) m_bodyParts[ahead].readAhead();
+                if (wears(ahead) && !knows(wornPart(ahead))) m_clothesParts[ahead].readAhead();
             }
         }
         makeLayer(placings, index);
@@ -447,7 +470,7 @@ void CzamCharacter::makeLiftPart(const LayerPlacing& layer, int source) {
         m_carriedHeld = std::max(m_carriedHeld, m_carriedCount + 1);
     }
     sprite.poolingForTextureLoad();
-    placeItem(sprite, source);
+    placeItem(sprite, carriedPart(m_carriedCount), source);
     ++m_carriedCount;
 }
 
@@ -593,8 +616,10 @@ bool CzamCharacter::showsAReadyPart() const {
     return true;
 }
 
+// Asked on every tick of every character, which mostly finds it as it was.
 void CzamCharacter::checkVisible() {
-    setVisible(m_isShowable && CIsometricMap::sharedMap()->isCharacterInVisibleArea(m_coord));
+    const bool visible = m_isShowable && CIsometricMap::sharedMap()->isCharacterInVisibleArea(m_coord);
+    if (visible != m_nodeVisible) setVisible(visible);
 }
 
 void CzamCharacter::removeSpriteFromLayer(Node* layer) {

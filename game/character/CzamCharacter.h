@@ -107,6 +107,8 @@ private:
 
     // A part of the draw list as the character last made it ready for the renderer, and what drawing it made of it.
     struct DrawnPart;
+    // What a frame that places a part needs to know of it: whether it has its picture, and how it is drawn.
+    enum class PartState : std::uint8_t { Unknown, NotReady, Hidden, Quad, WithChildren };
     struct PartFacts;
     struct DrawnLooks;
     // Notes anew which parts draw, forgetting what they drew: after a part's looks changed. A frame placed notes
@@ -155,6 +157,11 @@ private:
     void makeLayer(const FramePlacings& frame, std::size_t index);
     // `reference` is the index among all layers of the head's layer last met before the layer placed.
     const LayerPlacing* headPlacing(const FramePlacings& frame, int reference, LayerPlacing& earlier) const;
+    // The place in m_partStates of a body part, a worn part and a carried thing.
+    static constexpr int bodyPart(int kind) { return kind; }
+    static constexpr int wornPart(int slot) { return part::kCount + slot; }
+    static constexpr int carriedPart(int index) { return 2 * part::kCount + index; }
+    PartState stateOf(const CbaseSprite& sprite, int at);
     void makeBasePartLayer(const LayerPlacing& layer, int source);
     void makeLiftPart(const LayerPlacing& layer, int source);
     // The body parts that the frame being built shows, one bit a part kind: the same for all of its layers. Worked
@@ -163,8 +170,8 @@ private:
     bool showsBodyPart(int kind) const { return (m_shownBodyParts >> kind & 1) != 0; }
     // `source` is the index in the frame of the layer placing the part, as the draw list notes it.
     void placeWorn(int slot, int source);
-    void placeItem(CbaseSprite& sprite, int source);
-    void place(CbaseSprite& sprite, int source, bool isItem);
+    void placeItem(CbaseSprite& sprite, int at, int source);
+    void place(CbaseSprite& sprite, PartState state, int source, bool isItem);
     // Writes what of the layer's placing is named (layerchange) into the part, which holds the rest already.
     void applyPlacing(CbaseSprite& sprite, const LayerPlacing& layer, bool isItem, std::uint8_t changes) const;
     // The offset, in pixels, that the layer gives a worn or carried part showing that picture.
@@ -219,6 +226,10 @@ private:
     std::array<CbaseSprite, part::kCount> m_clothesParts;
     std::array<CbaseSprite, kMaxCarried> m_carried;
     int m_carriedHeld = 0;  // the first places of m_carried, which may hold a picture
+    // What each part was found to be as a frame placed it, all of them unknown again as the looks of one of them
+    // change: a frame built anew reads none of the parts that it places, which lie on lines of their own.
+    std::uint64_t m_partStatesAt = 0;  // the m_lookChanges that they hold for
+    std::array<PartState, 2 * part::kCount + kMaxCarried> m_partStates{};
     // Only a frame built anew, or drawn for a watcher or in pixels, reads these.
     std::uint64_t m_shownBodyParts = 0;
     // The frame whose placings the parts hold: the one kept, one before it, or none while the list is as its frame

@@ -415,6 +415,55 @@ TEST_F(CharacterSprite, AFigureDrawnAtEveryFrameDrawsWhatOneMadeAnewDoes) {
     }
 }
 
+// The first part of the figure's last frame that shows a picture of that kind.
+CbaseSprite& partOfKind(const CzamCharacter& figure, int kind) {
+    const auto found = std::ranges::find_if(figure.drawList(), [=](const CbaseSprite* sprite) {
+        return sprite->getTextureInfo() && sprite->getTextureInfo()->kind == kind;
+    });
+    if (found == figure.drawList().end()) throw std::runtime_error("no part of that kind drawn");
+    return **found;
+}
+
+// What a figure found of its parts as it placed them holds only until one of them changes its looks: a part hidden
+// and shown again, or one that loses its picture and is given it again, between the frames of its motions, is drawn
+// or left out just as by a figure that looks at every part at every frame.
+TEST_F(CharacterSprite, APartThatHidesOrLosesItsPictureIsDrawnAsByAFigureThatLooksAtEveryPart) {
+    constexpr Size kPicture{120, 120};
+    constexpr Point kFeet{60, 20};
+    constexpr int kFramesBetweenChanges = 3;
+    using Change = void (*)(CzamCharacter&);
+    const Change kChanges[] = {
+        [](CzamCharacter& f) { partOfKind(f, part::kHead).setVisible(false); },
+        [](CzamCharacter& f) { partOfKind(f, part::kHead).setVisible(true); },
+        [](CzamCharacter& f) { f.drawList().front()->changeClotheAndRemoveResource(); },
+        [](CzamCharacter& f) { f.prepareForRendering(0); },
+        [](CzamCharacter& f) { partOfKind(f, part::kHair).changeClotheAndRemoveResource(); },
+        [](CzamCharacter& f) { f.setSetClothes(kOutfit); },
+    };
+    const Ref<CzamCharacter> anew = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> kept = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const auto paint = [&](CzamCharacter& figure) {
+        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
+    };
+    for (CzamCharacter* figure : {anew.get(), kept.get()}) figure->setPosition(kFeet);
+    int frame = 0;
+    for (const int number : {anim::kWalk, anim::kIdle, -anim::kWalk, anim::kStretch}) {
+        for (CzamCharacter* figure : {anew.get(), kept.get()}) figure->setAnimationById(number);
+        for (const int end = frame + 2 * length(std::abs(number)); frame < end; ++frame) {
+            SCOPED_TRACE(testing::Message() << "motion " << number << ", frame " << frame);
+            if (frame % kFramesBetweenChanges == 0) {
+                const Change change =
+                    kChanges[static_cast<std::size_t>(frame / kFramesBetweenChanges) % std::size(kChanges)];
+                for (CzamCharacter* figure : {anew.get(), kept.get()}) change(*figure);
+            }
+            placeWhole(*anew);
+            for (CzamCharacter* figure : {anew.get(), kept.get()}) figure->goOneFrame();
+            ASSERT_EQ(looksOf(*kept), looksOf(*anew));
+            ASSERT_EQ(paint(*kept), paint(*anew));
+        }
+    }
+}
+
 TEST_F(CharacterSprite, AnItemBringsItsPairAndItsSubParts) {
     CzamCharacter* figure = CzamCharacter::figure(1, kOutfit);
     const CzamCharacter::Clothes& worn = figure->getClothesInfo();
