@@ -307,6 +307,35 @@ TEST(BalloonLayout, ACrowdOnTheMoveIsLaidOutAsByTryingEveryPair) {
     }
 }
 
+// A balloon among a dozen neighbours of many sizes tries more places beside it, each hidden by another neighbour,
+// than its record keeps, before it finds one; then two of them step. The layout must not keep that move while a
+// neighbour it did not keep track of may have left a cheaper place.
+TEST(BalloonLayout, ABalloonWhoseMoveHangsOnMoreNeighboursThanAreKeptIsLaidOutAfresh) {
+    // Each balloon's box in two frames, from the front to the back.
+    const std::vector<std::array<Rect, 2>> crowd{
+        {Rect{475, 90, 55, 25}, Rect{480, 90, 55, 25}},   {Rect{395, 85, 55, 15}, Rect{395, 85, 55, 15}},
+        {Rect{405, 115, 25, 25}, Rect{405, 115, 25, 25}}, {Rect{370, 160, 5, 5}, Rect{370, 155, 5, 5}},
+        {Rect{395, 140, 50, 15}, Rect{395, 140, 50, 15}}, {Rect{520, 50, 20, 35}, Rect{520, 50, 20, 35}},
+        {Rect{395, 65, 60, 15}, Rect{395, 65, 60, 15}},   {Rect{395, 180, 5, 10}, Rect{395, 180, 5, 10}},
+        {Rect{525, 50, 25, 5}, Rect{525, 50, 25, 5}},     {Rect{320, 80, 45, 35}, Rect{320, 80, 45, 35}},
+        {Rect{495, 65, 60, 5}, Rect{495, 65, 60, 5}},     {Rect{365, 65, 35, 35}, Rect{365, 65, 35, 35}},
+        {Rect{370, 115, 60, 10}, Rect{370, 115, 60, 10}},
+    };
+    std::vector<const void*> keys;
+    for (std::uintptr_t key = 1; key <= crowd.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+    BalloonLayout::Moves layout;
+    for (std::size_t frame = 0; frame < 2; ++frame) {
+        std::vector<Rect> boxes;
+        for (const std::array<Rect, 2>& each : crowd) boxes.push_back(each[frame]);
+        const std::vector<Point> moves = layout(boxes, keys, kWindow);
+        const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, {}, {}, {});
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+        }
+    }
+}
+
 // A balloon boxed in across and up and down by five neighbours placed before it, three of them in its row, goes out
 // of sight; then one of them steps away for a frame, which leaves room on one side. The layout must see that room,
 // although the neighbour that left is still placed elsewhere, and send the balloon back out of sight once it returns;

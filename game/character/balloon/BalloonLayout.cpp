@@ -24,8 +24,6 @@ constexpr float kMostHidden = 0;
 constexpr float kMostCovered = 1.0f / 50;
 // A window that covers this share of a balloon's box covers its owner too.
 constexpr float kMostlyCovered = 1.0f / 3;
-// A balloon whose move aside hangs on more boxes than this has it worked out afresh.
-constexpr std::size_t kMostBlockers = 32;
 // What a point of moving aside costs against a point of moving up; down covers the owner, so it costs most.
 constexpr float kSideCost = 1.5f;
 constexpr float kDownCost = 2;
@@ -278,16 +276,16 @@ public:
     }
     // The fewest boxes by which it last found no room along the axis; none where it found some.
     std::span<const int> provedBy(bool vertical) const { return m_provedBy[vertical]; }
-    // The same boxes as they can be told apart in a later layout (see keptAs); none where one of them cannot be.
-    void keptProofOf(bool vertical, std::vector<int>& into) const {
+    // The same boxes as they can be told apart in a later layout (see keptAs); none where one of them cannot be, or
+    // where there are more than are kept.
+    BalloonLayout::Moves::Boxers keptProofOf(bool vertical) const {
+        BalloonLayout::Moves::Boxers kept;
         for (const int index : m_provedBy[vertical]) {
-            const std::optional<int> kept = keptAs(index);
-            if (!kept) {
-                into.clear();
-                return;
-            }
-            into.push_back(*kept);
+            const std::optional<int> each = keptAs(index);
+            if (!each || kept.full()) return {};
+            kept.add(*each);
         }
+        return kept;
     }
     // A placed box as it can be told apart in a later layout: by the id it was placed with, or by ~ its index where it
     // has none, as a control or a window placed first. One that is not kept track of cannot be.
@@ -308,11 +306,12 @@ public:
 
     // While `proof` is given, the balloons of the boxes that hide the places tried go into it, so that the search's
     // outcome can be known to stand while they do.
-    void record(std::vector<int>* proof) {
+    void record(BalloonLayout::Moves::Blockers* proof) {
         m_proof = proof;
+        if (proof) proof->count = 0;
         m_unproven = false;
     }
-    // Whether the outcome was settled by placed boxes alone, each of which went into the proof.
+    // Whether the outcome was settled by placed boxes alone, each of which went into the proof, and it held them all.
     bool proven() const { return !m_unproven && m_everywhere.empty(); }
     // Of the last move aside found: the balloon whose edge it was brought onto; and along which axes, across and up
     // or down, the last search knew there was no room.
@@ -329,8 +328,13 @@ private:
     [[gnu::always_inline]] void note(int index) {
         if (!m_proof) return;
         const int id = m_ids[static_cast<std::size_t>(index)];
-        if (id == kUnknown) m_unproven = true;
-        if (id >= 0 && (m_proof->empty() || m_proof->back() != id)) m_proof->push_back(id);
+        BalloonLayout::Moves::Blockers& proof = *m_proof;
+        // A balloon is noted once where it hides several places in a row.
+        const int last = proof.count != 0 ? proof.slots[proof.count - 1u] : kNone;
+        const bool adds = (id >= 0) & (id != last);
+        m_unproven |= (id == kUnknown) | (adds & proof.full());
+        proof.slots[proof.count] = id;
+        proof.count += adds & !proof.full();
     }
 
     // Far more than the sums of a few steps round, in points and as a share of the coordinates.
@@ -586,7 +590,7 @@ private:
     std::vector<int> m_met;  // the boxes met in the cells along a stretch, each once
     std::vector<std::pair<float, float>> m_open;
     std::array<std::vector<int>, 2> m_provedBy;
-    std::vector<int>* m_proof = nullptr;
+    BalloonLayout::Moves::Blockers* m_proof = nullptr;
     bool m_unproven = false;
     int m_provider = kNone;
     std::array<bool, 2> m_sure{};
@@ -924,13 +928,12 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     // place onto one that shows it, along an axis where some room was left. The boxes that hide the places that the
     // new edges offer join those that settled it: once they go, those places are free, though no edge is new then.
     const auto holds = [&](Memo& memo, Rect start) {
-        if (!std::ranges::all_of(memo.blockers, [this](int slot) { return standsAsItStood(slot); })) return false;
+        if (!std::ranges::all_of(memo.blockers.all(), [this](int slot) { return standsAsItStood(slot); })) return false;
         if (memo.aside && !standsAsItStood(memo.provider)) return false;
         if (placed.anyEverywhere()) return false;
         if (memo.aside && placed.hidAnyBy(moved(start, *memo.aside))) return false;
         const float reach = reachAside(start);
         const float bound = memo.aside ? costOf(*memo.aside) : std::numeric_limits<float>::infinity();
-        m_hiders.clear();
         placed.record(&m_hiders);
         const auto offersRoom = [&] {
             // Most balloons in a crowd are boxed in along both axes.
@@ -954,11 +957,13 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         const bool stands = !offersRoom() && placed.proven();
         placed.record(nullptr);
         if (!stands) return false;
-        for (const int hider : m_hiders) {
-            if (std::ranges::find(memo.blockers, hider) == memo.blockers.end()) memo.blockers.push_back(hider);
-        }
         // A balloon among walkers gathers them: past some number, a search afresh costs less than the proof.
-        return memo.blockers.size() <= kMostBlockers;
+        for (const int hider : m_hiders.all()) {
+            if (std::ranges::find(memo.blockers.all(), hider) != memo.blockers.all().end()) continue;
+            if (memo.blockers.full()) return false;
+            memo.blockers.add(hider);
+        }
+        return true;
     };
     // The index in this layout of a box placed in an earlier one (see Placed::keptAs), where it is placed in this one
     // too: a balloon so placed is placed before the one now laid out, and one that is not shows nothing in front of it.
@@ -986,7 +991,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         std::array<bool, 2> sure{};
         for (const bool vertical : {false, true}) {
             m_boxers.clear();
-            for (const int each : memo ? std::span<const int>(memo->boxedBy[vertical]) : std::span<const int>{}) {
+            for (const int each : memo ? memo->boxedBy[vertical].all() : std::span<const int>{}) {
                 if (const std::optional<int> index = placedNow(each)) m_boxers.push_back(*index);
             }
             sure[vertical] = placed.surelyNoRoomAlong(start, reach, vertical, m_boxers);
@@ -1022,10 +1027,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                 if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
                     more = memo->aside;
                 } else {
-                    if (memo) {
-                        memo->blockers.clear();
-                        placed.record(&memo->blockers);
-                    }
+                    if (memo) placed.record(&memo->blockers);
                     more = placed.aside(start, noRoomAlong(memo, start));
                     const bool proven = placed.proven();
                     placed.record(nullptr);
@@ -1034,10 +1036,9 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                         memo->aside = more;
                         memo->provider = more ? placed.provider() : -1;
                         memo->surelyNoRoom = placed.surelyNoRoom();
-                        for (const bool vertical : {false, true}) {
-                            memo->boxedBy[vertical].clear();
-                            if (memo->surelyNoRoom[vertical]) placed.keptProofOf(vertical, memo->boxedBy[vertical]);
-                        }
+                        for (const bool vertical : {false, true})
+                            memo->boxedBy[vertical] =
+                                memo->surelyNoRoom[vertical] ? placed.keptProofOf(vertical) : Boxers{};
                     }
                 }
                 if (more) {

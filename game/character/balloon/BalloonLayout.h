@@ -68,29 +68,46 @@ public:
                                       std::span<const Rect> controls = {}, std::span<const Rect> owners = {},
                                       std::span<const Rect> windows = {});
 
+        // A few boxes that settled a balloon's move, kept in its record: a layout reads them with the rest of it. The
+        // slot past the last may be written to, so that one is noted or not without a branch.
+        template <std::size_t Most>
+        struct Few {
+            std::array<int, Most + 1> slots{};
+            std::uint8_t count = 0;
+            std::span<const int> all() const { return {slots.data(), count}; }
+            bool full() const { return count == Most; }
+            void add(int slot) { slots[count++] = slot; }
+        };
+        // Few moves hang on more than a handful of boxes. A balloon whose move aside hangs on more balloons than its
+        // blockers hold has it worked out afresh; one boxed in along an axis by more boxes than its boxers hold has
+        // them looked for among all the boxes there in its next search.
+        using Blockers = Few<8>;
+        using Boxers = Few<4>;
+
     private:
-        // What one balloon's move was worked out from.
-        struct Memo {
+        // What one balloon's move was worked out from. A record starts a line of memory: what each layout reads of
+        // every balloon comes in the first two, and only a search anew reads the third.
+        struct alignas(kCacheLine) Memo {
             Rect box;
-            bool ownerShows = false;
-            unsigned layout = 0;  // the last that met it
-            bool fresh = false;   // met first in that one
-            bool stable = false;  // in that one it came as in the one before, and was placed as there
             std::optional<Rect> placed;
-            // How the move aside was found, where the balloon was hidden where it stood.
-            bool proven = false;
-            std::optional<Point> aside;
-            int provider = -1;                   // whose edge it was brought onto; none for a control or window
-            std::array<bool, 2> surelyNoRoom{};  // across, and up or down
-            std::vector<int> blockers;           // the balloons that hid the places it tried
-            // Where its search found no room along either axis, across and up or down: the fewest boxes that showed
-            // it, each a balloon's slot or, for a control or a window, ~ its index among the boxes placed. Most often
-            // they show it again in the next layout, though some of them or the balloon itself moved a little.
-            std::array<std::vector<int>, 2> boxedBy;
-            std::optional<int> startHider;  // what hid it where it came in, told apart as those are
+            std::optional<Point> aside;  // where it was hidden where it stood, and found room aside
+            unsigned layout = 0;         // the last that met it
+            int provider = -1;           // whose edge it was brought onto; none for a control or window
             // The last layout that placed it, and its index among the boxes placed there.
             unsigned placedIn = 0;
             int placedAs = -1;
+            bool ownerShows = false;
+            bool fresh = false;   // met first in the last layout that met it
+            bool stable = false;  // in that one it came as in the one before, and was placed as there
+            // How the move aside was found, where the balloon was hidden where it stood.
+            bool proven = false;
+            std::array<bool, 2> surelyNoRoom{};  // across, and up or down
+            std::optional<int> startHider;       // what hid it where it came in, told apart as those are
+            Blockers blockers;                   // the balloons that hid the places it tried
+            // Where its search found no room along either axis, across and up or down: the fewest boxes that showed
+            // it, each a balloon's slot or, for a control or a window, ~ its index among the boxes placed. Most often
+            // they show it again in the next layout, though some of them or the balloon itself moved a little.
+            std::array<Boxers, 2> boxedBy;
         };
         // The memo of the key, made for it where it is new; none for a key met twice in one layout.
         [[gnu::always_inline]] int slotOf(const void* key);
@@ -123,7 +140,7 @@ public:
         // The edges of the boxes placed in this layout that were not placed so in the last, in the order of the four
         // edges of a move aside: tops, rights, lefts and bottoms.
         std::array<std::vector<float>, 4> m_fresh;
-        std::vector<int> m_hiders;  // of the places that the new edges offer a balloon
+        Blockers m_hiders;          // of the places that the new edges offer a balloon
         std::vector<int> m_boxers;  // the indices among the boxes placed of those that boxed a balloon in
     };
 
