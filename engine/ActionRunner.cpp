@@ -1,6 +1,8 @@
 #include "engine/ActionRunner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/Multimaps.h"
 #include "engine/Node.h"
@@ -12,15 +14,18 @@ constexpr float kTolerance = 1e-4f;
 // A run reckons in floats the time that the runner keeps in doubles, so it is woken a little before the time that
 // it answered, never after: at most a tick early, which changes nothing.
 constexpr double kEarlyBy = 1e-4, kEarlyByShare = 1e-6;
+// What the roundings of the ticks' own reckoning may take from a time at which to look at an action again.
+constexpr double kWakeMargin = 1e-6;
 
 }  // namespace
 
 // What a tick reads of a running action, one action after another: a crowd has hundreds, asleep on most ticks, and
-// a line of memory holds more than two of them.
+// a line of memory holds four of them, each with no more than its time and when to look at it again.
 struct ActionRunner::Due {
     double time = 0;
-    double quietUntil = 0;  // as the run last answered
-    float duration;
+    // A little before the run has something to do or the action ends, in a float rounded down: a tick that reaches
+    // it asks the action itself, which may find it a tick too early.
+    float wakeAt = 0;
     bool stopped = false;  // as the running action's own
     bool paused;
 };
@@ -30,15 +35,33 @@ struct ActionRunner::Due {
 struct ActionRunner::Running {
     bool stopped = false;
     int tag;
-    std::size_t slot;  // its place in the walked list
+    float duration;
+    double quietUntil = 0;  // as the run last answered
+    std::size_t slot;       // its place in the walked list
     Node* node;
     Action::Run run;
 };
 
+namespace {
+
+// The time of the action before which a tick neither ends it nor finds its run awake, in a float a little earlier.
+float wakeOf(float duration, double quietUntil) {
+    const double ends = static_cast<double>(duration) - kTolerance;
+    const double wakes = (quietUntil - kEarlyBy) / (1 + kEarlyByShare);
+    const double latest = std::min(ends, wakes) - kWakeMargin;
+    if (latest >= std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (latest <= std::numeric_limits<float>::lowest()) return -std::numeric_limits<float>::infinity();
+    const auto wake = static_cast<float>(latest);
+    return wake > latest ? std::nextafter(wake, -std::numeric_limits<float>::infinity()) : wake;
+}
+
+}  // namespace
+
 void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
-    auto running = std::make_unique<Running>(Running{.tag = tag, .slot = m_running.size(), .node = &node});
+    auto running = std::make_unique<Running>(
+        Running{.tag = tag, .duration = action.duration(), .slot = m_running.size(), .node = &node});
     running->run = action.start(node, running->stopped);
-    m_due.push_back({.duration = action.duration(), .paused = paused});
+    m_due.push_back({.paused = paused});
     m_byNode.emplace(&node, running.get());
     m_running.push_back(std::move(running));
 }
@@ -73,14 +96,15 @@ void ActionRunner::tick(float elapsed) {
         Due& due = m_due[i];
         if (due.stopped | due.paused) continue;
         due.time += elapsed;
-        const bool finished = due.time + kTolerance >= due.duration;
-        if (!finished && due.time + kEarlyBy + due.time * kEarlyByShare < due.quietUntil) continue;
+        if (due.time < due.wakeAt) continue;
         Running& running = *m_running[i];
+        const bool finished = due.time + kTolerance >= running.duration;
+        if (!finished && due.time + kEarlyBy + due.time * kEarlyByShare < running.quietUntil) continue;
         const Ref<Node> node = running.node;
-        const double quietUntil = running.run(finished ? due.duration : static_cast<float>(due.time));
+        running.quietUntil = running.run(finished ? running.duration : static_cast<float>(due.time));
         // The run may have started actions, and so moved the list.
         Due& after = m_due[i];
-        after.quietUntil = quietUntil;
+        after.wakeAt = wakeOf(running.duration, running.quietUntil);
         if (finished) after.stopped = running.stopped = m_anyStopped = true;
     }
     // Most frames no action ends, and the list is not walked a second time.
