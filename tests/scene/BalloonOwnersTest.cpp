@@ -2,6 +2,7 @@
 // are moved every way there is, go, and other things die.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -124,6 +125,44 @@ TEST_F(BalloonOwners, AFigureMovedAnyWayShowsWhileInViewAndItsBalloonKnowsWhereI
     }
     EXPECT_GT(shown, kFrames);
     EXPECT_GT(hidden, kFrames);
+}
+
+// A balloon over a figure that shows nothing, out of sight or still loading, waits hidden, and shows again with the
+// figure: the same pictures as before.
+TEST_F(BalloonOwners, ABalloonWaitsHiddenWhileItsFigureShowsNothing) {
+    constexpr int kLoadingFrames = 120;
+    GCharacter* person = game->getM_charManager()->getM_character(
+        game->addPlayer(PeopleType::Clerk, kShopOrigin.x, kShopOrigin.y, 0, 0, 0));
+    ASSERT_NE(person, nullptr);
+    CzamCharacter* figure = person->getM_zamCharacter();
+    // The map brings the figure to the middle of the window.
+    Node* mapLayer = game->getLayerMap();
+    const Point offCentre = figure->getParent()->convertToWorldSpace(figure->getPosition()) - kWindowSize.center();
+    mapLayer->setPosition(mapLayer->getPosition() - offCentre);
+    game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
+    for (int frame = 0; frame < kLoadingFrames && !figure->isDrawn(); ++frame) runFrames(1);
+    ASSERT_TRUE(figure->isDrawn());
+    figure->unscheduleAll();  // shown and hidden by nothing but this test
+    const Sprite* bubble = person->getM_stateBalloon()->GetSprite();
+    ASSERT_NE(bubble, nullptr);
+    const auto shown = [&] {
+        std::vector<const Node*> nodes;
+        for (const Ref<Node>& child : mapLayer->getChildren())
+            if (child != figure && child->isVisible()) nodes.push_back(child);
+        return nodes;
+    };
+    const std::vector<const Node*> before = shown();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        figure->setVisible(false);
+        runFrames(2);
+        std::vector<const Node*> waiting = shown();
+        waiting.push_back(bubble);
+        EXPECT_TRUE(std::ranges::is_permutation(waiting, before));
+        figure->setVisible(true);
+        runFrames(1);
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 }  // namespace
