@@ -295,7 +295,9 @@ private:
     bool m_shownKnown = false;  // m_shown holds for the children as they are
     mutable bool m_toParentKnown = false;
     bool m_parentKeepsDrawing = false;  // the parent keeps what this node draws (see keepDrawingOfChildren)
-    std::uint32_t m_shownBehind = 0;    // how many of m_shown come before the node itself
+    // On the line that a visit reads: those who keep something worked out from a node compare its count once a frame,
+    // hundreds of them in a crowd, soon after the drawing has read that line.
+    std::uint32_t m_changes = 0;
     // The stamp of the placing that the node was last drawn under, none after a change of what places the node in
     // its parent; m_placing is the one that it drew its own under.
     Placing::Stamp m_placedUnder = Placing::kNone;
@@ -322,8 +324,7 @@ private:
     float m_scaleX = 1;
     float m_scaleY = 1;
     float m_rotation = 0;
-    // Beside what most changes change, on the line that they write.
-    std::uint32_t m_changes = 0;
+    std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
 };
 
 }  // namespace engine
