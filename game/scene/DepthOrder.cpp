@@ -5,6 +5,7 @@
 
 #include "game/core/GameIsoSprite.h"
 #include "game/core/NodeKind.h"
+#include "game/core/PartitionPoint.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ using Entries = std::vector<Entry>;
 
 // The entries on a tile: found by a search, and then, as they are few, passed along.
 std::pair<Entries::iterator, Entries::iterator> entriesOn(Entries& entries, TilePos tile) {
-    const auto begin = std::partition_point(entries.begin(), entries.end(),
-                                            [&](const Entry& entry) { return drawnBefore(entry.tile, tile); });
+    const auto begin = partitionPoint(entries.begin(), entries.end(),
+                                      [&](const Entry& entry) { return drawnBefore(entry.tile, tile); });
     auto end = begin;
     while (end != entries.end() && end->tile == tile) ++end;
     return {begin, end};
@@ -263,13 +264,13 @@ bool DepthOrder::followSteps(unsigned first, unsigned last) {
         runs.push_back(entry.tile);
         const auto isBefore = [&](const Entry& other) { return before(other, entry); };
         if (before(entry, *at)) {
-            const auto to = std::partition_point(m_entries.begin(), at, isBefore);
+            const auto to = partitionPoint(m_entries.begin(), at, isBefore);
             std::move_backward(to, at, std::next(at));
             *to = entry;
             follow(to, std::next(at));
             shift(index + 1, to - m_entries.begin(), mover.at, true);
         } else {
-            const auto to = std::partition_point(std::next(at), m_entries.end(), isBefore);
+            const auto to = partitionPoint(std::next(at), m_entries.end(), isBefore);
             std::move(std::next(at), to, at);
             to[-1] = entry;
             follow(at, to);

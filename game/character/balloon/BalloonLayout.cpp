@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/core/NodeKind.h"
+#include "game/core/PartitionPoint.h"
 
 namespace {
 
@@ -142,21 +143,6 @@ float ownEdge(Rect box, Edge edge) {
 Point moveOf(Edge edge, float length) {
     const bool vertical = isVertical(edge);
     return {__builtin_unpredictable(vertical) ? 0 : length, __builtin_unpredictable(vertical) ? length : 0};
-}
-
-// As std::partition_point, step for step, but each step takes its half without a branch: along a sorted list of edges
-// the halves go either way as often, so that a processor guessing the way misses every other step.
-template <class Sorted, class Before>
-auto partitionPoint(Sorted& sorted, Before before) {
-    auto first = sorted.begin();
-    std::ptrdiff_t length = std::ssize(sorted);
-    while (length > 0) {
-        const std::ptrdiff_t half = length / 2;
-        const bool past = before(first[half]);
-        first += __builtin_unpredictable(past) ? half + 1 : 0;
-        length = __builtin_unpredictable(past) ? length - half - 1 : half;
-    }
-    return first;
 }
 
 // The boxes placed so far: the controls, the windows and the balloons nearer the front, each with the share by which
