@@ -186,7 +186,8 @@ private:
     // What every frame reads of a character comes first, in the lines after those of the sprite: the first holds all
     // that a balloon and a drawing that shows nothing read, the first two what the tick of a figure in sight that goes
     // on to a kept frame reads, and none of them read the node's own lines but for its first. A crowd's frame so
-    // reads few of each character's hundreds of lines.
+    // reads few of each character's hundreds of lines. What such a tick writes lies on the second: the first stays
+    // as it was, but for a figure that moves, shows or hides.
     bool m_drawingEnabled = false;
     bool m_partsMissing = false;
     bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
@@ -201,9 +202,9 @@ private:
     mutable std::uint64_t m_seenReadyAt = 0;
     Point m_coord;  // the node's position
     float m_flip = 1;
-    int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
 
-    int m_referenceBeforeKept = kNoLayer;
+    alignas(kCacheLine) int m_referenceBeforeKept = kNoLayer;
+    int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
     KeptFrame m_kept;
     std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
     std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
