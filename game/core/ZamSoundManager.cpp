@@ -10,10 +10,11 @@
 namespace {
 
 /// The effect's file under the files directory; empty for a number that the table lacks.
-std::string effectName(Sound sound) {
+const std::string& effectName(Sound sound) {
+    static const std::string none;
     const int number = static_cast<int>(sound);
     const SoundData* record = number >= 0 ? SoundManager::getInstance()->getItemByID(number) : nullptr;
-    return record ? format("Sound/%s.mp3", record->SoundFile) : std::string();
+    return record ? record->effect : none;
 }
 
 std::string effectPath(const std::string& name) { return ZamUtility::getResourceFilePath("", name); }
@@ -33,14 +34,16 @@ void SoundManager::initList() {
     const SharedTable rows = cZamPlistManager::GetInstance()->take(Table::Sound);
     if (!rows) return;
     for (const PlistRow& row : *rows) {
-        m_items.push_back({ZamUtility::valueForKeyInt("SoundNum", row), ZamUtility::valueForKey("SoundFile", row)});
+        const std::string file = ZamUtility::valueForKey("SoundFile", row);
+        m_items.push_back({ZamUtility::valueForKeyInt("SoundNum", row), file, format("Sound/%s.mp3", file)});
+        m_numbers.push_back(m_items.back().SoundNum);
     }
     logLine("SoundPlist read end");
 }
 
 const SoundData* SoundManager::getItemByID(int number) const {
-    const auto found = std::ranges::find(m_items, number, &SoundData::SoundNum);
-    return found != m_items.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(m_numbers, number);
+    return found != m_numbers.end() ? &m_items[found - m_numbers.begin()] : nullptr;
 }
 
 ZamSoundManager* ZamSoundManager::sharedData() {
@@ -55,7 +58,7 @@ bool ZamSoundManager::effectsAllowed() const {
 }
 
 void ZamSoundManager::PlaySoundEffecIdx(Sound sound, bool remember) {
-    const std::string name = effectName(sound);
+    const std::string& name = effectName(sound);
     if (name.empty() || !effectsAllowed()) return;
     const unsigned id = audio().playEffect(effectPath(name));
     if (remember) ZamGameData::sharedData()->m_lastSoundEffectId = static_cast<int>(id);
@@ -64,11 +67,11 @@ void ZamSoundManager::PlaySoundEffecIdx(Sound sound, bool remember) {
 void ZamSoundManager::StopSoundEffecIdx() { audio().stopEffect(ZamGameData::sharedData()->m_lastSoundEffectId); }
 
 void ZamSoundManager::preloadEffectIdx(Sound sound) {
-    if (const std::string name = effectName(sound); sound != Sound{} && !name.empty()) preloadEffect(name);
+    if (const std::string& name = effectName(sound); sound != Sound{} && !name.empty()) preloadEffect(name);
 }
 
 void ZamSoundManager::unloadEffectIdx(Sound sound) {
-    if (const std::string name = effectName(sound); !name.empty()) unloadEffect(name);
+    if (const std::string& name = effectName(sound); !name.empty()) unloadEffect(name);
 }
 
 void ZamSoundManager::PlaySoundEffec(const std::string& name) {

@@ -13,6 +13,7 @@ inline constexpr const char* kOptionMusic = "OPTION_BGM";
 struct SoundData {
     int SoundNum = -1;
     std::string SoundFile;
+    std::string effect;  // the file of SoundFile under the files directory
 };
 
 /// The catalogue of sound numbers. It fills once the tables are loaded: the title scene's popups ask before that.
@@ -25,6 +26,8 @@ private:
     void initList();
 
     std::vector<SoundData> m_items;
+    std::vector<int>
+        m_numbers;  // of m_items, in their order: a crowd's door sounds look a number up many times a second
 };
 
 class ZamSoundManager {
