@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <numeric>
 
@@ -28,6 +29,11 @@ public:
         m_madeBy[tile] = m_search;
         m_from[tile] = from;
     }
+    // Marks an enterable tile, and keeps `from` only where it was not reached before.
+    void markIf(int tile, int from, bool fresh) {
+        m_madeBy[tile] = m_search;
+        m_from[tile] ^= (m_from[tile] ^ from) & -static_cast<int>(fresh);
+    }
     int from(int tile) const { return m_from[tile]; }
 
 private:
@@ -37,9 +43,11 @@ private:
 };
 
 Reached reached;
-std::vector<TilePos> searchQueue;
+// Each tile joins it once at most; one more place takes the write that a step onto a reached tile makes.
+std::array<int, kTiles + 1> searchQueue;
 
 AStar::Grid sharedGrid;
+AStar::Steps sharedSteps;
 AStar::Regions sharedRegions;
 
 // The step each direction takes, from a tile on an even row and from one on an odd row: a step moves a tile's
@@ -55,15 +63,47 @@ constexpr auto stepsFromRow(int row) {
 }
 constexpr std::array<std::array<TilePos, kDirections>, 2> kSteps{stepsFromRow(0), stepsFromRow(1)};
 
+// The same steps as moves of a tile's index, for a tile on an even row and for one on an odd row.
+constexpr auto indexStepsFromRow(int row) {
+    std::array<int, kDirections> steps{};
+    for (int number = 0; number < kDirections; ++number) steps[number] = AStar::indexOf(kSteps[row][number]);
+    return steps;
+}
+constexpr std::array<std::array<int, kDirections>, 2> kIndexSteps{indexStepsFromRow(0), indexStepsFromRow(1)};
+constexpr int rowParityOf(int index) { return (index / kMapColumns) & 1; }
+
+// How far a step goes at the most, across and down: a tile this far inside the edges has all its neighbours on the map.
+constexpr TilePos farthestStep() {
+    TilePos farthest;
+    for (const auto& steps : kSteps) {
+        for (const TilePos step : steps)
+            farthest = {std::max({farthest.x, step.x, -step.x}), std::max({farthest.y, step.y, -step.y})};
+    }
+    return farthest;
+}
+constexpr TilePos kFarthestStep = farthestStep();
+
+constexpr unsigned bitOf(int direction) { return 1u << direction; }
+
+// For each direction, the one that leads back from where a step in it went.
+constexpr auto backDirections() {
+    std::array<int, kDirections> backs{};
+    const TilePos from{kMapColumns / 2, kMapRows / 2};
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const TilePos to = from.neighbour(static_cast<TileDirection>(direction));
+        for (int back = 0; back < kDirections; ++back)
+            if (to.neighbour(static_cast<TileDirection>(back)) == from) backs[direction] = back;
+    }
+    return backs;
+}
+constexpr std::array<int, kDirections> kBackDirections = backDirections();
+
 // A door stands on the room tile below its wall, so rooms are left upwards and entered downwards. The same holds
 // for a step and its way back.
 bool isStepAllowed(const AStarNode& here, const AStarNode& there, TilePos from, TilePos to) {
     if (here.room == there.room || (here.outdoors && there.outdoors)) return true;
     return (to.y == from.y - 1 && here.door) || (to.y == from.y + 1 && there.door);
 }
-
-// A tile is entered where it is walkable, or by the one whom it was opened for.
-bool isEnterable(const AStarNode& tile, int id) { return tile.walkable || (id >= 0 && tile.occupant == id); }
 
 template <class Visit>
 void forEachNeighbour(TilePos tile, Visit visit) {
@@ -120,14 +160,32 @@ void AStar::init(CIsometricMap* map, TilePos start, TilePos goal, int) {
         for (int y = 0; y < kMapRows; ++y) {
             for (int x = 0; x < kMapColumns; ++x) sharedGrid.push_back(surveyTile(*map, {x, y}));
         }
+        sharedSteps = stepsOf(sharedGrid);
         sharedRegions = regionsOf(sharedGrid);
     }
-    *this = AStar(sharedGrid, start, goal, &sharedRegions);
+    *this = AStar(sharedGrid, sharedSteps, start, goal, &sharedRegions);
 }
 
 void AStar::resetMapInfo() {
     sharedGrid.clear();
+    sharedSteps.clear();
     sharedRegions.clear();
+}
+
+AStar::Steps AStar::stepsOf(const Grid& grid) {
+    Steps steps(grid.size());
+    for (int index = 0; index < std::ssize(grid); ++index) {
+        const TilePos tile{index % kMapColumns, index / kMapColumns};
+        for (int direction = 0; direction < kDirections; ++direction) {
+            const TilePos next = tile.neighbour(static_cast<TileDirection>(direction));
+            if (!isOnMap(next) || !isStepAllowed(grid[index], grid[indexOf(next)], tile, next)) continue;
+            const AStarNode& there = grid[indexOf(next)];
+            steps[index].allowed |= bitOf(direction);
+            if (there.walkable) steps[index].walkable |= bitOf(direction);
+            if (there.occupant != AStarNode::kNobody) steps[index].marked |= bitOf(direction);
+        }
+    }
+    return steps;
 }
 
 AStar::Regions AStar::regionsOf(const Grid& grid) {
@@ -165,60 +223,93 @@ bool AStar::mayReach(std::span<const TilePos> opened) const {
     if (!isPassable(m_goal)) return false;
 
     // A walkable tile stands for its region; any other tile for itself, numbered after every region there can be.
-    const auto keyOf = [&](TilePos tile) {
-        return node(tile).walkable ? (*m_regions)[indexOf(tile)] : static_cast<int>(m_grid->size()) + indexOf(tile);
+    const auto keyOf = [&](int index) {
+        return (*m_grid)[index].walkable ? (*m_regions)[index] : static_cast<int>(m_grid->size()) + index;
     };
     static Joins joins;
     // Within a region every step is taken already: only the unwalkable tiles that may be entered or left add ways.
     const auto addWaysOf = [&](TilePos tile) {
-        const AStarNode& here = node(tile);
-        if (here.walkable) return;
-        int root = joins.find(keyOf(tile));
-        forEachNeighbour(tile, [&](TilePos next) {
-            if (isPassable(next) && isStepAllowed(here, node(next), tile, next))
-                root = joins.joinRoot(root, keyOf(next));
-        });
+        const int index = indexOf(tile);
+        if ((*m_grid)[index].walkable) return;
+        int root = joins.find(keyOf(index));
+        const auto& moves = kIndexSteps[tile.isOddRow() ? 1 : 0];
+        for (unsigned allowed = (*m_steps)[index].allowed; allowed != 0; allowed &= allowed - 1) {
+            const int next = index + moves[std::countr_zero(allowed)];
+            if ((*m_grid)[next].walkable || isOpened[next]) root = joins.joinRoot(root, keyOf(next));
+        }
     };
     addWaysOf(m_start);
     for (const TilePos tile : opened)
         if (isOnMap(tile)) addWaysOf(tile);
-    const bool reached = joins.find(keyOf(m_start)) == joins.find(keyOf(m_goal));
+    const bool reached = joins.find(keyOf(indexOf(m_start))) == joins.find(keyOf(indexOf(m_goal)));
     joins.forget();
     return reached;
+}
+
+// Notes on the tiles round `tile` whether a step from them goes onto a marked tile. A step onto a walkable tile is open
+// to anyone, so only a blocked tile's mark is noted.
+void AStar::noteMark(TilePos tile, bool marked) {
+    const int index = indexOf(tile);
+    if ((*m_grid)[index].walkable) return;
+    const int row = tile.isOddRow() ? 1 : 0;
+    const bool inside = tile.x >= kFarthestStep.x && tile.x < kMapColumns - kFarthestStep.x &&
+                        tile.y >= kFarthestStep.y && tile.y < kMapRows - kFarthestStep.y;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const TilePos step = kSteps[row][direction];
+        if (!inside && !isOnMap({tile.x + step.x, tile.y + step.y})) continue;
+        std::uint8_t& bits = (*m_steps)[index + kIndexSteps[row][direction]].marked;
+        const unsigned back = bitOf(kBackDirections[direction]);
+        bits = static_cast<std::uint8_t>(marked ? bits | back : bits & ~back);
+    }
 }
 
 bool AStar::SetOccupideTile(int x, int y, int id) {
     if (!isOnMap({x, y}) || node({x, y}).occupant != AStarNode::kNobody) return false;
     node({x, y}).occupant = id;
+    noteMark({x, y}, true);
     return true;
 }
 
 void AStar::ClearOccupideTile(int x, int y, int id) {
-    if (isOnMap({x, y}) && node({x, y}).occupant == id) node({x, y}).occupant = AStarNode::kNobody;
+    if (!isOnMap({x, y}) || node({x, y}).occupant != id) return;
+    node({x, y}).occupant = AStarNode::kNobody;
+    noteMark({x, y}, false);
+}
+
+unsigned AStar::openSteps(int from, int id) const {
+    const TileSteps& steps = (*m_steps)[from];
+    unsigned open = steps.walkable;
+    // Only a tile marked for the one who walks is entered although it is blocked; such tiles are few and rare.
+    if (unsigned marked = steps.marked & steps.allowed & ~steps.walkable; marked != 0 && id >= 0) {
+        const auto& moves = kIndexSteps[rowParityOf(from)];
+        for (; marked != 0; marked &= marked - 1) {
+            const int direction = std::countr_zero(marked);
+            if ((*m_grid)[from + moves[direction]].occupant == id) open |= bitOf(direction);
+        }
+    }
+    return open;
 }
 
 std::optional<AStar::Path> AStar::getSolve(int id) const {
     if (!isOnMap(m_start) || !isOnMap(m_goal)) return std::nullopt;
     if (m_start == m_goal) return Path{m_start, m_start};
 
-    // Each reached tile keeps the index of the tile it was reached from.
+    // Each reached tile keeps the index of the tile it was reached from. The steps from a tile are taken in the order
+    // of the directions, and whether a step reaches a new tile decides only where the queue ends, not a branch: in a
+    // furnished room it is a toss-up.
     reached.beginSearch();
-    std::vector<TilePos>& queue = searchQueue;
-    queue.assign(1, m_start);
     const int goal = indexOf(m_goal);
-    reached.mark(indexOf(m_start), indexOf(m_start));
-    for (std::size_t head = 0; head < queue.size() && !reached.has(goal); ++head) {
-        const TilePos tile = queue[head];
-        const int from = indexOf(tile);
-        const AStarNode& here = (*m_grid)[from];
-        for (const TilePos step : kSteps[tile.isOddRow() ? 1 : 0]) {
-            const TilePos next{tile.x + step.x, tile.y + step.y};
-            if (!isOnMap(next)) continue;
-            const int to = indexOf(next);
-            const AStarNode& there = (*m_grid)[to];
-            if (!isEnterable(there, id) || reached.has(to) || !isStepAllowed(here, there, tile, next)) continue;
-            reached.mark(to, from);
-            queue.push_back(next);
+    searchQueue[0] = indexOf(m_start);
+    reached.mark(searchQueue[0], searchQueue[0]);
+    for (int head = 0, end = 1; head < end && !reached.has(goal); ++head) {
+        const int from = searchQueue[head];
+        const auto& moves = kIndexSteps[rowParityOf(from)];
+        for (unsigned open = openSteps(from, id); open != 0; open &= open - 1) {
+            const int to = from + moves[std::countr_zero(open)];
+            const bool fresh = !reached.has(to);
+            searchQueue[end] = to;
+            end += fresh;
+            reached.markIf(to, from, fresh);
         }
     }
     if (!reached.has(goal)) return std::nullopt;

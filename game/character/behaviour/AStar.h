@@ -1,6 +1,7 @@
 // Finds a path with the fewest steps between two tiles of the shown map.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,10 +30,19 @@ public:
     // those, share it.
     using Regions = std::vector<int>;
     static Regions regionsOf(const Grid& grid);
+    // For each tile, the steps that lead from it, a bit for each TileDirection: worked out once for a grid, so that a
+    // search need only look at the tiles a step reaches, and the marks made for the one who walks are noted in them.
+    struct TileSteps {
+        std::uint8_t allowed = 0;   // onto a tile of the map, as the doors allow
+        std::uint8_t walkable = 0;  // of those, onto a walkable tile
+        std::uint8_t marked = 0;    // of those, onto a tile marked for someone
+    };
+    using Steps = std::vector<TileSteps>;
+    static Steps stepsOf(const Grid& grid);
 
     AStar() = default;
-    AStar(Grid& grid, TilePos start, TilePos goal, const Regions* regions = nullptr)
-        : m_grid(&grid), m_regions(regions), m_start(start), m_goal(goal) {}
+    AStar(Grid& grid, Steps& steps, TilePos start, TilePos goal, const Regions* regions = nullptr)
+        : m_grid(&grid), m_steps(&steps), m_regions(regions), m_start(start), m_goal(goal) {}
 
     // Searches on the grid that all searches of this map share, building it if need be.
     void init(CIsometricMap* map, TilePos start, TilePos goal, int id);
@@ -52,7 +62,12 @@ public:
 private:
     AStarNode& node(TilePos tile) const { return (*m_grid)[indexOf(tile)]; }
 
+    // The steps of the walkable tiles that `from` leads to, and of the tiles marked for `id` among the others.
+    unsigned openSteps(int from, int id) const;
+    void noteMark(TilePos tile, bool marked);
+
     Grid* m_grid = nullptr;
+    Steps* m_steps = nullptr;
     const Regions* m_regions = nullptr;
     TilePos m_start;
     TilePos m_goal;
