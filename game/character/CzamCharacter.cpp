@@ -351,14 +351,21 @@ void CzamCharacter::updateAniFrame(float) {
 
 // Going on to the next frame of the same layers, with nothing else changed, the draw list stays as it is, and only
 // the parts whose layers moved are placed anew: a resting crowd's legs and shadows stand still from frame to frame.
+// Going to any other frame of the same layers, as a motion comes round again or a walker turns, the list stays as
+// well, and all of its parts are placed anew.
 bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const {
-    return m_kept.holds && frameIndex == m_kept.index + 1 && mirrored == m_kept.mirrored &&
-           m_kept.lookChanges == m_lookChanges && m_kept.dressings == m_dressings &&
-           m_kept.hadReference == (m_referenceLayer != kNoLayer) && outline.continuesPrevious;
+    if (!m_kept.holds || mirrored != m_kept.mirrored || m_kept.lookChanges != m_lookChanges ||
+        m_kept.dressings != m_dressings || m_kept.hadReference != (m_referenceLayer != kNoLayer))
+        return false;
+    if (frameIndex == m_kept.index + 1) return outline.continuesPrevious;
+    return m_textures->haveLayersAlike(frameIndex, m_kept.index);
 }
 
 void CzamCharacter::keepParts(int frameIndex, const FrameOutline& outline) {
     if (!m_nodeVisible) m_passed = {};
+    // Placed for any frame but the one before, the parts may hold the placings of this very frame as an earlier head
+    // placed them: they and what drawing made of them are placed whole.
+    if (frameIndex != m_kept.index + 1) m_partsAtFrame = m_looksAtFrame = KeptFrame::kNone;
     m_referenceBeforeKept = m_referenceLayer;
     if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
     m_kept.index = frameIndex;

@@ -335,6 +335,13 @@ const Change kChanges[] = {
     {"walking mirrored", [](CzamCharacter& f, int) { f.setAnimation(anim::kWalk, CzamCharacter::kMirrored); }},
 };
 
+// A figure standing at kFeet in a picture of it, drawn in pixels.
+constexpr Size kPicture{120, 120};
+constexpr Point kFeet{60, 20};
+auto paint(CzamCharacter& figure) {
+    return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
+}
+
 // A figure going on to the next frame moves only the parts whose layers moved, and one out of sight places no frame
 // at all. Through spells of any length and whatever they are given to do, both draw just what a figure built whole
 // at every frame draws, the hidden one once shown again; a frame without a head of its own still puts the hat where
@@ -343,8 +350,6 @@ const Change kChanges[] = {
 // both show what the figure built whole shows, though a head drawn over the hair moves the hat from frame to frame.
 // Drawn in pixels, `painted` draws each part from its layer, where the figure built whole is drawn from its parts.
 TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraws) {
-    constexpr Size kPicture{120, 120};
-    constexpr Point kFeet{60, 20};
     dropHeadOfFirstFrame(anim::kWalk);
     putHeadOnTop(anim::kIdle);
     const int carrying = carryingMotion();
@@ -362,9 +367,6 @@ TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraw
     };
     // Standing still, so that what drawing made of a part that did not move holds from one drawing to the next.
     for (CzamCharacter* figure : figures) figure->setPosition(kFeet);
-    const auto paint = [&](CzamCharacter& figure) {
-        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
-    };
     const int walk = length(anim::kWalk);
     for (const Change& change : kChanges) {
         for (int spell = 1; spell <= 2 * walk + 1; ++spell) {
@@ -391,18 +393,39 @@ TEST_F(CharacterSprite, FiguresThatKeepTheirPartsOrHideDrawWhatOneBuiltWholeDraw
     }
 }
 
+// A figure keeps its parts from one frame to any other of the same layers, as its motion comes round again or it
+// starts another: left unlooked at for whole rounds of a motion whose hat follows the head of the frame before, it
+// comes back to the frame that its parts were last placed for, and what it draws then, as parts and in pixels, is
+// what a figure built whole at every frame draws, though the head before that frame is no longer the one that it was.
+TEST_F(CharacterSprite, AFigureBackAtTheFrameItWasLastLookedAtDrawsWhatOneBuiltWholeDraws) {
+    putHeadOnTop(anim::kIdle);
+    const Ref<CzamCharacter> whole = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    const Ref<CzamCharacter> kept = CzamCharacter::figure(0, kOutfit, anim::kWalk);
+    for (CzamCharacter* figure : {whole.get(), kept.get()}) {
+        figure->setPosition(kFeet);
+        figure->goOneFrame();
+        figure->setAnimation(anim::kIdle);
+    }
+    ASSERT_EQ(looksOf(*kept), looksOf(*whole));
+    ASSERT_EQ(paint(*kept), paint(*whole));
+    for (int round = 1; round <= 2; ++round) {
+        for (int frame = 0; frame < length(anim::kIdle); ++frame) {
+            // Noted as dressed anew, which changes no part's looks: its next frame is made anew.
+            whole->setClothes(whole->getClothesInfo());
+            for (CzamCharacter* figure : {whole.get(), kept.get()}) figure->goOneFrame();
+        }
+        ASSERT_EQ(looksOf(*kept), looksOf(*whole)) << "round " << round;
+        ASSERT_EQ(paint(*kept), paint(*whole)) << "round " << round;
+    }
+}
+
 // A figure drawn at every frame keeps what it made of the parts that did not move since: going on through its
 // motions, standing still and facing either way, with a hat that a head drawn over the hair moves, it draws what a
 // figure whose list is made anew at every frame draws.
 TEST_F(CharacterSprite, AFigureDrawnAtEveryFrameDrawsWhatOneMadeAnewDoes) {
-    constexpr Size kPicture{120, 120};
-    constexpr Point kFeet{60, 20};
     putHeadOnTop(anim::kIdle);
     const Ref<CzamCharacter> drawn = CzamCharacter::figure(0, kOutfit, anim::kWalk);
     const Ref<CzamCharacter> anew = CzamCharacter::figure(0, kOutfit, anim::kWalk);
-    const auto paint = [&](CzamCharacter& figure) {
-        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
-    };
     for (CzamCharacter* figure : {drawn.get(), anew.get()}) figure->setPosition(kFeet);
     for (const int number : {anim::kIdle, anim::kWalk, -anim::kWalk, anim::kStretch, -anim::kIdle}) {
         for (CzamCharacter* figure : {drawn.get(), anew.get()}) figure->setAnimationById(number);
@@ -428,8 +451,6 @@ CbaseSprite& partOfKind(const CzamCharacter& figure, int kind) {
 // and shown again, or one that loses its picture and is given it again, between the frames of its motions, is drawn
 // or left out just as by a figure that looks at every part at every frame.
 TEST_F(CharacterSprite, APartThatHidesOrLosesItsPictureIsDrawnAsByAFigureThatLooksAtEveryPart) {
-    constexpr Size kPicture{120, 120};
-    constexpr Point kFeet{60, 20};
     constexpr int kFramesBetweenChanges = 3;
     using Change = void (*)(CzamCharacter&);
     const Change kChanges[] = {
@@ -442,9 +463,6 @@ TEST_F(CharacterSprite, APartThatHidesOrLosesItsPictureIsDrawnAsByAFigureThatLoo
     };
     const Ref<CzamCharacter> anew = CzamCharacter::figure(0, kOutfit, anim::kWalk);
     const Ref<CzamCharacter> kept = CzamCharacter::figure(0, kOutfit, anim::kWalk);
-    const auto paint = [&](CzamCharacter& figure) {
-        return renderer().paintImage(kPicture, kWhite, [&] { figure.visit(); }).rgba;
-    };
     for (CzamCharacter* figure : {anew.get(), kept.get()}) figure->setPosition(kFeet);
     int frame = 0;
     for (const int number : {anim::kWalk, anim::kIdle, -anim::kWalk, anim::kStretch}) {

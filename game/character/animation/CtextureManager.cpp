@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -111,6 +112,7 @@ bool CtextureManager::loadZamData() {
     m_outlines.assign(m_frames.size(), {});
     for (std::size_t index = 0; index < m_frames.size(); ++index) m_outlines[index] = outline(m_frames[index]);
     noteLayerChanges();
+    noteLayouts();
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
     logLine("[ANIDATA_LAYER]fileLength :%lu", layerBytes.size());
     logLine("[ANIDATA_LAYER]arrayLength:%d", static_cast<int>(m_layers.size()));
@@ -147,10 +149,9 @@ FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
 void CtextureManager::noteLayerChanges() {
     m_layerChanges.assign(m_layers.size(), layerchange::kAll);
     for (std::size_t index = 1; index < m_frames.size(); ++index) {
+        if (!hasLayersOf(m_frames[index], m_frames[index - 1])) continue;
         const std::span<const _ANIDATA_LAYER> layers = layersOf(m_frames[index]),
                                               before = layersOf(m_frames[index - 1]);
-        if (layers.empty() || !std::ranges::equal(layers, before, {}, &_ANIDATA_LAYER::kind, &_ANIDATA_LAYER::kind))
-            continue;
         m_outlines[index].continuesPrevious = true;
         for (std::size_t at = 0; at < layers.size(); ++at) {
             if (layers[at].kind == kNoPart) continue;  // its numbers are not worked with
@@ -159,6 +160,29 @@ void CtextureManager::noteLayerChanges() {
                                           changesBetween(placingOf(before[at], true), placingOf(layers[at], true)));
         }
     }
+}
+
+// Most frames have the layers of the frame before them, and only the first of each run is looked up.
+void CtextureManager::noteLayouts() {
+    m_layouts.assign(m_frames.size(), kNoLayout);
+    std::map<std::vector<std::int32_t>, int> known;
+    for (std::size_t index = 0; index < m_frames.size(); ++index) {
+        const std::span<const _ANIDATA_LAYER> layers = layersOf(m_frames[index]);
+        if (layers.empty()) continue;
+        if (m_outlines[index].continuesPrevious) {
+            m_layouts[index] = m_layouts[index - 1];
+            continue;
+        }
+        std::vector<std::int32_t> kinds(layers.size());
+        std::ranges::transform(layers, kinds.begin(), &_ANIDATA_LAYER::kind);
+        m_layouts[index] = known.try_emplace(std::move(kinds), static_cast<int>(known.size())).first->second;
+    }
+}
+
+bool CtextureManager::hasLayersOf(const _FRAMEDATA& frame, const _FRAMEDATA& before) const {
+    const std::span<const _ANIDATA_LAYER> layers = layersOf(frame);
+    return !layers.empty() &&
+           std::ranges::equal(layers, layersOf(before), {}, &_ANIDATA_LAYER::kind, &_ANIDATA_LAYER::kind);
 }
 
 const _ANIMATION_DATA* CtextureManager::getAnimationDataById(int index) const {

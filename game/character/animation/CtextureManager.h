@@ -90,6 +90,15 @@ public:
     std::span<const std::uint8_t> changesOf(const _FRAMEDATA& frame) const {
         return {m_layerChanges.data() + frame.firstLayer, layersOf(frame).size()};
     }
+    // Whether two frames have the same layers, kind for kind, so that a character going from one to the other shows
+    // the same parts in the same order: false for a frame without a usable record.
+    bool haveLayersAlike(int frameIndex, int otherIndex) const {
+        const auto layoutOf = [this](int index) {
+            return index >= 0 && index < std::ssize(m_layouts) ? m_layouts[static_cast<std::size_t>(index)] : kNoLayout;
+        };
+        const int layout = layoutOf(frameIndex);
+        return layout != kNoLayout && layout == layoutOf(otherIndex);
+    }
     // The layer at that index among all, as it places its part facing the way asked for, worked out anew.
     LayerPlacing placingOfLayer(int index, bool mirrored) const;
     const _OFFSET* getOffsetDataByIndex(int index) const;
@@ -110,7 +119,10 @@ private:
     bool isUsable(const _ANIMATION_DATA& animation) const;
     bool isUsable(const _FRAMEDATA& frame) const;
     FrameOutline outline(const _FRAMEDATA& frame) const;
+    static constexpr int kNoLayout = -1;
     void noteLayerChanges();
+    void noteLayouts();
+    bool hasLayersOf(const _FRAMEDATA& frame, const _FRAMEDATA& before) const;
     bool isPresentOrRequest(int nameIndex, Object* target, std::function<void()> onDownloaded) const;
 
     std::vector<_ANIMATION_DATA> m_animations;
@@ -123,5 +135,7 @@ private:
     std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
     std::vector<FrameOutline> m_outlines;      // one for each frame
     std::vector<std::uint8_t> m_layerChanges;  // one for each layer
+    // One for each frame: frames with the same layers, kind for kind, share a number.
+    std::vector<int> m_layouts;
     std::vector<std::string> m_names;
 };
