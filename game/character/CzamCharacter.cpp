@@ -488,14 +488,19 @@ void CzamCharacter::removeLiftPart() {
     m_carriedHeld = 0;
 }
 
+// A crowd's figures are drawn on every frame, mostly unseen: such a drawing returns before it has set anything up.
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
     if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
-    const bool watched = target.isWatched(), rasterising = target.isRasterising(), seen = watched || rasterising;
     // Unseen, a part hands nothing over, and only one with children of its own has something to visit. What was
     // drawn stays noted under the setting that it was drawn under, which no other drawing has.
-    if (!seen && !m_anyPartWithChildren) return;
+    if (!target.isWatched() && !target.isRasterising() && !m_anyPartWithChildren) return;
+    drawParts(target);
+}
+
+void CzamCharacter::drawParts(Renderer& target) {
+    const bool watched = target.isWatched(), rasterising = target.isRasterising(), seen = watched || rasterising;
     // Each part is drawn from its layer, save for a watcher and a part's children, who are handed the parts
     // themselves, and for parts whose looks changed since their frame, which show what those changes made of them.
     const _FRAMEDATA* frame = m_textures ? m_textures->getFrameDataByIndex(m_kept.index) : nullptr;

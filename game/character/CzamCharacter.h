@@ -113,9 +113,10 @@ private:
     struct DrawnLooks;
     // Notes anew which parts draw, forgetting what they drew: after a part's looks changed. A frame placed notes
     // its parts as it places them.
-    void sortParts();
+    [[gnu::noinline]] void sortParts();
 
-    bool showsAReadyPart() const;  // the rest of isDrawn, which notes what it found
+    bool showsAReadyPart() const;                        // the rest of isDrawn, which notes what it found
+    [[gnu::noinline]] void drawParts(Renderer& target);  // the rest of a drawing that something sees or visits
     void updateAniFrame(float);
     void linkBaseParts(int sex);
     void linkItemParts(int slot, int item);
