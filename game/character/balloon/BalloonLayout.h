@@ -86,23 +86,24 @@ public:
 
     private:
         // What one balloon's move was worked out from. A record starts a line of memory: what each layout reads of
-        // every balloon comes in the first two, and only a search anew reads the third.
+        // every balloon, and what the balloons behind it read of it, comes in the first; what a balloon hidden where
+        // it stands is kept by, in the second; and only a search anew reads the third.
         struct alignas(kCacheLine) Memo {
             Rect box;
             std::optional<Rect> placed;
-            std::optional<Point> aside;  // where it was hidden where it stood, and found room aside
-            unsigned layout = 0;         // the last that met it
-            int provider = -1;           // whose edge it was brought onto; none for a control or window
+            unsigned layout = 0;  // the last that met it
             // The last layout that placed it, and its index among the boxes placed there.
             unsigned placedIn = 0;
             int placedAs = -1;
+            std::optional<int> startHider;  // what hid it where it came in, told apart as those are
             bool ownerShows = false;
             bool fresh = false;   // met first in the last layout that met it
             bool stable = false;  // in that one it came as in the one before, and was placed as there
             // How the move aside was found, where the balloon was hidden where it stood.
             bool proven = false;
             std::array<bool, 2> surelyNoRoom{};  // across, and up or down
-            std::optional<int> startHider;       // what hid it where it came in, told apart as those are
+            std::optional<Point> aside;          // where it was hidden where it stood, and found room aside
+            int provider = -1;                   // whose edge it was brought onto; none for a control or window
             Blockers blockers;                   // the balloons that hid the places it tried
             // Where its search found no room along either axis, across and up or down: the fewest boxes that showed
             // it, each a balloon's slot or, for a control or a window, ~ its index among the boxes placed. Most often
