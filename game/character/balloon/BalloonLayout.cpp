@@ -1133,9 +1133,51 @@ void BalloonLayout::Moves::forgetUnmet() {
 BalloonLayout::BalloonLayout() = default;
 BalloonLayout::~BalloonLayout() = default;
 
+std::size_t BalloonLayout::Index::firstSlotOf(const Node* key) const {
+    // Nodes start lines of memory: the bits above a line's are mixed, and the top ones of the product taken.
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+    const auto bits = static_cast<unsigned>(std::countr_zero(m_entries.size()));
+    const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(key) / kCacheLine) * kMix;
+    return bits == 0 ? 0 : static_cast<std::size_t>(mixed >> (64 - bits));
+}
+
+std::optional<std::size_t> BalloonLayout::Index::find(const Node* key) const {
+    if (m_entries.empty() || !key) return std::nullopt;
+    const std::size_t mask = m_entries.size() - 1;
+    for (std::size_t slot = firstSlotOf(key);; slot = (slot + 1) & mask) {
+        const Entry& entry = m_entries[slot];
+        if (entry.key == key) return entry.index;
+        if (!entry.key) return std::nullopt;
+    }
+}
+
+void BalloonLayout::Index::add(const Node* key, std::size_t index) {
+    if (2 * (m_count + 1) > m_entries.size()) grow();
+    const std::size_t mask = m_entries.size() - 1;
+    std::size_t slot = firstSlotOf(key);
+    while (m_entries[slot].key) slot = (slot + 1) & mask;
+    m_entries[slot] = {key, index};
+    ++m_count;
+}
+
+void BalloonLayout::Index::clear() {
+    std::ranges::fill(m_entries, Entry{});
+    m_count = 0;
+}
+
+void BalloonLayout::Index::grow() {
+    constexpr std::size_t kFewest = 64;
+    std::vector<Entry> entries(std::max(kFewest, 2 * m_entries.size()));
+    std::swap(entries, m_entries);
+    m_count = 0;
+    for (const Entry& entry : entries) {
+        if (entry.key) add(entry.key, entry.index);
+    }
+}
+
 std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* owner) {
-    const auto found = m_index.find(owner);
-    return found == m_index.end() ? m_balloons.end() : m_balloons.begin() + static_cast<std::ptrdiff_t>(found->second);
+    const std::optional<std::size_t> found = m_index.find(owner);
+    return found ? m_balloons.begin() + static_cast<std::ptrdiff_t>(*found) : m_balloons.end();
 }
 
 template <class Gone>
@@ -1160,7 +1202,7 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
 
 void BalloonLayout::reindex() {
     m_index.clear();
-    for (std::size_t index = 0; index < m_balloons.size(); ++index) m_index.emplace(m_balloons[index].key, index);
+    for (std::size_t index = 0; index < m_balloons.size(); ++index) m_index.add(m_balloons[index].key, index);
 }
 
 BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
@@ -1168,7 +1210,7 @@ BalloonLayout::Balloon& BalloonLayout::balloonOf(Node* owner) {
     if (found != m_balloons.end() && found->owner) return *found;
     // A key whose owner has gone is an address used again.
     if (found != m_balloons.end()) eraseBalloons([owner](const Balloon& b) { return b.key == owner; });
-    m_index.emplace(owner, m_balloons.size());
+    m_index.add(owner, m_balloons.size());
     return m_balloons.emplace_back(Balloon{.key = owner, .owner = owner});
 }
 

@@ -247,6 +247,25 @@ private:
         bool glanced = false;  // the above holds for it
     };
 
+    // Each balloon's place in the list by its key, in one flat table: the balloon of a figure that walks is found at
+    // every step, and a crowd has dozens walking, which so read a line of memory each rather than two.
+    class Index {
+    public:
+        std::optional<std::size_t> find(const Node* key) const;
+        void add(const Node* key, std::size_t index);  // a key not yet in it
+        void clear();
+
+    private:
+        struct Entry {
+            const Node* key = nullptr;  // none in an empty entry
+            std::size_t index = 0;
+        };
+        std::size_t firstSlotOf(const Node* key) const;
+        void grow();
+        std::vector<Entry> m_entries;  // a power of two of them, no more than half of them taken
+        std::size_t m_count = 0;
+    };
+
     std::vector<Balloon>::iterator find(const Node* owner);
     // Marks the balloon as changed since it was seen.
     void tell(Balloon& balloon);
@@ -293,8 +312,8 @@ private:
         bool nearlyBut(const Arrangement& other, std::span<const std::size_t> changed) const;
     };
 
-    std::vector<Balloon> m_balloons;                       // in the order they came, which settles ties in the layout
-    std::unordered_map<const Node*, std::size_t> m_index;  // of each balloon in that list, by its key
+    std::vector<Balloon> m_balloons;  // in the order they came, which settles ties in the layout
+    Index m_index;                    // of each balloon in that list, by its key
     Arrangement m_last, m_now;
     bool m_lastBefore = false;                // m_last is the arrangement of the layout before
     std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
