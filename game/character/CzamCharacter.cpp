@@ -210,7 +210,7 @@ void CzamCharacter::goOneFrame(int step) {
 // whether the character is seen or not: only a frame with none to take is passed by.
 bool CzamCharacter::passFrameBy(int frameIndex, const FrameOutline& outline) {
     if (outline.carries || m_settledAtLookChanges != m_lookChanges ||
-        (outline.bodyKinds & shownBodyParts() & ~m_settledBodyParts) != 0)
+        (m_textures->bodyKindsOf(frameIndex) & shownBodyParts() & ~m_settledBodyParts) != 0)
         return false;
     m_passed = {frameIndex, isMirrored(), m_referenceLayer};
     if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
@@ -439,7 +439,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
         makeLayer(placings, index);
     }
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
-    if (!m_metUnsettled) m_settledBodyParts |= outline.bodyKinds & m_shownBodyParts;
+    if (!m_metUnsettled) m_settledBodyParts |= m_textures->bodyKindsOf(frameIndex) & m_shownBodyParts;
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
     m_drawnAtLookChanges = CbaseSprite::lookChanges();
     m_settledAtLookChanges = m_lookChanges;

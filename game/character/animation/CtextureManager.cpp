@@ -110,7 +110,11 @@ bool CtextureManager::loadZamData() {
         placings.resize(m_frames.size());
     }
     m_outlines.assign(m_frames.size(), {});
-    for (std::size_t index = 0; index < m_frames.size(); ++index) m_outlines[index] = outline(m_frames[index]);
+    m_bodyKinds.assign(m_frames.size(), 0);
+    for (std::size_t index = 0; index < m_frames.size(); ++index) {
+        m_outlines[index] = outline(m_frames[index]);
+        m_bodyKinds[index] = bodyKinds(m_frames[index]);
+    }
     noteLayerChanges();
     noteLayouts();
     logLine("[ANIDATA_LAYER]structSize :%d", static_cast<int>(sizeof(_ANIDATA_LAYER)));
@@ -139,11 +143,17 @@ FrameOutline CtextureManager::outline(const _FRAMEDATA& frame) const {
     FrameOutline outline{.usable = isUsable(frame)};
     for (int index = frame.firstLayer; const _ANIDATA_LAYER& layer : layersOf(frame)) {
         if (layer.kind >= part::kCount) outline.carries = true;
-        if (layer.kind >= 0 && layer.kind < part::kCount) outline.bodyKinds |= std::uint64_t{1} << layer.kind;
         if (layer.kind == part::kHead) outline.lastHead = index;
         ++index;
     }
     return outline;
+}
+
+std::uint64_t CtextureManager::bodyKinds(const _FRAMEDATA& frame) const {
+    std::uint64_t kinds = 0;
+    for (const _ANIDATA_LAYER& layer : layersOf(frame))
+        if (layer.kind >= 0 && layer.kind < part::kCount) kinds |= std::uint64_t{1} << layer.kind;
+    return kinds;
 }
 
 void CtextureManager::noteLayerChanges() {

@@ -42,15 +42,16 @@ inline constexpr std::uint8_t kAll = 63;
 }  // namespace layerchange
 
 // What the layers of a frame place, known without going over them: a character out of sight passes its frames by.
-// A tick reads no more of the tables than this, unless it builds the frame.
+// A tick of a character in sight reads no more of the tables than this, unless it builds the frame: eight frames to
+// a line of memory, which a crowd's ticks read at hundreds of frames.
 struct FrameOutline {
     static constexpr int kNoHead = -1;
-    std::uint64_t bodyKinds = 0;     // a bit for each part kind below part::kCount that one of its layers places
     int lastHead = kNoHead;          // the index among all layers of its last head layer
     bool usable = false;             // getFrameDataByIndex answers its record
     bool carries = false;            // a layer places a carried object
     bool continuesPrevious = false;  // its layers are those of the frame before, kind for kind
 };
+static_assert(sizeof(FrameOutline) == 8);
 
 class CtextureManager {
 public:
@@ -84,6 +85,13 @@ public:
         static constexpr FrameOutline kNone;
         return frameIndex >= 0 && frameIndex < std::ssize(m_outlines) ? m_outlines[static_cast<std::size_t>(frameIndex)]
                                                                       : kNone;
+    }
+    // A bit for each part kind below part::kCount that one of the frame's layers places; none for a frame without a
+    // usable record. Read only by a frame built or passed by.
+    std::uint64_t bodyKindsOf(int frameIndex) const {
+        return frameIndex >= 0 && frameIndex < std::ssize(m_bodyKinds)
+                   ? m_bodyKinds[static_cast<std::size_t>(frameIndex)]
+                   : 0;
     }
     // For each layer of a frame that continues the one before, what it places otherwise than the same layer of that
     // frame does (layerchange): going on to the next frame leaves the rest of the part as it is.
@@ -119,6 +127,7 @@ private:
     bool isUsable(const _ANIMATION_DATA& animation) const;
     bool isUsable(const _FRAMEDATA& frame) const;
     FrameOutline outline(const _FRAMEDATA& frame) const;
+    std::uint64_t bodyKinds(const _FRAMEDATA& frame) const;
     static constexpr int kNoLayout = -1;
     void noteLayerChanges();
     void noteLayouts();
@@ -134,6 +143,7 @@ private:
     // For each facing, as drawn and mirrored, and each frame, its layers' placings, or none while it has not shown.
     std::array<std::vector<std::unique_ptr<LayerPlacing[]>>, 2> m_placings;
     std::vector<FrameOutline> m_outlines;      // one for each frame
+    std::vector<std::uint64_t> m_bodyKinds;    // likewise
     std::vector<std::uint8_t> m_layerChanges;  // one for each layer
     // One for each frame: frames with the same layers, kind for kind, share a number.
     std::vector<int> m_layouts;
