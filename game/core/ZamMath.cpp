@@ -11,8 +11,7 @@ ZamMath* ZamMath::sharedMath() {
 void ZamMath::createVectorMoveTable() {
     for (int degrees = 0; degrees <= kFullCircle; ++degrees) {
         const double radians = 2 * std::numbers::pi * degrees / kFullCircle;
-        m_sin[degrees] = std::sin(radians);
-        m_cos[degrees] = std::cos(radians);
+        m_table[degrees] = {std::sin(radians), std::cos(radians)};
     }
 }
 
