@@ -238,8 +238,7 @@ void CzamCharacter::updateAniFrame(float) {
     if (!isPopupStateToRender(state)) return;
     if (!m_drawingEnabled) m_drawingEnabled = true;  // a line that every frame reads stays as it was
     if (const Ref<GCharacter> owner = m_owner; owner && isPopupStateToThink(state)) {
-        owner->getBehaviour()->ProcessAI(*owner);
-        owner->getBehaviour()->movePlayer(*owner);
+        owner->think();
         checkVisible();
     }
     goOneFrame();

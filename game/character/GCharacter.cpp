@@ -79,6 +79,14 @@ void GCharacter::changeCharByNpcId(int npcId) {
     }
 }
 
+void GCharacter::think() {
+    const bool waits = m_AIState == AIStep::None && m_state == MoveState::Standing &&
+                       (m_delayTime == 0 || ZamUtility::getCurrentTime() < m_delayTime);
+    if (waits) return;
+    m_behaviour->ProcessAI(*this);
+    m_behaviour->movePlayer(*this);
+}
+
 void GCharacter::ChangeAniPos() { m_zamCharacter->setCoord(m_mapPos.x, m_mapPos.y); }
 
 void GCharacter::setM_AIStartTime() {

@@ -1,5 +1,6 @@
 // The base of all behaviours, and the walking that they share.
-// Every tick runs ProcessAI, which decides, and then movePlayer, which walks.
+// Every tick runs ProcessAI, which decides, and then movePlayer, which walks; but not while the character stands
+// waiting with no step (AIStep::None) and its wait is not over, when neither has anything to do.
 #pragma once
 
 #include "game/character/CharacterTypes.h"
