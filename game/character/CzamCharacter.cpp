@@ -193,8 +193,8 @@ void CzamCharacter::goOneFrame(int step) {
     // A tick that goes on to a kept frame, or passes one by, reads no more of the tables than the frame's outline.
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
     if (outline.usable && (m_nodeVisible || !passFrameBy(frameIndex, outline))) {
-        if (keepsParts(frameIndex, outline, isMirrored())) {
-            keepParts(frameIndex, outline);
+        if (keepsParts(frameIndex, outline)) {
+            keepParts(frameIndex, outline, isMirrored());
         } else {
             makeFrameAni(*m_textures->getFrameDataByIndex(frameIndex), frameIndex, isMirrored());
         }
@@ -350,24 +350,26 @@ void CzamCharacter::updateAniFrame(float) {
 
 // Going on to the next frame of the same layers, with nothing else changed, the draw list stays as it is, and only
 // the parts whose layers moved are placed anew: a resting crowd's legs and shadows stand still from frame to frame.
-// Going to any other frame of the same layers, as a motion comes round again or a walker turns, the list stays as
-// well, and all of its parts are placed anew.
-bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const {
-    if (!m_kept.holds || mirrored != m_kept.mirrored || m_kept.lookChanges != m_lookChanges ||
-        m_kept.dressings != m_dressings || m_kept.hadReference != (m_referenceLayer != kNoLayer))
+// Going to any other frame of the same layers, as a motion comes round again or a walker turns, or facing the other
+// way, the list stays as well, and all of its parts are placed anew.
+bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline) const {
+    if (!m_kept.holds || m_kept.lookChanges != m_lookChanges || m_kept.dressings != m_dressings ||
+        m_kept.hadReference != (m_referenceLayer != kNoLayer))
         return false;
     if (frameIndex == m_kept.index + 1) return outline.continuesPrevious;
     return m_textures->haveLayersAlike(frameIndex, m_kept.index);
 }
 
-void CzamCharacter::keepParts(int frameIndex, const FrameOutline& outline) {
+void CzamCharacter::keepParts(int frameIndex, const FrameOutline& outline, bool mirrored) {
     if (!m_nodeVisible) m_passed = {};
-    // Placed for any frame but the one before, the parts may hold the placings of this very frame as an earlier head
-    // placed them: they and what drawing made of them are placed whole.
-    if (frameIndex != m_kept.index + 1) m_partsAtFrame = m_looksAtFrame = KeptFrame::kNone;
+    // Placed for any frame but the one before in the same facing, the parts may even hold the placings of this very
+    // frame as an earlier head placed them: they and what drawing made of them are placed whole.
+    if (frameIndex != m_kept.index + 1 || mirrored != m_kept.mirrored)
+        m_partsAtFrame = m_looksAtFrame = KeptFrame::kNone;
     m_referenceBeforeKept = m_referenceLayer;
     if (outline.lastHead != FrameOutline::kNoHead) m_referenceLayer = outline.lastHead;
     m_kept.index = frameIndex;
+    m_kept.mirrored = mirrored;
 }
 
 // The parts that the frames kept since the parts were last placed put elsewhere, placed by the frame kept last: from

@@ -149,10 +149,10 @@ private:
         std::uint64_t dressings = 0;  // and with them the body parts shown
         std::uint64_t lookChanges = 0;
     };
-    bool keepsParts(int frameIndex, const FrameOutline& outline, bool mirrored) const;
+    bool keepsParts(int frameIndex, const FrameOutline& outline) const;
     // Neither going on to a kept frame nor making the list of a frame anew places a part: the parts are placed by the
     // frame shown when something looks at them.
-    void keepParts(int frameIndex, const FrameOutline& outline);
+    void keepParts(int frameIndex, const FrameOutline& outline, bool mirrored);
     void bringPartsToFrame() const;
     void makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored);
     void makeLayer(const FramePlacings& frame, std::size_t index);
