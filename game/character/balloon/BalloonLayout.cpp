@@ -1266,16 +1266,38 @@ void BalloonLayout::tell(Balloon& balloon) {
     if (index < m_settled.size()) m_settled[index].glanced = false;
 }
 
-void BalloonLayout::glance(const Balloon& balloon, Settled& settled) {
+[[gnu::always_inline]] inline void BalloonLayout::glance(const Balloon& balloon, Settled& settled) {
     settled.glanced = !balloon.told && !balloon.pictured && balloon.parts.size() == 1 && !balloon.parts.front().panel;
     if (!settled.glanced) return;
     const Part& part = balloon.parts.front();
+    const std::optional<ParentMark> partParent = markOf(part.parent);
+    const std::optional<ParentMark> figureParent = markOf(balloon.figureWas.parent);
+    settled.glanced = partParent && figureParent;
+    if (!settled.glanced) return;
     settled.part = part.raw;
-    settled.partParent = part.parent;
+    settled.partParent = *partParent;
     settled.partChanges = part.changes;
     settled.figure = balloon.figureWas.node;
-    settled.figureParent = balloon.figureWas.parent;
+    settled.figureParent = *figureParent;
     settled.figureChanges = balloon.figureWas.changes;
+}
+
+[[gnu::always_inline]] inline std::optional<BalloonLayout::ParentMark> BalloonLayout::markOf(const Node* parent) {
+    if (!parent) return ParentMark{0};
+    // Most parts hang from the first parent marked, and most figures from the second.
+    const std::size_t marked = m_markedParents.size();
+    if (marked > 0 && m_markedParents[0] == parent) return ParentMark{1};
+    if (marked > 1 && m_markedParents[1] == parent) return ParentMark{2};
+    return markAnew(parent);
+}
+
+std::optional<BalloonLayout::ParentMark> BalloonLayout::markAnew(const Node* parent) {
+    auto found = std::ranges::find(m_markedParents, parent);
+    if (found == m_markedParents.end()) {
+        if (m_markedParents.size() == kMostMarked) return std::nullopt;
+        found = m_markedParents.insert(found, parent);
+    }
+    return static_cast<ParentMark>(found - m_markedParents.begin() + 1);
 }
 
 void BalloonLayout::forget(const Node* owner) {
@@ -1305,7 +1327,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // Where no node that the layout holds a lifeline of can have died since the last layout, all that it holds lives.
     const std::uint64_t ended = Lifeline::endedCount();
     const bool anyEnded = std::exchange(m_endedLifelines, ended) != ended;
-    if (anyEnded) eraseBalloons([](const Balloon& balloon) { return !balloon.owner; });
+    if (anyEnded) {
+        eraseBalloons([](const Balloon& balloon) { return !balloon.owner; });
+        // No record is read at a glance in this layout, and each is noted anew.
+        m_markedParents.clear();
+    }
     Worlds worlds(m_parents, m_parentsBefore);
     // Whether a balloon is hidden with what it hangs over depends on the controls and windows as well.
     const bool coversStayed = std::ranges::equal(controls, m_controls) && std::ranges::equal(windows, m_windows);
@@ -1330,16 +1356,16 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     const unsigned layout = ++m_layouts;
     const std::span<Shown> shownBefore = shown;
     m_newcomers.clear();
+    SteadyByMark steadyByMark{};
+    steadyByMark[0] = Steady::Yes;  // no parent
     for (std::size_t index = 0; index < balloons.size(); ++index) {
         Balloon& balloon = balloons[index];
         Settled& settled = settledOf[index];
         const std::size_t rank = settled.rank;
-        // Each layout leaves the parts of a balloon standing at the move it settled for it.
-        settled.moved = std::exchange(settled.move, {});
         settled.rank = kUnranked;
         settled.measured = false;
         // Where no node has died, most balloons are known to stand as seen without a look at their own records.
-        settled.asSeen = settled.glanced && !anyEnded && standsAsGlanced(settled, worlds);
+        settled.asSeen = settled.glanced && !anyEnded && standsAsGlanced(settled, worlds, steadyByMark);
         if (!settled.asSeen) {
             if (anyEnded) {
                 if (std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
@@ -1367,11 +1393,8 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             was->layout = layout;
             continue;
         }
-        if (balloon.box.empty()) continue;
-        if (balloon.hidden) {
-            settled.move = outOfSight(balloon.box, {{}, kWindowSize});
-            continue;
-        }
+        // One shown nowhere has no box, or goes out of sight with what it hangs over: its move is settled below.
+        if (balloon.box.empty() || balloon.hidden) continue;
         const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured, layout};
         if (was) {
             *was = entry;
@@ -1431,11 +1454,17 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     const std::span<const Point> moves = m_moves;
     for (std::size_t index = 0; index < balloons.size(); ++index) {
         Settled& settled = settledOf[index];
-        if (settled.rank != kUnranked) settled.move = moves[settled.rank];
         Balloon& balloon = balloons[index];
+        Point move;
+        if (settled.rank != kUnranked) {
+            move = moves[settled.rank];
+        } else if (!balloon.box.empty() && balloon.hidden) {
+            move = outOfSight(balloon.box, {{}, kWindowSize});
+        }
+        // Each layout leaves the parts of a balloon standing at the move it settled for it.
+        const bool moveStays = move == std::exchange(settled.move, move);
         const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
-        if (!settled.measured && settled.move == settled.moved &&
-            (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
+        if (!settled.measured && moveStays && (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
             continue;
         balloon.move = settled.move;
         applyMove(balloon.parts, balloon.move, true, &worlds);
@@ -1487,12 +1516,17 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
 }
 
 // Called for most balloons of a crowd each frame: the same as standsAsSeen for one that `glance` found of its kind.
-[[gnu::always_inline]] bool BalloonLayout::standsAsGlanced(const Settled& settled, Worlds& worlds) {
-    if (settled.part->changeCount() != settled.partChanges) return false;
-    if (settled.partParent && !worlds.steady(*settled.partParent)) return false;
+[[gnu::always_inline]] bool BalloonLayout::standsAsGlanced(const Settled& settled, Worlds& worlds,
+                                                           SteadyByMark& steadyByMark) const {
+    const auto steady = [&](ParentMark parent) {
+        Steady& known = steadyByMark[parent];
+        if (known == Steady::Unasked)
+            known = worlds.steady(*m_markedParents[parent - std::size_t{1}]) ? Steady::Yes : Steady::No;
+        return known == Steady::Yes;
+    };
+    if (settled.part->changeCount() != settled.partChanges || !steady(settled.partParent)) return false;
     if (!settled.figure) return true;
-    if (settled.figure->changeCount() != settled.figureChanges) return false;
-    return !settled.figureParent || worlds.steady(*settled.figureParent);
+    return settled.figure->changeCount() == settled.figureChanges && steady(settled.figureParent);
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {

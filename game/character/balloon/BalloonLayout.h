@@ -228,24 +228,31 @@ private:
         bool measured = false;  // in this layout, so that its boxes may differ from the last
         unsigned layout = 0;    // the last that showed it
     };
-    // What a layout settles for a balloon, by its place in the list, which it keeps as balloons come and go.
-    // A record takes a line of its own: each layout reads it for every balloon, and for most balloons, which stand
-    // still, it is all that the layout reads of them but their nodes.
-    struct alignas(kCacheLine) Settled {
-        Point move, moved;  // the move now, and the one that its parts stand at
+    // Where a balloon's part or figure hangs, by its place among the parents that its layout's records name, from 1;
+    // 0 for none. The parts of a crowd's balloons hang from one parent or two, and their figures likewise.
+    using ParentMark = std::uint8_t;
+    static constexpr std::size_t kMostMarked = 64;
+    // Whether the parent of each mark stands and shows as in the layout before, as far as a layout has asked.
+    enum class Steady : std::uint8_t { Unasked, Yes, No };
+    using SteadyByMark = std::array<Steady, kMostMarked + 1>;
+    // What a layout settles for a balloon, by its place in the list, which it keeps as balloons come and go. Each
+    // layout reads it for every balloon two or three times, and for most balloons, which stand still, it is all that
+    // the layout reads of them but their nodes: four records fill three lines of memory.
+    struct Settled {
+        Point move;  // that its parts stand at, once a layout is done
         // What tells, for a balloon of one part and no picture, that nothing of it changed since it was seen, where
         // `glanced`: its part and figure as `noteSeen` and the layout's own moves left them (see standsAsSeen).
         const Node* part = nullptr;
-        const Node* partParent = nullptr;
         const Node* figure = nullptr;
-        const Node* figureParent = nullptr;
         std::uint32_t partChanges = 0, figureChanges = 0;
         // In the last layout, from the front, where it was shown there.
         std::uint32_t rank = kUnranked;
+        ParentMark partParent = 0, figureParent = 0;
         bool measured = false;
         bool asSeen = false;   // nothing of it changed since it was last seen
         bool glanced = false;  // the above holds for it
     };
+    static_assert(4 * sizeof(Settled) == 3 * kCacheLine);
 
     // Each balloon's place in the list by its key, in one flat table: the balloon of a figure that walks is found at
     // every step, and a crowd has dozens walking, which so read a line of memory each rather than two.
@@ -271,7 +278,10 @@ private:
     void tell(Balloon& balloon);
     // Notes in `settled` what tells at a glance that the balloon stands as it was seen, where it is of the kind for
     // that.
-    static void glance(const Balloon& balloon, Settled& settled);
+    void glance(const Balloon& balloon, Settled& settled);
+    // The mark of a parent that a record names; none where no more parents can be told apart.
+    std::optional<ParentMark> markOf(const Node* parent);
+    [[gnu::noinline]] std::optional<ParentMark> markAnew(const Node* parent);
     // Takes those that `gone` picks from the list, and what was settled for them; whether there were any.
     template <class Gone>
     bool eraseBalloons(Gone gone);
@@ -291,7 +301,7 @@ private:
     // since the last layout.
     static bool standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded);
     // The same, from what `glance` noted, where no node has died since the last layout.
-    static bool standsAsGlanced(const Settled& settled, Worlds& worlds);
+    bool standsAsGlanced(const Settled& settled, Worlds& worlds, SteadyByMark& steady) const;
     // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
     static void noteSeen(Balloon& balloon, Worlds& worlds);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
@@ -320,6 +330,8 @@ private:
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
     unsigned m_layouts = 0;                   // laid out so far
     std::vector<Settled> m_settled;
+    // The parents that the records name, by their marks. Those that have gone may stay named while no node has died.
+    std::vector<const Node*> m_markedParents;
     std::vector<Point> m_moves;
     Moves m_search;
     std::vector<Rect> m_controls, m_windows;             // as the last layout was given them, without the clearance
