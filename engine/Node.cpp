@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ActionRunner.h"
 #include "engine/LinePool.h"
@@ -25,16 +26,34 @@ Node::~Node() {
     for (const Ref<Node>& child : children) child->setParent(nullptr);
 }
 
+const std::string& Node::getName() const {
+    static const std::string none;
+    return m_name ? *m_name : none;
+}
+
+void Node::setName(std::string name) {
+    if (!m_name) m_name = std::make_unique<std::string>();
+    *m_name = std::move(name);
+}
+
 void Node::setVisible(bool visible) {
     if (visible == m_visible) return;
-    if (m_parent) m_parent->m_shownKnown = false;
+    // What the parent shows changes, for whoever keeps what the parent draws too: a node drawn alone while its
+    // children were hidden draws them from now on.
+    if (m_parent) {
+        m_parent->m_shownKnown = false;
+        m_parent->tellKeeper();
+    }
     tellKeeper();
     m_visible = visible;
     ++m_changes;
 }
 
 void Node::setOpacity(int opacity) {
-    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque));
+    const auto alpha = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque));
+    // Set again as it was on every frame by many, which changes nothing drawn.
+    if (alpha == m_color.a) return;
+    m_color.a = alpha;
     tellKeeper();
 }
 
@@ -200,8 +219,26 @@ void Node::transform() {
 }
 
 void Node::noteShown() {
+    // The children passed over stay so, the list being only in another order or longer or shorter: their own
+    // drawing stays as it was. In pixels, each takes along what it handed over, found among those of the list
+    // before, which is mostly in the same order.
+    static std::vector<Shown> before;
+    before.swap(m_shown);
+    std::vector<PreparedQuad*> quadsBefore;
+    if (m_passedRasterised && m_passedQuads) quadsBefore.swap(*m_passedQuads);
     m_shown.clear();
     m_shownBehind = 0;
+    std::size_t found = 0;  // where the last child passed over was found among those before
+    const auto quadBefore = [&](const Node* child) -> std::optional<PreparedQuad*> {
+        for (std::size_t step = 0; step < before.size(); ++step) {
+            const std::size_t at = (found + step) % before.size();
+            if (before[at].node != child) continue;
+            found = at;
+            if (!before[at].passedOver || at >= quadsBefore.size()) return std::nullopt;
+            return quadsBefore[at];
+        }
+        return std::nullopt;
+    };
     // Those of negative z before the first of z 0 or more come before the node, even where an owner's order put
     // more of them further on.
     bool behind = true;
@@ -209,10 +246,81 @@ void Node::noteShown() {
         Node* child = m_children[at];
         behind = behind && child->m_z < 0;
         if (!child->m_visible) continue;
-        m_shown.push_back({child, at});
+        Shown shown{child, static_cast<std::uint32_t>(at), child->m_passedOver, child->m_changes};
+        if (shown.passedOver && m_passedRasterised) {
+            const std::optional<PreparedQuad*> quad = quadBefore(child);
+            shown.passedOver = quad.has_value();
+            child->m_passedOver = quad.has_value();
+            if (quad) {
+                if (m_passedQuads->size() <= m_shown.size()) m_passedQuads->resize(m_shown.size() + 1);
+                (*m_passedQuads)[m_shown.size()] = *quad;
+            }
+        }
+        m_shown.push_back(shown);
         if (behind) m_shownBehind = static_cast<std::uint32_t>(m_shown.size());
     }
+    before.clear();
     m_shownKnown = true;
+}
+
+void Node::visitAgain(Node& child) {
+    child.m_passedOver = false;
+    const auto found = std::ranges::find(m_shown, &child, &Shown::node);
+    if (found != m_shown.end()) found->passedOver = false;
+}
+
+bool Node::passesOver(const Renderer& target) {
+    // A watcher is told of each node, and a batch that keeps what its children draw keeps it all itself.
+    if (target.isWatched() || target.isKeeping()) return false;
+    const Renderer::Setting setting = target.setting();
+    if (setting != Renderer::Setting{m_passedMatrix, m_passedScissor} || m_passedRasterised != target.isRasterising()) {
+        for (Shown& shown : m_shown) {
+            if (!shown.passedOver) continue;
+            shown.passedOver = false;
+            shown.node->m_passedOver = false;
+        }
+        m_passedMatrix = setting.matrix;
+        m_passedScissor = setting.scissor;
+        m_passedRasterised = target.isRasterising();
+    }
+    if (m_passedRasterised) {
+        if (!m_passedQuads) m_passedQuads = std::make_unique<std::vector<PreparedQuad*>>();
+        if (m_passedQuads->size() < m_shown.size()) m_passedQuads->resize(m_shown.size());
+    }
+    return true;
+}
+
+void Node::handOverPassed(Renderer& target, std::size_t index) const {
+    if (!m_passedRasterised) return;
+    if (PreparedQuad* quad = (*m_passedQuads)[index]) target.drawKept(*quad);
+}
+
+void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing) {
+    Node& child = *shown.node;
+    const std::uint32_t changes = child.m_changes;
+    // A figure that moves, or one that does not draw as a sprite does, is visited as it is.
+    const bool still = changes == shown.changes;
+    shown.changes = changes;
+    if (!passing || child.m_drawsOtherwise || !still) return child.visit();
+    const Renderer::Handed before = target.handed();
+    const std::uint64_t tellings = s_tellings;
+    target.noteSpriteDrawing(nullptr);
+    child.visit();
+    // Its drawing may have changed what this node shows, or removed the child.
+    if (!m_shownKnown) return;
+    // Its next visit would place it as it stands, under this node's own placing, and hand over the same quad of a
+    // sprite and nothing else, until it tells of a change.
+    const Renderer::Handed after = target.handed();
+    const bool asSprite = target.spriteDrawing() == &child && after.others == before.others &&
+                          after.kept - before.kept <= 1 && child.m_shownKnown && child.m_shown.empty();
+    if (!asSprite) child.m_drawsOtherwise = true;
+    // Nor is a child passed over after a change made while it was drawn, which it may make anew in each drawing.
+    if (!asSprite || s_tellings != tellings || child.m_placedUnder != m_placing.stamp ||
+        target.setting() != Renderer::Setting{m_passedMatrix, m_passedScissor})
+        return;
+    if (m_passedRasterised) (*m_passedQuads)[index] = after.kept != before.kept ? target.lastKept() : nullptr;
+    shown.passedOver = true;
+    child.m_passedOver = true;
 }
 
 void Node::visit() {
@@ -248,16 +356,31 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
         transform();
     }
     if (!m_shownKnown) noteShown();
+    const bool passing = passesOver(target);
+    // Whether a child passed over may be handed over as it was: it was drawn under the placing and scissor now
+    // current, which a child drawn before it could have left otherwise.
+    const auto handsOver = [&](const Shown& each) {
+        return passing && each.passedOver && target.setting() == Renderer::Setting{m_passedMatrix, m_passedScissor};
+    };
     // Should drawing change what this node shows, the rest is drawn as it stands then, from where the drawing was.
     // While it does not, the list stays as it is.
-    const Shown* const shown = m_shown.data();
+    Shown* const shown = m_shown.data();
     const std::size_t count = m_shown.size();
-    std::size_t next = 0;
+    std::size_t next = 0, resumeAt = 0;
+    // False when drawing the child changed what this node shows; the rest is then drawn from `resumeAt`.
+    const auto drawNext = [&] {
+        Shown& each = shown[next];
+        if (handsOver(each)) {
+            handOverPassed(target, next);
+            return true;
+        }
+        resumeAt = each.at + 1;
+        visitShown(target, each, next, passing);
+        return m_shownKnown;
+    };
     for (; next < m_shownBehind; ++next) {
-        const Shown each = shown[next];
-        each.node->visit();
-        if (!m_shownKnown) {
-            visitChildrenFrom(each.at + 1, false);
+        if (!drawNext()) {
+            visitChildrenFrom(resumeAt, false);
             return restore();
         }
     }
@@ -268,10 +391,8 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
         return restore();
     }
     for (; next < count; ++next) {
-        const Shown each = shown[next];
-        each.node->visit();
-        if (!m_shownKnown) {
-            visitChildrenFrom(each.at + 1, true);
+        if (!drawNext()) {
+            visitChildrenFrom(resumeAt, true);
             break;
         }
     }

@@ -1,6 +1,7 @@
 // The scene graph's node.
 #pragma once
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace engine {
 constexpr int kNoTag = -1;
 
 class Renderer;
+struct PreparedQuad;
 
 // A matrix of the drawing with a number of its own: two placings with one stamp hold the same matrix. A node visited
 // under the placing that it was last visited under, its place in its parent unchanged, is placed as it was then.
@@ -107,8 +109,8 @@ public:
     }
     int getZOrder() const { return m_z; }
     // A control carries the id that it has in its UI script, which is how tools and scripts find it.
-    const std::string& getName() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& getName() const;
+    void setName(std::string name);
 
     // Children are drawn by ascending z, equal z in the order of adding, negative z behind the parent.
     // A null child is ignored; one that has a parent leaves it first.
@@ -240,7 +242,10 @@ protected:
     }
     // For a change of what the node draws that changeCount() does not count, such as its tint.
     void tellKeeper() {
+        ++s_tellings;
         if (m_parentKeepsDrawing) m_parent->m_keptDrawingHolds = false;
+        m_drawsOtherwise = false;
+        if (m_passedOver) m_parent->visitAgain(*this);
     }
     // For a kind of node that keeps what its children drew, to hand it over again while none of them changes (see
     // SpriteBatch): from now on each child tells it of each change to what the child draws, by clearing the mark
@@ -250,10 +255,13 @@ protected:
     void holdKeptDrawing(bool holds) { m_keptDrawingHolds = holds; }
 
 private:
-    // A child that draws, with its place among the children.
+    // A child that draws, with its place among the children. The walk passes over one that stands still as a
+    // sprite, until it tells of a change (see visitShown).
     struct Shown {
         Node* node;
-        std::size_t at;
+        std::uint32_t at : 31;
+        std::uint32_t passedOver : 1;
+        std::uint32_t changes;  // the child's changeCount() as it was last visited
     };
 
     Node* firstChildWithTag(int tag) const;
@@ -268,6 +276,7 @@ private:
     void setParent(Node* parent) {
         m_parent = parent;
         m_parentKeepsDrawing = parent && parent->m_keepsDrawing;
+        m_passedOver = false;
         ++m_changes;
     }
     void insertByZ(Node* child);
@@ -277,6 +286,16 @@ private:
         tellKeeper();
     }
     void noteShown();
+    // A child that the walk passes over is visited again from the next drawing on.
+    void visitAgain(Node& child);
+    // Whether the walk may pass over the children that it passed over before, in this drawing: the same kind of
+    // pass, under the same placing and scissor; it forgets them all where not.
+    bool passesOver(const Renderer& target);
+    // The visit of a shown child, at `index` among them, that the walk does not pass over; from then on the walk
+    // passes over it when it drew alone and as a still sprite does.
+    void visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing);
+    // Hands the renderer again what a child passed over handed it.
+    void handOverPassed(Renderer& target, std::size_t index) const;
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
     // The visit of a node that shows children, or of one under a placing that the renderer holds, which the drawing
     // may overwrite; `outer` is the parent's placing.
@@ -294,7 +313,10 @@ private:
     bool m_visible = true;
     bool m_shownKnown = false;  // m_shown holds for the children as they are
     mutable bool m_toParentKnown = false;
-    bool m_parentKeepsDrawing = false;  // the parent keeps what this node draws (see keepDrawingOfChildren)
+    bool m_parentKeepsDrawing : 1 = false;  // the parent keeps what this node draws (see keepDrawingOfChildren)
+    bool m_passedOver : 1 = false;          // the parent's walk passes over it, until it tells of a change
+    bool m_passedRasterised : 1 = false;    // the children passed over were drawn in pixels
+    bool m_drawsOtherwise : 1 = false;      // than a still sprite does, as a visit found it since its last change
     // On the line that a visit reads: those who keep something worked out from a node compare its count once a frame,
     // hundreds of them in a crowd, soon after the drawing has read that line.
     std::uint32_t m_changes = 0;
@@ -305,7 +327,11 @@ private:
     int m_z = 0;
     Placing m_placing;
 
-    std::string m_name;
+    // In the room of a name, which few nodes have: the placing and scissor that the children passed over were drawn
+    // under, as Renderer::Setting, and in pixels what each of them handed over then, by its place among the shown.
+    std::unique_ptr<std::string> m_name;
+    Placing::Stamp m_passedMatrix = Placing::kNone, m_passedScissor = Placing::kNone;
+    std::unique_ptr<std::vector<PreparedQuad*>> m_passedQuads;
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
     bool m_running = false;
@@ -325,6 +351,8 @@ private:
     float m_scaleY = 1;
     float m_rotation = 0;
     std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
+
+    inline static std::uint64_t s_tellings = 0;  // of changes to what nodes draw, by all of them
 };
 
 }  // namespace engine

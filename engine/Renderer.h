@@ -85,9 +85,22 @@ public:
     // drawPrepared for a quad that its node keeps where it is, unchanged, until the node changes: one that a batch
     // may keep to hand over again.
     void drawKept(PreparedQuad& quad) {
+        ++m_handed.kept;
+        m_lastKept = &quad;
         if (m_keeping) m_keeping->push_back(&quad);
         if (m_rasterising && quad.shown) handOver(quad);
     }
+    // Counts what the drawing hands over, so that whoever visits a node can tell what its visit drew: the quads
+    // that drawKept was given, the last of them, and all else drawn or any scissor set.
+    struct Handed {
+        std::uint64_t kept = 0, others = 0;
+    };
+    Handed handed() const { return m_handed; }
+    PreparedQuad* lastKept() const { return m_lastKept; }
+    // The last sprite that drew as a sprite does since it was last set, which tells a node whose own drawing is that
+    // of a sprite.
+    void noteSpriteDrawing(const Node* sprite) { m_spriteDrawing = sprite; }
+    const Node* spriteDrawing() const { return m_spriteDrawing; }
     // Notes in `into` each quad handed over by drawKept from now on, until stopKeeping(), which tells whether nothing
     // else was drawn meanwhile and no scissor set: whether handing the same quads over again draws the same.
     void keepDrawn(std::vector<PreparedQuad*>& into) {
@@ -136,6 +149,7 @@ private:
     bool upload(Texture* texture);
     void handOver(PreparedQuad& quad);
     void spoilKeeping() {
+        ++m_handed.others;
         if (m_keeping) m_keptAll = false;
     }
     void hold(const Placing& placing) {
@@ -165,6 +179,9 @@ private:
     bool m_rasterising = false;
     bool m_keptAll = false;
     std::vector<PreparedQuad*>* m_keeping = nullptr;
+    Handed m_handed;
+    PreparedQuad* m_lastKept = nullptr;
+    const Node* m_spriteDrawing = nullptr;
 };
 
 namespace detail {

@@ -133,6 +133,7 @@ Rect Sprite::drawnSource() const {
 
 void Sprite::draw() {
     Renderer& target = renderer();
+    target.noteSpriteDrawing(this);
     // A pass that does not rasterise hands nothing over, so that there is nothing to look up or prepare for it.
     if (!target.isRasterising()) return;
     const Renderer::Setting setting = target.setting();
