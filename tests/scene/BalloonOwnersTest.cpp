@@ -165,4 +165,87 @@ TEST_F(BalloonOwners, ABalloonWaitsHiddenWhileItsFigureShowsNothing) {
     }
 }
 
+// Frame after frame some of a crowd's owners step, and some hide or show again, while the
+// others stand still: each balloon stands over its owner as it stood at first, and its bubble shows exactly while the
+// owner's figure does, whether the owner stood still for many frames or not; one over a hidden figure stands out of
+// sight.
+TEST_F(BalloonOwners, ABalloonKeepsOverItsOwnerThroughStepsAndStillFrames) {
+    constexpr int kCrowd = 8, kFrames = 150, kLoadingFrames = 120;
+    constexpr int kWobbleFrames = 90;                       // as a balloon comes
+    constexpr std::int64_t kLongerThanTheTest = 3'600'000;  // milliseconds
+    // Two rows, side by side across the window and far enough apart that the layout leaves the balloons where they
+    // hang.
+    constexpr int kColumns = 4, kApart = 2, kFirstRow = 6;
+    struct Hung {
+        CzamCharacter* figure;
+        const Node* bubble;
+        Point over;  // the bubble's position from its owner's
+    };
+    std::vector<Hung> crowd;
+    Node* mapLayer = game->getLayerMap();
+    for (int i = 0; i < kCrowd; ++i) {
+        const int column = i % kColumns, row = i / kColumns;
+        const TilePos tile = kShopOrigin.shifted((column + row) * kApart, kFirstRow + (row - column) * kApart);
+        GCharacter* person =
+            game->getM_charManager()->getM_character(game->addPlayer(PeopleType::Clerk, tile.x, tile.y, i % 2, 0, 0));
+        ASSERT_NE(person, nullptr);
+        person->waitThen(kLongerThanTheTest, AIStep::None);  // no behaviour of its own replaces the balloon
+        game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
+        crowd.push_back({person->getM_zamCharacter(), person->getM_stateBalloon()->GetSprite(), {}});
+        ASSERT_NE(crowd.back().bubble, nullptr);
+    }
+    // The map brings the middle of the crowd a little below the middle of the window, the balloons above them.
+    constexpr Point kBelowMiddle{0, 50};
+    Point middle;
+    for (const Hung& hung : crowd) middle = middle + hung.figure->convertToWorldSpace({}) / kCrowd;
+    mapLayer->setPosition(mapLayer->getPosition() - (middle - kWindowSize.center() + kBelowMiddle));
+    const auto allDrawn = [&] { return std::ranges::all_of(crowd, [](const Hung& h) { return h.figure->isDrawn(); }); };
+    for (int frame = 0; frame < kLoadingFrames && !allDrawn(); ++frame) runFrames(1);
+    ASSERT_TRUE(allDrawn());
+    runFrames(kWobbleFrames);
+    for (Hung& hung : crowd) {
+        hung.figure->unscheduleAll();  // moved, shown and hidden by nothing but this test
+        hung.over = hung.bubble->getPosition() - hung.figure->getCoord();
+        ASSERT_EQ(hung.over, crowd.front().over) << "the layout moved a balloon aside";
+    }
+    using Step = void (*)(CzamCharacter&, float by);
+    const Step kSteps[] = {
+        [](CzamCharacter& f, float by) {
+            f.setPosition(f.getPosition() + Point{by, -by / 2});
+        },
+        [](CzamCharacter& f, float by) { f.setCoord(f.getPosition().x - by, f.getPosition().y); },
+    };
+    std::mt19937 chance(13);
+    int steps = 0, hidings = 0, stillFrames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (Hung& hung : crowd) {
+            // Most stand still for many frames on end.
+            if (chance() % 6 == 0) {
+                const float by = static_cast<float>(chance() % 3) - 1.f;
+                kSteps[chance() % std::size(kSteps)](*hung.figure, by == 0 ? 1.f : by);
+                ++steps;
+            } else if (chance() % 15 == 0) {
+                hung.figure->setVisible(!hung.figure->isVisible());
+                ++hidings;
+            } else {
+                ++stillFrames;
+            }
+        }
+        runFrames(1);
+        for (std::size_t index = 0; index < crowd.size(); ++index) {
+            const Hung& hung = crowd[index];
+            EXPECT_EQ(hung.bubble->isVisible(), hung.figure->isDrawn()) << "the balloon of owner " << index;
+            // One over a hidden figure goes out of sight with it.
+            if (!hung.figure->isDrawn()) continue;
+            const Point over = hung.bubble->getPosition() - hung.figure->getCoord();
+            EXPECT_NEAR(over.x, hung.over.x, 1e-3) << "the balloon of owner " << index;
+            EXPECT_NEAR(over.y, hung.over.y, 1e-3) << "the balloon of owner " << index;
+        }
+    }
+    EXPECT_GT(steps, kFrames);
+    EXPECT_GT(hidings, kFrames / 4);
+    EXPECT_GT(stillFrames, 4 * kFrames);
+}
+
 }  // namespace

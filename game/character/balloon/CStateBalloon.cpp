@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 #include <span>
 
@@ -127,11 +128,90 @@ void moveTo(Node* node, Point position) {
 BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
 }  // namespace
 
+struct CStateBalloon::Follower {
+    CStateBalloon* balloon = nullptr;  // none while the record is free
+    CzamCharacter* liveOwner = nullptr;
+    std::uint64_t ownerFoundAt = 0;  // the count of ended lifelines when liveOwner was found
+    Point ownerPosition;
+    Keeping keeping = Keeping::Follows;
+    std::uint8_t waitingForOwner = 0;  // of the bubble and its lines, one bit each, those hidden until the owner shows
+
+    CzamCharacter* owner() {
+        const std::uint64_t ended = Lifeline::endedCount();
+        if (ended != ownerFoundAt) {
+            ownerFoundAt = ended;
+            liveOwner = balloon->m_owner.get();
+        }
+        return liveOwner;
+    }
+
+    // What `update` would do for a balloon that follows an owner who stands where it stood and shows, with nothing
+    // of the balloon's waiting for it to show, is nothing at all.
+    void tick(float elapsed) {
+        const CzamCharacter* const figure = owner();
+        if (keeping == Keeping::Follows && waitingForOwner == 0 && figure && figure->getOwner() &&
+            figure->getCoord() == ownerPosition && figure->isDrawn())
+            return;
+        const Hold hold(balloon);
+        balloon->update(elapsed);
+    }
+};
+
+// The records stay where they are made, so that timers can name them, and a free one is used again first.
+class CStateBalloon::Followers {
+public:
+    Follower& take(CStateBalloon& balloon) {
+        Follower* follower = nullptr;
+        if (m_free.empty()) {
+            follower = &m_all.emplace_back();
+        } else {
+            follower = m_free.back();
+            m_free.pop_back();
+        }
+        *follower = {.balloon = &balloon};
+        return *follower;
+    }
+    void give(Follower& follower) {
+        follower = {};
+        m_free.push_back(&follower);
+    }
+
+private:
+    std::deque<Follower> m_all;
+    std::vector<Follower*> m_free;
+};
+
+CStateBalloon::Followers& CStateBalloon::followers() {
+    static auto& instance = *new Followers;
+    return instance;
+}
+
 // Its pictures stand on the map, and it only steers them. With nothing of its own to draw it is hidden, so that the
 // drawing passes over it as over any hidden child: a crowd holds hundreds. Its timers run all the same.
 CStateBalloon::CStateBalloon() { setVisible(false); }
 
-CStateBalloon::~CStateBalloon() { ClearSprite(); }
+CStateBalloon::~CStateBalloon() {
+    ClearSprite();
+    if (!m_follower) return;
+    scheduler().unscheduleAll(m_follower);
+    followers().give(*m_follower);
+}
+
+// The timer is its record's, which pauses and stops with the balloon as a node's own timers do.
+void CStateBalloon::onEnter() {
+    Node::onEnter();
+    if (m_follower) scheduler().setPaused(m_follower, false);
+}
+
+void CStateBalloon::onExit() {
+    Node::onExit();
+    if (m_follower) scheduler().setPaused(m_follower, true);
+}
+
+void CStateBalloon::cleanup() {
+    Node::cleanup();
+    if (m_follower) scheduler().unscheduleAll(m_follower);
+}
 
 Furniture* CStateBalloon::getFurniture() const { return m_furniture; }
 
@@ -145,17 +225,18 @@ void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
     m_permanent = life == balloon::kPermanent;
     if (!owner) return;
     m_owner = owner->getM_zamCharacter();
-    m_liveOwner = m_owner.get();
-    m_ownerFoundAt = Lifeline::endedCount();
-    m_ownerPosition = m_owner->getPosition();
-    m_keeping = keepingOf(kind, *owner);
+    if (!m_follower) m_follower = &followers().take(*this);
+    m_follower->liveOwner = m_owner.get();
+    m_follower->ownerFoundAt = Lifeline::endedCount();
+    m_follower->ownerPosition = m_owner->getPosition();
+    m_follower->keeping = keepingOf(kind, *owner);
     layout().hangOver(this, m_owner);
-    scheduleUpdate();
+    scheduler().schedule(m_follower, &Follower::tick, 0, !isRunning());
 }
 
 void CStateBalloon::addBalloonToLayer(Node* node, Point offset) {
     if (!node || !m_owner) return;
-    node->setPosition(m_ownerPosition + offset);
+    node->setPosition(m_follower->ownerPosition + offset);
     scene().getLayerMap()->addChild(node, zorder::kBalloon);
     logLine(">> %s -> balloon(%f, %f)", __func__, node->getPosition().x, node->getPosition().y);
 }
@@ -277,7 +358,7 @@ Sprite* CStateBalloon::GetSprite() const {
 bool CStateBalloon::isLive() { return m_permanent || (m_life > 0 && --m_life > 0); }
 
 void CStateBalloon::Delete() {
-    m_waitingForOwner = 0;
+    if (m_follower) m_follower->waitingForOwner = 0;
     setShown(m_bubble, false);
     m_permanent = false;
     m_life = 0;
@@ -300,21 +381,14 @@ CStateBalloon::Keeping CStateBalloon::keepingOf(int kind, const GCharacter& owne
     return type == PeopleType::Passerby || type == PeopleType::EventCat ? Keeping::ShowsVisitor : Keeping::Follows;
 }
 
-CzamCharacter* CStateBalloon::liveOwner() {
-    const std::uint64_t ended = Lifeline::endedCount();
-    if (ended != m_ownerFoundAt) {
-        m_ownerFoundAt = ended;
-        m_liveOwner = m_owner.get();
-    }
-    return m_liveOwner;
-}
+CzamCharacter* CStateBalloon::liveOwner() { return m_follower ? m_follower->owner() : nullptr; }
 
 void CStateBalloon::update(float) {
     CzamCharacter* const figure = liveOwner();
     const GCharacter* character = figure ? figure->getOwner() : nullptr;
     if (!character) return scene().DeleteStateBalloonDirect(this);
 
-    switch (m_keeping) {
+    switch (m_follower->keeping) {
         case Keeping::PinsWhenAway:
             return pinMarker(!figure->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
                              !scene().isVisiting());
@@ -324,9 +398,11 @@ void CStateBalloon::update(float) {
 }
 
 void CStateBalloon::followOwner(const CzamCharacter& figure) {
-    // Every resting clerk's balloon comes here on every frame: one that stood still moves nothing.
-    const Point moved = figure.getCoord() - std::exchange(m_ownerPosition, figure.getCoord());
+    Point& ownerPosition = m_follower->ownerPosition;
+    std::uint8_t& waitingForOwner = m_follower->waitingForOwner;
+    const Point moved = figure.getCoord() - ownerPosition;
     if (moved != Point{}) {
+        ownerPosition = figure.getCoord();
         for (Node* node : std::initializer_list<Node*>{m_pointer, m_icon}) {
             if (node) node->setPosition(node->getPosition() + moved);
         }
@@ -334,19 +410,19 @@ void CStateBalloon::followOwner(const CzamCharacter& figure) {
     }
     // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
     const bool drawn = figure.isDrawn();
-    if (drawn && m_waitingForOwner == 0) return;
+    if (drawn && waitingForOwner == 0) return;
     const std::array<Node*, 3> words{m_bubble, m_firstLine, m_secondLine};
     for (std::size_t index = 0; index < words.size(); ++index) {
         Node* const node = words[index];
         const auto bit = static_cast<std::uint8_t>(1u << index);
         if (drawn) {
-            if (node && (m_waitingForOwner & bit)) node->setVisible(true);
+            if (node && (waitingForOwner & bit)) node->setVisible(true);
         } else if (node && node->isVisible()) {
             node->setVisible(false);
-            m_waitingForOwner |= bit;
+            waitingForOwner |= bit;
         }
     }
-    if (drawn) m_waitingForOwner = 0;
+    if (drawn) waitingForOwner = 0;
 }
 
 void CStateBalloon::updateVisitor(const GCharacter& visitor) {

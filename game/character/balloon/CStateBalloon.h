@@ -40,6 +40,9 @@ public:
     void ClearSprite();  // takes its sprites off the map or the furniture
 
     void update(float) override;
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
 
     // Where the ray from the centre of an ellipse towards `offset` meets it.
     static Point pointOnEllipse(Point offset, Size semiAxes);
@@ -59,19 +62,20 @@ private:
     enum class Keeping : std::uint8_t { Follows, PinsWhenAway, ShowsVisitor };
     static Keeping keepingOf(int kind, const GCharacter& owner);
 
+    // What a frame reads of a balloon over a character, kept in a table of such records a few to a line of memory:
+    // the balloon's timer calls its record, which calls the balloon only where the owner moved or went, or shows
+    // otherwise than the balloon does. In a crowd most owners stand still, and their balloons' own lines are not read.
+    struct Follower;
+    class Followers;
+    static Followers& followers();
+
     // The owner's figure while it lives. Asked on every frame, it is found anew only after some object that anyone
     // took a lifeline of has died: until then the figure found alive last still lives, and its lifeline, a line of
     // memory of its own, is not read.
     CzamCharacter* liveOwner();
 
-    // What a frame reads of a character's balloon comes first, in the line after the node's: a crowd has hundreds.
+    Follower* m_follower = nullptr;  // where it hangs over a character
     // The marker's pictures follow the owner's steps, so they are read with it by a balloon that walks.
-    CzamCharacter* m_liveOwner = nullptr;
-    std::uint64_t m_ownerFoundAt = 0;  // the count of ended lifelines when m_liveOwner was found
-    Point m_ownerPosition;
-    Keeping m_keeping = Keeping::Follows;
-    std::uint8_t m_waitingForOwner =
-        0;                  // of the bubble and its lines, one bit each, those hidden until the owner shows
     Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
     Ref<Sprite> m_icon;
     Ref<Sprite> m_bubble;
