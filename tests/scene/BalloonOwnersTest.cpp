@@ -165,10 +165,10 @@ TEST_F(BalloonOwners, ABalloonWaitsHiddenWhileItsFigureShowsNothing) {
     }
 }
 
-// Frame after frame some of a crowd's owners step, and some hide or show again, while the
-// others stand still: each balloon stands over its owner as it stood at first, and its bubble shows exactly while the
-// owner's figure does, whether the owner stood still for many frames or not; one over a hidden figure stands out of
-// sight.
+// Frame after frame some of a crowd's owners step, some hide or show again and now and then one goes, while the
+// others stand still and other things that someone watched die: each balloon stands over its owner as it stood at
+// first, and its bubble shows exactly while the owner's figure does, whether the owner stood still for many frames or
+// not; one over a hidden figure stands out of sight, and one whose owner went leaves at the next frame.
 TEST_F(BalloonOwners, ABalloonKeepsOverItsOwnerThroughStepsAndStillFrames) {
     constexpr int kCrowd = 8, kFrames = 150, kLoadingFrames = 120;
     constexpr int kWobbleFrames = 90;                       // as a balloon comes
@@ -177,21 +177,25 @@ TEST_F(BalloonOwners, ABalloonKeepsOverItsOwnerThroughStepsAndStillFrames) {
     // hang.
     constexpr int kColumns = 4, kApart = 2, kFirstRow = 6;
     struct Hung {
-        CzamCharacter* figure;
+        int index;
+        Weak<CzamCharacter> figure;
+        Weak<CStateBalloon> balloon;
         const Node* bubble;
-        Point over;  // the bubble's position from its owner's
+        Point over = {};  // the bubble's position from its owner's
+        bool gone = false;
     };
     std::vector<Hung> crowd;
     Node* mapLayer = game->getLayerMap();
     for (int i = 0; i < kCrowd; ++i) {
         const int column = i % kColumns, row = i / kColumns;
         const TilePos tile = kShopOrigin.shifted((column + row) * kApart, kFirstRow + (row - column) * kApart);
-        GCharacter* person =
-            game->getM_charManager()->getM_character(game->addPlayer(PeopleType::Clerk, tile.x, tile.y, i % 2, 0, 0));
+        const int index = game->addPlayer(PeopleType::Clerk, tile.x, tile.y, i % 2, 0, 0);
+        GCharacter* person = game->getM_charManager()->getM_character(index);
         ASSERT_NE(person, nullptr);
         person->waitThen(kLongerThanTheTest, AIStep::None);  // no behaviour of its own replaces the balloon
         game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
-        crowd.push_back({person->getM_zamCharacter(), person->getM_stateBalloon()->GetSprite(), {}});
+        CStateBalloon* balloon = person->getM_stateBalloon();
+        crowd.push_back({index, person->getM_zamCharacter(), balloon, balloon->GetSprite()});
         ASSERT_NE(crowd.back().bubble, nullptr);
     }
     // The map brings the middle of the crowd a little below the middle of the window, the balloons above them.
@@ -215,11 +219,18 @@ TEST_F(BalloonOwners, ABalloonKeepsOverItsOwnerThroughStepsAndStillFrames) {
         },
         [](CzamCharacter& f, float by) { f.setCoord(f.getPosition().x - by, f.getPosition().y); },
     };
+    // Two owners go after standing still for a while; one lets go of its balloon first.
+    struct Going {
+        int frame, owner;
+        bool letsGo;
+    };
+    constexpr Going kGoings[] = {{60, 6, false}, {100, 7, true}};
     std::mt19937 chance(13);
-    int steps = 0, hidings = 0, stillFrames = 0;
+    int steps = 0, hidings = 0, stillFrames = 0, gone = 0, othersDied = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
         for (Hung& hung : crowd) {
+            if (hung.gone) continue;
             // Most stand still for many frames on end.
             if (chance() % 6 == 0) {
                 const float by = static_cast<float>(chance() % 3) - 1.f;
@@ -232,20 +243,44 @@ TEST_F(BalloonOwners, ABalloonKeepsOverItsOwnerThroughStepsAndStillFrames) {
                 ++stillFrames;
             }
         }
+        for (const Going& going : kGoings) {
+            if (frame != going.frame) continue;
+            Hung& hung = crowd[going.owner];
+            GCharacter* person = game->getM_charManager()->getM_character(hung.index);
+            if (going.letsGo) person->setM_stateBalloon(nullptr);  // it stays in the scene
+            game->getM_charManager()->deleteChar(hung.index);
+            hung.gone = true;
+            ++gone;
+        }
+        if (chance() % 3 == 0) {
+            const Ref<Node> watched = makeRef<Node>();
+            const Weak<Node> watch = watched.get();
+            ++othersDied;
+        }
+        drainAutoreleasePool();
         runFrames(1);
-        for (std::size_t index = 0; index < crowd.size(); ++index) {
-            const Hung& hung = crowd[index];
-            EXPECT_EQ(hung.bubble->isVisible(), hung.figure->isDrawn()) << "the balloon of owner " << index;
+        for (const Hung& hung : crowd) {
+            const CStateBalloon* balloon = hung.balloon.get();
+            if (hung.gone) {
+                EXPECT_FALSE(hung.figure.get()) << "owner " << hung.index;
+                EXPECT_FALSE(balloon && game->IsBalloonObject(balloon)) << "the balloon of owner " << hung.index;
+                continue;
+            }
+            ASSERT_TRUE(balloon && game->IsBalloonObject(balloon)) << "the balloon of owner " << hung.index;
+            const CzamCharacter& figure = *hung.figure.get();
+            EXPECT_EQ(hung.bubble->isVisible(), figure.isDrawn()) << "the balloon of owner " << hung.index;
             // One over a hidden figure goes out of sight with it.
-            if (!hung.figure->isDrawn()) continue;
-            const Point over = hung.bubble->getPosition() - hung.figure->getCoord();
-            EXPECT_NEAR(over.x, hung.over.x, 1e-3) << "the balloon of owner " << index;
-            EXPECT_NEAR(over.y, hung.over.y, 1e-3) << "the balloon of owner " << index;
+            if (!figure.isDrawn()) continue;
+            const Point over = hung.bubble->getPosition() - figure.getCoord();
+            EXPECT_NEAR(over.x, hung.over.x, 1e-3) << "the balloon of owner " << hung.index;
+            EXPECT_NEAR(over.y, hung.over.y, 1e-3) << "the balloon of owner " << hung.index;
         }
     }
     EXPECT_GT(steps, kFrames);
     EXPECT_GT(hidings, kFrames / 4);
     EXPECT_GT(stillFrames, 4 * kFrames);
+    EXPECT_EQ(gone, 2);
+    EXPECT_GT(othersDied, kFrames / 4);
 }
 
 }  // namespace

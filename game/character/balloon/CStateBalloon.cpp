@@ -130,31 +130,12 @@ BalloonLayout& layout() { return *BalloonLayout::getInstance(); }
 
 struct CStateBalloon::Follower {
     CStateBalloon* balloon = nullptr;  // none while the record is free
-    CzamCharacter* liveOwner = nullptr;
-    std::uint64_t ownerFoundAt = 0;  // the count of ended lifelines when liveOwner was found
-    Point ownerPosition;
-    Keeping keeping = Keeping::Follows;
-    std::uint8_t waitingForOwner = 0;  // of the bubble and its lines, one bit each, those hidden until the owner shows
+    // The owner's figure, where the balloon follows it with nothing of its own waiting for it to show, while no
+    // object that anyone took a lifeline of has died since the balloon found it alive; none otherwise.
+    const CzamCharacter* quietOwner = nullptr;
+    Point ownerPosition;  // as the balloon last followed it
 
-    CzamCharacter* owner() {
-        const std::uint64_t ended = Lifeline::endedCount();
-        if (ended != ownerFoundAt) {
-            ownerFoundAt = ended;
-            liveOwner = balloon->m_owner.get();
-        }
-        return liveOwner;
-    }
-
-    // What `update` would do for a balloon that follows an owner who stands where it stood and shows, with nothing
-    // of the balloon's waiting for it to show, is nothing at all.
-    void tick(float elapsed) {
-        const CzamCharacter* const figure = owner();
-        if (keeping == Keeping::Follows && waitingForOwner == 0 && figure && figure->getOwner() &&
-            figure->getCoord() == ownerPosition && figure->isDrawn())
-            return;
-        const Hold hold(balloon);
-        balloon->update(elapsed);
-    }
+    void tick(float elapsed);
 };
 
 // The records stay where they are made, so that timers can name them, and a free one is used again first.
@@ -175,15 +156,37 @@ public:
         follower = {};
         m_free.push_back(&follower);
     }
+    // After some object that anyone took a lifeline of has died, each balloon looks at its owner again.
+    static void forgetOwnersAfterAnEnd() {
+        const std::uint64_t ended = Lifeline::endedCount();
+        if (ended != s_checkedAt) followers().forgetOwners(ended);
+    }
 
 private:
+    [[gnu::noinline]] void forgetOwners(std::uint64_t ended) {
+        s_checkedAt = ended;
+        for (Follower& follower : m_all) follower.quietOwner = nullptr;
+    }
+
+    static_assert(sizeof(Follower) == 24, "a few records to a line of memory");
     std::deque<Follower> m_all;
     std::vector<Follower*> m_free;
+    // The count of ended lifelines when the records' owners were last forgotten, read by every record's timer.
+    inline static std::uint64_t s_checkedAt = 0;
 };
 
 CStateBalloon::Followers& CStateBalloon::followers() {
     static auto& instance = *new Followers;
     return instance;
+}
+
+// What `update` would do for a balloon whose quiet owner stands where it stood and shows is nothing at all.
+void CStateBalloon::Follower::tick(float elapsed) {
+    Followers::forgetOwnersAfterAnEnd();
+    const CzamCharacter* const figure = quietOwner;
+    if (figure && figure->getOwner() && figure->getCoord() == ownerPosition && figure->isDrawn()) return;
+    const Hold hold(balloon);
+    balloon->update(elapsed);
 }
 
 // Its pictures stand on the map, and it only steers them. With nothing of its own to draw it is hidden, so that the
@@ -225,11 +228,12 @@ void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
     m_permanent = life == balloon::kPermanent;
     if (!owner) return;
     m_owner = owner->getM_zamCharacter();
+    m_liveOwner = m_owner.get();
+    m_ownerFoundAt = Lifeline::endedCount();
+    m_keeping = keepingOf(kind, *owner);
     if (!m_follower) m_follower = &followers().take(*this);
-    m_follower->liveOwner = m_owner.get();
-    m_follower->ownerFoundAt = Lifeline::endedCount();
+    m_follower->quietOwner = nullptr;
     m_follower->ownerPosition = m_owner->getPosition();
-    m_follower->keeping = keepingOf(kind, *owner);
     layout().hangOver(this, m_owner);
     scheduler().schedule(m_follower, &Follower::tick, 0, !isRunning());
 }
@@ -358,7 +362,7 @@ Sprite* CStateBalloon::GetSprite() const {
 bool CStateBalloon::isLive() { return m_permanent || (m_life > 0 && --m_life > 0); }
 
 void CStateBalloon::Delete() {
-    if (m_follower) m_follower->waitingForOwner = 0;
+    m_waitingForOwner = 0;
     setShown(m_bubble, false);
     m_permanent = false;
     m_life = 0;
@@ -381,25 +385,36 @@ CStateBalloon::Keeping CStateBalloon::keepingOf(int kind, const GCharacter& owne
     return type == PeopleType::Passerby || type == PeopleType::EventCat ? Keeping::ShowsVisitor : Keeping::Follows;
 }
 
-CzamCharacter* CStateBalloon::liveOwner() { return m_follower ? m_follower->owner() : nullptr; }
+CzamCharacter* CStateBalloon::liveOwner() {
+    const std::uint64_t ended = Lifeline::endedCount();
+    if (ended != m_ownerFoundAt) {
+        m_ownerFoundAt = ended;
+        m_liveOwner = m_owner.get();
+    }
+    return m_liveOwner;
+}
 
 void CStateBalloon::update(float) {
     CzamCharacter* const figure = liveOwner();
     const GCharacter* character = figure ? figure->getOwner() : nullptr;
+    m_follower->quietOwner = nullptr;
     if (!character) return scene().DeleteStateBalloonDirect(this);
 
-    switch (m_follower->keeping) {
+    switch (m_keeping) {
         case Keeping::PinsWhenAway:
             return pinMarker(!figure->isVisible() && scene().getGamePopupState() == GAME_POPUP_STATE::Play &&
                              !scene().isVisiting());
         case Keeping::ShowsVisitor: return updateVisitor(*character);
-        case Keeping::Follows: return followOwner(*figure);
+        case Keeping::Follows:
+            followOwner(*figure);
+            // Until its owner moves, or shows otherwise, the frames that follow have nothing to do for it.
+            if (m_waitingForOwner == 0) m_follower->quietOwner = figure;
+            return;
     }
 }
 
 void CStateBalloon::followOwner(const CzamCharacter& figure) {
     Point& ownerPosition = m_follower->ownerPosition;
-    std::uint8_t& waitingForOwner = m_follower->waitingForOwner;
     const Point moved = figure.getCoord() - ownerPosition;
     if (moved != Point{}) {
         ownerPosition = figure.getCoord();
@@ -410,19 +425,19 @@ void CStateBalloon::followOwner(const CzamCharacter& figure) {
     }
     // Over a clerk whose figure is still loading, or out of sight, the bubble would float over nobody: it waits.
     const bool drawn = figure.isDrawn();
-    if (drawn && waitingForOwner == 0) return;
+    if (drawn && m_waitingForOwner == 0) return;
     const std::array<Node*, 3> words{m_bubble, m_firstLine, m_secondLine};
     for (std::size_t index = 0; index < words.size(); ++index) {
         Node* const node = words[index];
         const auto bit = static_cast<std::uint8_t>(1u << index);
         if (drawn) {
-            if (node && (waitingForOwner & bit)) node->setVisible(true);
+            if (node && (m_waitingForOwner & bit)) node->setVisible(true);
         } else if (node && node->isVisible()) {
             node->setVisible(false);
-            waitingForOwner |= bit;
+            m_waitingForOwner |= bit;
         }
     }
-    if (drawn) waitingForOwner = 0;
+    if (drawn) m_waitingForOwner = 0;
 }
 
 void CStateBalloon::updateVisitor(const GCharacter& visitor) {

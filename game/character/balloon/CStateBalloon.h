@@ -75,6 +75,11 @@ private:
     CzamCharacter* liveOwner();
 
     Follower* m_follower = nullptr;  // where it hangs over a character
+    CzamCharacter* m_liveOwner = nullptr;
+    std::uint64_t m_ownerFoundAt = 0;  // the count of ended lifelines when m_liveOwner was found
+    Keeping m_keeping = Keeping::Follows;
+    std::uint8_t m_waitingForOwner =
+        0;  // of the bubble and its lines, one bit each, those hidden until the owner shows
     // The marker's pictures follow the owner's steps, so they are read with it by a balloon that walks.
     Ref<Sprite> m_pointer;  // the marker's bubble, turned towards the owner
     Ref<Sprite> m_icon;
