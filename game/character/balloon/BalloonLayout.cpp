@@ -1184,18 +1184,21 @@ template <class Gone>
 bool BalloonLayout::eraseBalloons(Gone gone) {
     // A balloon met since the last layout has settled nothing yet, which is no move.
     m_settled.resize(m_balloons.size());
+    m_glances.resize(m_balloons.size());
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         if (gone(m_balloons[index])) continue;
         if (kept != index) {
             m_balloons[kept] = std::move(m_balloons[index]);
             m_settled[kept] = m_settled[index];
+            m_glances[kept] = m_glances[index];
         }
         ++kept;
     }
     if (kept == m_balloons.size()) return false;
     m_balloons.erase(m_balloons.begin() + static_cast<std::ptrdiff_t>(kept), m_balloons.end());
     m_settled.resize(kept);
+    m_glances.resize(kept);
     reindex();
     return true;
 }
@@ -1263,23 +1266,23 @@ void BalloonLayout::move(const Node* owner, Point by) {
 void BalloonLayout::tell(Balloon& balloon) {
     balloon.told = true;
     const auto index = static_cast<std::size_t>(&balloon - m_balloons.data());
-    if (index < m_settled.size()) m_settled[index].glanced = false;
+    if (index < m_glances.size()) m_glances[index].glanced = false;
 }
 
-[[gnu::always_inline]] inline void BalloonLayout::glance(const Balloon& balloon, Settled& settled) {
-    settled.glanced = !balloon.told && !balloon.pictured && balloon.parts.size() == 1 && !balloon.parts.front().panel;
-    if (!settled.glanced) return;
+[[gnu::always_inline]] inline void BalloonLayout::glance(const Balloon& balloon, Glance& noted) {
+    noted.glanced = !balloon.told && !balloon.pictured && balloon.parts.size() == 1 && !balloon.parts.front().panel;
+    if (!noted.glanced) return;
     const Part& part = balloon.parts.front();
     const std::optional<ParentMark> partParent = markOf(part.parent);
     const std::optional<ParentMark> figureParent = markOf(balloon.figureWas.parent);
-    settled.glanced = partParent && figureParent;
-    if (!settled.glanced) return;
-    settled.part = part.raw;
-    settled.partParent = *partParent;
-    settled.partChanges = part.changes;
-    settled.figure = balloon.figureWas.node;
-    settled.figureParent = *figureParent;
-    settled.figureChanges = balloon.figureWas.changes;
+    noted.glanced = partParent && figureParent;
+    if (!noted.glanced) return;
+    noted.part = part.raw;
+    noted.partParent = *partParent;
+    noted.partChanges = part.changes;
+    noted.figure = balloon.figureWas.node;
+    noted.figureParent = *figureParent;
+    noted.figureChanges = balloon.figureWas.changes;
 }
 
 [[gnu::always_inline]] inline std::optional<BalloonLayout::ParentMark> BalloonLayout::markOf(const Node* parent) {
@@ -1348,9 +1351,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
     // the walks in the order of the layout read and write only what is kept aside.
     m_settled.resize(m_balloons.size());
+    m_glances.resize(m_balloons.size());
     // Neither list changes length in a layout: the walks over them hold them as spans.
     const std::span<Balloon> balloons = m_balloons;
     const std::span<Settled> settledOf = m_settled;
+    const std::span<Glance> glanceOf = m_glances;
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
     const unsigned layout = ++m_layouts;
@@ -1361,11 +1366,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     for (std::size_t index = 0; index < balloons.size(); ++index) {
         Balloon& balloon = balloons[index];
         Settled& settled = settledOf[index];
+        Glance& glanced = glanceOf[index];
         const std::size_t rank = settled.rank;
         settled.rank = kUnranked;
         settled.measured = false;
         // Where no node has died, most balloons are known to stand as seen without a look at their own records.
-        settled.asSeen = settled.glanced && !anyEnded && standsAsGlanced(settled, worlds, steadyByMark);
+        settled.asSeen = glanced.glanced && !anyEnded && standsAsGlanced(glanced, worlds, steadyByMark);
         if (!settled.asSeen) {
             if (anyEnded) {
                 if (std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
@@ -1379,7 +1385,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
                 noteSeen(balloon, worlds);
                 settled.measured = changed || firstSeen;
             }
-            glance(balloon, settled);
+            glance(balloon, glanced);
         }
         if (settled.measured || !coversStayed) {
             measure(balloon, balloon.seen, coversNow());
@@ -1468,7 +1474,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             continue;
         balloon.move = settled.move;
         applyMove(balloon.parts, balloon.move, true, &worlds);
-        glance(balloon, settled);
+        glance(balloon, glanceOf[index]);
     }
 }
 
@@ -1516,7 +1522,7 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
 }
 
 // Called for most balloons of a crowd each frame: the same as standsAsSeen for one that `glance` found of its kind.
-[[gnu::always_inline]] bool BalloonLayout::standsAsGlanced(const Settled& settled, Worlds& worlds,
+[[gnu::always_inline]] bool BalloonLayout::standsAsGlanced(const Glance& noted, Worlds& worlds,
                                                            SteadyByMark& steadyByMark) const {
     const auto steady = [&](ParentMark parent) {
         Steady& known = steadyByMark[parent];
@@ -1524,9 +1530,9 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
             known = worlds.steady(*m_markedParents[parent - std::size_t{1}]) ? Steady::Yes : Steady::No;
         return known == Steady::Yes;
     };
-    if (settled.part->changeCount() != settled.partChanges || !steady(settled.partParent)) return false;
-    if (!settled.figure) return true;
-    return settled.figure->changeCount() == settled.figureChanges && steady(settled.figureParent);
+    if (noted.part->changeCount() != noted.partChanges || !steady(noted.partParent)) return false;
+    if (!noted.figure) return true;
+    return noted.figure->changeCount() == noted.figureChanges && steady(noted.figureParent);
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {

@@ -236,23 +236,27 @@ private:
     enum class Steady : std::uint8_t { Unasked, Yes, No };
     using SteadyByMark = std::array<Steady, kMostMarked + 1>;
     // What a layout settles for a balloon, by its place in the list, which it keeps as balloons come and go. Each
-    // layout reads it for every balloon two or three times, and for most balloons, which stand still, it is all that
-    // the layout reads of them but their nodes: four records fill three lines of memory.
+    // layout reads it for every balloon two or three times, and for most balloons, which stand still, it and the
+    // glance below are all that the layout reads of them but their nodes: four records fill a line of memory.
     struct Settled {
         Point move;  // that its parts stand at, once a layout is done
-        // What tells, for a balloon of one part and no picture, that nothing of it changed since it was seen, where
-        // `glanced`: its part and figure as `noteSeen` and the layout's own moves left them (see standsAsSeen).
+        // In the last layout, from the front, where it was shown there.
+        std::uint32_t rank = kUnranked;
+        bool measured = false;
+        bool asSeen = false;  // nothing of it changed since it was last seen
+    };
+    static_assert(4 * sizeof(Settled) == kCacheLine);
+    // What tells, for a balloon of one part and no picture, that nothing of it changed since it was seen, where
+    // `glanced`: its part and figure as `noteSeen` and the layout's own moves left them (see standsAsSeen). Only the
+    // first walk of a layout reads it: two fill a line of memory.
+    struct Glance {
         const Node* part = nullptr;
         const Node* figure = nullptr;
         std::uint32_t partChanges = 0, figureChanges = 0;
-        // In the last layout, from the front, where it was shown there.
-        std::uint32_t rank = kUnranked;
         ParentMark partParent = 0, figureParent = 0;
-        bool measured = false;
-        bool asSeen = false;   // nothing of it changed since it was last seen
         bool glanced = false;  // the above holds for it
     };
-    static_assert(4 * sizeof(Settled) == 3 * kCacheLine);
+    static_assert(2 * sizeof(Glance) == kCacheLine);
 
     // Each balloon's place in the list by its key, in one flat table: the balloon of a figure that walks is found at
     // every step, and a crowd has dozens walking, which so read a line of memory each rather than two.
@@ -276,9 +280,8 @@ private:
     std::vector<Balloon>::iterator find(const Node* owner);
     // Marks the balloon as changed since it was seen.
     void tell(Balloon& balloon);
-    // Notes in `settled` what tells at a glance that the balloon stands as it was seen, where it is of the kind for
-    // that.
-    void glance(const Balloon& balloon, Settled& settled);
+    // Notes what tells at a glance that the balloon stands as it was seen, where it is of the kind for that.
+    void glance(const Balloon& balloon, Glance& noted);
     // The mark of a parent that a record names; none where no more parents can be told apart.
     std::optional<ParentMark> markOf(const Node* parent);
     [[gnu::noinline]] std::optional<ParentMark> markAnew(const Node* parent);
@@ -301,7 +304,7 @@ private:
     // since the last layout.
     static bool standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded);
     // The same, from what `glance` noted, where no node has died since the last layout.
-    bool standsAsGlanced(const Settled& settled, Worlds& worlds, SteadyByMark& steady) const;
+    bool standsAsGlanced(const Glance& noted, Worlds& worlds, SteadyByMark& steady) const;
     // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
     static void noteSeen(Balloon& balloon, Worlds& worlds);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
@@ -330,6 +333,7 @@ private:
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
     unsigned m_layouts = 0;                   // laid out so far
     std::vector<Settled> m_settled;
+    std::vector<Glance> m_glances;  // likewise
     // The parents that the records name, by their marks. Those that have gone may stay named while no node has died.
     std::vector<const Node*> m_markedParents;
     std::vector<Point> m_moves;
