@@ -80,10 +80,13 @@ void GCharacter::changeCharByNpcId(int npcId) {
 }
 
 void GCharacter::think() {
-    const bool waits = m_AIState == AIStep::None && m_state == MoveState::Standing &&
-                       (m_delayTime == 0 || ZamUtility::getCurrentTime() < m_delayTime);
-    if (waits) return;
-    m_behaviour->ProcessAI(*this);
+    if (m_AIState != AIStep::None) {
+        m_behaviour->ProcessAI(*this);
+    } else if (m_state == MoveState::Standing && (m_delayTime == 0 || ZamUtility::getCurrentTime() < m_delayTime)) {
+        return;  // waiting, with nothing to decide and no wait over
+    }
+    // The walking is the same for every behaviour, and is called without a look at the behaviour object: a crowd's
+    // walkers, which have no step to decide, read none of theirs.
     m_behaviour->movePlayer(*this);
 }
 

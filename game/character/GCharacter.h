@@ -121,8 +121,9 @@ public:
 
     // Behaviour
     NpcAI* getBehaviour() const { return m_behaviour.get(); }
-    // One tick of deciding and walking. A character that stands waiting with no step to take has nothing to decide
-    // until its wait is over: its tick reads no more than its first line, and leaves its behaviour alone.
+    // One tick of deciding and walking. A character with no step to take has nothing to decide, and one that also
+    // stands waiting has nothing to do until its wait is over: its tick reads no more than its first line, and leaves
+    // its behaviour alone.
     void think();
     AIStep getM_AIState() const { return m_AIState; }
     void setM_AIState(AIStep step) { m_AIState = step; }

@@ -167,6 +167,38 @@ TEST_F(Characters, DirectionPicksTheViewAndTheSpeed) {
     }
 }
 
+// A tick passes the behaviour's deciding by while the character has no step: in every behaviour, whatever the
+// character is doing meanwhile, deciding then changes nothing.
+TEST_F(Characters, NoBehaviourDecidesAnythingWithoutAStep) {
+    const PeopleType kinds[] = {PeopleType::Clerk,    PeopleType::Guest,    PeopleType::Baby,
+                                PeopleType::Pet,      PeopleType::Passerby, PeopleType::NoticeNpc,
+                                PeopleType::Intruder, PeopleType::EventCat};
+    const MoveState states[] = {MoveState::Standing, MoveState::PathWanted, MoveState::Retrying, MoveState::Walking,
+                                MoveState::Arrived};
+    constexpr std::int64_t kWait = 12'345;
+    for (const PeopleType kind : kinds) {
+        for (const MoveState state : states) {
+            GCharacter& character = add(kind, 0, {5, 10});
+            const int animation = character.getM_zamCharacter()->getAnimationID();
+            character.setM_AIState(AIStep::None);
+            character.setM_nextAIState(AIStep::Rest);
+            character.setM_state(state);
+            character.setM_delayTime(kWait);
+            character.getBehaviour()->ProcessAI(character);
+            const auto what = [&] {
+                return testing::Message() << static_cast<int>(kind) << " in " << static_cast<int>(state);
+            };
+            EXPECT_EQ(character.getM_AIState(), AIStep::None) << what();
+            EXPECT_EQ(character.getM_nextAIState(), AIStep::Rest) << what();
+            EXPECT_EQ(character.getM_state(), state) << what();
+            EXPECT_EQ(character.getM_delayTime(), kWait) << what();
+            EXPECT_EQ(character.getTilePos(), (TilePos{5, 10})) << what();
+            EXPECT_EQ(character.getM_zamCharacter()->getAnimationID(), animation) << what();
+            manager.deleteChar(character.getM_chaIndex());
+        }
+    }
+}
+
 // The depth order of the map sorts again only after the map's count of changes moves.
 TEST_F(Characters, AStepToAnotherTileIsAChangeToTheDepthOrder) {
     GCharacter& walker = add(PeopleType::Guest, 0, {5, 10});

@@ -1,6 +1,7 @@
 // The base of all behaviours, and the walking that they share.
-// Every tick runs ProcessAI, which decides, and then movePlayer, which walks; but not while the character stands
-// waiting with no step (AIStep::None) and its wait is not over, when neither has anything to do.
+// Every tick runs ProcessAI, which decides, and then movePlayer, which walks. A behaviour decides nothing while the
+// character has no step (AIStep::None), so a tick without one passes ProcessAI by; and it passes movePlayer by as well
+// while the character stands waiting and its wait is not over, when that has nothing to do either.
 #pragma once
 
 #include "game/character/CharacterTypes.h"
@@ -17,8 +18,9 @@ enum class PathPattern { Direct, Near, Wide, Between, Teleport };
 
 class NpcAI : public Object {
 public:
-    virtual void ProcessAI(GCharacter&) {}
-    virtual void movePlayer(GCharacter& character);
+    virtual void ProcessAI(GCharacter&) {}  // does nothing at AIStep::None, in every behaviour
+    // The walking machine that all behaviours share; what differs between them are the steps it asks for below.
+    virtual void movePlayer(GCharacter& character) final;
     virtual void initRepeatCnt() {}
 
     static void SetCurScene();
