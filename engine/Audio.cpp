@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -80,21 +81,33 @@ struct Audio::State {
     const Mixer* mixer = nullptr;  // once open
     bool open = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> effects;
-    std::array<unsigned, kChannels> playing{};  // the id last started on each channel
+    std::set<std::string, std::less<>> foundInSilence;  // effects whose files were there, while no device is open
+    std::array<unsigned, kChannels> playing{};          // the id last started on each channel
     unsigned lastId = 0;
     std::string musicBytes;  // the decoder reads them as it plays
     std::shared_ptr<Mix_Music> music;
     bool musicWanted = false;
 
     // Even in silence a missing file is noticed.
+    static bool isThere(const std::string& name) {
+        if (files().exists(name)) return true;
+        files().reportMissing(name);
+        return false;
+    }
     std::optional<std::string> bytesOf(const std::string& name) const {
         if (open) return files().require(name);
-        if (!files().exists(name)) files().reportMissing(name);
+        isThere(name);
         return std::nullopt;
     }
 
     Mix_Chunk* effect(const std::string& name) {
         if (const auto found = effects.find(name); found != effects.end()) return found->second.get();
+        // A file found is not looked for again in silence, as a sound loaded is not read again: a crowd's door sounds
+        // ask for the same few files all the time.
+        if (!open) {
+            if (!foundInSilence.contains(name) && isThere(name)) foundInSilence.insert(name);
+            return nullptr;
+        }
         const auto bytes = bytesOf(name);
         if (!bytes) return nullptr;
         Mix_Chunk* chunk = mixer->loadWav(streamOf(*bytes), SDL_TRUE);
@@ -147,7 +160,10 @@ void Audio::stopAllEffects() {
 
 void Audio::preloadEffect(const std::string& name) { m_state->effect(name); }
 
-void Audio::unloadEffect(const std::string& name) { m_state->effects.erase(name); }
+void Audio::unloadEffect(const std::string& name) {
+    m_state->effects.erase(name);
+    m_state->foundInSilence.erase(name);
+}
 
 void Audio::playMusic(const std::string& name, bool loop) {
     stopMusic();

@@ -140,5 +140,22 @@ TEST(Audio, PlaysBakedSoundsAndIsSilentWithoutADevice) {
     EXPECT_FALSE(player.isMusicPlaying());
 }
 
+// Without a device a missing effect is noticed, and one found is not looked for again, as a loaded one is not read
+// again, until it is unloaded.
+TEST(Audio, InSilenceNoticesAMissingEffectAndKeepsOneFoundAsOneLoadedIsKept) {
+    Audio player;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_FALSE(player.open());
+    const std::string path = files().filesDirectory() + "silent.mp3";
+    writeFile(path, "a sound");
+    EXPECT_EQ(player.playEffect("silent.mp3"), 0u);
+    fs::remove(path);
+    EXPECT_EQ(player.playEffect("silent.mp3"), 0u);
+    EXPECT_FALSE(files().missing().contains("silent.mp3")) << "found once";
+    player.unloadEffect("silent.mp3");
+    EXPECT_EQ(player.playEffect("silent.mp3"), 0u);
+    EXPECT_TRUE(files().missing().contains("silent.mp3")) << "looked for again once unloaded";
+}
+
 }  // namespace
 }  // namespace engine
