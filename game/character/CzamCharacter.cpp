@@ -130,13 +130,15 @@ void CzamCharacter::kill() {
     unscheduleAll();
     removeAllChildren();
     m_owner = nullptr;
-    ++m_dressings;  // no longer the figure of an owner
+    noteDressing();  // no longer the figure of an owner
     m_textures = nullptr;
     m_animation = nullptr;
+    m_nextFrame = m_lastFrame = kNoFrame;
     m_passed = {};
     m_kept = {};
     m_partsAtFrame = m_looksAtFrame = KeptFrame::kNone;
     m_drawn.clear();
+    m_seenReady = false;
     for (CbaseSprite& sprite : m_bodyParts) sprite.changeClotheAndRemoveResource();
     for (CbaseSprite& sprite : m_clothesParts) sprite.changeClotheAndRemoveResource();
     removeLiftPart();
@@ -170,10 +172,14 @@ void CzamCharacter::setAnimationById(int number) {
     if (!m_textures || (m_animation && number == m_animationNumber)) return;
     m_animation =
         m_textures->getAnimationDataById(CanimationId::sharedCanimationId()->getId(std::llabs(number), m_sex));
-    if (!m_animation) return;
-    m_flip = number < 0 ? kMirrored : kPlain;
+    if (!m_animation) {
+        m_nextFrame = m_lastFrame = kNoFrame;
+        return;
+    }
+    m_mirrored = number < 0;
     m_animationNumber = number;
-    m_frameCounter = 0;
+    m_nextFrame = m_animation->firstFrame;
+    m_lastFrame = m_animation->lastFrame;
     removeLiftPart();
     goOneFrame();
 }
@@ -188,8 +194,8 @@ void CzamCharacter::setAnimation(int number, int direction, int loops) {
 }
 
 void CzamCharacter::goOneFrame(int step) {
-    if (!m_animation) return;
-    const int frameIndex = m_animation->firstFrame + m_frameCounter;
+    if (m_nextFrame == kNoFrame) return;
+    const int frameIndex = m_nextFrame;
     // A tick that goes on to a kept frame, or passes one by, reads no more of the tables than the frame's outline.
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
     if (outline.usable && (m_nodeVisible || !passFrameBy(frameIndex, outline))) {
@@ -199,9 +205,9 @@ void CzamCharacter::goOneFrame(int step) {
             makeFrameAni(*m_textures->getFrameDataByIndex(frameIndex), frameIndex, isMirrored());
         }
     }
-    m_frameCounter += step;
-    if (m_animation->firstFrame + m_frameCounter <= m_animation->lastFrame) return;
-    m_frameCounter = 0;
+    m_nextFrame += step;
+    if (m_nextFrame <= m_lastFrame) return;
+    m_nextFrame = m_animation->firstFrame;
     if (m_loopCount == 0) callBackAnimation();
     if (m_loopCount != kEndless) --m_loopCount;
 }
@@ -226,7 +232,8 @@ void CzamCharacter::placePassedFrame() {
 }
 
 void CzamCharacter::setVisible(bool visible) {
-    const bool wasVisible = std::exchange(m_nodeVisible, visible);
+    const bool wasVisible = m_nodeVisible;
+    m_nodeVisible = visible;
     GameIsoSprite::setVisible(visible);
     if (visible && !wasVisible && m_passed.index != PassedFrame::kNone) placePassedFrame();
 }
@@ -353,9 +360,7 @@ void CzamCharacter::updateAniFrame(float) {
 // Going to any other frame of the same layers, as a motion comes round again or a walker turns, or facing the other
 // way, the list stays as well, and all of its parts are placed anew.
 bool CzamCharacter::keepsParts(int frameIndex, const FrameOutline& outline) const {
-    if (!m_kept.holds || m_kept.lookChanges != m_lookChanges || m_kept.dressings != m_dressings ||
-        m_kept.hadReference != (m_referenceLayer != kNoLayer))
-        return false;
+    if (!m_kept.holds || m_kept.hadReference != (m_referenceLayer != kNoLayer)) return false;
     if (frameIndex == m_kept.index + 1) return outline.continuesPrevious;
     return m_textures->haveLayersAlike(frameIndex, m_kept.index);
 }
@@ -407,6 +412,7 @@ void CzamCharacter::bringPartsToFrame() const {
 void CzamCharacter::partLooksChange() {
     bringPartsToFrame();
     ++m_lookChanges;
+    m_kept.holds = m_seenReady = m_partsSorted = false;
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
@@ -442,15 +448,14 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
     const FrameOutline& outline = m_textures->outlineOf(frameIndex);
     if (!m_metUnsettled) m_settledBodyParts |= m_textures->bodyKindsOf(frameIndex) & m_shownBodyParts;
     // A picture that a layer applied came before the parts placed after it, and left those placed before alone.
-    m_drawnAtLookChanges = CbaseSprite::lookChanges();
+    m_partsSorted = true;
     m_settledAtLookChanges = m_lookChanges;
     // A part whose picture arrived while the frame was built joins the list only with the next.
     m_kept = {.index = frameIndex,
               .mirrored = mirrored,
               .hadReference = hadReference,
-              .holds = !outline.carries && !m_metUnsettled && m_lookChanges == changesBefore,
-              .dressings = m_dressings,
-              .lookChanges = m_lookChanges};
+              .holds = !outline.carries && !m_metUnsettled && m_lookChanges == changesBefore};
+    m_keptAtLookChanges = m_lookChanges;
     m_partsAtFrame = KeptFrame::kNone;
 }
 
@@ -493,7 +498,7 @@ void CzamCharacter::removeLiftPart() {
 void CzamCharacter::draw() {
     if (!m_drawingEnabled || m_partsMissing) return;
     Renderer& target = renderer();
-    if (m_drawnAtLookChanges != CbaseSprite::lookChanges()) sortParts();
+    if (!m_partsSorted) sortParts();
     // Unseen, a part hands nothing over, and only one with children of its own has something to visit. What was
     // drawn stays noted under the setting that it was drawn under, which no other drawing has.
     if (!target.isWatched() && !target.isRasterising() && !m_anyPartWithChildren) return;
@@ -505,7 +510,7 @@ void CzamCharacter::drawParts(Renderer& target) {
     // Each part is drawn from its layer, save for a watcher and a part's children, who are handed the parts
     // themselves, and for parts whose looks changed since their frame, which show what those changes made of them.
     const _FRAMEDATA* frame = m_textures ? m_textures->getFrameDataByIndex(m_kept.index) : nullptr;
-    const bool byLayers = frame && !watched && !m_anyPartWithChildren && m_lookChanges == m_kept.lookChanges;
+    const bool byLayers = frame && !watched && !m_anyPartWithChildren && m_lookChanges == m_keptAtLookChanges;
     if (!byLayers) bringPartsToFrame();
     noteMovedParts();
     const FramePlacings placings = byLayers ? FramePlacings{m_textures->placingsOf(m_kept.index, m_kept.mirrored),
@@ -608,7 +613,7 @@ void CzamCharacter::sortParts() {
         m_anyPartWithChildren |= drawn.kind == DrawnPart::Kind::WithChildren;
         drawn.isPlaced = drawn.isPrepared = drawn.factsKnown = false;
     }
-    m_drawnAtLookChanges = CbaseSprite::lookChanges();
+    m_partsSorted = true;
 }
 
 const std::vector<CbaseSprite*>& CzamCharacter::drawList() const {
@@ -625,7 +630,6 @@ void CzamCharacter::setTanning(bool tanned) {
 bool CzamCharacter::showsAReadyPart() const {
     if (!std::ranges::any_of(m_drawn, [](const DrawnPart& drawn) { return drawn.sprite->isReady(); })) return false;
     m_seenReady = m_drawn.front().sprite->isReady();
-    m_seenReadyAt = CbaseSprite::lookChanges();
     return true;
 }
 

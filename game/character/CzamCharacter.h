@@ -60,13 +60,13 @@ public:
     void setClothes(const Clothes& items);  // notes the items without loading their pictures
     void clothesAllOff() {
         m_clothes = {};
-        ++m_dressings;
+        noteDressing();
     }
     const Clothes& getClothesInfo() const { return m_clothes; }
     int getSex() const { return m_sex; }
 
     void setTanning(bool tanned);
-    void setFlipCharacter(float factor) { m_flip = factor; }
+    void setFlipCharacter(float factor) { m_mirrored = factor == kMirrored; }
     void setScaleObject(float scale) { setScale(scale); }
     void setCoord(float x, float y) { setPosition({x, y}); }
     Point getCoord() const { return m_coord; }  // the position, as a balloon over the character reads it
@@ -76,7 +76,7 @@ public:
     }
     void setContentNumber(int number) {
         m_contentNumber = number;
-        ++m_dressings;  // a pet shows none of a person's body
+        noteDressing();  // a pet shows none of a person's body
     }
     GCharacter* getOwner() const { return m_owner; }
     void checkVisible();
@@ -86,7 +86,7 @@ public:
     // Asked on every frame by the balloon over the character, and mostly answered from what the last ask found.
     bool isDrawn() const {
         if (!m_nodeVisible || !m_drawingEnabled || m_partsMissing) return false;
-        return (m_seenReady && m_seenReadyAt == CbaseSprite::lookChanges()) || showsAReadyPart();
+        return m_seenReady || showsAReadyPart();
     }
     void removeSpriteFromLayer(Node* layer);
 
@@ -104,6 +104,7 @@ public:
 private:
     static constexpr int kMaxCarried = 22;
     static constexpr int kNoLayer = -1;
+    static constexpr int kNoFrame = -1;
 
     // A part of the draw list as the character last made it ready for the renderer, and what drawing it made of it.
     struct DrawnPart;
@@ -139,15 +140,16 @@ private:
     };
     bool passFrameBy(int frameIndex, const FrameOutline& outline);
     void placePassedFrame();
-    // The frame last built, and what its draw list depends on besides the kinds of the frame's layers.
+    // The frame last built or gone on to, and what its draw list depends on besides the kinds of the frame's layers.
     struct KeptFrame {
         static constexpr int kNone = -1;
         int index = kNone;
         bool mirrored = false;
-        bool hadReference = false;    // a head had been met before it
-        bool holds = false;           // nothing carried and no picture on its way: the list can follow the frame
-        std::uint64_t dressings = 0;  // and with them the body parts shown
-        std::uint64_t lookChanges = 0;
+        bool hadReference = false;  // a head had been met before the frame built
+        // Nothing carried and no picture on its way as the frame was built, and since then neither the looks of a
+        // part nor the clothes or the kind of figure (and with them the body parts shown) have changed: the list can
+        // follow the frame.
+        bool holds = false;
     };
     bool keepsParts(int frameIndex, const FrameOutline& outline) const;
     // Neither going on to a kept frame nor making the list of a frame anew places a part: the parts are placed by the
@@ -183,37 +185,42 @@ private:
     void prepareBy(const LayerPlacing& layer, const DrawnPart& drawn, const PartFacts& facts, PreparedQuad& quad) const;
     void noteMovedParts();
     bool wears(int slot) const { return m_clothes[slot] > 0; }
+    // The clothes worn, or the kind of figure wearing them, change.
+    void noteDressing() {
+        ++m_dressings;
+        m_kept.holds = false;
+    }
 
-    // What every frame reads of a character comes first, in the lines after those of the sprite: the first holds all
-    // that a balloon and a drawing that shows nothing read, the first two what the tick of a figure in sight that goes
-    // on to a kept frame reads, and none of them read the node's own lines but for its first. A crowd's frame so
-    // reads few of each character's hundreds of lines. What such a tick writes lies on the second: the first stays
-    // as it was, but for a figure that moves, shows or hides.
-    bool m_drawingEnabled = false;
-    bool m_partsMissing = false;
-    bool m_anyPartWithChildren = false;  // which a drawing visits though nobody sees it
-    // Whether isDrawn found the first part of the draw list ready since the list was last made, and the count of looks
-    // changes then: a part keeps its picture until the looks change, and a balloon that asks on every frame reads no
-    // more of the figure than these few fields beside its owner.
-    mutable bool m_seenReady = false;
-    bool m_nodeVisible = true;  // as the node's own
+    // What every frame reads of a character comes first, on the line after those of the sprite: all that a balloon,
+    // a drawing that shows nothing and the tick of a figure in sight that goes on to a kept frame read and write,
+    // none of them reading the node's own lines but for its first. A crowd's frame so reads one of each character's
+    // hundreds of lines. Its looks are told of changes rather than compared with counts, which would not fit.
+    bool m_drawingEnabled : 1 = false;
+    bool m_partsMissing : 1 = false;
+    bool m_anyPartWithChildren : 1 = false;  // which a drawing visits though nobody sees it
+    // Whether isDrawn found the first part of the draw list ready since the list was last made and the looks of a
+    // part last changed: a part keeps its picture until its looks change, and a balloon that asks on every frame
+    // reads no more of the figure than these few fields beside its owner.
+    mutable bool m_seenReady : 1 = false;
+    bool m_nodeVisible : 1 = true;  // as the node's own
+    bool m_mirrored : 1 = false;    // the animation plays mirrored
+    bool m_partsSorted : 1 = true;  // the looks of no part of the draw list changed since it was last sorted
+    KeptFrame m_kept;
+    int m_nextFrame = kNoFrame;  // among all frames; none without an animation
     CtextureManager* m_textures = nullptr;
     GCharacter* m_owner = nullptr;
-    std::uint64_t m_drawnAtLookChanges = 0;
-    mutable std::uint64_t m_seenReadyAt = 0;
-    Point m_coord;  // the node's position
-    float m_flip = 1;
-
-    alignas(kCacheLine) int m_referenceBeforeKept = kNoLayer;
+    Point m_coord;                    // the node's position
+    int m_lastFrame = kNoFrame;       // of the animation
     int m_referenceLayer = kNoLayer;  // the index of the head's layer last placed, which a frame may place later
-    KeptFrame m_kept;
-    std::uint64_t m_lookChanges = 0;  // of the parts of this character alone, as CbaseSprite::lookChanges counts
-    std::uint64_t m_dressings = 0;    // changes of the clothes worn, or of the kind of figure wearing them
-    const _ANIMATION_DATA* m_animation = nullptr;
-    int m_frameCounter = 0;
-    int m_loopCount = kEndless;
+    int m_referenceBeforeKept = kNoLayer;
 
-    // The third line, which only the tick of a figure out of sight, or one that builds its frame, reads.
+    alignas(kCacheLine) const _ANIMATION_DATA* m_animation = nullptr;
+    int m_loopCount = kEndless;
+    std::uint64_t m_lookChanges = 0;        // of the parts of this character alone, as CbaseSprite::lookChanges counts
+    std::uint64_t m_keptAtLookChanges = 0;  // the m_lookChanges as the frame kept was built
+    std::uint64_t m_dressings = 0;          // changes of the clothes worn, or of the kind of figure wearing them
+
+    // Only the tick of a figure out of sight, or one that builds its frame or ends a pass, reads these.
     PassedFrame m_passed;  // none while the character is visible
     mutable std::uint64_t m_shownAtDressings = ~std::uint64_t{0};
     mutable std::uint64_t m_shownOfDressing = 0;  // shownBodyParts while m_shownAtDressings is m_dressings
@@ -250,7 +257,7 @@ private:
     Renderer::Setting m_drawnUnder;
 
     int m_animationNumber = anim::kNone;
-    bool isMirrored() const { return m_flip == kMirrored; }
+    bool isMirrored() const { return m_mirrored; }
     bool m_asynchronous = false;
     int m_contentNumber = -1;
     int m_sex = 0;

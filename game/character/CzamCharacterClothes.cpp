@@ -56,7 +56,7 @@ void CzamCharacter::linkWithPair(int slot, int item) {
 void CzamCharacter::linkItemParts(int slot, int item) {
     const _TEXTUREINFO* info = m_textures->getTextureInfoByKindType(textureKindOf(slot), item);
     m_clothes[slot] = info ? item : 0;
-    ++m_dressings;
+    noteDressing();
     CbaseSprite& sprite = m_clothesParts[slot];
     if (!info || (sprite.getTextureInfo() == info && sprite.isReady())) return;
 
@@ -88,7 +88,7 @@ void CzamCharacter::delClothesWithSubParts(int slot) {
     if (!isSlot(slot)) return;
     for (int takenOff : {slot, secondSlotOf(slot).value_or(slot)}) {
         m_clothes[takenOff] = 0;
-        ++m_dressings;
+        noteDressing();
         m_clothesParts[takenOff].changeClotheAndRemoveResource();
     }
 }
@@ -127,5 +127,5 @@ void CzamCharacter::releasePet() {
 
 void CzamCharacter::setClothes(const Clothes& items) {
     for (int slot = 0; slot < part::kCount; ++slot) m_clothes[slot] = items[textureKindOf(slot)];
-    ++m_dressings;
+    noteDressing();
 }
