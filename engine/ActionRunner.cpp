@@ -20,22 +20,24 @@ constexpr double kWakeMargin = 1e-6;
 }  // namespace
 
 // What a tick reads of a running action, one action after another: a crowd has hundreds, asleep on most ticks, and
-// a line of memory holds four of them, each with no more than its time and when to look at it again.
+// a line of memory holds eight of them, each with no more than when to look at it again. The tick writes none of a
+// sleeping one.
 struct ActionRunner::Due {
-    double time = 0;
-    // A little before the run has something to do or the action ends, in a float rounded down: a tick that reaches
-    // it asks the action itself, which may find it a tick too early.
-    float wakeAt = 0;
-    bool stopped = false;  // as the running action's own
-    bool paused;
+    // On the runner's clock, a little before the run has something to do or the action ends: a tick that reaches it
+    // asks the action itself, which may find it a tick too early. Never for one paused, and never as a mark for one
+    // stopped, which the sweep reads.
+    double wakeAt = 0;
 };
 
 // The node of a running action lives for as long as the action is not stopped: a node stops all of its actions as it
 // dies. A running action stays where it is while the walked list closes up behind it, as its run reads its flag.
 struct ActionRunner::Running {
     bool stopped = false;
+    bool paused;
     int tag;
     float duration;
+    // On the runner's clock, when its time was 0; while paused, its time itself, which stands still.
+    double start;
     double quietUntil = 0;  // as the run last answered
     std::size_t slot;       // its place in the walked list
     Node* node;
@@ -44,24 +46,27 @@ struct ActionRunner::Running {
 
 namespace {
 
-// The time of the action before which a tick neither ends it nor finds its run awake, in a float a little earlier.
-float wakeOf(float duration, double quietUntil) {
+constexpr double kStopped = std::numeric_limits<double>::infinity();
+constexpr double kPaused = std::numeric_limits<double>::max();
+
+// The runner's clock before which a tick neither ends the action nor finds its run awake, a little earlier.
+double wakeOf(double start, float duration, double quietUntil) {
     const double ends = static_cast<double>(duration) - kTolerance;
     const double wakes = (quietUntil - kEarlyBy) / (1 + kEarlyByShare);
-    const double latest = std::min(ends, wakes) - kWakeMargin;
-    if (latest >= std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (latest <= std::numeric_limits<float>::lowest()) return -std::numeric_limits<float>::infinity();
-    const auto wake = static_cast<float>(latest);
-    return wake > latest ? std::nextafter(wake, -std::numeric_limits<float>::infinity()) : wake;
+    return std::nextafter(start + (std::min(ends, wakes) - kWakeMargin), -kStopped);
 }
 
 }  // namespace
 
 void ActionRunner::add(Node& node, const Action& action, int tag, bool paused) {
-    auto running = std::make_unique<Running>(
-        Running{.tag = tag, .duration = action.duration(), .slot = m_running.size(), .node = &node});
+    auto running = std::make_unique<Running>(Running{.paused = paused,
+                                                     .tag = tag,
+                                                     .duration = action.duration(),
+                                                     .start = paused ? 0 : m_clock,
+                                                     .slot = m_running.size(),
+                                                     .node = &node});
     running->run = action.start(node, running->stopped);
-    m_due.push_back({.paused = paused});
+    m_due.push_back({.wakeAt = paused ? kPaused : m_clock});
     m_byNode.emplace(&node, running.get());
     m_running.push_back(std::move(running));
 }
@@ -77,8 +82,8 @@ std::vector<ActionRunner::Running*> ActionRunner::of(const Node& node, std::opti
 
 void ActionRunner::stop(const Node& node, std::optional<int> tag) {
     for (Running* running : of(node, tag)) {
-        running->stopped = m_due[running->slot].stopped = true;
-        m_anyStopped = true;
+        running->stopped = m_anyStopped = true;
+        m_due[running->slot].wakeAt = kStopped;
     }
 }
 
@@ -87,25 +92,32 @@ int ActionRunner::count(const Node& node, std::optional<int> tag) const {
 }
 
 void ActionRunner::setPaused(const Node& node, bool paused) {
-    for (Running* running : of(node, std::nullopt)) m_due[running->slot].paused = paused;
+    for (Running* running : of(node, std::nullopt)) {
+        if (running->paused == paused) continue;
+        running->paused = paused;
+        // The time stands still while paused: it is kept as it was, and then counted on from the clock.
+        running->start = m_clock - running->start;
+        m_due[running->slot].wakeAt = paused ? kPaused : wakeOf(running->start, running->duration, running->quietUntil);
+    }
 }
 
 void ActionRunner::tick(float elapsed) {
+    m_clock += elapsed;
     const std::size_t count = m_due.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Due& due = m_due[i];
-        if (due.stopped | due.paused) continue;
-        due.time += elapsed;
-        if (due.time < due.wakeAt) continue;
+        if (m_clock < m_due[i].wakeAt) continue;
         Running& running = *m_running[i];
-        const bool finished = due.time + kTolerance >= running.duration;
-        if (!finished && due.time + kEarlyBy + due.time * kEarlyByShare < running.quietUntil) continue;
+        const double time = m_clock - running.start;
+        const bool finished = time + kTolerance >= running.duration;
+        if (!finished && time + kEarlyBy + time * kEarlyByShare < running.quietUntil) continue;
         const Ref<Node> node = running.node;
-        running.quietUntil = running.run(finished ? running.duration : static_cast<float>(due.time));
-        // The run may have started actions, and so moved the list.
+        running.quietUntil = running.run(finished ? running.duration : static_cast<float>(time));
+        // The run may have started or stopped actions, and so moved the list.
         Due& after = m_due[i];
-        after.wakeAt = wakeOf(running.duration, running.quietUntil);
-        if (finished) after.stopped = running.stopped = m_anyStopped = true;
+        if (finished) running.stopped = m_anyStopped = true;
+        after.wakeAt = running.stopped  ? kStopped
+                       : running.paused ? kPaused
+                                        : wakeOf(running.start, running.duration, running.quietUntil);
     }
     // Most frames no action ends, and the list is not walked a second time.
     if (std::exchange(m_anyStopped, false)) sweep();
@@ -115,7 +127,7 @@ void ActionRunner::sweep() {
     // What an action captured may run game logic as it dies, so it goes only after the lists are whole again.
     std::vector<std::unique_ptr<Running>> leaving;
     closeUp(
-        m_due, m_running, [this](std::size_t slot) { return m_due[slot].stopped; },
+        m_due, m_running, [this](std::size_t slot) { return m_due[slot].wakeAt == kStopped; },
         [&](std::unique_ptr<Running>& running) {
             eraseEntry(m_byNode, running->node, running.get());
             leaving.push_back(std::move(running));

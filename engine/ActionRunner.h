@@ -32,6 +32,9 @@ private:
     std::vector<std::unique_ptr<Running>> m_running;
     std::unordered_multimap<const Node*, Running*> m_byNode;
     bool m_anyStopped = false;  // an action ended or was stopped since the last sweep
+    // The ticks' times summed up, which a double holds exactly for days of play: a running action's time is the
+    // clock's since its start, and a sleeping one is left as it is.
+    double m_clock = 0;
 };
 
 ActionRunner& actionRunner();
