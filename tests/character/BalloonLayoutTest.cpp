@@ -379,6 +379,33 @@ TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
     }
 }
 
+// A layout that meets more balloons than a record can tell apart keeps track of none past them: those are laid out
+// afresh. So many come that a record naming them short would name the first ones, which stand still below the window,
+// while the boxed-in balloon's neighbour steps away and back.
+TEST(BalloonLayout, BalloonsPastWhatARecordTellsApartAreLaidOutAfresh) {
+    constexpr std::size_t kBelow = std::size_t{1} << 16;
+    constexpr Size kSize{20, 20};
+    const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
+    const std::vector<Rect> boxed{at(276, 200), at(299, 200), at(322, 200), at(300, 174), at(300, 226), at(300, 200)};
+    constexpr std::size_t kLeaver = kBelow + 2, kBalloon = kBelow + 5;
+    std::vector<Rect> boxes(kBelow, at(300, -1000));
+    boxes.insert(boxes.end(), boxed.begin(), boxed.end());
+    std::vector<const void*> keys;
+    for (std::uintptr_t key = 1; key <= boxes.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+    BalloonLayout::Moves layout;
+    for (int frame = 0; frame < 4; ++frame) {
+        boxes[kLeaver] = frame % 2 ? at(322, 100) : boxed[2];
+        const std::vector<Point> moves = layout(boxes, keys, kWindow);
+        const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, {}, {}, {});
+        for (std::size_t index = kBelow; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+        }
+        // Out of sight while boxed in, aside while the neighbour is away.
+        EXPECT_EQ(moves[kBalloon].y < -100, frame % 2 == 0) << frame;
+    }
+}
+
 // A zoomed map with a two-part balloon near its right edge, and a hidden one on the same spot.
 class LaidOutBalloons : public testing::Test {
 protected:

@@ -197,7 +197,8 @@ public:
         const auto index = static_cast<int>(m_boxes.size());
         m_boxes.push_back(box);
         m_shares.push_back(share);
-        m_ids.push_back(id);
+        // One that a record could not keep is not kept track of.
+        m_ids.push_back((id == kNone ? index : id) > BalloonLayout::Moves::kMostKept ? kUnknown : id);
         m_seen.push_back(0);
         if (hidesEverywhere(box)) {
             m_everywhere.push_back(index);
@@ -319,7 +320,7 @@ private:
         const int last = proof.count != 0 ? proof.slots[proof.count - 1u] : kNone;
         const bool adds = (id >= 0) & (id != last);
         m_unproven |= (id == kUnknown) | (adds & proof.full());
-        proof.slots[proof.count] = id;
+        proof.slots[proof.count] = static_cast<BalloonLayout::Moves::Kept>(id);
         proof.count += adds & !proof.full();
     }
 
@@ -977,7 +978,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         std::array<bool, 2> sure{};
         for (const bool vertical : {false, true}) {
             m_boxers.clear();
-            for (const int each : memo ? memo->boxedBy[vertical].all() : std::span<const int>{}) {
+            for (const int each : memo ? memo->boxedBy[vertical].all() : std::span<const Kept>{}) {
                 if (const std::optional<int> index = placedNow(each)) m_boxers.push_back(*index);
             }
             sure[vertical] = placed.surelyNoRoomAlong(start, reach, vertical, m_boxers);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,15 +69,20 @@ public:
                                       std::span<const Rect> controls = {}, std::span<const Rect> owners = {},
                                       std::span<const Rect> windows = {});
 
+        // A box that settled a balloon's move as its record keeps it: a balloon's slot, or ~ the index of a control or
+        // a window. Short, so that all that a search leaves in the record shares one line of memory with what keeps the
+        // balloon where it stands; a balloon whose slot is past kMostKept is not kept track of by the others.
+        using Kept = std::int16_t;
+        static constexpr int kMostKept = std::numeric_limits<Kept>::max();
         // A few boxes that settled a balloon's move, kept in its record: a layout reads them with the rest of it. The
         // slot past the last may be written to, so that one is noted or not without a branch.
         template <std::size_t Most>
         struct Few {
-            std::array<int, Most + 1> slots{};
+            std::array<Kept, Most + 1> slots{};
             std::uint8_t count = 0;
-            std::span<const int> all() const { return {slots.data(), count}; }
+            std::span<const Kept> all() const { return {slots.data(), count}; }
             bool full() const { return count == Most; }
-            void add(int slot) { slots[count++] = slot; }
+            void add(int slot) { slots[count++] = static_cast<Kept>(slot); }
         };
         // Few moves hang on more than a handful of boxes. A balloon whose move aside hangs on more balloons than its
         // blockers hold has it worked out afresh; one boxed in along an axis by more boxes than its boxers hold has
@@ -85,9 +91,9 @@ public:
         using Boxers = Few<4>;
 
     private:
-        // What one balloon's move was worked out from. A record starts a line of memory: what each layout reads of
+        // What one balloon's move was worked out from. A record fills two lines of memory: what each layout reads of
         // every balloon, and what the balloons behind it read of it, comes in the first; what a balloon hidden where
-        // it stands is kept by, in the second; and only a search anew reads the third.
+        // it stands is kept by, and what a search anew for it starts from, in the second.
         struct alignas(kCacheLine) Memo {
             Rect box;
             std::optional<Rect> placed;
@@ -110,6 +116,7 @@ public:
             // they show it again in the next layout, though some of them or the balloon itself moved a little.
             std::array<Boxers, 2> boxedBy;
         };
+        static_assert(sizeof(Memo) == 2 * kCacheLine);
         // The memo of the key, made for it where it is new; none for a key met twice in one layout.
         [[gnu::always_inline]] int slotOf(const void* key);
         // The same, for a key that does not come where it came in the last layout.
