@@ -1,10 +1,10 @@
 #include "game/character/behaviour/NpcAI.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "game/character/GCharacterManager.h"
 #include "game/character/behaviour/AStar.h"
+#include "game/character/behaviour/WalkHeading.h"
 #include "game/core/ZamMath.h"
 #include "game/core/ZamUtility.h"
 #include "game/data/player/ZamGameData.h"
@@ -78,14 +78,6 @@ double paceOf(const GCharacter& character) {
         case PeopleType::Intruder: return intruderPace(character.intruderKind(), character.getM_curAIWork());
         default: return 1;
     }
-}
-
-// Whole degrees, counter-clockwise from straight down.
-int headingOf(Point offset) {
-    constexpr double kRight = 90, kLeft = 270;
-    const double slope = std::atan2(std::abs(offset.y), std::abs(offset.x)) * 180 / std::numbers::pi;
-    const double rise = offset.y > 0 ? slope : -slope;
-    return static_cast<int>(offset.x > 0 ? kRight + rise : kLeft - rise);
 }
 
 void addBlock(std::vector<TilePos>& tiles, TilePos corner, int columns, int rows) {
