@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -52,6 +53,7 @@ struct Settings::State {
     Values values;
     std::string path;
     bool dirty = false;
+    std::atomic<std::uint32_t> changes = 0;
     std::jthread writer;
 
     std::optional<std::string> find(const std::string& key) {
@@ -61,6 +63,7 @@ struct Settings::State {
     }
 
     void touch() {
+        ++changes;
         if (!std::exchange(dirty, true)) changed.notify_all();
     }
 
@@ -94,11 +97,14 @@ void Settings::open(const std::string& path) {
     m_state->writer = {};
     m_state->path = path;
     m_state->values = parse(readFile(path).value_or(""));
+    ++m_state->changes;
     m_state->writer =
         std::jthread([state = m_state.get()](const std::stop_token& stop) { state->writeOnChange(stop); });
 }
 
 void Settings::flush() { m_state->write(); }
+
+std::uint32_t Settings::changeCount() const { return m_state->changes; }
 
 bool Settings::has(const std::string& key) const { return m_state->find(key).has_value(); }
 

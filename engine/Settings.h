@@ -1,6 +1,7 @@
 // The stored key-value settings.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     void open(const std::string& path);
     void flush();
 
+    // Counts the changes to the values. Whoever keeps a value read compares this count with the one it saw; it goes
+    // round, so only sameness tells.
+    std::uint32_t changeCount() const;
     bool has(const std::string& key) const;
     void remove(const std::string& key);
     // Forgets every key, on the disk too.

@@ -9,11 +9,16 @@
 
 namespace {
 
+/// None for a number that the table lacks.
+const SoundData* recordOf(Sound sound) {
+    const int number = static_cast<int>(sound);
+    return number >= 0 ? SoundManager::getInstance()->getItemByID(number) : nullptr;
+}
+
 /// The effect's file under the files directory; empty for a number that the table lacks.
 const std::string& effectName(Sound sound) {
     static const std::string none;
-    const int number = static_cast<int>(sound);
-    const SoundData* record = number >= 0 ? SoundManager::getInstance()->getItemByID(number) : nullptr;
+    const SoundData* record = recordOf(sound);
     return record ? record->effect : none;
 }
 
@@ -52,15 +57,25 @@ ZamSoundManager* ZamSoundManager::sharedData() {
 }
 
 bool ZamSoundManager::effectsAllowed() const {
-    if (!settings().getBool(kOptionSoundEffect)) return false;
+    if (const std::uint32_t changes = settings().changeCount(); m_switchReadAt != changes) {
+        m_effectSwitch = settings().getBool(kOptionSoundEffect);
+        m_switchReadAt = changes;
+    }
+    if (!m_effectSwitch) return false;
     if (!m_effectsOn) logLine("Sound Effect error");
     return m_effectsOn;
 }
 
+const std::string& ZamSoundManager::pathOf(const SoundData& sound) {
+    if (m_lastPath.sound != &sound || m_lastPath.filesDirectory != files().filesDirectory())
+        m_lastPath = {&sound, files().filesDirectory(), effectPath(sound.effect)};
+    return m_lastPath.path;
+}
+
 void ZamSoundManager::PlaySoundEffecIdx(Sound sound, bool remember) {
-    const std::string& name = effectName(sound);
-    if (name.empty() || !effectsAllowed()) return;
-    const unsigned id = audio().playEffect(effectPath(name));
+    const SoundData* record = recordOf(sound);
+    if (!record || record->effect.empty() || !effectsAllowed()) return;
+    const unsigned id = audio().playEffect(pathOf(*record));
     if (remember) ZamGameData::sharedData()->m_lastSoundEffectId = static_cast<int>(id);
 }
 

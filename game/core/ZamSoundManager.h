@@ -3,6 +3,8 @@
 
 #include "game/core/Sound.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,17 @@ public:
 
 private:
     bool effectsAllowed() const;
+    const std::string& pathOf(const SoundData& sound);
 
     bool m_musicOn = true;
     bool m_effectsOn = true;
+    // Each read again only after the settings or the files directory change, as a crowd's door sounds play many
+    // times a second: the stored switch of the effects, and the file of the last effect played.
+    mutable std::optional<std::uint32_t> m_switchReadAt;
+    mutable bool m_effectSwitch = false;
+    struct LastPath {
+        const SoundData* sound = nullptr;
+        std::string filesDirectory;
+        std::string path;
+    } m_lastPath;
 };

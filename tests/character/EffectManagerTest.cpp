@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,34 @@ protected:
     Ref<GameScene> game = makeRef<GameScene>();
     EffectManager* effects = nullptr;
 };
+
+// The stored switch of the effects holds from the moment it is set, however often effects played before.
+TEST_F(Effects, SoundsFollowTheSwitchOfTheEffectsAsItChanges) {
+    ZamSoundManager& sounds = *ZamSoundManager::sharedData();
+    int& last = ZamGameData::sharedData()->m_lastSoundEffectId;
+    for (const bool on : {true, false, false, true, false, true}) {
+        settings().setBool(kOptionSoundEffect, on);
+        for (int play = 0; play < 3; ++play) {
+            last = -1;
+            sounds.PlaySoundEffecIdx(play == 1 ? Sound::Door : Sound::Tap, true);
+            EXPECT_EQ(last > 0, on) << "play " << play;
+        }
+    }
+}
+
+// Each effect plays its own file, the one before it kept or not.
+TEST_F(Effects, EachSoundPlaysItsOwnFile) {
+    ZamSoundManager& sounds = *ZamSoundManager::sharedData();
+    int& last = ZamGameData::sharedData()->m_lastSoundEffectId;
+    const SoundData* door = SoundManager::getInstance()->getItemByID(static_cast<int>(Sound::Door));
+    ASSERT_NE(door, nullptr);
+    std::filesystem::remove(files().filesDirectory() + door->effect);
+    for (const Sound sound : {Sound::Tap, Sound::Door, Sound::Tap, Sound::Door}) {
+        last = -1;
+        sounds.PlaySoundEffecIdx(sound, true);
+        EXPECT_EQ(last > 0, sound == Sound::Tap) << static_cast<int>(sound);
+    }
+}
 
 // A quiz present falls silently among the other presents whatever its type, so that one tap claims them all; a type
 // that the game has no picture for falls as a heart, but not with the heart's sound nor among the other drops.
