@@ -265,8 +265,17 @@ void Node::noteShown() {
 
 void Node::visitAgain(Node& child) {
     child.m_passedOver = false;
-    const auto found = std::ranges::find(m_shown, &child, &Shown::node);
-    if (found != m_shown.end()) found->passedOver = false;
+    // Looked for where it was passed over, and then ever further on and back: a crowd's balloons hang among hundreds
+    // of still sprites, and a few of them move on each frame after standing still.
+    const std::ptrdiff_t count = std::ssize(m_shown);
+    const std::ptrdiff_t from = std::min<std::ptrdiff_t>(child.m_passedAt, count - 1);
+    for (std::ptrdiff_t step = 0; from - step >= 0 || from + step < count; ++step) {
+        for (const std::ptrdiff_t at : {from + step, from - step}) {
+            if (at < 0 || at >= count || m_shown[static_cast<std::size_t>(at)].node != &child) continue;
+            m_shown[static_cast<std::size_t>(at)].passedOver = false;
+            return;
+        }
+    }
 }
 
 bool Node::passesOver(const Renderer& target) {
@@ -321,6 +330,7 @@ void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool pa
     if (m_passedRasterised) (*m_passedQuads)[index] = after.kept != before.kept ? target.lastKept() : nullptr;
     shown.passedOver = true;
     child.m_passedOver = true;
+    child.m_passedAt = static_cast<std::uint16_t>(std::min<std::size_t>(index, kPassedAtMost));
 }
 
 void Node::visit() {

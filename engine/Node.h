@@ -325,6 +325,10 @@ private:
     Placing::Stamp m_placedUnder = Placing::kNone;
     std::vector<Shown> m_shown;  // the children that draw, in drawing order
     int m_z = 0;
+    // Where the parent's list of those shown held the node when its walk last passed over it, which a change to the
+    // list since may have moved it a few places from; at most kPassedAtMost, from where the search goes on.
+    static constexpr std::uint16_t kPassedAtMost = 0xFFFF;
+    std::uint16_t m_passedAt = 0;
     Placing m_placing;
 
     // In the room of a name, which few nodes have: the placing and scissor that the children passed over were drawn
