@@ -41,7 +41,7 @@ void Node::setVisible(bool visible) {
     // What the parent shows changes, for whoever keeps what the parent draws too: a node drawn alone while its
     // children were hidden draws them from now on.
     if (m_parent) {
-        m_parent->m_shownKnown = false;
+        m_parent->forgetShown();
         m_parent->tellKeeper();
     }
     tellKeeper();
@@ -218,14 +218,26 @@ void Node::transform() {
     target.usePlacing(m_placing);
 }
 
+void Node::childrenReordered() {
+    const bool follows = m_shownKnown && m_aside->inFront;
+    childrenChanged();
+    m_shownReordered = follows;
+}
+
 void Node::noteShown() {
+    const bool reordered = m_shownReordered;
+    m_shownReordered = false;
+    if (reordered && noteReorderedShown()) {
+        m_shownKnown = true;
+        return;
+    }
     // The children passed over stay so, the list being only in another order or longer or shorter: their own
     // drawing stays as it was. In pixels, each takes along what it handed over, found among those of the list
     // before, which is mostly in the same order.
     static std::vector<Shown> before;
     before.swap(m_shown);
     std::vector<PreparedQuad*> quadsBefore;
-    if (m_passedRasterised && m_passedQuads) quadsBefore.swap(*m_passedQuads);
+    if (m_passedRasterised && m_aside) quadsBefore.swap(m_aside->passedQuads);
     m_shown.clear();
     m_shownBehind = 0;
     std::size_t found = 0;  // where the last child passed over was found among those before
@@ -242,8 +254,10 @@ void Node::noteShown() {
     // Those of negative z before the first of z 0 or more come before the node, even where an owner's order put
     // more of them further on.
     bool behind = true;
+    std::size_t inFront = m_children.size();
     for (std::size_t at = 0; at < m_children.size(); ++at) {
         Node* child = m_children[at];
+        if (behind && child->m_z >= 0) inFront = at;
         behind = behind && child->m_z < 0;
         if (!child->m_visible) continue;
         Shown shown{child, static_cast<std::uint32_t>(at), child->m_passedOver, child->m_changes};
@@ -252,15 +266,68 @@ void Node::noteShown() {
             shown.passedOver = quad.has_value();
             child->m_passedOver = quad.has_value();
             if (quad) {
-                if (m_passedQuads->size() <= m_shown.size()) m_passedQuads->resize(m_shown.size() + 1);
-                (*m_passedQuads)[m_shown.size()] = *quad;
+                std::vector<PreparedQuad*>& quads = m_aside->passedQuads;
+                if (quads.size() <= m_shown.size()) quads.resize(m_shown.size() + 1);
+                quads[m_shown.size()] = *quad;
             }
         }
         m_shown.push_back(shown);
         if (behind) m_shownBehind = static_cast<std::uint32_t>(m_shown.size());
     }
     before.clear();
+    if (m_aside) m_aside->inFront = inFront;
     m_shownKnown = true;
+}
+
+bool Node::noteReorderedShown() {
+    Aside& kept = *m_aside;
+    auto& stretches = kept.reordered.m_stretches;
+    std::ranges::sort(stretches);
+    // The stretches lie one after another, in front of the node and after the first child there, which leaves the
+    // children behind it and the number of those shown before it as they were.
+    std::size_t end = *kept.inFront + 1;
+    for (const auto& [first, last] : stretches) {
+        if (first < end || last > m_children.size()) return false;
+        end = std::max(first, last);
+    }
+    const bool withQuads = m_passedRasterised;
+    if (withQuads && kept.passedQuads.size() < m_shown.size()) kept.passedQuads.resize(m_shown.size());
+    // The entries of the children shown in a stretch, in their order before, each with what it handed over in pixels.
+    struct Held {
+        Shown entry;
+        PreparedQuad* quad;
+        bool taken;
+    };
+    static std::vector<Held> held;
+    std::size_t begin = 0;  // the first entry of the stretch, found on from the last
+    for (const auto& [first, last] : stretches) {
+        while (begin < m_shown.size() && m_shown[begin].at < first) ++begin;
+        held.clear();
+        std::size_t stop = begin;
+        for (; stop < m_shown.size() && m_shown[stop].at < last; ++stop) {
+            held.push_back({m_shown[stop], withQuads ? kept.passedQuads[stop] : nullptr, false});
+        }
+        // Each child of the stretch is one of those shown there before, or else one that is hidden: the stretch
+        // holds the same children. Its entry goes where the child now stands, with all that it holds. Most are met
+        // in the order they had, all but the one or two that moved.
+        std::size_t next = begin, unmet = 0;
+        for (std::size_t at = first; at < last; ++at) {
+            Node* const child = m_children[at];
+            while (unmet < held.size() && held[unmet].taken) ++unmet;
+            std::size_t found = unmet;
+            while (found < held.size() && (held[found].taken || held[found].entry.node != child)) ++found;
+            if (found == held.size()) continue;
+            held[found].taken = true;
+            m_shown[next] = held[found].entry;
+            m_shown[next].at = static_cast<std::uint32_t>(at);
+            if (withQuads) kept.passedQuads[next] = held[found].quad;
+            ++next;
+        }
+        // One shown that left the stretch: the entries so far are still those of the list, which is made anew.
+        if (next != stop) return false;
+        begin = stop;
+    }
+    return true;
 }
 
 void Node::visitAgain(Node& child) {
@@ -293,15 +360,15 @@ bool Node::passesOver(const Renderer& target) {
         m_passedRasterised = target.isRasterising();
     }
     if (m_passedRasterised) {
-        if (!m_passedQuads) m_passedQuads = std::make_unique<std::vector<PreparedQuad*>>();
-        if (m_passedQuads->size() < m_shown.size()) m_passedQuads->resize(m_shown.size());
+        std::vector<PreparedQuad*>& quads = aside().passedQuads;
+        if (quads.size() < m_shown.size()) quads.resize(m_shown.size());
     }
     return true;
 }
 
 void Node::handOverPassed(Renderer& target, std::size_t index) const {
     if (!m_passedRasterised) return;
-    if (PreparedQuad* quad = (*m_passedQuads)[index]) target.drawKept(*quad);
+    if (PreparedQuad* quad = m_aside->passedQuads[index]) target.drawKept(*quad);
 }
 
 void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing) {
@@ -327,7 +394,7 @@ void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool pa
     if (!asSprite || s_tellings != tellings || child.m_placedUnder != m_placing.stamp ||
         target.setting() != Renderer::Setting{m_passedMatrix, m_passedScissor})
         return;
-    if (m_passedRasterised) (*m_passedQuads)[index] = after.kept != before.kept ? target.lastKept() : nullptr;
+    if (m_passedRasterised) m_aside->passedQuads[index] = after.kept != before.kept ? target.lastKept() : nullptr;
     shown.passedOver = true;
     child.m_passedOver = true;
     child.m_passedAt = static_cast<std::uint16_t>(std::min<std::size_t>(index, kPassedAtMost));

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Action.h"
@@ -36,6 +38,17 @@ struct Number {
     constexpr Number(T number) : value(static_cast<int>(number)) {}
     constexpr operator int() const { return value; }
     int value;
+};
+
+// Where an owner put a node's children in another order (see Node::reorderChildren).
+class Reordered {
+public:
+    // The children at the places from `first` up to `last` are those that were there before, in another order.
+    void stretch(std::size_t first, std::size_t last) { m_stretches.emplace_back(first, last); }
+
+private:
+    friend class Node;
+    std::vector<std::pair<std::size_t, std::size_t>> m_stretches;
 };
 
 // A parent owns its children and places them from its own lower-left corner. Visibility, position, scale and rotation
@@ -130,12 +143,23 @@ public:
     // In drawing order.
     const std::vector<Ref<Node>>& getChildren() const { return m_children; }
     // Puts the children in another order in place; `reorder` takes the list and tells whether it changed the order.
-    // They grow and shrink only through the operations above.
+    // They grow and shrink only through the operations above. An owner that knows where it changed the order takes
+    // a Reordered as well, and tells it of each stretch of places whose children it put in another order among
+    // themselves, leaving every other child where it was: the list of the children that draw then follows from the
+    // stretches alone, without reading the children, as a map's depth order moves a few of its hundreds of sprites.
     template <class Reorder>
     bool reorderChildren(Reorder&& reorder) {
-        const bool changed = reorder(m_children);
-        if (changed) childrenChanged();
-        return changed;
+        if constexpr (std::is_invocable_v<Reorder&, std::vector<Ref<Node>>&, Reordered&>) {
+            Reordered& stretches = aside().reordered;
+            stretches.m_stretches.clear();
+            const bool changed = reorder(m_children, stretches);
+            if (changed) childrenReordered();
+            return changed;
+        } else {
+            const bool changed = reorder(m_children);
+            if (changed) childrenChanged();
+            return changed;
+        }
     }
     // The visible children, in the order of getChildren(), each with its place there, found without reading the
     // hidden ones while the children stand as they were last drawn: a crowd's scene holds hundreds of hidden balloons.
@@ -281,11 +305,19 @@ private:
     }
     void insertByZ(Node* child);
     void childrenChanged() {
-        m_shownKnown = false;
+        forgetShown();
         ++m_childListChanges;
         tellKeeper();
     }
+    void forgetShown() {
+        m_shownKnown = false;
+        m_shownReordered = false;
+    }
+    void childrenReordered();
     void noteShown();
+    // noteShown after the children were put in another order only within the stretches that the aside holds; false,
+    // with m_shown left a list of the same entries, where the stretches do not tell the new order.
+    bool noteReorderedShown();
     // A child that the walk passes over is visited again from the next drawing on.
     void visitAgain(Node& child);
     // Whether the walk may pass over the children that it passed over before, in this drawing: the same kind of
@@ -317,6 +349,7 @@ private:
     bool m_passedOver : 1 = false;          // the parent's walk passes over it, until it tells of a change
     bool m_passedRasterised : 1 = false;    // the children passed over were drawn in pixels
     bool m_drawsOtherwise : 1 = false;      // than a still sprite does, as a visit found it since its last change
+    bool m_shownReordered : 1 = false;      // m_shown held before the children were reordered as the aside tells
     // On the line that a visit reads: those who keep something worked out from a node compare its count once a frame,
     // hundreds of them in a crowd, soon after the drawing has read that line.
     std::uint32_t m_changes = 0;
@@ -331,11 +364,23 @@ private:
     std::uint16_t m_passedAt = 0;
     Placing m_placing;
 
+    // What a node keeps of its children besides m_shown, made where it is first needed.
+    struct Aside {
+        std::vector<PreparedQuad*> passedQuads;  // in pixels what each child passed over handed over, as in m_shown
+        Reordered reordered;                     // by the owner since m_shown was made
+        // The first child of z 0 or more, as m_shown was made; the children behind the node are those before it.
+        std::optional<std::size_t> inFront;
+    };
+    Aside& aside() {
+        if (!m_aside) m_aside = std::make_unique<Aside>();
+        return *m_aside;
+    }
+
     // In the room of a name, which few nodes have: the placing and scissor that the children passed over were drawn
-    // under, as Renderer::Setting, and in pixels what each of them handed over then, by its place among the shown.
+    // under, as Renderer::Setting, and what the node keeps aside of its children.
     std::unique_ptr<std::string> m_name;
     Placing::Stamp m_passedMatrix = Placing::kNone, m_passedScissor = Placing::kNone;
-    std::unique_ptr<std::vector<PreparedQuad*>> m_passedQuads;
+    std::unique_ptr<Aside> m_aside;
     Node* m_parent = nullptr;
     int m_tag = kNoTag;
     bool m_running = false;

@@ -159,14 +159,14 @@ bool DepthOrder::keep(Node& layer) {
     // The layer counts the changes to its list of children, among them the reorders made here.
     const bool sameLayer = m_layer.get() == &layer;
     const bool sameList = sameLayer && m_listChanges == layer.childListChanges();
-    const bool changed =
-        layer.reorderChildren([&](std::vector<Ref<Node>>& sprites) { return keep(sprites, sameList); });
+    const bool changed = layer.reorderChildren(
+        [&](std::vector<Ref<Node>>& sprites, Reordered& reordered) { return keep(sprites, sameList, reordered); });
     if (!sameLayer) m_layer = &layer;
     m_listChanges = layer.childListChanges();
     return changed;
 }
 
-bool DepthOrder::keep(std::vector<Ref<Node>>& sprites, bool sameList) {
+bool DepthOrder::keep(std::vector<Ref<Node>>& sprites, bool sameList, Reordered& reordered) {
     const unsigned changes = GameIsoSprite::mapChanges(), steps = GameIsoSprite::mapSteps();
     if (sameList && m_settled && changes == m_mapChanges) return false;
     const bool onlySteps = sameList && changes - m_mapChanges == steps - m_steps;
@@ -186,14 +186,16 @@ bool DepthOrder::keep(std::vector<Ref<Node>>& sprites, bool sameList) {
         std::ranges::any_of(m_followed, [](const Stretch& stretch) { return stretch.first != stretch.second; });
     m_settled = !moved && m_swappedTiles.empty();
     if (!moved) return false;
-    for (const auto& [first, last] : m_followed) putBack(sprites, first, last);
+    for (const auto& [first, last] : m_followed) putBack(sprites, first, last, reordered);
     return true;
 }
 
-// Puts back in their new order the sprites of the entries in [first, last) that came from elsewhere.
-void DepthOrder::putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last) {
+// Puts back in their new order the sprites of the entries in [first, last) that came from elsewhere, and tells the
+// layer where.
+void DepthOrder::putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last, Reordered& reordered) {
     forEachMovedStretch(m_entries, first, last, [&](std::size_t begin, std::size_t end) {
         reorder(sprites, m_slots, m_entries, begin, end, m_moving);
+        reordered.stretch(m_slots[begin], m_slots[end - 1] + 1);
     });
 }
 

@@ -45,11 +45,11 @@ private:
         std::size_t at;
     };
 
-    bool keep(std::vector<Ref<Node>>& sprites, bool sameList);
+    bool keep(std::vector<Ref<Node>>& sprites, bool sameList, Reordered& reordered);
     void gather(const std::vector<Ref<Node>>& sprites);
     void rereadPeople();
     bool followSteps(unsigned first, unsigned last);
-    void putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last);
+    void putBack(std::vector<Ref<Node>>& sprites, std::size_t first, std::size_t last, Reordered& reordered);
 
     Weak<Node> m_layer;  // the layer as this left it, with its count of changes to its children
     std::uint32_t m_listChanges = 0;

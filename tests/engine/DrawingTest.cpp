@@ -780,6 +780,17 @@ TEST_F(Drawing, AParentThatPassesOverItsStillChildrenDrawsWhatOneMadeAnewDraws) 
                 touched = nullptr;
                 break;
             case 13: parent->setPosition(anywhere()); break;
+            case 21:
+                // One moves some places in place, as a walker's sprite does in the map's depth order.
+                parent->reorderChildren([&](std::vector<Ref<Node>>& list, Reordered& reordered) {
+                    const std::size_t first = random() % list.size();
+                    const std::size_t last = std::min(list.size(), first + 2 + random() % 6);
+                    std::rotate(list.begin() + first, list.begin() + first + 1, list.begin() + last);
+                    reordered.stretch(first, last);
+                    return true;
+                });
+                touched = nullptr;
+                break;
             case 14: root->setScale(0.8f + share(random) * 0.4f); break;
             case 15: scissored = !scissored; break;
             case 16:

@@ -44,11 +44,26 @@ void wholeOrder(const Node& node, std::vector<const Node*>& order) {
     for (; i < children.size(); ++i) wholeOrder(*children[i], order);
 }
 
+// Moves one or two of the children some places on or back in place, telling where, as the map's depth order moves
+// those who walked on.
+void moveAFew(Node& node, std::mt19937& random) {
+    node.reorderChildren([&](std::vector<Ref<Node>>& children, Reordered& reordered) {
+        if (children.size() < 2) return false;
+        for (int move = 0, moves = 1 + static_cast<int>(random() % 2); move < moves; ++move) {
+            const auto first = children.begin() + static_cast<std::ptrdiff_t>(random() % children.size());
+            const auto last = first + std::min<std::ptrdiff_t>(children.end() - first, 2 + random() % 12);
+            std::rotate(first, random() % 2 == 0 ? first + 1 : last - 1, last);
+            reordered.stretch(first - children.begin(), last - children.begin());
+        }
+        return true;
+    });
+}
+
 // One change of the kind a frame of play makes to a node.
 void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
     std::uniform_real_distribution<float> any(-50, 50);
     std::uniform_real_distribution<float> share(0, 1);
-    switch (random() % 13) {
+    switch (random() % 14) {
         case 0: node.setPosition({any(random), any(random)}); break;
         case 1: node.setPositionX(any(random)); break;
         case 2: node.setAnchorPoint({share(random), share(random)}); break;
@@ -78,6 +93,7 @@ void change(Node& node, std::vector<Ref<Node>>& all, std::mt19937& random) {
                 return true;
             });
             break;
+        case 13: moveAFew(node, random); break;
     }
 }
 
@@ -151,6 +167,48 @@ TEST(Placing, TheVisibleChildrenFollowEveryChangeOfAMovingTree) {
             }
         }
         if (frame % 3 != 0) renderer().rehearse([&] { root->visit(); });
+    }
+}
+
+// A node of many children, a few of which move some places at a time, as the map's sprites do in their depth order,
+// among changes to what it shows: drawing visits its children in their order, and lists those that show.
+TEST(Placing, TheChildrenOfANodeWhoseOwnerMovesAFewAreDrawnAndListedInTheirNewOrder) {
+    std::mt19937 random(5);
+    const Ref<Node> parent = make<Node>();
+    const auto addChild = [&] {
+        Node* child = make<Node>();
+        child->setVisible(random() % 4 != 0);
+        parent->addChild(child, static_cast<int>(random() % 8) - 1);
+    };
+    for (int i = 0; i < 40; ++i) addChild();
+    using Listed = std::vector<std::pair<const Node*, std::size_t>>;
+    for (int frame = 0; frame < 600; ++frame) {
+        const auto& children = parent->getChildren();
+        Node& child = *children[random() % children.size()];
+        switch (random() % 12) {
+            case 0: child.setVisible(!child.isVisible()); break;
+            case 1: parent->reorderChild(&child, static_cast<int>(random() % 8) - 1); break;
+            case 2: addChild(); break;
+            case 3:
+                if (children.size() > 20) parent->removeChild(&child);
+                break;
+            case 4: parent->reorderChildren([](std::vector<Ref<Node>>&, Reordered&) { return true; }); break;
+            default:
+                // Now and then twice before the next drawing.
+                moveAFew(*parent, random);
+                if (random() % 4 == 0) moveAFew(*parent, random);
+        }
+        std::vector<const Node*> drawn;
+        renderer().rehearse([&] { parent->visit(); }, [&](Node& node) { drawn.push_back(&node); });
+        std::vector<const Node*> order;
+        wholeOrder(*parent, order);
+        ASSERT_EQ(drawn, order) << "frame " << frame;
+        Listed listed, whole;
+        parent->forEachVisibleChild([&](Node& each, std::size_t at) { listed.emplace_back(&each, at); });
+        for (std::size_t at = 0; at < children.size(); ++at) {
+            if (children[at]->isVisible()) whole.emplace_back(children[at].get(), at);
+        }
+        ASSERT_EQ(listed, whole) << "frame " << frame;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 
+#include "engine/Renderer.h"
 #include "game/core/GameIsoSprite.h"
 #include "game/core/cZamPlistManager.h"
 #include "game/data/player/ZamGameData.h"
@@ -243,10 +244,22 @@ TEST(DepthOrder, FollowsACrowdFrameByFrameAsAWholeSortWould) {
             if (frame % 41 == 0) layer.addChild(make<Node>());  // no map sprite, but a place in the list
             if (frame % 43 == 0) layer.removeChild(layer.getChildren()[chance() % layer.getChildren().size()]);
             if (frame % 47 == 0) layer.reorderChild(layer.getChildren()[chance() % layer.getChildren().size()], 0);
+            if (frame % 7 == 0) {
+                Node& piece = *layer.getChildren()[chance() % layer.getChildren().size()];
+                piece.setVisible(!piece.isVisible());
+            }
             const std::vector<Ref<Node>> sortedAfresh = map.sortedAfresh();
             map.order.keep(layer);
             ASSERT_TRUE(std::ranges::equal(layer.getChildren(), sortedAfresh, {}, &Ref<Node>::get, &Ref<Node>::get))
                 << floor << ", frame " << frame;
+            // The layer tells drawing where the order changed: it lists the sprites that show in the same order.
+            renderer().rehearse([&] { layer.visit(); });
+            std::vector<const Node*> listed, shown;
+            layer.forEachVisibleChild([&](const Node& sprite, std::size_t) { listed.push_back(&sprite); });
+            for (const Ref<Node>& sprite : layer.getChildren()) {
+                if (sprite->isVisible()) shown.push_back(sprite.get());
+            }
+            ASSERT_EQ(listed, shown) << floor << ", frame " << frame;
         }
     }
 }
