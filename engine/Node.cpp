@@ -301,23 +301,33 @@ bool Node::noteReorderedShown() {
     static std::vector<Held> held;
     std::size_t begin = 0;  // the first entry of the stretch, found on from the last
     for (const auto& [first, last] : stretches) {
-        while (begin < m_shown.size() && m_shown[begin].at < first) ++begin;
+        // By halves, as hundreds of entries may lie before the stretch.
+        begin = static_cast<std::size_t>(
+            std::partition_point(m_shown.begin() + static_cast<std::ptrdiff_t>(begin), m_shown.end(),
+                                 [first](const Shown& shown) { return shown.at < first; }) -
+            m_shown.begin());
         held.clear();
         std::size_t stop = begin;
         for (; stop < m_shown.size() && m_shown[stop].at < last; ++stop) {
             held.push_back({m_shown[stop], withQuads ? kept.passedQuads[stop] : nullptr, false});
         }
         // Each child of the stretch is one of those shown there before, or else one that is hidden: the stretch
-        // holds the same children. Its entry goes where the child now stands, with all that it holds. Most are met
-        // in the order they had, all but the one or two that moved.
-        std::size_t next = begin, unmet = 0;
+        // holds the same children. Its entry goes where the child now stands, with all that it holds. Most follow
+        // the one met before as they did, all but the one or two that moved: the rest are looked for from the first
+        // not met yet. A walker's step moves dozens of the map's sprites by one place, and one that moves on to a
+        // later place stays unmet while all the others are met.
+        std::size_t next = begin, unmet = 0, expected = 0;  // `expected`: the entry after the one met last
         for (std::size_t at = first; at < last; ++at) {
             Node* const child = m_children[at];
-            while (unmet < held.size() && held[unmet].taken) ++unmet;
-            std::size_t found = unmet;
-            while (found < held.size() && (held[found].taken || held[found].entry.node != child)) ++found;
-            if (found == held.size()) continue;
+            std::size_t found = expected;
+            if (found == held.size() || held[found].entry.node != child) {
+                while (unmet < held.size() && held[unmet].taken) ++unmet;
+                found = unmet;
+                while (found < held.size() && (held[found].taken || held[found].entry.node != child)) ++found;
+                if (found == held.size()) continue;
+            }
             held[found].taken = true;
+            expected = found + 1;
             m_shown[next] = held[found].entry;
             m_shown[next].at = static_cast<std::uint32_t>(at);
             if (withQuads) kept.passedQuads[next] = held[found].quad;
