@@ -82,7 +82,9 @@ public:
         moved();
     }
     Size getContentSize() const { return m_size; }
+    // The same size again leaves the node placed as it was: an animation sets each frame's, mostly the same.
     void setContentSize(Size size) {
+        if (size == m_size) return;
         m_size = size;
         moved();
     }

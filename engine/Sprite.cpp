@@ -96,8 +96,10 @@ bool Sprite::initWithTexture(Texture* texture) {
 }
 
 void Sprite::setTextureRect(Rect rect) {
-    m_rect = rect;
-    m_quadKnown = false;
+    if (rect != m_rect) {
+        m_rect = rect;
+        pictureChanged();
+    }
     setContentSize(rect.size());
 }
 
