@@ -405,7 +405,7 @@ std::string frame() {
     figure("a frame of 30 characters, 99th percentile", slow, kSlowFrameReach, "ms");
     figure("a frame of 300 characters over one of 30", ratio, kCrowdReach, "times");
     return format(
-        "30 characters: median %.2f ms (reach %g), 99th percentile %.2f ms (%g); 300: median %.2f ms, %.1f times (%g); "
+        "30 characters: median %.3f ms (reach %g), 99th percentile %.3f ms (%g); 300: median %.3f ms, %.1f times (%g); "
         "on the move: %.0f%% and %.0f%%",
         fewMedian, kFrameReach, slow, kSlowFrameReach, median(many.times), ratio, kCrowdReach, few.walking * 100,
         many.walking * 100);
@@ -518,7 +518,7 @@ bool judge() {
     for (const Figure& figure : figures) {
         const bool within = figure.value <= figure.reach;
         allWithin = allWithin && within;
-        std::cout << format("%-12s %-44s %8.2f %-5s reach %g\n", within ? "within reach" : "OUT OF REACH", figure.what,
+        std::cout << format("%-12s %-44s %8.3f %-5s reach %g\n", within ? "within reach" : "OUT OF REACH", figure.what,
                             figure.value, figure.unit, figure.reach);
     }
     return allWithin;
