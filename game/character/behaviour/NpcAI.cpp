@@ -164,8 +164,11 @@ bool NpcAI::MakePath(GCharacter& character, int id, PathPattern pattern, bool ma
     AStar search;
     search.init(m_npc_isomtricMap, start, goal, id);
     const auto clearance = clearanceOf(pattern, start, goal, markGoal || character.IsTargetSitFurniture());
+    // Whether there can be a way follows from the map and the tiles opened alone: the tiles are marked for the one
+    // who walks only for a search that may find one, as a retry in a room walled off by furniture mostly cannot.
+    if (!search.mayReach(clearance)) return false;
     for (TilePos tile : clearance) search.SetOccupideTile(tile.x, tile.y, id);
-    std::optional<AStar::Path> path = search.mayReach(clearance) ? search.getSolve(id) : std::nullopt;
+    std::optional<AStar::Path> path = search.getSolve(id);
     for (TilePos tile : clearance) search.ClearOccupideTile(tile.x, tile.y, id);
     if (!path) return false;
 
