@@ -46,7 +46,7 @@ void Node::setVisible(bool visible) {
     }
     tellKeeper();
     m_visible = visible;
-    ++m_changes;
+    countChange();
 }
 
 void Node::setOpacity(int opacity) {
@@ -184,7 +184,7 @@ void Node::resumeTimersAndActions() {
 
 void Node::onEnter() {
     m_running = true;
-    ++m_changes;
+    countChange();
     resumeTimersAndActions();
     for (const Ref<Node>& child : std::vector(m_children)) {
         if (m_running && child->m_parent == this && !child->m_running) child->onEnter();
@@ -193,7 +193,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     m_running = false;
-    ++m_changes;
+    countChange();
     pauseTimersAndActions();
     for (const Ref<Node>& child : std::vector(m_children)) {
         if (child->m_parent == this && child->m_running) child->onExit();

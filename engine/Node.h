@@ -1,6 +1,8 @@
 // The scene graph's node.
 #pragma once
 
+#include <array>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -200,6 +202,21 @@ public:
     // keeps something worked out from those compares this count with the one that it saw, rather than each of them.
     // It goes round, so only sameness tells.
     std::uint32_t changeCount() const { return m_changes; }
+    // A watcher of many nodes, most of which stand still, gives each a slot in one table of bits: the node sets its
+    // bit at each change that changeCount() counts, and the watcher, which clears the bits that it reads, reads that
+    // bit rather than a line of the node. Slot kUnwatched is none; an unwatched node costs a branch untaken. The table
+    // has a bit for every slot, so that it never moves, and a watcher of a few hundred nodes reads a few of its lines.
+    static constexpr std::uint16_t kUnwatched = 0;
+    static constexpr std::size_t kWatchedPerWord = 64;
+    using WatchedChanges =
+        std::array<std::uint64_t, (std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) / kWatchedPerWord>;
+    void setWatchSlot(std::uint16_t slot) { m_watchSlot = slot; }
+    std::uint16_t watchSlot() const { return m_watchSlot; }
+    static WatchedChanges& watchedChanges() { return s_watchedChanges; }
+    static constexpr std::size_t watchedWordOf(std::uint16_t slot) { return slot / kWatchedPerWord; }
+    static constexpr std::uint64_t watchedBitOf(std::uint16_t slot) {
+        return std::uint64_t{1} << slot % kWatchedPerWord;
+    }
     Rect boundingBox() const;  // in the parent's space
     Rect worldBox() const;
     Point convertToWorldSpace(Point local) const { return nodeToWorld().apply(local); }
@@ -263,7 +280,7 @@ protected:
     Color tint() const { return m_color; }  // with the opacity as alpha
     // For a kind of node whose own looks count among the changes (see changeCount).
     void noteChange() {
-        ++m_changes;
+        countChange();
         tellKeeper();
     }
     // For a change of what the node draws that changeCount() does not count, such as its tint.
@@ -291,19 +308,23 @@ private:
     };
 
     Node* firstChildWithTag(int tag) const;
+    void countChange() {
+        ++m_changes;
+        if (m_watchSlot != kUnwatched) s_watchedChanges[watchedWordOf(m_watchSlot)] |= watchedBitOf(m_watchSlot);
+    }
     void placeInParent() const;  // works nodeToParent out anew
     // After a change of the position, anchor, size, scale or rotation.
     void moved() {
         m_toParentKnown = false;
         m_placedUnder = Placing::kNone;
-        ++m_changes;
+        countChange();
         tellKeeper();
     }
     void setParent(Node* parent) {
         m_parent = parent;
         m_parentKeepsDrawing = parent && parent->m_keepsDrawing;
         m_passedOver = false;
-        ++m_changes;
+        countChange();
     }
     void insertByZ(Node* child);
     void childrenChanged() {
@@ -364,6 +385,7 @@ private:
     // list since may have moved it a few places from; at most kPassedAtMost, from where the search goes on.
     static constexpr std::uint16_t kPassedAtMost = 0xFFFF;
     std::uint16_t m_passedAt = 0;
+    std::uint16_t m_watchSlot = kUnwatched;  // in the room left before the placing
     Placing m_placing;
 
     // What a node keeps of its children besides m_shown, made where it is first needed.
@@ -404,6 +426,7 @@ private:
     std::uint32_t m_shownBehind = 0;  // how many of m_shown come before the node itself
 
     inline static std::uint64_t s_tellings = 0;  // of changes to what nodes draw, by all of them
+    inline static WatchedChanges s_watchedChanges{};
 };
 
 }  // namespace engine

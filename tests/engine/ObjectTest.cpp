@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Containers.h"
 #include "engine/Layer.h"
@@ -63,7 +64,8 @@ TEST(Object, TheDeathsOfObjectsWithLifelinesAreCountedOnce) {
     EXPECT_EQ(Lifeline::endedCount(), before + 2);
 }
 
-// What a node's change count must follow, and what it need not.
+// What a node's change count must follow, and what it need not; a node given a watch slot sets its bit at each
+// change counted, and at no other, and one given none sets no bit.
 TEST(Node, CountsTheChangesOfWhatPlacesAndShowsIt) {
     struct Case {
         const char* what;
@@ -109,20 +111,32 @@ TEST(Node, CountsTheChangesOfWhatPlacesAndShowsIt) {
         {"its opacity", [](Node& n, Node&, Node&) { n.setOpacity(9); }, false},
         {"its tag", [](Node& n, Node&, Node&) { n.setTag(7); }, false},
     };
+    // A slot past the first word of bits, beside those that nobody watches.
+    constexpr std::uint16_t kSlot = Node::kWatchedPerWord + 3;
+    Node::WatchedChanges& bits = Node::watchedChanges();
+    bits = {};
     Scene* scene = sandbox::showScene();
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.what);
-        const Ref<Node> parent = makeRef<Node>();
-        const Ref<Node> other = makeRef<Node>();
-        const Ref<Sprite> node = makeRef<Sprite>();
-        scene->addChild(parent);
-        scene->addChild(other);
-        parent->addChild(node);
-        const std::uint32_t before = node->changeCount();
-        c.change(*node, *parent, *other);
-        EXPECT_EQ(node->changeCount() != before, c.counts);
-        parent->removeFromParent();
-        other->removeFromParent();
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (watched ? ", watched" : ""));
+            const Ref<Node> parent = makeRef<Node>();
+            const Ref<Node> other = makeRef<Node>();
+            const Ref<Sprite> node = makeRef<Sprite>();
+            scene->addChild(parent);
+            scene->addChild(other);
+            parent->addChild(node);
+            if (watched) node->setWatchSlot(kSlot);
+            const std::uint32_t before = node->changeCount();
+            c.change(*node, *parent, *other);
+            EXPECT_EQ(node->changeCount() != before, c.counts);
+            Node::WatchedChanges marked{};
+            if (watched && c.counts) marked[Node::watchedWordOf(kSlot)] = Node::watchedBitOf(kSlot);
+            EXPECT_EQ(bits, marked);
+            node->setWatchSlot(Node::kUnwatched);
+            parent->removeFromParent();
+            other->removeFromParent();
+            bits = {};
+        }
     }
 }
 

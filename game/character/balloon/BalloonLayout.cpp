@@ -1188,7 +1188,10 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
     m_glances.resize(m_balloons.size());
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
-        if (gone(m_balloons[index])) continue;
+        if (gone(m_balloons[index])) {
+            unwatch(m_balloons[index]);
+            continue;
+        }
         if (kept != index) {
             m_balloons[kept] = std::move(m_balloons[index]);
             m_settled[kept] = m_settled[index];
@@ -1202,6 +1205,34 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
     m_glances.resize(kept);
     reindex();
     return true;
+}
+
+BalloonLayout::WatchSlot BalloonLayout::Watches::watch(Node& node) {
+    if (node.watchSlot() != Node::kUnwatched) return Node::kUnwatched;
+    Slot slot = Node::kUnwatched;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else if (m_next != std::numeric_limits<Slot>::max()) {
+        slot = m_next++;
+    } else {
+        return Node::kUnwatched;
+    }
+    clear(slot);
+    node.setWatchSlot(slot);
+    return slot;
+}
+
+void BalloonLayout::Watches::unwatch(Slot slot, Node* node) {
+    if (slot == Node::kUnwatched) return;
+    if (node && node->watchSlot() == slot) node->setWatchSlot(Node::kUnwatched);
+    m_free.push_back(slot);
+}
+
+void BalloonLayout::unwatch(Balloon& balloon) {
+    for (Part& part : balloon.parts) m_watches.unwatch(std::exchange(part.watch, Node::kUnwatched), part.node.get());
+    // A figure watched is the one that the balloon still hangs over, where it lives (see hangOver).
+    m_watches.unwatch(std::exchange(balloon.figureWas.watch, Node::kUnwatched), balloon.figure.get());
 }
 
 void BalloonLayout::reindex() {
@@ -1240,6 +1271,8 @@ void BalloonLayout::placePanel(Node* panel, Point home) {
 void BalloonLayout::hangOver(Node* owner, Node* figure) {
     if (!owner) return;
     Balloon& balloon = balloonOf(owner);
+    if (balloon.figure.get() != figure)
+        m_watches.unwatch(std::exchange(balloon.figureWas.watch, Node::kUnwatched), balloon.figure.get());
     balloon.figure = figure;
     balloon.figureNode = figure;
     tell(balloon);
@@ -1281,9 +1314,11 @@ void BalloonLayout::tell(Balloon& balloon) {
     noted.part = part.raw;
     noted.partParent = *partParent;
     noted.partChanges = part.changes;
+    noted.partWatch = part.watch;
     noted.figure = balloon.figureWas.node;
     noted.figureParent = *figureParent;
     noted.figureChanges = balloon.figureWas.changes;
+    noted.figureWatch = balloon.figureWas.watch;
 }
 
 [[gnu::always_inline]] inline std::optional<BalloonLayout::ParentMark> BalloonLayout::markOf(const Node* parent) {
@@ -1375,7 +1410,12 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         settled.asSeen = glanced.glanced && !anyEnded && standsAsGlanced(glanced, worlds, steadyByMark);
         if (!settled.asSeen) {
             if (anyEnded) {
-                if (std::erase_if(balloon.parts, [](const Part& part) { return !part.node; })) tell(balloon);
+                const auto died = [this](const Part& part) {
+                    if (part.node) return false;
+                    m_watches.unwatch(part.watch, nullptr);
+                    return true;
+                };
+                if (std::erase_if(balloon.parts, died)) tell(balloon);
                 balloon.figureNode = balloon.figure.get();
                 balloon.pictureNode = balloon.picture.get();
             }
@@ -1391,6 +1431,8 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         if (settled.measured || !coversStayed) {
             measure(balloon, balloon.seen, coversNow());
             settled.measured = true;
+            settled.shows = !balloon.box.empty() && !balloon.hidden;
+            settled.outOfSight = !balloon.box.empty() && balloon.hidden;
         }
         // One shown in the last layout with the boxes it has now is shown as there.
         Shown* const was =
@@ -1401,7 +1443,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             continue;
         }
         // One shown nowhere has no box, or goes out of sight with what it hangs over: its move is settled below.
-        if (balloon.box.empty() || balloon.hidden) continue;
+        if (!settled.shows) continue;
         const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured, layout};
         if (was) {
             *was = entry;
@@ -1465,8 +1507,9 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         Point move;
         if (settled.rank != kUnranked) {
             move = moves[settled.rank];
-        } else if (!balloon.box.empty() && balloon.hidden) {
-            move = outOfSight(balloon.box, {{}, kWindowSize});
+        } else if (settled.outOfSight) {
+            // One not measured anew has the box that its move out of sight was worked out from.
+            move = settled.measured ? outOfSight(balloon.box, {{}, kWindowSize}) : settled.move;
         }
         // Each layout leaves the parts of a balloon standing at the move it settled for it.
         const bool moveStays = move == std::exchange(settled.move, move);
@@ -1507,13 +1550,13 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
     if (balloon.told) return false;
     for (const Part& part : balloon.parts) {
         // A panel's box is worked out from its children.
-        if (part.panel || part.raw->changeCount() != part.changes) return false;
+        if (part.panel || !standsAsNoted(*part.raw, part.changes, part.watch)) return false;
         if (part.parent && !worlds.steady(*part.parent)) return false;
     }
     const auto standsAsWatched = [&](const Node* now, const Watched& was) {
         if (anyEnded && now != was.node) return false;
         if (!was.node) return true;
-        if (was.node->changeCount() != was.changes) return false;
+        if (!standsAsNoted(*was.node, was.changes, was.watch)) return false;
         return !was.parent || worlds.steady(*was.parent);
     };
     if (!standsAsWatched(balloon.figureNode, balloon.figureWas)) return false;
@@ -1531,26 +1574,34 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
             known = worlds.steady(*m_markedParents[parent - std::size_t{1}]) ? Steady::Yes : Steady::No;
         return known == Steady::Yes;
     };
-    if (noted.part->changeCount() != noted.partChanges || !steady(noted.partParent)) return false;
+    if (!standsAsNoted(*noted.part, noted.partChanges, noted.partWatch) || !steady(noted.partParent)) return false;
     if (!noted.figure) return true;
-    return noted.figure->changeCount() == noted.figureChanges && steady(noted.figureParent);
+    return standsAsNoted(*noted.figure, noted.figureChanges, noted.figureWatch) && steady(noted.figureParent);
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
-    const auto note = [&worlds](const Node& node, std::uint32_t& changes, const Node*& parent) {
+    const auto note = [&](Node& node, std::uint32_t& changes, const Node*& parent, WatchSlot* watch) {
         changes = node.changeCount();
         parent = node.getParent();
+        if (watch && *watch == Node::kUnwatched) {
+            *watch = m_watches.watch(node);
+        } else if (watch) {
+            Watches::clear(*watch);
+        }
         // So that the next layout can tell whether it still stands there.
         if (parent) worlds.steady(*parent);
     };
-    for (Part& part : balloon.parts) note(*part.raw, part.changes, part.parent);
-    const auto watch = [&note](const Node* now, Watched& was) {
+    for (Part& part : balloon.parts) note(*part.raw, part.changes, part.parent, &part.watch);
+    // A figure is watched, a picture not: few balloons have one.
+    const auto watch = [&](Node* now, Watched& was, bool watched) {
+        // Where it hangs over another figure than the one watched, that one has died (see hangOver).
+        if (was.node != now) m_watches.unwatch(std::exchange(was.watch, Node::kUnwatched), nullptr);
         was.node = now;
-        if (now) note(*now, was.changes, was.parent);
+        if (now) note(*now, was.changes, was.parent, watched ? &was.watch : nullptr);
     };
-    watch(balloon.figureNode, balloon.figureWas);
+    watch(balloon.figureNode, balloon.figureWas, true);
     // One that has no picture and was seen with none watched none.
-    if (balloon.pictureNode || balloon.pictured) watch(balloon.pictureNode, balloon.pictureWas);
+    if (balloon.pictureNode || balloon.pictured) watch(balloon.pictureNode, balloon.pictureWas, false);
     balloon.pictured = balloon.pictureNode != nullptr;
     balloon.told = false;
 }
@@ -1567,7 +1618,7 @@ bool BalloonLayout::see(const Balloon& balloon, Worlds& worlds, Seen& seen) {
         // A picture that nothing has changed since it was seen showing draws what it drew then: of such a part only
         // its home and where its parent stands can differ. A balloon that walks is seen anew at every step.
         const bool drawsAsSeen = shows && each.shows && !each.panel && !part.panel && each.node == &node &&
-                                 node.changeCount() == part.changes;
+                                 standsAsNoted(node, part.changes, part.watch);
         each.node = &node;
         keepSeen(each.shows, shows, changed);
         keepSeen(each.parented, parent != nullptr, changed);
@@ -1673,7 +1724,7 @@ void BalloonLayout::applyMove(std::span<Part> parts, Point move, bool partsLive,
         const Node* its = node->getParent();
         // Its own position is not among what its box is worked out from: a part that nothing else changed since it
         // was seen keeps standing as seen.
-        const bool asSeen = node->changeCount() == part.changes;
+        const bool asSeen = standsAsNoted(*node, part.changes, part.watch);
         if (!its || move == Point{}) {
             node->setPosition(part.home);
         } else {
@@ -1684,6 +1735,8 @@ void BalloonLayout::applyMove(std::span<Part> parts, Point move, bool partsLive,
             node->setPosition(part.home + toParent.apply(move) - toParent.apply(Point{}));
         }
         part.at = node->getPosition();
-        if (asSeen) part.changes = node->changeCount();
+        if (!asSeen) continue;
+        part.changes = node->changeCount();
+        if (part.watch != Node::kUnwatched) Watches::clear(part.watch);
     }
 }

@@ -153,11 +153,35 @@ public:
     };
 
 private:
+    // The slots by which the nodes that the balloons are seen from tell of their changes (see Node::setWatchSlot):
+    // a still balloon then costs the layout a bit of each, rather than a line of each. A node watched for one record
+    // is not watched for another, which reads its change count instead, and neither is one past the slots there are.
+    // The layout is the only watcher, and clears each bit where it notes the node's count.
+    class Watches {
+    public:
+        using Slot = std::uint16_t;
+        // A slot for the node, its bit clear; none where the node has one already or all are given out.
+        Slot watch(Node& node);
+        // `node` is the one watched where it still lives, or none where it has died.
+        void unwatch(Slot slot, Node* node);
+        // Whether the node watched has changed since its bit was last cleared.
+        static bool changed(Slot slot) {
+            return (Node::watchedChanges()[Node::watchedWordOf(slot)] & Node::watchedBitOf(slot)) != 0;
+        }
+        static void clear(Slot slot) { Node::watchedChanges()[Node::watchedWordOf(slot)] &= ~Node::watchedBitOf(slot); }
+
+    private:
+        std::vector<Slot> m_free;
+        Slot m_next = Node::kUnwatched + 1;  // none of those from it on given out yet
+    };
+    using WatchSlot = Watches::Slot;
+
     struct Part {
         Node* raw = nullptr;  // the node, read without asking whether it lives while none has died
         // The node's change count and parent when it was last seen, the count kept up as the layout sets it.
         std::uint32_t changes = 0;
-        bool panel = false;  // its box is that of its children
+        bool panel = false;                  // its box is that of its children
+        WatchSlot watch = Node::kUnwatched;  // whose bit the layout clears where it notes the count
         const Node* parent = nullptr;
         Point at;  // where the layout last set it
         Point home;
@@ -190,6 +214,7 @@ private:
         const Node* node = nullptr;
         const Node* parent = nullptr;
         std::uint32_t changes = 0;
+        WatchSlot watch = Node::kUnwatched;  // of a figure: as a part's
     };
     // What the last layout knew of a parent of the nodes that the boxes are measured on.
     struct ParentSeen {
@@ -251,6 +276,10 @@ private:
         std::uint32_t rank = kUnranked;
         bool measured = false;
         bool asSeen = false;  // nothing of it changed since it was last seen
+        // As it was last measured: its box shows, or it has one and is hidden with what it hangs over, which a
+        // layout that does not measure it anew so knows without reading its record.
+        bool shows = false;
+        bool outOfSight = false;
     };
     static_assert(4 * sizeof(Settled) == kCacheLine);
     // What tells, for a balloon of one part and no picture, that nothing of it changed since it was seen, where
@@ -260,6 +289,8 @@ private:
         const Node* part = nullptr;
         const Node* figure = nullptr;
         std::uint32_t partChanges = 0, figureChanges = 0;
+        // Where the layout watches them, their bits tell in place of their counts, so that their lines are not read.
+        WatchSlot partWatch = Node::kUnwatched, figureWatch = Node::kUnwatched;
         ParentMark partParent = 0, figureParent = 0;
         bool glanced = false;  // the above holds for it
     };
@@ -313,13 +344,19 @@ private:
     // The same, from what `glance` noted, where no node has died since the last layout.
     bool standsAsGlanced(const Glance& noted, Worlds& worlds, SteadyByMark& steady) const;
     // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
-    static void noteSeen(Balloon& balloon, Worlds& worlds);
+    void noteSeen(Balloon& balloon, Worlds& worlds);
+    // Gives back the slots of the balloon's parts and figure, as it goes.
+    void unwatch(Balloon& balloon);
     // Works out its box, its figure's, and whether too little shows of the picture or the figure that it hangs over,
     // from what was seen of it.
     static void measure(Balloon& balloon, const Seen& seen, Covers& covers);
     // Sets the parts at their homes and the balloon's move; `partsLive` where no part can have died since it was
     // found alive, so that their lifelines need not be read; `worlds`, where given, knows the parents' transforms.
     static void applyMove(std::span<Part> parts, Point move, bool partsLive, Worlds* worlds = nullptr);
+    // Whether nothing of the node changed since the layout noted its count.
+    static bool standsAsNoted(const Node& node, std::uint32_t changes, WatchSlot watch) {
+        return watch != Node::kUnwatched ? !Watches::changed(watch) : node.changeCount() == changes;
+    }
 
     // What the last moves were worked out from.
     struct Arrangement {
@@ -349,4 +386,5 @@ private:
     std::unique_ptr<Covers> m_covers;                    // of those, once a layout has needed them
     std::vector<ParentSeen> m_parents, m_parentsBefore;  // of this layout, and of the one before
     std::uint64_t m_endedLifelines = 0;                  // as the last layout found it
+    Watches m_watches;
 };
