@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "engine/ActionRunner.h"
@@ -8,6 +9,16 @@
 #include "engine/Renderer.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kBitsInWord = 64;
+// A node with fewer children shown goes over their entries as quickly as over the bits that tell which are passed over
+// (see Node::Aside), which it then does not keep.
+constexpr std::size_t kPassedBitsFrom = kBitsInWord;
+
+std::size_t wordsOfBits(std::size_t bits) { return (bits + kBitsInWord - 1) / kBitsInWord; }
+
+}  // namespace
 
 void* Node::operator new(std::size_t bytes, std::align_val_t alignment) {
     if (static_cast<std::size_t>(alignment) > kCacheLine) return ::operator new(bytes, alignment);
@@ -275,7 +286,11 @@ void Node::noteShown() {
         if (behind) m_shownBehind = static_cast<std::uint32_t>(m_shown.size());
     }
     before.clear();
-    if (m_aside) m_aside->inFront = inFront;
+    if (m_aside) {
+        m_aside->inFront = inFront;
+        m_aside->passedBits.assign(keepsPassedBits() ? wordsOfBits(m_shown.size()) : 0, 0);
+        notePassedBits(0, m_shown.size());
+    }
     m_shownKnown = true;
 }
 
@@ -335,6 +350,7 @@ bool Node::noteReorderedShown() {
         }
         // One shown that left the stretch: the entries so far are still those of the list, which is made anew.
         if (next != stop) return false;
+        notePassedBits(begin, stop);
         begin = stop;
     }
     return true;
@@ -349,7 +365,7 @@ void Node::visitAgain(Node& child) {
     for (std::ptrdiff_t step = 0; from - step >= 0 || from + step < count; ++step) {
         for (const std::ptrdiff_t at : {from + step, from - step}) {
             if (at < 0 || at >= count || m_shown[static_cast<std::size_t>(at)].node != &child) continue;
-            m_shown[static_cast<std::size_t>(at)].passedOver = false;
+            notePassed(static_cast<std::size_t>(at), false);
             return;
         }
     }
@@ -365,15 +381,55 @@ bool Node::passesOver(const Renderer& target) {
             shown.passedOver = false;
             shown.node->m_passedOver = false;
         }
+        if (m_aside) std::ranges::fill(m_aside->passedBits, 0);
         m_passedMatrix = setting.matrix;
         m_passedScissor = setting.scissor;
         m_passedRasterised = target.isRasterising();
+    }
+    if (keepsPassedBits() && aside().passedBits.size() != wordsOfBits(m_shown.size())) {
+        m_aside->passedBits.assign(wordsOfBits(m_shown.size()), 0);
+        notePassedBits(0, m_shown.size());
     }
     if (m_passedRasterised) {
         std::vector<PreparedQuad*>& quads = aside().passedQuads;
         if (quads.size() < m_shown.size()) quads.resize(m_shown.size());
     }
     return true;
+}
+
+bool Node::keepsPassedBits() const { return m_shown.size() >= kPassedBitsFrom; }
+
+void Node::notePassed(std::size_t index, bool passed) {
+    m_shown[index].passedOver = passed;
+    if (!keepsPassedBits() || !m_aside || index / kBitsInWord >= m_aside->passedBits.size()) return;
+    std::uint64_t& word = m_aside->passedBits[index / kBitsInWord];
+    const std::uint64_t bit = std::uint64_t{1} << (index % kBitsInWord);
+    word = passed ? word | bit : word & ~bit;
+}
+
+void Node::notePassedBits(std::size_t first, std::size_t last) {
+    if (!keepsPassedBits() || !m_aside || wordsOfBits(last) > m_aside->passedBits.size()) return;
+    std::uint64_t* const bits = m_aside->passedBits.data();
+    for (std::size_t index = first; index < last; ++index) {
+        std::uint64_t& word = bits[index / kBitsInWord];
+        const std::uint64_t bit = std::uint64_t{1} << (index % kBitsInWord);
+        word = m_shown[index].passedOver ? word | bit : word & ~bit;
+    }
+}
+
+std::size_t Node::firstNotPassed(std::size_t from, std::size_t end) const {
+    if (!keepsPassedBits()) {
+        while (from < end && m_shown[from].passedOver) ++from;
+        return from;
+    }
+    const std::vector<std::uint64_t>& bits = m_aside->passedBits;
+    while (from < end) {
+        // The bits past the last entry are clear, as is every bit of an entry not passed over.
+        const std::uint64_t notPassed = ~bits[from / kBitsInWord] >> (from % kBitsInWord);
+        if (notPassed != 0) return std::min(end, from + static_cast<std::size_t>(std::countr_zero(notPassed)));
+        from = (from / kBitsInWord + 1) * kBitsInWord;
+    }
+    return end;
 }
 
 void Node::handOverPassed(Renderer& target, std::size_t index) const {
@@ -405,7 +461,7 @@ void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool pa
         target.setting() != Renderer::Setting{m_passedMatrix, m_passedScissor})
         return;
     if (m_passedRasterised) m_aside->passedQuads[index] = after.kept != before.kept ? target.lastKept() : nullptr;
-    shown.passedOver = true;
+    notePassed(index, true);
     child.m_passedOver = true;
     child.m_passedAt = static_cast<std::uint16_t>(std::min<std::size_t>(index, kPassedAtMost));
 }
@@ -444,32 +500,48 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
     }
     if (!m_shownKnown) noteShown();
     const bool passing = passesOver(target);
-    // Whether a child passed over may be handed over as it was: it was drawn under the placing and scissor now
-    // current, which a child drawn before it could have left otherwise.
-    const auto handsOver = [&](const Shown& each) {
-        return passing && each.passedOver && target.setting() == Renderer::Setting{m_passedMatrix, m_passedScissor};
+    // Whether the children passed over may be handed over as they were: they were drawn under the placing and scissor
+    // now current, which a child drawn before them could have left otherwise.
+    const auto handsOver = [&] {
+        return passing && target.setting() == Renderer::Setting{m_passedMatrix, m_passedScissor};
     };
     // Should drawing change what this node shows, the rest is drawn as it stands then, from where the drawing was.
     // While it does not, the list stays as it is.
     Shown* const shown = m_shown.data();
     const std::size_t count = m_shown.size();
     std::size_t next = 0, resumeAt = 0;
-    // False when drawing the child changed what this node shows; the rest is then drawn from `resumeAt`.
-    const auto drawNext = [&] {
-        Shown& each = shown[next];
-        if (handsOver(each)) {
-            handOverPassed(target, next);
-            return true;
-        }
-        resumeAt = each.at + 1;
-        visitShown(target, each, next, passing);
-        return m_shownKnown;
+    // The bits of those passed over where the node keeps them, which stay where they are while the list does.
+    const std::uint64_t* const passedBits = passing && keepsPassedBits() ? m_aside->passedBits.data() : nullptr;
+    const auto isPassed = [&](std::size_t index) {
+        return passedBits ? (passedBits[index / kBitsInWord] >> (index % kBitsInWord) & 1) != 0
+                          : shown[index].passedOver != 0;
     };
-    for (; next < m_shownBehind; ++next) {
-        if (!drawNext()) {
-            visitChildrenFrom(resumeAt, false);
-            return restore();
+    // The children from `next` up to `end`: false when drawing one changed what this node shows, the rest then to be
+    // drawn from `resumeAt`.
+    const auto drawUpTo = [&](std::size_t end) {
+        while (next < end) {
+            if (passing && isPassed(next) && handsOver()) {
+                // The run of those passed over, mostly one or two between the figures that a crowd's map shows, or
+                // many; a pass that does not rasterise hands nothing over for them.
+                std::size_t notPassed = next + 1;
+                if (notPassed < end && isPassed(notPassed)) notPassed = firstNotPassed(notPassed + 1, end);
+                if (m_passedRasterised) {
+                    for (; next < notPassed; ++next) handOverPassed(target, next);
+                }
+                next = notPassed;
+                continue;
+            }
+            Shown& each = shown[next];
+            resumeAt = each.at + 1;
+            visitShown(target, each, next, passing);
+            if (!m_shownKnown) return false;
+            ++next;
         }
+        return true;
+    };
+    if (!drawUpTo(m_shownBehind)) {
+        visitChildrenFrom(resumeAt, false);
+        return restore();
     }
     target.announce(*this);
     draw();
@@ -477,12 +549,7 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
         visitChildrenFrom(firstInFront(), true);
         return restore();
     }
-    for (; next < count; ++next) {
-        if (!drawNext()) {
-            visitChildrenFrom(resumeAt, true);
-            break;
-        }
-    }
+    if (!drawUpTo(count)) visitChildrenFrom(resumeAt, true);
     restore();
 }
 

@@ -343,6 +343,13 @@ private:
     bool noteReorderedShown();
     // A child that the walk passes over is visited again from the next drawing on.
     void visitAgain(Node& child);
+    // Whether the entry at `index` is passed over, on it and among the bits that the walk reads (see Aside).
+    void notePassed(std::size_t index, bool passed);
+    // Those bits for the entries from `first` to `last`, as the entries tell.
+    void notePassedBits(std::size_t first, std::size_t last);
+    bool keepsPassedBits() const;  // for its m_shown, in the aside
+    // The first entry from `from` on, up to `end`, that is not passed over.
+    std::size_t firstNotPassed(std::size_t from, std::size_t end) const;
     // Whether the walk may pass over the children that it passed over before, in this drawing: the same kind of
     // pass, under the same placing and scissor; it forgets them all where not.
     bool passesOver(const Renderer& target);
@@ -391,7 +398,11 @@ private:
     // What a node keeps of its children besides m_shown, made where it is first needed.
     struct Aside {
         std::vector<PreparedQuad*> passedQuads;  // in pixels what each child passed over handed over, as in m_shown
-        Reordered reordered;                     // by the owner since m_shown was made
+        // A bit for each of m_shown, set where it is passed over, for a node that shows many children: the walk goes
+        // over a run of them without reading their entries. A crowd's map shows hundreds of still walls and of
+        // balloons out of sight.
+        std::vector<std::uint64_t> passedBits;
+        Reordered reordered;  // by the owner since m_shown was made
         // The first child of z 0 or more, as m_shown was made; the children behind the node are those before it.
         std::optional<std::size_t> inFront;
     };

@@ -641,200 +641,206 @@ private:
 // A parent passes over the children that stand still as sprites and hands over what they drew last, without
 // reading them: drawn frame after frame through changes to its sprites, their children, the parent and what lies
 // above it, with passes that do not rasterise and passes that a watcher sees in between, it draws what a tree
-// made anew draws, and a sprite that stays as it was is not drawn again.
+// made anew draws, and a sprite that stays as it was is not drawn again. So does a parent of a few children and one
+// of many, which goes over those passed over by the runs that it keeps of them.
 TEST_F(Drawing, AParentThatPassesOverItsStillChildrenDrawsWhatOneMadeAnewDraws) {
-    Texture* const pictures[] = {make<Texture>(quarters()), make<Texture>(halves()),
-                                 make<Texture>(square(kGreen, 20, 5))};
-    const Size surface{160, 120};
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> share(0, 1);
-    const auto anyByte = [&] { return static_cast<std::uint8_t>(random() % 256); };
-    const auto anywhere = [&] { return Point{share(random) * surface.width, share(random) * surface.height}; };
-    const Ref<Node> root = make<Node>();
-    // The parent draws a picture of its own, which the children of negative z lie behind.
-    auto* const parent = make<Sprite>(pictures[1]);
-    parent->setPosition({80, 60});
-    root->addChild(parent);
-    const auto addSprite = [&](Node& to) {
-        auto* sprite = make<Sprite>(pictures[random() % std::size(pictures)]);
-        sprite->setTextureRect(
-            {share(random) * 20, share(random) * 20, 8 + share(random) * 12, 8 + share(random) * 12});
-        sprite->setPosition(anywhere() * 0.5f);
-        to.addChild(sprite, static_cast<int>(random() % 4) - 1);
-        return sprite;
-    };
-    for (int i = 0; i < 10; ++i) addSprite(*parent);
-    auto* const counted = make<CountedSprite>(pictures[2]);
-    counted->setPosition({30, 20});
-    parent->addChild(counted);
-    std::uint8_t shade = 0;
-    auto* const figure = make<ShadedFigure>(shade);
-    figure->setPosition({50, 40});
-    parent->addChild(figure, 1);
-    PatchedSprite* const patched[] = {make<PatchedSprite>(pictures[0], shade, false),
-                                      make<PatchedSprite>(pictures[1], shade, true)};
-    patched[0]->setPosition({10, 50});
-    patched[1]->setPosition({70, 50});
-    for (Sprite* each : patched) parent->addChild(each);
-    auto* const flickering = make<FlickeringSprite>(pictures[2], shade);
-    flickering->setPosition({60, 10});
-    parent->addChild(flickering);
-    const auto isOwnKind = [&](const Node& node) {
-        return &node == figure || &node == patched[0] || &node == patched[1] || &node == flickering;
-    };
-    // A sprite with a child that is hidden at first: the sprite alone draws, until the child shows.
-    auto* const holder = addSprite(*parent);
-    addSprite(*holder)->setVisible(false);
-    const Rect scissor{0, 0, 200, 140};  // in pixels, over a part of the sprites
-    bool scissored = false;
-    const auto draw = [&](Node& node) {
-        return renderer().paintImage(surface, kBlack, [&] {
-            if (scissored) renderer().pushScissor(scissor);
-            node.visit();
-            if (scissored) renderer().popScissor();
-        });
-    };
-    const auto twinOf = [&](const Node& node) -> Node* {
-        if (&node == figure) return make<ShadedFigure>(shade);
-        const auto& sprite = static_cast<const Sprite&>(node);
-        Sprite* twin = &node == patched[0]   ? make<PatchedSprite>(sprite.getTexture(), shade, false)
-                       : &node == patched[1] ? make<PatchedSprite>(sprite.getTexture(), shade, true)
-                       : &node == flickering ? make<FlickeringSprite>(sprite.getTexture(), shade)
-                                             : make<Sprite>(sprite.getTexture());
-        twin->setTextureRect(sprite.getTextureRect());
-        twin->setFlipX(sprite.isFlipX());
-        twin->setFlipY(sprite.isFlipY());
-        twin->setBlend(sprite.getBlend());
-        twin->setColor(sprite.getColor());
-        twin->setOpacity(sprite.getOpacity());
-        return twin;
-    };
-    const auto twinTree = [&](const auto& self, const Node& node) -> Node* {
-        Node* twin = twinOf(node);
-        twin->setPosition(node.getPosition());
-        twin->setScale(node.getScale());
-        twin->setVisible(node.isVisible());
-        std::vector<Node*> made;
-        for (const Ref<Node>& child : node.getChildren()) {
-            made.push_back(self(self, *child));
-            twin->addChild(made.back(), child->getZOrder());
-        }
-        // In the order of the list, which an owner's reorder may have left other than that of z.
-        twin->reorderChildren([&](std::vector<Ref<Node>>& list) {
-            std::ranges::sort(
-                list, {}, [&](const Ref<Node>& each) { return std::ranges::find(made, each.get()) - made.begin(); });
-            return true;
-        });
-        return twin;
-    };
-    int passedFrames = 0;
-    bool quietBefore = false;  // nothing changed in the frame before
-    for (int frame = 0; frame < 400; ++frame) {
-        const auto& children = parent->getChildren();
-        Node& child = *children[random() % children.size()];
-        auto* const sprite = &child == figure ? nullptr : static_cast<Sprite*>(&child);
-        bool changed = true;
-        const Node* touched = &child;  // the child that the change is made to, or under
-        switch (random() % 40) {
-            case 0: child.setPosition(anywhere() * 0.5f); break;
-            case 1: child.setScale(0.5f + share(random)); break;
-            case 2:
-                // The counted one stays in sight, to tell when the parent draws it again.
-                changed = &child != counted;
-                if (changed) child.setVisible(!child.isVisible());
-                break;
-            case 3: child.setColor({anyByte(), anyByte(), anyByte()}); break;
-            case 4: child.setOpacity(static_cast<int>(random() % 3) * 127); break;
-            case 5:
-                if (sprite)
-                    sprite->setTextureRect({{share(random) * 20, share(random) * 20}, sprite->getTextureRect().size()});
-                break;
-            case 6:
-                if (sprite) sprite->setFlipX(!sprite->isFlipX());
-                break;
-            case 7:
-                if (sprite) sprite->setBlend(sprite->getBlend() == Blend::Normal ? Blend::Additive : Blend::Normal);
-                break;
-            case 8:
-                if (sprite) sprite->setTexture(pictures[random() % std::size(pictures)]);
-                break;
-            // The list changes, which leaves what each child draws as it was.
-            case 9:
-                addSprite(*parent);
-                touched = nullptr;
-                break;
-            case 10:
-                changed = &child != counted && !isOwnKind(child) && &child != holder;
-                if (changed) parent->removeChild(&child);
-                break;
-            case 11:
-                parent->reorderChild(&child, static_cast<int>(random() % 4) - 1);
-                touched = nullptr;
-                break;
-            case 12:
-                // Another order in place, as a map puts its sprites in the order of their depth.
-                parent->reorderChildren([&](std::vector<Ref<Node>>& list) {
-                    std::ranges::shuffle(list, random);
-                    return true;
+    for (const int sprites : {10, 70}) {
+        SCOPED_TRACE(sprites);
+        Texture* const pictures[] = {make<Texture>(quarters()), make<Texture>(halves()),
+                                     make<Texture>(square(kGreen, 20, 5))};
+        const Size surface{160, 120};
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> share(0, 1);
+        const auto anyByte = [&] { return static_cast<std::uint8_t>(random() % 256); };
+        const auto anywhere = [&] { return Point{share(random) * surface.width, share(random) * surface.height}; };
+        const Ref<Node> root = make<Node>();
+        // The parent draws a picture of its own, which the children of negative z lie behind.
+        auto* const parent = make<Sprite>(pictures[1]);
+        parent->setPosition({80, 60});
+        root->addChild(parent);
+        const auto addSprite = [&](Node& to) {
+            auto* sprite = make<Sprite>(pictures[random() % std::size(pictures)]);
+            sprite->setTextureRect(
+                {share(random) * 20, share(random) * 20, 8 + share(random) * 12, 8 + share(random) * 12});
+            sprite->setPosition(anywhere() * 0.5f);
+            to.addChild(sprite, static_cast<int>(random() % 4) - 1);
+            return sprite;
+        };
+        for (int i = 0; i < sprites; ++i) addSprite(*parent);
+        auto* const counted = make<CountedSprite>(pictures[2]);
+        counted->setPosition({30, 20});
+        parent->addChild(counted);
+        std::uint8_t shade = 0;
+        auto* const figure = make<ShadedFigure>(shade);
+        figure->setPosition({50, 40});
+        parent->addChild(figure, 1);
+        PatchedSprite* const patched[] = {make<PatchedSprite>(pictures[0], shade, false),
+                                          make<PatchedSprite>(pictures[1], shade, true)};
+        patched[0]->setPosition({10, 50});
+        patched[1]->setPosition({70, 50});
+        for (Sprite* each : patched) parent->addChild(each);
+        auto* const flickering = make<FlickeringSprite>(pictures[2], shade);
+        flickering->setPosition({60, 10});
+        parent->addChild(flickering);
+        const auto isOwnKind = [&](const Node& node) {
+            return &node == figure || &node == patched[0] || &node == patched[1] || &node == flickering;
+        };
+        // A sprite with a child that is hidden at first: the sprite alone draws, until the child shows.
+        auto* const holder = addSprite(*parent);
+        addSprite(*holder)->setVisible(false);
+        const Rect scissor{0, 0, 200, 140};  // in pixels, over a part of the sprites
+        bool scissored = false;
+        const auto draw = [&](Node& node) {
+            return renderer().paintImage(surface, kBlack, [&] {
+                if (scissored) renderer().pushScissor(scissor);
+                node.visit();
+                if (scissored) renderer().popScissor();
+            });
+        };
+        const auto twinOf = [&](const Node& node) -> Node* {
+            if (&node == figure) return make<ShadedFigure>(shade);
+            const auto& sprite = static_cast<const Sprite&>(node);
+            Sprite* twin = &node == patched[0]   ? make<PatchedSprite>(sprite.getTexture(), shade, false)
+                           : &node == patched[1] ? make<PatchedSprite>(sprite.getTexture(), shade, true)
+                           : &node == flickering ? make<FlickeringSprite>(sprite.getTexture(), shade)
+                                                 : make<Sprite>(sprite.getTexture());
+            twin->setTextureRect(sprite.getTextureRect());
+            twin->setFlipX(sprite.isFlipX());
+            twin->setFlipY(sprite.isFlipY());
+            twin->setBlend(sprite.getBlend());
+            twin->setColor(sprite.getColor());
+            twin->setOpacity(sprite.getOpacity());
+            return twin;
+        };
+        const auto twinTree = [&](const auto& self, const Node& node) -> Node* {
+            Node* twin = twinOf(node);
+            twin->setPosition(node.getPosition());
+            twin->setScale(node.getScale());
+            twin->setVisible(node.isVisible());
+            std::vector<Node*> made;
+            for (const Ref<Node>& child : node.getChildren()) {
+                made.push_back(self(self, *child));
+                twin->addChild(made.back(), child->getZOrder());
+            }
+            // In the order of the list, which an owner's reorder may have left other than that of z.
+            twin->reorderChildren([&](std::vector<Ref<Node>>& list) {
+                std::ranges::sort(list, {}, [&](const Ref<Node>& each) {
+                    return std::ranges::find(made, each.get()) - made.begin();
                 });
-                touched = nullptr;
-                break;
-            case 13: parent->setPosition(anywhere()); break;
-            case 21:
-                // One moves some places in place, as a walker's sprite does in the map's depth order.
-                parent->reorderChildren([&](std::vector<Ref<Node>>& list, Reordered& reordered) {
-                    const std::size_t first = random() % list.size();
-                    const std::size_t last = std::min(list.size(), first + 2 + random() % 6);
-                    std::rotate(list.begin() + first, list.begin() + first + 1, list.begin() + last);
-                    reordered.stretch(first, last);
-                    return true;
-                });
-                touched = nullptr;
-                break;
-            case 14: root->setScale(0.8f + share(random) * 0.4f); break;
-            case 15: scissored = !scissored; break;
-            case 16:
-                holder->getChildren().front()->setVisible(!holder->getChildren().front()->isVisible());
-                touched = holder;
-                break;
-            case 17:
-                holder->getChildren().front()->setPosition(anywhere() * 0.2f);
-                touched = holder;
-                break;
-            case 18:
-                // A sprite that is given a child of its own, drawn with it, until it is taken away again.
-                changed = sprite && &child != counted && &child != holder && !isOwnKind(child);
-                if (!changed) break;
-                if (child.getChildren().empty()) {
-                    addSprite(child);
-                } else {
-                    child.removeAllChildren();
-                }
-                break;
-            case 19: renderer().rehearse([&] { root->visit(); }); break;
-            case 20:
-                // Seen by a watcher, every child is visited, and what was passed over stays so.
-                renderer().rehearse([&] { root->visit(); }, [](Node&) {});
-                touched = nullptr;
-                break;
-            default: changed = false;  // a frame in which nothing changes
+                return true;
+            });
+            return twin;
+        };
+        int passedFrames = 0;
+        bool quietBefore = false;  // nothing changed in the frame before
+        for (int frame = 0; frame < 400; ++frame) {
+            const auto& children = parent->getChildren();
+            Node& child = *children[random() % children.size()];
+            auto* const sprite = &child == figure ? nullptr : static_cast<Sprite*>(&child);
+            bool changed = true;
+            const Node* touched = &child;  // the child that the change is made to, or under
+            switch (random() % 40) {
+                case 0: child.setPosition(anywhere() * 0.5f); break;
+                case 1: child.setScale(0.5f + share(random)); break;
+                case 2:
+                    // The counted one stays in sight, to tell when the parent draws it again.
+                    changed = &child != counted;
+                    if (changed) child.setVisible(!child.isVisible());
+                    break;
+                case 3: child.setColor({anyByte(), anyByte(), anyByte()}); break;
+                case 4: child.setOpacity(static_cast<int>(random() % 3) * 127); break;
+                case 5:
+                    if (sprite)
+                        sprite->setTextureRect(
+                            {{share(random) * 20, share(random) * 20}, sprite->getTextureRect().size()});
+                    break;
+                case 6:
+                    if (sprite) sprite->setFlipX(!sprite->isFlipX());
+                    break;
+                case 7:
+                    if (sprite) sprite->setBlend(sprite->getBlend() == Blend::Normal ? Blend::Additive : Blend::Normal);
+                    break;
+                case 8:
+                    if (sprite) sprite->setTexture(pictures[random() % std::size(pictures)]);
+                    break;
+                // The list changes, which leaves what each child draws as it was.
+                case 9:
+                    addSprite(*parent);
+                    touched = nullptr;
+                    break;
+                case 10:
+                    changed = &child != counted && !isOwnKind(child) && &child != holder;
+                    if (changed) parent->removeChild(&child);
+                    break;
+                case 11:
+                    parent->reorderChild(&child, static_cast<int>(random() % 4) - 1);
+                    touched = nullptr;
+                    break;
+                case 12:
+                    // Another order in place, as a map puts its sprites in the order of their depth.
+                    parent->reorderChildren([&](std::vector<Ref<Node>>& list) {
+                        std::ranges::shuffle(list, random);
+                        return true;
+                    });
+                    touched = nullptr;
+                    break;
+                case 13: parent->setPosition(anywhere()); break;
+                case 21:
+                    // One moves some places in place, as a walker's sprite does in the map's depth order.
+                    parent->reorderChildren([&](std::vector<Ref<Node>>& list, Reordered& reordered) {
+                        const std::size_t first = random() % list.size();
+                        const std::size_t last = std::min(list.size(), first + 2 + random() % 6);
+                        std::rotate(list.begin() + first, list.begin() + first + 1, list.begin() + last);
+                        reordered.stretch(first, last);
+                        return true;
+                    });
+                    touched = nullptr;
+                    break;
+                case 14: root->setScale(0.8f + share(random) * 0.4f); break;
+                case 15: scissored = !scissored; break;
+                case 16:
+                    holder->getChildren().front()->setVisible(!holder->getChildren().front()->isVisible());
+                    touched = holder;
+                    break;
+                case 17:
+                    holder->getChildren().front()->setPosition(anywhere() * 0.2f);
+                    touched = holder;
+                    break;
+                case 18:
+                    // A sprite that is given a child of its own, drawn with it, until it is taken away again.
+                    changed = sprite && &child != counted && &child != holder && !isOwnKind(child);
+                    if (!changed) break;
+                    if (child.getChildren().empty()) {
+                        addSprite(child);
+                    } else {
+                        child.removeAllChildren();
+                    }
+                    break;
+                case 19: renderer().rehearse([&] { root->visit(); }); break;
+                case 20:
+                    // Seen by a watcher, every child is visited, and what was passed over stays so.
+                    renderer().rehearse([&] { root->visit(); }, [](Node&) {});
+                    touched = nullptr;
+                    break;
+                default: changed = false;  // a frame in which nothing changes
+            }
+            ++shade;
+            const Ref<Node> twinRoot = make<Node>();
+            twinRoot->setScale(root->getScale());
+            twinRoot->addChild(twinTree(twinTree, *parent));
+            const int drawingsBefore = counted->drawings;
+            const Image drawn = draw(*root), drawnAnew = draw(*twinRoot);
+            ASSERT_EQ(drawn.rgba, drawnAnew.rgba) << "frame " << frame;
+            if (changed && touched == counted) EXPECT_GT(counted->drawings, drawingsBefore) << "frame " << frame;
+            // A child is passed over once it has been found still in two visits one after the other.
+            if (!changed && quietBefore) {
+                EXPECT_EQ(counted->drawings, drawingsBefore) << "frame " << frame;
+                ++passedFrames;
+            }
+            quietBefore = !changed;
         }
-        ++shade;
-        const Ref<Node> twinRoot = make<Node>();
-        twinRoot->setScale(root->getScale());
-        twinRoot->addChild(twinTree(twinTree, *parent));
-        const int drawingsBefore = counted->drawings;
-        const Image drawn = draw(*root), drawnAnew = draw(*twinRoot);
-        ASSERT_EQ(drawn.rgba, drawnAnew.rgba) << "frame " << frame;
-        if (changed && touched == counted) EXPECT_GT(counted->drawings, drawingsBefore) << "frame " << frame;
-        // A child is passed over once it has been found still in two visits one after the other.
-        if (!changed && quietBefore) {
-            EXPECT_EQ(counted->drawings, drawingsBefore) << "frame " << frame;
-            ++passedFrames;
-        }
-        quietBefore = !changed;
+        EXPECT_GT(passedFrames, 50);
     }
-    EXPECT_GT(passedFrames, 50);
 }
 
 }  // namespace
