@@ -11,12 +11,18 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBitsInWord = 64;
+constexpr std::size_t kBitsInWord = Node::kBitsInWord;
 // A node with fewer children shown goes over their entries as quickly as over the bits that tell which are passed over
 // (see Node::Aside), which it then does not keep.
 constexpr std::size_t kPassedBitsFrom = kBitsInWord;
 
 std::size_t wordsOfBits(std::size_t bits) { return (bits + kBitsInWord - 1) / kBitsInWord; }
+
+void setBit(std::uint64_t* bits, std::size_t index, bool set) {
+    std::uint64_t& word = bits[index / kBitsInWord];
+    const std::uint64_t bit = std::uint64_t{1} << (index % kBitsInWord);
+    word = set ? word | bit : word & ~bit;
+}
 
 }  // namespace
 
@@ -402,19 +408,13 @@ bool Node::keepsPassedBits() const { return m_shown.size() >= kPassedBitsFrom; }
 void Node::notePassed(std::size_t index, bool passed) {
     m_shown[index].passedOver = passed;
     if (!keepsPassedBits() || !m_aside || index / kBitsInWord >= m_aside->passedBits.size()) return;
-    std::uint64_t& word = m_aside->passedBits[index / kBitsInWord];
-    const std::uint64_t bit = std::uint64_t{1} << (index % kBitsInWord);
-    word = passed ? word | bit : word & ~bit;
+    setBit(m_aside->passedBits.data(), index, passed);
 }
 
 void Node::notePassedBits(std::size_t first, std::size_t last) {
     if (!keepsPassedBits() || !m_aside || wordsOfBits(last) > m_aside->passedBits.size()) return;
     std::uint64_t* const bits = m_aside->passedBits.data();
-    for (std::size_t index = first; index < last; ++index) {
-        std::uint64_t& word = bits[index / kBitsInWord];
-        const std::uint64_t bit = std::uint64_t{1} << (index % kBitsInWord);
-        word = m_shown[index].passedOver ? word | bit : word & ~bit;
-    }
+    for (std::size_t index = first; index < last; ++index) setBit(bits, index, m_shown[index].passedOver);
 }
 
 std::size_t Node::firstNotPassed(std::size_t from, std::size_t end) const {

@@ -207,16 +207,14 @@ public:
     // bit rather than a line of the node. Slot kUnwatched is none; an unwatched node costs a branch untaken. The table
     // has a bit for every slot, so that it never moves, and a watcher of a few hundred nodes reads a few of its lines.
     static constexpr std::uint16_t kUnwatched = 0;
-    static constexpr std::size_t kWatchedPerWord = 64;
+    static constexpr std::size_t kBitsInWord = std::numeric_limits<std::uint64_t>::digits;
     using WatchedChanges =
-        std::array<std::uint64_t, (std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) / kWatchedPerWord>;
+        std::array<std::uint64_t, (std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) / kBitsInWord>;
     void setWatchSlot(std::uint16_t slot) { m_watchSlot = slot; }
     std::uint16_t watchSlot() const { return m_watchSlot; }
     static WatchedChanges& watchedChanges() { return s_watchedChanges; }
-    static constexpr std::size_t watchedWordOf(std::uint16_t slot) { return slot / kWatchedPerWord; }
-    static constexpr std::uint64_t watchedBitOf(std::uint16_t slot) {
-        return std::uint64_t{1} << slot % kWatchedPerWord;
-    }
+    static constexpr std::size_t watchedWordOf(std::uint16_t slot) { return slot / kBitsInWord; }
+    static constexpr std::uint64_t watchedBitOf(std::uint16_t slot) { return std::uint64_t{1} << slot % kBitsInWord; }
     Rect boundingBox() const;  // in the parent's space
     Rect worldBox() const;
     Point convertToWorldSpace(Point local) const { return nodeToWorld().apply(local); }

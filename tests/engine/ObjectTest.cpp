@@ -112,7 +112,7 @@ TEST(Node, CountsTheChangesOfWhatPlacesAndShowsIt) {
         {"its tag", [](Node& n, Node&, Node&) { n.setTag(7); }, false},
     };
     // A slot past the first word of bits, beside those that nobody watches.
-    constexpr std::uint16_t kSlot = Node::kWatchedPerWord + 3;
+    constexpr std::uint16_t kSlot = Node::kBitsInWord + 3;
     Node::WatchedChanges& bits = Node::watchedChanges();
     bits = {};
     Scene* scene = sandbox::showScene();
