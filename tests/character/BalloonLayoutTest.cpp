@@ -107,6 +107,23 @@ std::vector<Point> movesFor(std::span<const Rect> boxes, Rect window, std::span<
 
 }  // namespace pairwise
 
+// Where the plain search moves a box by `move`, the balloon drawn at `drawn` stands there, to `near`; except that where
+// the search sends it out of sight, the layout may leave it where it last set it out of sight, so long as it shows
+// nothing there: a whole height below the window, as the search sends it.
+testing::AssertionResult standsAsMoved(Rect drawn, Rect box, Point move, float near) {
+    const Point gone{0, kWindow.y - box.top() - box.height};
+    if (move == gone) {
+        if (drawn.top() <= kWindow.y - drawn.height + pairwise::kRounding) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "out of sight, yet its top stands at " << drawn.top() << ", " << drawn.height << " high";
+    }
+    const Point expected = box.origin() + move;
+    if (std::abs(drawn.x - expected.x) <= near && std::abs(drawn.y - expected.y) <= near)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "stands at " << drawn.x << ", " << drawn.y << " rather than " << expected.x
+                                       << ", " << expected.y;
+}
+
 struct Case {
     const char* what;
     std::vector<Rect> boxes;  // from the front to the back
@@ -729,10 +746,8 @@ TEST(LaidOutCrowd, EachFrameEveryBalloonStandsWhereThePlainSearchPutsIt) {
         }
         const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
         SCOPED_TRACE(frame);
-        for (std::size_t index = 0; index < order.size(); ++index) {
-            const Rect drawn = order[index]->bubble->worldBox();
-            ASSERT_EQ(drawn.origin(), boxes[index].origin() + moves[index]) << index;
-        }
+        for (std::size_t index = 0; index < order.size(); ++index)
+            ASSERT_TRUE(standsAsMoved(order[index]->bubble->worldBox(), boxes[index], moves[index], 0)) << index;
         for (Balloon& b : crowd) {
             if (!b.walks || percent(50)) continue;
             const Point by =
@@ -882,34 +897,49 @@ TEST(LaidOutCrowd, WhatChangesUntoldUnderTheBalloonsMovesThemAsWorkedOutWhole) {
     }
 }
 
+// A crowd of bubbles that hang over no figure, on a map zoomed out to half, each come to a home on a grid of steps.
+struct BubbleCrowd {
+    static constexpr float kZoom = 0.5f, kStep = 20;  // map points; so the window's points come in steps of 10
+    static constexpr Size kBubble{60, 40};
+    struct Balloon {
+        Ref<Node> owner, bubble;
+        Point home;
+    };
+
+    // `columns` and `rows` of steps from the map's corner.
+    BubbleCrowd(int count, unsigned seed, int columns, int rows) : chance(seed) {
+        sandbox::showScene()->addChild(map);
+        map->setScale(kZoom);
+        for (int index = 0; index < count; ++index) {
+            Balloon b{makeRef<Node>(),
+                      makeRef<Node>(),
+                      {kStep * static_cast<float>(pick(columns)), kStep * static_cast<float>(pick(rows))}};
+            b.bubble->setContentSize(kBubble);
+            b.bubble->setAnchorPoint(kAnchorBottom);
+            map->addChild(b.bubble);
+            layout.place(b.owner, b.bubble, b.home);
+            crowd.push_back(b);
+        }
+    }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); }
+
+    Ref<Node> map = makeRef<Node>();
+    BalloonLayout& layout = *BalloonLayout::getInstance();
+    std::mt19937 chance;
+    std::vector<Balloon> crowd;  // in the order they came
+};
+
 // In a crowd that stands still, one balloon a frame steps or swells, or none changes: a layout compares with what
 // the last moves were worked out from only the boxes that may have changed. Each frame every balloon stands where the
 // plain search over the boxes worked out whole from the scene puts it.
 TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
     constexpr int kCount = 150, kFrames = 120;
-    constexpr float kZoom = 0.5f, kStep = 20;
-    constexpr Size kBubble{60, 40};
-    const Ref<Node> map = makeRef<Node>();
-    sandbox::showScene()->addChild(map);
-    map->setScale(kZoom);
-    BalloonLayout& layout = *BalloonLayout::getInstance();
-    std::mt19937 chance(7);
-    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); };
-    struct Balloon {
-        Ref<Node> owner, bubble;
-        Point home;
-    };
-    std::vector<Balloon> crowd;  // in the order they came
-    for (int index = 0; index < kCount; ++index) {
-        Balloon b{makeRef<Node>(),
-                  makeRef<Node>(),
-                  {kStep * static_cast<float>(pick(65)), kStep * static_cast<float>(pick(41))}};
-        b.bubble->setContentSize(kBubble);
-        b.bubble->setAnchorPoint(kAnchorBottom);
-        map->addChild(b.bubble);
-        layout.place(b.owner, b.bubble, b.home);
-        crowd.push_back(b);
-    }
+    BubbleCrowd still(kCount, 7, 65, 41);
+    auto& [map, layout, chance, crowd] = still;
+    using Balloon = BubbleCrowd::Balloon;
+    constexpr float kZoom = BubbleCrowd::kZoom, kStep = BubbleCrowd::kStep;
+    constexpr Size kBubble = BubbleCrowd::kBubble;
+    const auto pick = [&](int count) { return still.pick(count); };
     for (int frame = 0; frame < kFrames; ++frame) {
         layout.arrange();
         SCOPED_TRACE(frame);
@@ -927,10 +957,7 @@ TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
         const std::vector<Rect> owners(boxes.size());
         const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
         for (std::size_t index = 0; index < order.size(); ++index) {
-            const Point drawn = order[index]->bubble->worldBox().origin();
-            const Point expected = boxes[index].origin() + moves[index];
-            ASSERT_NEAR(drawn.x, expected.x, 0.01) << index;
-            ASSERT_NEAR(drawn.y, expected.y, 0.01) << index;
+            ASSERT_TRUE(standsAsMoved(order[index]->bubble->worldBox(), boxes[index], moves[index], 0.01f)) << index;
         }
         Balloon& b = crowd[static_cast<std::size_t>(pick(kCount))];
         switch (pick(3)) {
@@ -944,6 +971,74 @@ TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
             default: break;
         }
     }
+}
+
+// Most balloons of a dense crowd find no room and go out of sight, and many of their owners walk on there: a balloon
+// that stays out of sight is not set again at each step. Here, besides, the map under the crowd scrolls, bubbles grow
+// and shrink, and owners place theirs anew. Each frame every balloon stands where the plain search over the boxes
+// worked out whole puts it, or wholly out of sight where that sends it out of sight; and a balloon that comes back
+// into view stands where the search puts it.
+TEST(LaidOutCrowd, ABalloonOutOfSightWhileItsOwnerWalksShowsNothingThereAndComesBackWhereItBelongs) {
+    constexpr int kCount = 120, kFrames = 80;
+    constexpr float kTaller = 30;  // what a bubble grows by
+    // In a quarter of the window, so that about half find no room.
+    BubbleCrowd dense(kCount, 11, 33, 19);
+    auto& [map, layout, chance, crowd] = dense;
+    using Balloon = BubbleCrowd::Balloon;
+    constexpr float kStep = BubbleCrowd::kStep;
+    constexpr Size kBubble = BubbleCrowd::kBubble;
+    const auto pick = [&](int count) { return dense.pick(count); };
+    int outOfSight = 0, cameBack = 0;
+    std::vector<bool> wasOutOfSight(kCount);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        layout.arrange();
+        SCOPED_TRACE(frame);
+        const Transform toWindow = map->nodeToWorld();
+        const auto boxOf = [&](const Balloon& b) {
+            const Size size = b.bubble->getContentSize();
+            return toWindow.apply(Rect{{b.home.x - size.width / 2, b.home.y}, size});
+        };
+        std::vector<std::size_t> order(crowd.size());
+        for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+        std::ranges::stable_sort(order, {}, [&](std::size_t index) { return boxOf(crowd[index]).y; });
+        std::vector<Rect> boxes;
+        for (const std::size_t index : order) boxes.push_back(boxOf(crowd[index]));
+        const std::vector<Rect> owners(boxes.size());
+        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
+        for (std::size_t rank = 0; rank < order.size(); ++rank) {
+            const std::size_t index = order[rank];
+            ASSERT_TRUE(standsAsMoved(crowd[index].bubble->worldBox(), boxes[rank], moves[rank], 0.01f)) << index;
+            const bool gone = moves[rank] == Point{0, kWindow.y - boxes[rank].top() - boxes[rank].height};
+            outOfSight += gone;
+            cameBack += !gone && wasOutOfSight[index];
+            wasOutOfSight[index] = gone;
+        }
+        for (Balloon& b : crowd) {
+            if (pick(2) == 0) continue;
+            const Point by =
+                pick(2) == 0 ? Point{pick(2) == 0 ? kStep : -kStep, 0} : Point{0, pick(2) == 0 ? kStep : -kStep};
+            b.home = b.home + by;
+            layout.move(b.owner, by);
+        }
+        Balloon& b = crowd[static_cast<std::size_t>(pick(kCount))];
+        switch (pick(4)) {
+            case 0: map->setPosition(map->getPosition() + Point{0, pick(2) == 0 ? kStep : -kStep}); break;
+            case 1: {
+                const Size size = b.bubble->getContentSize();
+                b.bubble->setContentSize(
+                    {size.width, size.height == kBubble.height ? size.height + kTaller : kBubble.height});
+                break;
+            }
+            case 2:
+                b.home = b.home + Point{0, kStep};
+                layout.place(b.owner, b.bubble, b.home);
+                break;
+            default: break;
+        }
+    }
+    // The crowd is what the test is about: each frame sends dozens out of sight, and some come back.
+    EXPECT_GT(outOfSight, kCount * kFrames / 3);
+    EXPECT_GT(cameBack, kFrames);
 }
 
 TEST(LaidOutPanels, APanelAsLargeAsTheWindowIsKeptInByItsPictures) {

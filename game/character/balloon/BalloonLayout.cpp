@@ -1257,6 +1257,8 @@ BalloonLayout::Part& BalloonLayout::partOf(Node* owner, Node* part, Point home) 
     found->home = home;
     tell(balloon);
     applyMove({&*found, 1}, balloon.move, true);
+    // The others may stand where an earlier layout set them out of sight.
+    balloon.parked = false;
     return *found;
 }
 
@@ -1294,7 +1296,8 @@ void BalloonLayout::move(const Node* owner, Point by) {
     if (found == m_balloons.end()) return;
     for (Part& part : found->parts) part.home = part.home + by;
     tell(*found);
-    applyMove(found->parts, found->move, Lifeline::endedCount() == m_endedLifelines);
+    // One out of sight is set again once the layout finds it coming back, or its parts changed.
+    if (!found->parked) applyMove(found->parts, found->move, Lifeline::endedCount() == m_endedLifelines);
 }
 
 void BalloonLayout::tell(Balloon& balloon) {
@@ -1419,6 +1422,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
                 balloon.figureNode = balloon.figure.get();
                 balloon.pictureNode = balloon.picture.get();
             }
+            if (balloon.parked) balloon.parked = parkedStill(balloon, worlds);
             const bool firstSeen = balloon.told && !std::exchange(balloon.seenYet, true);
             settled.asSeen = !firstSeen && standsAsSeen(balloon, worlds, anyEnded);
             if (!settled.asSeen) {
@@ -1501,6 +1505,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
     // nothing changed since it was seen, as each layout leaves every part where it set it.
     const std::span<const Point> moves = m_moves;
+    const Rect window{{}, kWindowSize};
     for (std::size_t index = 0; index < balloons.size(); ++index) {
         Settled& settled = settledOf[index];
         Balloon& balloon = balloons[index];
@@ -1509,7 +1514,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             move = moves[settled.rank];
         } else if (settled.outOfSight) {
             // One not measured anew has the box that its move out of sight was worked out from.
-            move = settled.measured ? outOfSight(balloon.box, {{}, kWindowSize}) : settled.move;
+            move = settled.measured ? outOfSight(balloon.box, window) : settled.move;
         }
         // Each layout leaves the parts of a balloon standing at the move it settled for it.
         const bool moveStays = move == std::exchange(settled.move, move);
@@ -1517,7 +1522,14 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         if (!settled.measured && moveStays && (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
             continue;
         balloon.move = settled.move;
+        // Sent out of sight, a balloon shows nothing wherever it stands so: one whose owner walks on while it stays
+        // there keeps its parts where they were set, which costs neither the layout nor the drawing a step. A panel's
+        // pictures may move within it unseen by its own node, so that a panel is set wherever it goes.
+        const bool outOfSightNow = !balloon.box.empty() && balloon.move == outOfSight(balloon.box, window) &&
+                                   std::ranges::none_of(balloon.parts, &Part::panel);
+        if (balloon.parked && outOfSightNow) continue;
         applyMove(balloon.parts, balloon.move, true, &worlds);
+        balloon.parked = outOfSightNow;
         glance(balloon, glanceOf[index]);
     }
 }
@@ -1577,6 +1589,14 @@ void keepSeen(Transform& seen, const Transform& now, bool& changed) {
     if (!standsAsNoted(*noted.part, noted.partChanges, noted.partWatch) || !steady(noted.partParent)) return false;
     if (!noted.figure) return true;
     return standsAsNoted(*noted.figure, noted.figureChanges, noted.figureWatch) && steady(noted.figureParent);
+}
+
+bool BalloonLayout::parkedStill(const Balloon& balloon, Worlds& worlds) {
+    return std::ranges::all_of(balloon.parts, [&](const Part& part) {
+        const Node& node = *part.raw;
+        return standsAsNoted(node, part.changes, part.watch) && node.getParent() == part.parent &&
+               (!part.parent || worlds.steady(*part.parent));
+    });
 }
 
 void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {

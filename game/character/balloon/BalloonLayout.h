@@ -232,9 +232,13 @@ private:
         bool hidden = false;    // what it hangs over shows too little
         bool pictured = false;  // it was seen with a picture: most are seen with a figure only
         bool seenYet = false;   // `seen` holds what it was last seen with
+        // Its parts stand where a layout set them out of sight, and neither they nor their parents have changed since:
+        // while it stays out of sight, its owner's steps and the layouts need not set them again (see parkedStill).
+        bool parked = false;
         std::vector<Part> parts;
         Watched figureWas;
-        // In window points. Each layout leaves the parts standing at their homes moved by it, as do `place` and `move`.
+        // In window points. Each layout leaves the parts standing at their homes moved by it, as do `place` and `move`,
+        // but those of one parked.
         Point move;
         Rect box, figureBox;  // in the window, as last worked out
         // Its figure and its picture, read without asking whether they live while no node has died since the layout
@@ -343,6 +347,9 @@ private:
     static bool standsAsSeen(const Balloon& balloon, Worlds& worlds, bool anyEnded);
     // The same, from what `glance` noted, where no node has died since the last layout.
     bool standsAsGlanced(const Glance& noted, Worlds& worlds, SteadyByMark& steady) const;
+    // Whether the parts of a parked balloon still stand as a layout set them: none of them has changed since, and
+    // their parents stand and show as in the last layout. Read before `noteSeen` notes their counts anew.
+    static bool parkedStill(const Balloon& balloon, Worlds& worlds);
     // Notes the change counts and parents of what the balloon was seen from, as `see` left it.
     void noteSeen(Balloon& balloon, Worlds& worlds);
     // Gives back the slots of the balloon's parts and figure, as it goes.
