@@ -453,21 +453,22 @@ private:
     bool surelyNoRoomAlong(Rect box, float reach, std::span<const int> indices) {
         m_slideCount = 0;
         m_provedBy[Vertical].clear();
-        ++m_query;
         // Each box is noted once but for those under the indices; one past the last is written to.
         if (m_slides.size() <= indices.size() + m_boxes.size())
             m_slides.resize(2 * (indices.size() + m_boxes.size()) + 1);
-        if (m_met.size() <= m_boxes.size()) m_met.resize(2 * m_boxes.size() + 1);
-        for (const int index : indices) {
-            m_seen[static_cast<std::size_t>(index)] = m_query;
-            addSlides<Vertical>(box, index, reach);
-        }
+        for (const int index : indices) addSlides<Vertical>(box, index, reach);
         const float low = Vertical ? box.y : box.x;
         if (!indices.empty()) {
+            // Most often they leave no room on their own, and no other box need be looked for.
+            sortByFirst(slides());
+            if (provesNoRoomSorted(reach, low, Vertical)) return true;
             openStretches(slides(), low - reach, low + reach, m_open);
         } else {
             m_open.assign({{low - reach, low + reach}});
         }
+        ++m_query;
+        if (m_met.size() <= m_boxes.size()) m_met.resize(2 * m_boxes.size() + 1);
+        for (const int index : indices) m_seen[static_cast<std::size_t>(index)] = m_query;
         for (const auto& [from, to] : m_open) {
             const Rect swept = Vertical ? Rect{box.x, from, box.width, box.height + (to - from)}
                                         : Rect{from, box.y, box.width + (to - from), box.height};
@@ -502,8 +503,11 @@ private:
 
     // Whether the slides noted leave no room within the reach; if so, the fewest boxes that show it go into the proof.
     bool provesNoRoom(Rect box, float reach, bool vertical) {
-        const float low = vertical ? box.y : box.x;
         sortByFirst(slides());
+        return provesNoRoomSorted(reach, vertical ? box.y : box.x, vertical);
+    }
+    // The same, where the slides noted are sorted by their first already and the box's edge along the axis is `low`.
+    bool provesNoRoomSorted(float reach, float low, bool vertical) {
         std::vector<int>& fewest = m_provedBy[vertical];
         if (!fewestCovering(slides(), low - reach, low + reach, fewest)) {
             fewest.clear();
