@@ -324,6 +324,66 @@ TEST(BalloonLayout, ACrowdOnTheMoveIsLaidOutAsByTryingEveryPair) {
     }
 }
 
+// A crowd standing several to a spot on the tiles of a map, as people do when they rest, with walkers stepping from
+// tile to tile among them and now and then two spots drifting by the little that the sums round: the balloons of one
+// spot are boxed in alike, and what one keeps from another must leave every move, frame after frame, as trying every
+// pair finds it.
+TEST(BalloonLayout, ACrowdStandingSeveralToASpotIsLaidOutAsByTryingEveryPair) {
+    constexpr Size kBox{28, 31};
+    constexpr Point kTile{22, 11};  // from one spot to the next across and up
+    constexpr float kDrift = 1.0f / 8192;
+    constexpr int kCrowds = 6, kFrames = 30, kSpots = 90;
+    std::mt19937 chance(4);
+    const auto among = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); };
+    const auto percent = [&](int share) { return among(100) < share; };
+    struct Balloon {
+        std::uintptr_t key;
+        Rect box;
+        bool walks;
+    };
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        std::vector<Balloon> crowdOf;
+        for (int spot = 0; spot < kSpots; ++spot) {
+            const Point at{kTile.x * static_cast<float>(among(28)), kTile.y * static_cast<float>(among(32))};
+            for (int stacked = 1 + among(4); stacked > 0; --stacked)
+                crowdOf.push_back({crowdOf.size() + 1, {at, kBox}, percent(25)});
+        }
+        // Those of one row stand in the order they came, which mixes the spots along it.
+        std::ranges::shuffle(crowdOf, chance);
+        std::vector<Rect> controls;
+        for (int index = 0; index < 4; ++index)
+            controls.push_back({static_cast<float>(among(560)), index < 2 ? 300.0f : 0, 60, 60});
+        BalloonLayout::Moves layout;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            std::vector<Balloon> order = crowdOf;
+            std::ranges::stable_sort(order, {}, [](const Balloon& b) { return b.box.y; });
+            std::vector<Rect> boxes;
+            std::vector<const void*> keys;
+            for (const Balloon& b : order) {
+                boxes.push_back(b.box);
+                keys.push_back(reinterpret_cast<const void*>(b.key));
+            }
+            SCOPED_TRACE(testing::Message() << "crowd " << crowd << " frame " << frame);
+            const std::vector<Point> moves = layout(boxes, keys, kWindow, controls);
+            const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, controls, {}, {});
+            ASSERT_EQ(moves.size(), expected.size());
+            for (std::size_t index = 0; index < moves.size(); ++index) {
+                ASSERT_EQ(moves[index].x, expected[index].x) << index;
+                ASSERT_EQ(moves[index].y, expected[index].y) << index;
+            }
+            for (Balloon& b : crowdOf) {
+                if (b.walks && percent(60)) {
+                    const Point by = percent(50) ? Point{percent(50) ? kTile.x : -kTile.x, 0}
+                                                 : Point{0, percent(50) ? kTile.y : -kTile.y};
+                    b.box = pairwise::moved(b.box, by);
+                } else if (percent(3)) {
+                    b.box = pairwise::moved(b.box, {percent(50) ? kDrift : -kDrift, 0});
+                }
+            }
+        }
+    }
+}
+
 // A balloon among a dozen neighbours of many sizes tries more places beside it, each hidden by another neighbour,
 // than its record keeps, before it finds one; then two of them step. The layout must not keep that move while a
 // neighbour it did not keep track of may have left a cheaper place.

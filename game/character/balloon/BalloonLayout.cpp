@@ -989,6 +989,7 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         }
         return sure;
     };
+    m_boxedIn.fill({});
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     // What a balloon that searched for no room keeps of its last search: nothing.
     const auto settleUnsought = [&](std::size_t index) {
@@ -1015,7 +1016,10 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
             const Rect start = moved(box, by);
             if (startHidden(memo, start)) {
                 std::optional<Point> more;
-                if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
+                const Memo* const boxedIn = placed.anyEverywhere() ? nullptr : boxedInAt(start);
+                if (boxedIn) {
+                    if (memo) shareProof(*memo, *boxedIn);
+                } else if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
                     more = memo->aside;
                 } else {
                     if (memo) placed.record(&memo->blockers);
@@ -1032,6 +1036,8 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                                 memo->surelyNoRoom[vertical] ? placed.keptProofOf(vertical) : Boxers{};
                     }
                 }
+                if (!boxedIn && !more && memo && memo->surelyNoRoom[0] && memo->surelyNoRoom[1])
+                    noteBoxedIn(start, *memo);
                 if (more) {
                     by = by + *more;
                 } else if (cut && !placed.hidAnyBy(box)) {
@@ -1098,6 +1104,28 @@ int BalloonLayout::Moves::meet(int slot, const void* key) {
     m_placeOf[static_cast<std::size_t>(slot)] = m_orderNow.size();
     m_orderNow.push_back({key, slot});
     return slot;
+}
+
+const BalloonLayout::Moves::Memo* BalloonLayout::Moves::boxedInAt(Rect start) const {
+    for (const BoxedIn& each : m_boxedIn) {
+        if (each.memo && each.start == start) return each.memo;
+    }
+    return nullptr;
+}
+
+void BalloonLayout::Moves::noteBoxedIn(Rect start, const Memo& memo) {
+    m_lastBoxedIn = (m_lastBoxedIn + 1) % kBoxedInKept;
+    m_boxedIn[m_lastBoxedIn] = {start, &memo};
+}
+
+// The balloon is boxed in by the boxes that showed the other one boxed in, and stands so while they stand.
+void BalloonLayout::Moves::shareProof(Memo& memo, const Memo& boxedIn) {
+    memo.proven = boxedIn.proven;
+    memo.aside.reset();
+    memo.provider = -1;
+    memo.surelyNoRoom = {true, true};
+    memo.blockers = boxedIn.blockers;
+    memo.boxedBy = boxedIn.boxedBy;
 }
 
 void BalloonLayout::Moves::forgetAll() {

@@ -128,6 +128,12 @@ public:
         // there; a control or a window does (their slot is -1).
         bool standsAsItStood(int slot) const;
         void forgetUnmet();
+        // A crowd stands many to a spot, and the boxes that hem in the balloon of the first there hem in the others
+        // too: a balloon whose search would start where one nearer the front was found boxed in along both axes in
+        // this layout has no room either, since the boxes that showed it are placed still.
+        const Memo* boxedInAt(Rect start) const;
+        void noteBoxedIn(Rect start, const Memo& memo);
+        static void shareProof(Memo& memo, const Memo& boxedIn);
 
         std::vector<Memo> m_memos;
         std::unordered_map<const void*, int> m_slots;
@@ -150,6 +156,15 @@ public:
         std::array<std::vector<float>, 4> m_fresh;
         Blockers m_hiders;          // of the places that the new edges offer a balloon
         std::vector<int> m_boxers;  // the indices among the boxes placed of those that boxed a balloon in
+        // The last few balloons of this layout found boxed in along both axes, by where their search started, for
+        // boxedInAt: those of one spot come one after another, as the map hands them over by depth.
+        struct BoxedIn {
+            Rect start;
+            const Memo* memo = nullptr;
+        };
+        static constexpr std::size_t kBoxedInKept = 4;
+        std::array<BoxedIn, kBoxedInKept> m_boxedIn{};
+        std::size_t m_lastBoxedIn = 0;
     };
 
 private:
