@@ -604,6 +604,31 @@ TEST_F(LaidOutBalloons, ABalloonThatLosesAPartGoesOnWithThoseLeft) {
     EXPECT_EQ(line->getPosition(), kHome + kLine + kLineInward + kStep);
 }
 
+// Two balloons over one spot: the one in front keeps it and the other moves aside. A step too small to change the
+// moves worked out, but which brings the other in front, trades their moves as it trades their places in the order,
+// though the layout is told of the step of one of them only.
+TEST_F(LaidOutBalloons, TwoBalloonsOverOneSpotTradeTheirMovesAsTheyTradePlacesInTheOrder) {
+    const Ref<Node> owners[] = {makeRef<Node>(), makeRef<Node>()};
+    const Ref<Node> bubbles[] = {makeRef<Node>(), makeRef<Node>()};
+    for (int index = 0; index < 2; ++index) {
+        bubbles[index]->setContentSize({30, 20});
+        bubbles[index]->setAnchorPoint(kAnchorBottom);
+        map->addChild(bubbles[index]);
+        // Above the fixture's balloons, so that none stands level with them.
+        layout.place(owners[index], bubbles[index], kPieceHome + Point{0, 30});
+    }
+    layout.arrange();
+    const Rect spot = bubbles[0]->worldBox();
+    ASSERT_FALSE(bubbles[1]->worldBox().intersects(spot));
+    // Well within what the sums round.
+    constexpr Point kDown{0, -0.001f};
+    layout.move(owners[1], kDown);
+    layout.arrange();
+    EXPECT_NEAR(bubbles[1]->worldBox().y, spot.y, 0.01);
+    EXPECT_NEAR(bubbles[1]->worldBox().x, spot.x, 0.01);
+    EXPECT_FALSE(bubbles[0]->worldBox().intersects(bubbles[1]->worldBox()));
+}
+
 TEST_F(LaidOutBalloons, WhereOnlyAControlHasComeOrGoneTheBalloonsMoveAgain) {
     layout.arrange();
     const Rect alone = bubble->worldBox();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -1218,6 +1219,8 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
     // A balloon met since the last layout has settled nothing yet, which is no move.
     m_settled.resize(m_balloons.size());
     m_glances.resize(m_balloons.size());
+    std::vector<std::size_t>& keptAs = m_keptAs;
+    keptAs.assign(m_balloons.size(), kUnranked);
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_balloons.size(); ++index) {
         if (gone(m_balloons[index])) {
@@ -1229,17 +1232,30 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
             m_settled[kept] = m_settled[index];
             m_glances[kept] = m_glances[index];
         }
-        ++kept;
+        keptAs[index] = kept++;
     }
     if (kept == m_balloons.size()) return false;
     m_balloons.erase(m_balloons.begin() + static_cast<std::ptrdiff_t>(kept), m_balloons.end());
     m_settled.resize(kept);
     m_glances.resize(kept);
     reindex();
+    // What the last layout showed of those left stands by their new places, and in that order.
+    std::erase_if(m_shown, [&keptAs](Shown& entry) {
+        entry.balloon = keptAs[entry.balloon];
+        return entry.balloon == kUnranked;
+    });
+    for (std::size_t rank = 0; rank < m_shown.size(); ++rank)
+        m_settled[m_shown[rank].balloon].rank = static_cast<std::uint32_t>(rank);
+    for (std::size_t index = 0; index < kept; ++index) {
+        for (const Part& part : m_balloons[index].parts) m_watches.moved(part.watch, index);
+        m_watches.moved(m_balloons[index].figureWas.watch, index);
+    }
+    m_toVisit.clear();
+    m_visitAll = true;
     return true;
 }
 
-BalloonLayout::WatchSlot BalloonLayout::Watches::watch(Node& node) {
+BalloonLayout::WatchSlot BalloonLayout::Watches::watch(Node& node, std::size_t balloon) {
     if (node.watchSlot() != Node::kUnwatched) return Node::kUnwatched;
     Slot slot = Node::kUnwatched;
     if (!m_free.empty()) {
@@ -1252,6 +1268,7 @@ BalloonLayout::WatchSlot BalloonLayout::Watches::watch(Node& node) {
     }
     clear(slot);
     node.setWatchSlot(slot);
+    moved(slot, balloon);
     return slot;
 }
 
@@ -1259,6 +1276,26 @@ void BalloonLayout::Watches::unwatch(Slot slot, Node* node) {
     if (slot == Node::kUnwatched) return;
     if (node && node->watchSlot() == slot) node->setWatchSlot(Node::kUnwatched);
     m_free.push_back(slot);
+    m_balloonOf[slot] = kNone;
+}
+
+void BalloonLayout::Watches::moved(Slot slot, std::size_t balloon) {
+    if (slot == Node::kUnwatched) return;
+    if (slot >= m_balloonOf.size()) m_balloonOf.resize(std::size_t{slot} + 1, kNone);
+    m_balloonOf[slot] = static_cast<std::uint32_t>(balloon);
+}
+
+template <class Visit>
+void BalloonLayout::Watches::forEachChanged(Visit visit) const {
+    const Node::WatchedChanges& words = Node::watchedChanges();
+    // Slots are given out from the first, and those given back given out again first.
+    const std::size_t end = Node::watchedWordOf(m_next) + 1;
+    for (std::size_t word = 0; word < end; ++word) {
+        for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t slot = word * Node::kBitsInWord + static_cast<std::size_t>(std::countr_zero(bits));
+            if (slot < m_balloonOf.size() && m_balloonOf[slot] != kNone) visit(std::size_t{m_balloonOf[slot]});
+        }
+    }
 }
 
 void BalloonLayout::unwatch(Balloon& balloon) {
@@ -1333,8 +1370,8 @@ void BalloonLayout::move(const Node* owner, Point by) {
 }
 
 void BalloonLayout::tell(Balloon& balloon) {
-    balloon.told = true;
     const auto index = static_cast<std::size_t>(&balloon - m_balloons.data());
+    if (!std::exchange(balloon.told, true)) visitNext(index);
     if (index < m_glances.size()) m_glances[index].glanced = false;
 }
 
@@ -1419,6 +1456,30 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         if (!m_covers) m_covers = std::make_unique<Covers>(controls, windows);
         return *m_covers;
     };
+    // Each parent that the records name is asked about in every layout, so that the next can tell it stands still.
+    bool parentsSteady = !anyEnded;
+    if (parentsSteady) {
+        for (const Node* parent : m_markedParents) parentsSteady &= worlds.steady(*parent);
+    }
+    // A balloon that the last layout left known at a glance, of which it has not been told and under which no node
+    // has changed, stands as seen while the parents that the records name stand still: most of a crowd, which a
+    // layout so passes over. Where the places in the list changed, a parent moved or the covers changed, every balloon
+    // is looked at.
+    const bool visitAll = std::exchange(m_visitAll, false) || !parentsSteady || !coversStayed;
+    std::vector<std::uint32_t>& visiting = m_visiting;
+    std::swap(visiting, m_toVisit);
+    m_toVisit.clear();
+    if (visitAll) {
+        visiting.resize(m_balloons.size());
+        std::iota(visiting.begin(), visiting.end(), std::uint32_t{0});
+    } else {
+        for (std::size_t index = m_settled.size(); index < m_balloons.size(); ++index)
+            visiting.push_back(static_cast<std::uint32_t>(index));
+        m_watches.forEachChanged(
+            [&visiting](std::size_t index) { visiting.push_back(static_cast<std::uint32_t>(index)); });
+        std::ranges::sort(visiting);
+        visiting.erase(std::unique(visiting.begin(), visiting.end()), visiting.end());
+    }
     // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
     // the walks in the order of the layout read and write only what is kept aside.
     m_settled.resize(m_balloons.size());
@@ -1429,20 +1490,18 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     const std::span<Glance> glanceOf = m_glances;
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
-    const unsigned layout = ++m_layouts;
     const std::span<Shown> shownBefore = shown;
     m_newcomers.clear();
+    bool anyGone = false;
     SteadyByMark steadyByMark{};
     steadyByMark[0] = Steady::Yes;  // no parent
-    for (std::size_t index = 0; index < balloons.size(); ++index) {
+    for (const std::size_t index : visiting) {
         Balloon& balloon = balloons[index];
         Settled& settled = settledOf[index];
         Glance& glanced = glanceOf[index];
-        const std::size_t rank = settled.rank;
-        settled.rank = kUnranked;
-        settled.measured = false;
         // Where no node has died, most balloons are known to stand as seen without a look at their own records.
         settled.asSeen = glanced.glanced && !anyEnded && standsAsGlanced(glanced, worlds, steadyByMark);
+        settled.measured = false;
         if (!settled.asSeen) {
             if (anyEnded) {
                 const auto died = [this](const Part& part) {
@@ -1471,23 +1530,23 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             settled.outOfSight = !balloon.box.empty() && balloon.hidden;
         }
         // One shown in the last layout with the boxes it has now is shown as there.
-        Shown* const was =
-            rank < shownBefore.size() && shownBefore[rank].balloon == index ? &shownBefore[rank] : nullptr;
-        if (was && !settled.measured) {
-            was->measured = false;
-            was->layout = layout;
+        const std::size_t rank = settled.rank;
+        Shown* const was = rank < shownBefore.size() ? &shownBefore[rank] : nullptr;
+        if (was && !settled.measured) continue;
+        // One shown nowhere has no box, or goes out of sight with what it hangs over: its move is settled below.
+        if (!settled.shows) {
+            settled.rank = kUnranked;
+            if (was) was->gone = anyGone = true;
             continue;
         }
-        // One shown nowhere has no box, or goes out of sight with what it hangs over: its move is settled below.
-        if (!settled.shows) continue;
-        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured, layout};
+        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured};
         if (was) {
             *was = entry;
         } else {
             m_newcomers.push_back(entry);
         }
     }
-    std::erase_if(shown, [layout](const Shown& entry) { return entry.layout != layout; });
+    if (anyGone) std::erase_if(shown, [](const Shown& entry) { return entry.gone; });
     shown.insert(shown.end(), m_newcomers.begin(), m_newcomers.end());
     // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
     // stand level, the one that came first. From one frame to the next few change places.
@@ -1510,14 +1569,15 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     m_changed.clear();
     const std::span<Rect> boxes = now.boxes, owners = now.owners;
     const std::span<const void*> keys = now.keys;
-    const std::span<const Shown> order = shown;
+    const std::span<Shown> order = shown;
+    bool reranked = false;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const Shown& entry = order[rank];
-        settledOf[entry.balloon].rank = static_cast<std::uint32_t>(rank);
+        Shown& entry = order[rank];
+        reranked |= std::exchange(settledOf[entry.balloon].rank, static_cast<std::uint32_t>(rank)) != rank;
         boxes[rank] = entry.box;
         owners[rank] = entry.figureBox;
         keys[rank] = entry.key;
-        if (entry.measured) m_changed.push_back(rank);
+        if (std::exchange(entry.measured, false)) m_changed.push_back(rank);
     }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
     std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
@@ -1535,10 +1595,11 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     }
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
-    // nothing changed since it was seen, as each layout leaves every part where it set it.
+    // nothing changed since it was seen, as each layout leaves every part where it set it. Where the moves are those
+    // of the last layout, at the same places in the order, only the balloons looked at can move.
     const std::span<const Point> moves = m_moves;
     const Rect window{{}, kWindowSize};
-    for (std::size_t index = 0; index < balloons.size(); ++index) {
+    const auto settle = [&](std::size_t index) {
         Settled& settled = settledOf[index];
         Balloon& balloon = balloons[index];
         Point move;
@@ -1552,17 +1613,30 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         const bool moveStays = move == std::exchange(settled.move, move);
         const auto standsWhereSet = [](const Part& part) { return part.raw->getPosition() == part.at; };
         if (!settled.measured && moveStays && (settled.asSeen || std::ranges::all_of(balloon.parts, standsWhereSet)))
-            continue;
+            return;
         balloon.move = settled.move;
         // Sent out of sight, a balloon shows nothing wherever it stands so: one whose owner walks on while it stays
         // there keeps its parts where they were set, which costs neither the layout nor the drawing a step. A panel's
         // pictures may move within it unseen by its own node, so that a panel is set wherever it goes.
         const bool outOfSightNow = !balloon.box.empty() && balloon.move == outOfSight(balloon.box, window) &&
                                    std::ranges::none_of(balloon.parts, &Part::panel);
-        if (balloon.parked && outOfSightNow) continue;
+        if (balloon.parked && outOfSightNow) return;
         applyMove(balloon.parts, balloon.move, true, &worlds);
         balloon.parked = outOfSightNow;
         glance(balloon, glanceOf[index]);
+        if (!knownAtAGlance(glanceOf[index])) visitNext(index);
+    };
+    if (visitAll || !nearly || reranked) {
+        for (std::size_t index = 0; index < balloons.size(); ++index) settle(index);
+    } else {
+        for (const std::size_t index : visiting) settle(index);
+    }
+    // A balloon passed over in the next layout stands as seen, and was not measured anew; one that the next cannot
+    // know at a glance is looked at there.
+    for (const std::size_t index : visiting) {
+        settledOf[index].asSeen = true;
+        settledOf[index].measured = false;
+        if (!knownAtAGlance(glanceOf[index])) visitNext(index);
     }
 }
 
@@ -1636,7 +1710,7 @@ void BalloonLayout::noteSeen(Balloon& balloon, Worlds& worlds) {
         changes = node.changeCount();
         parent = node.getParent();
         if (watch && *watch == Node::kUnwatched) {
-            *watch = m_watches.watch(node);
+            *watch = m_watches.watch(node, static_cast<std::size_t>(&balloon - m_balloons.data()));
         } else if (watch) {
             Watches::clear(*watch);
         }

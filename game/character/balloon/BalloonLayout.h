@@ -175,10 +175,17 @@ private:
     class Watches {
     public:
         using Slot = std::uint16_t;
-        // A slot for the node, its bit clear; none where the node has one already or all are given out.
-        Slot watch(Node& node);
+        // A slot for the node of the balloon at `balloon` in the list, its bit clear; none where the node has one
+        // already or all are given out.
+        Slot watch(Node& node, std::size_t balloon);
         // `node` is the one watched where it still lives, or none where it has died.
         void unwatch(Slot slot, Node* node);
+        // After the balloons have gone from the list or moved in it.
+        void moved(Slot slot, std::size_t balloon);
+        // Calls `visit` with the place in the list of each balloon that a node changed under since its bit was last
+        // cleared, once for each such node: a still crowd's changes are found among a few words of bits.
+        template <class Visit>
+        void forEachChanged(Visit visit) const;
         // Whether the node watched has changed since its bit was last cleared.
         static bool changed(Slot slot) {
             return (Node::watchedChanges()[Node::watchedWordOf(slot)] & Node::watchedBitOf(slot)) != 0;
@@ -187,7 +194,9 @@ private:
 
     private:
         std::vector<Slot> m_free;
-        Slot m_next = Node::kUnwatched + 1;  // none of those from it on given out yet
+        Slot m_next = Node::kUnwatched + 1;      // none of those from it on given out yet
+        std::vector<std::uint32_t> m_balloonOf;  // by slot, the place of its balloon in the list; kNone for none
+        static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
     };
     using WatchSlot = Watches::Slot;
 
@@ -277,7 +286,7 @@ private:
         Rect figureBox = {};
         const void* key = nullptr;
         bool measured = false;  // in this layout, so that its boxes may differ from the last
-        unsigned layout = 0;    // the last that showed it
+        bool gone = false;      // no longer shown
     };
     // Where a balloon's part or figure hangs, by its place among the parents that its layout's records name, from 1;
     // 0 for none. The parts of a crowd's balloons hang from one parent or two, and their figures likewise.
@@ -314,6 +323,12 @@ private:
         bool glanced = false;  // the above holds for it
     };
     static_assert(2 * sizeof(Glance) == kCacheLine);
+    // Whether what `glance` noted tells by bits alone that nothing of the balloon changed: then the layout finds it
+    // among the bits of nodes that changed, or passes over it.
+    static bool knownAtAGlance(const Glance& noted) {
+        return noted.glanced && noted.partWatch != Node::kUnwatched &&
+               (!noted.figure || noted.figureWatch != Node::kUnwatched);
+    }
 
     // Each balloon's place in the list by its key, in one flat table: the balloon of a figure that walks is found at
     // every step, and a crowd has dozens walking, which so read a line of memory each rather than two.
@@ -342,9 +357,11 @@ private:
     // The mark of a parent that a record names; none where no more parents can be told apart.
     std::optional<ParentMark> markOf(const Node* parent);
     [[gnu::noinline]] std::optional<ParentMark> markAnew(const Node* parent);
-    // Takes those that `gone` picks from the list, and what was settled for them; whether there were any.
+    // Takes those that `gone` picks from the list, and what was settled and shown for them; whether there were any.
     template <class Gone>
     bool eraseBalloons(Gone gone);
+    // Notes that the next layout must look at the balloon, as something of it changed that it knows of.
+    void visitNext(std::size_t balloon) { m_toVisit.push_back(static_cast<std::uint32_t>(balloon)); }
     // After balloons have gone from the list.
     void reindex();
     Balloon& balloonOf(Node* owner);
@@ -397,7 +414,12 @@ private:
     bool m_lastBefore = false;                // m_last is the arrangement of the layout before
     std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
     std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
-    unsigned m_layouts = 0;                   // laid out so far
+    // By their places in the list, the balloons that the next layout must look at, told of or not known at a glance;
+    // there may be repeats. The others are known to stand as seen but where a node under them has changed, or all are
+    // looked at anyway (see arrange).
+    std::vector<std::uint32_t> m_toVisit, m_visiting;
+    bool m_visitAll = true;             // the places in the list have changed since the last layout
+    std::vector<std::size_t> m_keptAs;  // by its place before balloons went, where each stands now
     std::vector<Settled> m_settled;
     std::vector<Glance> m_glances;  // likewise
     // The parents that the records name, by their marks. Those that have gone may stay named while no node has died.
