@@ -88,6 +88,11 @@ int cellAt(float offset, int count) {
     return cell >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(cell);
 }
 
+// Balloons whose searches start within this of each other, across and up or down, are most often boxed in by the
+// same few boxes, as those of one spot and of the spots beside it are: the proof of one is tried for the other before
+// a search of its own.
+constexpr float kNearBoxedIn = 12;
+
 // Down past the bottom edge, by a whole height more for what its pictures draw beyond their box.
 Point outOfSight(Rect box, Rect window) { return {0, window.y - box.top() - box.height}; }
 
@@ -261,6 +266,12 @@ public:
     bool surelyNoRoomAlong(Rect box, float reach, bool vertical, std::span<const int> indices) {
         if (!m_everywhere.empty()) return false;
         return vertical ? surelyNoRoomAlong<true>(box, reach, indices) : surelyNoRoomAlong<false>(box, reach, indices);
+    }
+    // Whether the boxes under `indices`, no more than a balloon's record keeps, leave the box no room along the axis on
+    // their own, as surelyNoRoomAlong would find, though without noting them anywhere.
+    bool boxedInBy(Rect box, float reach, bool vertical, std::span<const int> indices) {
+        if (!m_everywhere.empty() || indices.size() > kFewBoxers) return false;
+        return vertical ? boxedInBy<true>(box, reach, indices) : boxedInBy<false>(box, reach, indices);
     }
     // The fewest boxes by which it last found no room along the axis; none where it found some.
     std::span<const int> provedBy(bool vertical) const { return m_provedBy[vertical]; }
@@ -446,6 +457,33 @@ private:
             fewest.push_back(farthest->index);
             if (farthest->last >= high) return true;
             covered = farthest->last;
+        }
+        return false;
+    }
+
+    static constexpr std::size_t kFewBoxers = BalloonLayout::Moves::Boxers::kMost;
+
+    template <bool Vertical>
+    bool boxedInBy(Rect box, float reach, std::span<const int> indices) {
+        const float low = Vertical ? box.y : box.x;
+        std::array<Slides, kFewBoxers + 1> noted;
+        std::size_t count = 0;
+        for (const int index : indices) {
+            bool surely = false;
+            const Slides slides =
+                hiddenSlides<Vertical>(box, m_boxes[static_cast<std::size_t>(index)], shareOf(index), surely);
+            noted[count] = slides;
+            count += surely & !(slides.last < low - reach) & !(slides.first > low + reach);
+        }
+        const std::span<Slides> sorted(noted.data(), count);
+        sortByFirst(sorted);
+        // As openStretches finds no stretch open.
+        float from = low - reach;
+        for (const Slides& each : sorted) {
+            if (each.last < from) continue;
+            if (each.first > from) return false;
+            from = each.last;
+            if (from >= low + reach) return true;
         }
         return false;
     }
@@ -990,6 +1028,20 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         }
         return sure;
     };
+    // Whether the boxes that showed the other balloon boxed in along both axes show this one so too.
+    const auto boxedInAlike = [&](Rect start, const Memo& other) {
+        const float reach = reachAside(start);
+        for (const bool vertical : {false, true}) {
+            m_boxers.clear();
+            for (const int each : other.boxedBy[vertical].all()) {
+                const std::optional<int> index = placedNow(each);
+                if (!index) return false;
+                m_boxers.push_back(*index);
+            }
+            if (m_boxers.empty() || !placed.boxedInBy(start, reach, vertical, m_boxers)) return false;
+        }
+        return true;
+    };
     m_boxedIn.fill({});
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
     // What a balloon that searched for no room keeps of its last search: nothing.
@@ -1022,6 +1074,9 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
                     if (memo) shareProof(*memo, *boxedIn);
                 } else if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
                     more = memo->aside;
+                } else if (const Memo* const near = placed.anyEverywhere() ? nullptr : boxedInNear(start);
+                           near && boxedInAlike(start, *near)) {
+                    if (memo) shareProof(*memo, *near);
                 } else {
                     if (memo) placed.record(&memo->blockers);
                     more = placed.aside(start, noRoomAlong(memo, start));
@@ -1110,6 +1165,15 @@ int BalloonLayout::Moves::meet(int slot, const void* key) {
 const BalloonLayout::Moves::Memo* BalloonLayout::Moves::boxedInAt(Rect start) const {
     for (const BoxedIn& each : m_boxedIn) {
         if (each.memo && each.start == start) return each.memo;
+    }
+    return nullptr;
+}
+
+const BalloonLayout::Moves::Memo* BalloonLayout::Moves::boxedInNear(Rect start) const {
+    for (const BoxedIn& each : m_boxedIn) {
+        if (each.memo && each.start.size() == start.size() && std::abs(each.start.x - start.x) <= kNearBoxedIn &&
+            std::abs(each.start.y - start.y) <= kNearBoxedIn)
+            return each.memo;
     }
     return nullptr;
 }

@@ -78,6 +78,7 @@ public:
         // slot past the last may be written to, so that one is noted or not without a branch.
         template <std::size_t Most>
         struct Few {
+            static constexpr std::size_t kMost = Most;
             std::array<Kept, Most + 1> slots{};
             std::uint8_t count = 0;
             std::span<const Kept> all() const { return {slots.data(), count}; }
@@ -132,6 +133,8 @@ public:
         // too: a balloon whose search would start where one nearer the front was found boxed in along both axes in
         // this layout has no room either, since the boxes that showed it are placed still.
         const Memo* boxedInAt(Rect start) const;
+        // The same, of one whose search started a little way off, whose proof has yet to be tried for this one.
+        const Memo* boxedInNear(Rect start) const;
         void noteBoxedIn(Rect start, const Memo& memo);
         static void shareProof(Memo& memo, const Memo& boxedIn);
 
