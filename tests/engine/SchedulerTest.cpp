@@ -196,6 +196,98 @@ TEST(Scheduler, ATimerFoundByItsTargetIsItsOwnAfterTheListChanged) {
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i] + 10) << "other " << i;
 }
 
+// Each timer is handed the time that passed since it last fired as its own sum of the ticks' times, whatever the
+// ticks last, however long it waits, and wherever it is paused, resumed or rescheduled: between frames, or by a
+// callback of a timer before or after it in the list, which this tick has or has not reached yet.
+TEST(Scheduler, HandsEachTimerTheTicksTimesAddedUpSinceItLastFired) {
+    constexpr float kTolerance = 1e-4f;  // as the timers allow
+    constexpr float kIntervals[] = {0, 0.033f, 0.25f, 1, 40, 0.033f, 0, 3, 0.25f, 0};
+    constexpr std::size_t kTimers = std::size(kIntervals), kStartedLater = 8;  // the last ones start by a change
+    constexpr float kTickTimes[] = {1.0f / 60, 1.0f / 60, 0.02f, 1.0f / 30, 0.001f, 1.0f / 60, 0.4f, 0.0166f};
+    enum class Change { Start, Pause, Resume, Every };
+    // Timers 0 (until it is slowed) and 6 fire on every tick that reaches them, and so make the changes asked of a
+    // callback: 0 before the timers it changes, 6 after them.
+    const struct {
+        int frame;
+        int by;  // the timer whose callback makes the change, or -1 for between frames
+        std::size_t timer;
+        Change change;
+        float interval = 0;  // for Every
+    } kChanges[] = {
+        {40, -1, 2, Change::Pause},       {45, 0, 1, Change::Pause},           {45, 6, 5, Change::Pause},
+        {90, -1, 2, Change::Resume},      {90, 0, 5, Change::Resume},          {95, 6, 1, Change::Resume},
+        {200, 6, 0, Change::Every, 0.5f}, {300, 6, 6, Change::Pause},          {350, -1, 6, Change::Resume},
+        {700, -1, 4, Change::Pause},      {1000, -1, 8, Change::Start},        {1100, 6, 9, Change::Start},
+        {1300, -1, 4, Change::Resume},    {1400, 6, 3, Change::Every, 0.033f}, {1500, -1, 7, Change::Pause},
+        {1501, -1, 7, Change::Resume},    {1600, -1, 2, Change::Pause},        {1600, -1, 2, Change::Resume},
+        {2000, 6, 2, Change::Every, 12},  {2500, -1, 1, Change::Every, 0},
+    };
+    constexpr int kFrames = 3000;
+
+    struct Timer {
+        std::vector<float> handed;
+        std::function<void()> onTick;
+        void tick(float elapsed) {
+            handed.push_back(elapsed);
+            if (onTick) onTick();
+        }
+    };
+    // The same rules worked out whole: each timer sums up the time of every tick that reaches it unpaused.
+    struct Model {
+        float interval;
+        int startsAt = 0;  // the first frame that it counts
+        bool paused = false;
+        double time = 0;
+        std::vector<float> handed;
+    };
+    std::vector<Timer> timers(kTimers);
+    std::vector<Model> models;
+    for (std::size_t i = 0; i < kTimers; ++i) {
+        if (i < kStartedLater) scheduler().schedule(&timers[i], &Timer::tick, kIntervals[i]);
+        models.push_back({kIntervals[i], i < kStartedLater ? 0 : kFrames});
+    }
+    int frame = 0;
+    // Makes the changes of this frame that `by` makes, on the timers or on the model.
+    const auto apply = [&](int by, bool onModel) {
+        for (const auto& [when, changer, timer, change, interval] : kChanges) {
+            if (when != frame || changer != by) continue;
+            if (onModel) {
+                // One that a callback starts counts from the next frame.
+                if (change == Change::Start) models[timer].startsAt = by < 0 ? frame : frame + 1;
+                if (change == Change::Every) models[timer].interval = interval;
+                if (change == Change::Pause || change == Change::Resume) models[timer].paused = change == Change::Pause;
+            } else if (change == Change::Start) {
+                scheduler().schedule(&timers[timer], &Timer::tick, kIntervals[timer]);
+            } else if (change == Change::Every) {
+                scheduler().schedule(&timers[timer], &Timer::tick, interval);
+            } else {
+                scheduler().setPaused(&timers[timer], change == Change::Pause);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < kTimers; ++i) timers[i].onTick = [&, i] { apply(static_cast<int>(i), false); };
+
+    for (; frame < kFrames; ++frame) {
+        apply(-1, false);
+        apply(-1, true);
+        const float elapsed = kTickTimes[static_cast<std::size_t>(frame * 7 / 3) % std::size(kTickTimes)];
+        scheduler().tick(elapsed);
+        for (std::size_t i = 0; i < kTimers; ++i) {
+            Model& model = models[i];
+            if (model.paused || frame < model.startsAt) continue;
+            model.time += elapsed;
+            if (model.time + kTolerance < model.interval) continue;
+            model.handed.push_back(static_cast<float>(std::exchange(model.time, 0)));
+            apply(static_cast<int>(i), true);
+        }
+    }
+    for (std::size_t i = 0; i < kTimers; ++i) {
+        EXPECT_GE(timers[i].handed.size(), 3u) << "timer " << i;
+        EXPECT_EQ(timers[i].handed, models[i].handed) << "timer " << i;
+        scheduler().unscheduleAll(&timers[i]);
+    }
+}
+
 TEST(Director, PollsFirstAndChangesTheSceneBetweenFrames) {
     struct Forwarding : Scene {
         void onEnter() override {
