@@ -1279,6 +1279,26 @@ std::vector<BalloonLayout::Balloon>::iterator BalloonLayout::find(const Node* ow
 }
 
 template <class Gone>
+void BalloonLayout::eraseShown(Gone gone) {
+    Arrangement& now = m_now;
+    std::size_t kept = 0;
+    for (std::size_t rank = 0; rank < m_shown.size(); ++rank) {
+        if (gone(m_shown[rank])) continue;
+        if (kept != rank) {
+            m_shown[kept] = m_shown[rank];
+            now.boxes[kept] = now.boxes[rank];
+            now.owners[kept] = now.owners[rank];
+            now.keys[kept] = now.keys[rank];
+        }
+        ++kept;
+    }
+    m_shown.resize(kept);
+    now.boxes.resize(kept);
+    now.owners.resize(kept);
+    now.keys.resize(kept);
+}
+
+template <class Gone>
 bool BalloonLayout::eraseBalloons(Gone gone) {
     // A balloon met since the last layout has settled nothing yet, which is no move.
     m_settled.resize(m_balloons.size());
@@ -1304,8 +1324,8 @@ bool BalloonLayout::eraseBalloons(Gone gone) {
     m_glances.resize(kept);
     reindex();
     // What the last layout showed of those left stands by their new places, and in that order.
-    std::erase_if(m_shown, [&keptAs](Shown& entry) {
-        entry.balloon = keptAs[entry.balloon];
+    eraseShown([&keptAs](Shown& entry) {
+        entry.balloon = static_cast<std::uint32_t>(keptAs[entry.balloon]);
         return entry.balloon == kUnranked;
     });
     for (std::size_t rank = 0; rank < m_shown.size(); ++rank)
@@ -1555,6 +1575,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // The balloons shown come in the order of the last layout, where they stood then, and those new after them.
     std::vector<Shown>& shown = m_shown;
     const std::span<Shown> shownBefore = shown;
+    Arrangement& now = m_now;
     m_newcomers.clear();
     bool anyGone = false;
     SteadyByMark steadyByMark{};
@@ -1603,44 +1624,57 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             if (was) was->gone = anyGone = true;
             continue;
         }
-        const Shown entry{index, balloon.box, balloon.figureBox, balloon.key, settled.measured};
+        const Shown entry{static_cast<std::uint32_t>(index), settled.measured};
         if (was) {
             *was = entry;
+            now.boxes[rank] = balloon.box;
+            now.owners[rank] = balloon.figureBox;
+            now.keys[rank] = balloon.key;
         } else {
             m_newcomers.push_back(entry);
         }
     }
-    if (anyGone) std::erase_if(shown, [](const Shown& entry) { return entry.gone; });
-    shown.insert(shown.end(), m_newcomers.begin(), m_newcomers.end());
-    // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
-    // stand level, the one that came first. From one frame to the next few change places.
-    const auto before = [](const Shown& a, const Shown& b) {
-        return a.box.y < b.box.y || (!(b.box.y < a.box.y) && a.balloon < b.balloon);
-    };
-    for (auto next = shown.begin(); next != shown.end(); ++next) {
-        if (next == shown.begin() || !before(*next, next[-1])) continue;
-        const Shown each = *next;
-        auto place = next;
-        for (; place != shown.begin() && before(each, place[-1]); --place) *place = place[-1];
-        *place = each;
+    if (anyGone) eraseShown([](const Shown& entry) { return entry.gone; });
+    for (const Shown& entry : m_newcomers) {
+        const Balloon& balloon = balloons[entry.balloon];
+        shown.push_back(entry);
+        now.boxes.push_back(balloon.box);
+        now.owners.push_back(balloon.figureBox);
+        now.keys.push_back(balloon.key);
     }
-    Arrangement& now = m_now;
-    now.controls.clear();
-    now.windows.clear();
-    now.boxes.resize(shown.size());
-    now.owners.resize(shown.size());
-    now.keys.resize(shown.size());
-    m_changed.clear();
     const std::span<Rect> boxes = now.boxes, owners = now.owners;
     const std::span<const void*> keys = now.keys;
     const std::span<Shown> order = shown;
+    // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
+    // stand level, the one that came first. From one frame to the next few change places, and those that do take
+    // their boxes and keys along.
+    const auto before = [&](Rect box, std::uint32_t balloon, std::size_t rank) {
+        return box.y < boxes[rank].y || (!(boxes[rank].y < box.y) && balloon < order[rank].balloon);
+    };
+    for (std::size_t next = 1; next < order.size(); ++next) {
+        if (!before(boxes[next], order[next].balloon, next - 1)) continue;
+        const Shown each = order[next];
+        const Rect box = boxes[next], owner = owners[next];
+        const void* const key = keys[next];
+        std::size_t place = next;
+        for (; place > 0 && before(box, each.balloon, place - 1); --place) {
+            order[place] = order[place - 1];
+            boxes[place] = boxes[place - 1];
+            owners[place] = owners[place - 1];
+            keys[place] = keys[place - 1];
+        }
+        order[place] = each;
+        boxes[place] = box;
+        owners[place] = owner;
+        keys[place] = key;
+    }
+    now.controls.clear();
+    now.windows.clear();
+    m_changed.clear();
     bool reranked = false;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         Shown& entry = order[rank];
         reranked |= std::exchange(settledOf[entry.balloon].rank, static_cast<std::uint32_t>(rank)) != rank;
-        boxes[rank] = entry.box;
-        owners[rank] = entry.figureBox;
-        keys[rank] = entry.key;
         if (std::exchange(entry.measured, false)) m_changed.push_back(rank);
     }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
@@ -1655,7 +1689,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     m_lastBefore = !nearly;
     if (!nearly) {
         m_moves = m_search(now.boxes, now.keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
-        std::swap(m_last, now);
+        m_last = now;
     }
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which
@@ -1690,10 +1724,18 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         glance(balloon, glanceOf[index]);
         if (!knownAtAGlance(glanceOf[index])) visitNext(index);
     };
-    if (visitAll || !nearly || reranked) {
+    if (visitAll) {
         for (std::size_t index = 0; index < balloons.size(); ++index) settle(index);
     } else {
         for (const std::size_t index : visiting) settle(index);
+        // Each layout leaves every balloon at the move at its rank, and one that it did not look at and that is not
+        // shown stays where it was: of the others, only those whose move at their rank now differs need setting.
+        if (!nearly || reranked) {
+            for (std::size_t rank = 0; rank < order.size(); ++rank) {
+                const std::uint32_t index = order[rank].balloon;
+                if (!(settledOf[index].move == moves[rank])) settle(index);
+            }
+        }
     }
     // A balloon passed over in the next layout stands as seen, and was not measured anew; one that the next cannot
     // know at a glance is looked at there.

@@ -281,13 +281,11 @@ private:
         Weak<Node> picture;
     };
     static constexpr std::uint32_t kUnranked = static_cast<std::uint32_t>(-1);
-    // A balloon shown in a layout, by its place in the list, and its box. Kept from one layout to the next: a balloon
-    // that was shown in the last and whose boxes were not measured anew is shown so again.
+    // A balloon shown in a layout, by its place in the list; its boxes and key stand at the same place in the
+    // arrangement. Kept from one layout to the next: a balloon that was shown in the last and whose boxes were not
+    // measured anew is shown so again. Small, so that putting a crowd's in order reads few lines of memory.
     struct Shown {
-        std::size_t balloon;
-        Rect box;
-        Rect figureBox = {};
-        const void* key = nullptr;
+        std::uint32_t balloon;
         bool measured = false;  // in this layout, so that its boxes may differ from the last
         bool gone = false;      // no longer shown
     };
@@ -363,6 +361,9 @@ private:
     // Takes those that `gone` picks from the list, and what was settled and shown for them; whether there were any.
     template <class Gone>
     bool eraseBalloons(Gone gone);
+    // Takes the shown entries that `gone` picks, with their boxes and keys in the arrangement, keeping the order.
+    template <class Gone>
+    void eraseShown(Gone gone);
     // Notes that the next layout must look at the balloon, as something of it changed that it knows of.
     void visitNext(std::size_t balloon) { m_toVisit.push_back(static_cast<std::uint32_t>(balloon)); }
     // After balloons have gone from the list.
@@ -413,6 +414,9 @@ private:
 
     std::vector<Balloon> m_balloons;  // in the order they came, which settles ties in the layout
     Index m_index;                    // of each balloon in that list, by its key
+    // What the last search worked out its moves from, and what this layout works them out from: the boxes and keys
+    // of the balloons shown, in the order of m_shown, kept from one layout to the next and written only where a
+    // balloon was measured anew, came, went or changed places.
     Arrangement m_last, m_now;
     bool m_lastBefore = false;                // m_last is the arrangement of the layout before
     std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
