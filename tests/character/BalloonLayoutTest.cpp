@@ -456,6 +456,70 @@ TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
     }
 }
 
+// A balloon starts a little way off from one boxed in, and the boxes that hem that one in along one axis hem this
+// one in too; but along the other it has room that the first could not reach: between a control and a neighbour, or
+// beside a neighbour that came down. It must take that room rather than the other's proof.
+TEST(BalloonLayout, ABalloonBesideOneBoxedInTakesTheRoomLeftItAlongTheOtherAxis) {
+    constexpr Size kSize{20, 20};
+    const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
+    const struct {
+        const char* what;
+        Rect control;
+        std::vector<Rect> boxes;  // neighbours, the one boxed in, and last the one beside it
+        Point move;               // of the last
+    } cases[] = {
+        {"down, under a neighbour above the control",
+         {211, 156, 45, 18},
+         {at(230, 190), at(224, 206), at(220, 202), at(216, 190), at(204, 196)},
+         {0, -17}},
+        {"across, beside a neighbour that came down",
+         {202, 215, 21, 43},
+         {at(206, 212), at(206, 202), at(208, 202), at(204, 192)},
+         {-21, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<const void*> keys;
+        for (std::uintptr_t key = 1; key <= c.boxes.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+        const std::vector<Rect> controls{c.control};
+        BalloonLayout::Moves layout;
+        const std::vector<Point> moves = layout(c.boxes, keys, kWindow, controls);
+        const std::vector<Point> expected = pairwise::movesFor(c.boxes, kWindow, controls, {}, {});
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << index;
+        }
+        // The one boxed in goes out of sight; the one beside it takes its room.
+        EXPECT_LT(moves[moves.size() - 2].y, -100);
+        EXPECT_EQ(moves.back(), c.move);
+    }
+}
+
+// Two balloons stand on one spot, out of sight: the front one is known boxed in along one axis only, its places along
+// the other each hidden by some neighbour. Then the front one steps a little, and a far neighbour is set down
+// elsewhere, so that its edge offers the one that stayed a place up. That one must find it.
+TEST(BalloonLayout, ABalloonOnTheSpotOfOneBoxedInSeesTheRoomThatAFarNeighbourOpens) {
+    constexpr Size kSize{20, 20};
+    const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
+    const std::vector<Rect> controls{{230, 212, 31, 10}};
+    // two far neighbours, one beside the spot, and the two on it; in two frames
+    const std::vector<Rect> frames[] = {{at(288, 216), at(288, 214), at(198, 178), at(212, 198), at(212, 198)},
+                                        {at(290, 220), at(288, 210), at(198, 178), at(214, 196), at(212, 198)}};
+    std::vector<const void*> keys;
+    for (std::uintptr_t key = 1; key <= frames[0].size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+    BalloonLayout::Moves layout;
+    std::vector<Point> moves;
+    for (const std::vector<Rect>& boxes : frames) {
+        moves = layout(boxes, keys, kWindow, controls);
+        const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, controls, {}, {});
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << index;
+        }
+    }
+    EXPECT_EQ(moves.back(), (Point{0, 22}));
+}
+
 // A layout that meets more balloons than a record can tell apart keeps track of none past them: those are laid out
 // afresh. So many come that a record naming them short would name the first ones, which stand still below the window,
 // while the boxed-in balloon's neighbour steps away and back.
