@@ -841,6 +841,32 @@ TEST_F(LaidOutBalloons, ABalloonHungOverAnotherFigureGoesWithThatOne) {
     }
 }
 
+// Two balloons hang over one figure, of which only one can be told of its changes; then another balloon is forgotten,
+// and the figure is hidden in the same frame. Both go out of sight with it.
+TEST_F(LaidOutBalloons, TwoBalloonsOverOneFigureGoWithItAfterAnotherIsForgotten) {
+    const Ref<Node> piece = addPiece();
+    const Ref<Node> second = makeRef<Node>();
+    const Ref<Node> secondBubble = makeRef<Node>();
+    map->addChild(secondBubble);
+    secondBubble->setContentSize({30, 20});
+    secondBubble->setAnchorPoint(kAnchorBottom);
+    layout.forget(owner);
+    for (const auto& [who, part] :
+         {std::pair{owner.get(), bubble.get()}, std::pair{second.get(), secondBubble.get()}}) {
+        layout.place(who, part, kPieceHome);
+        layout.hangOver(who, piece);
+    }
+    layout.arrange();
+    ASSERT_TRUE(bubble->worldBox().intersects(kWindow));
+    ASSERT_TRUE(secondBubble->worldBox().intersects(kWindow));
+    layout.forget(hiddenOwner);
+    piece->setVisible(false);
+    layout.arrange();
+    EXPECT_LE(bubble->worldBox().top(), 0);
+    EXPECT_LE(secondBubble->worldBox().top(), 0);
+    layout.forget(second);
+}
+
 // A crowd of balloons on a zoomed-out map over many frames, in which some people walk, some past the window's top edge
 // with their balloons above it, and some balloons go and others come: each frame every balloon stands where the plain
 // search over them all, from the front to the back and in the order they came where they stand level, puts it. What
