@@ -429,19 +429,29 @@ private:
         }
     }
 
+    // Calls `visit` with the ends of each stretch from `low` to `high` that no slide covers, of slides sorted by their
+    // first, until it says it has found what it looked for; whether it did.
+    template <class Visit>
+    static bool forEachOpenStretch(std::span<const Slides> slides, float low, float high, Visit visit) {
+        float from = low;  // covered before here
+        for (const Slides& each : slides) {
+            if (each.last < from) continue;
+            if (each.first > from && visit(from, std::min(each.first, high))) return true;
+            from = each.last;
+            if (from >= high) return false;
+        }
+        return visit(from, high);
+    }
+
     // The stretches from `low` to `high` that no slide covers, with their ends.
     static void openStretches(std::span<Slides> slides, float low, float high,
                               std::vector<std::pair<float, float>>& open) {
         sortByFirst(slides);
         open.clear();
-        float from = low;  // covered before here
-        for (const Slides& each : slides) {
-            if (each.last < from) continue;
-            if (each.first > from) open.emplace_back(from, std::min(each.first, high));
-            from = each.last;
-            if (from >= high) return;
-        }
-        open.emplace_back(from, high);
+        forEachOpenStretch(slides, low, high, [&open](float from, float to) {
+            open.emplace_back(from, to);
+            return false;
+        });
     }
 
     // Of slides sorted by their first, as few as cover every slide from `low` to `high`, where they do: the fewer
@@ -477,15 +487,7 @@ private:
         }
         const std::span<Slides> sorted(noted.data(), count);
         sortByFirst(sorted);
-        // As openStretches finds no stretch open.
-        float from = low - reach;
-        for (const Slides& each : sorted) {
-            if (each.last < from) continue;
-            if (each.first > from) return false;
-            from = each.last;
-            if (from >= low + reach) return true;
-        }
-        return false;
+        return !forEachOpenStretch(sorted, low - reach, low + reach, [](float, float) { return true; });
     }
 
     template <bool Vertical>
