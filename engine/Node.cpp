@@ -437,13 +437,18 @@ void Node::handOverPassed(Renderer& target, std::size_t index) const {
     if (PreparedQuad* quad = m_aside->passedQuads[index]) target.drawKept(*quad);
 }
 
-void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing) {
+// Most of the children visited are figures that move or do not draw as a sprite does, so the rest of the visit of a
+// still one is apart, and this one costs the walk a few instructions besides the child's own visit.
+inline void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing) {
     Node& child = *shown.node;
     const std::uint32_t changes = child.m_changes;
-    // A figure that moves, or one that does not draw as a sprite does, is visited as it is.
     const bool still = changes == shown.changes;
     shown.changes = changes;
     if (!passing || child.m_drawsOtherwise || !still) return child.visit();
+    visitStill(target, child, index);
+}
+
+void Node::visitStill(Renderer& target, Node& child, std::size_t index) {
     const Renderer::Handed before = target.handed();
     const std::uint64_t tellings = s_tellings;
     target.noteSpriteDrawing(nullptr);
@@ -457,13 +462,47 @@ void Node::visitShown(Renderer& target, Shown& shown, std::size_t index, bool pa
                           after.kept - before.kept <= 1 && child.m_shownKnown && child.m_shown.empty();
     if (!asSprite) child.m_drawsOtherwise = true;
     // Nor is a child passed over after a change made while it was drawn, which it may make anew in each drawing.
-    if (!asSprite || s_tellings != tellings || child.m_placedUnder != m_placing.stamp ||
-        target.setting() != Renderer::Setting{m_passedMatrix, m_passedScissor})
+    if (!asSprite || s_tellings != tellings || child.m_placedUnder != m_placing.stamp || !passedDrawnHere(target))
         return;
     if (m_passedRasterised) m_aside->passedQuads[index] = after.kept != before.kept ? target.lastKept() : nullptr;
     notePassed(index, true);
     child.m_passedOver = true;
     child.m_passedAt = static_cast<std::uint16_t>(std::min<std::size_t>(index, kPassedAtMost));
+}
+
+bool Node::passedDrawnHere(const Renderer& target) const {
+    return target.setting() == Renderer::Setting{m_passedMatrix, m_passedScissor};
+}
+
+std::optional<std::size_t> Node::visitShownUpTo(Renderer& target, std::size_t from, std::size_t end, bool passing) {
+    // Held here, where they stay while the list holds, rather than read again for each of a crowd's hundreds: the
+    // entries, and the bits of those passed over where the node keeps them.
+    Shown* const shown = m_shown.data();
+    const std::uint64_t* const passedBits = passing && keepsPassedBits() ? m_aside->passedBits.data() : nullptr;
+    const auto isPassed = [shown, passedBits](std::size_t index) {
+        return passedBits ? (passedBits[index / kBitsInWord] >> (index % kBitsInWord) & 1) != 0
+                          : shown[index].passedOver != 0;
+    };
+    std::size_t next = from;
+    while (next < end) {
+        if (passing && isPassed(next) && passedDrawnHere(target)) {
+            // The run of those passed over, mostly one or two between the figures that a crowd's map shows, or
+            // many; a pass that does not rasterise hands nothing over for them.
+            std::size_t notPassed = next + 1;
+            if (notPassed < end && isPassed(notPassed)) notPassed = firstNotPassed(notPassed + 1, end);
+            if (m_passedRasterised) {
+                for (; next < notPassed; ++next) handOverPassed(target, next);
+            }
+            next = notPassed;
+            continue;
+        }
+        Shown& each = shown[next];
+        const std::size_t at = each.at;
+        visitShown(target, each, next, passing);
+        if (!m_shownKnown) return at + 1;
+        ++next;
+    }
+    return std::nullopt;
 }
 
 void Node::visit() {
@@ -500,47 +539,10 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
     }
     if (!m_shownKnown) noteShown();
     const bool passing = passesOver(target);
-    // Whether the children passed over may be handed over as they were: they were drawn under the placing and scissor
-    // now current, which a child drawn before them could have left otherwise.
-    const auto handsOver = [&] {
-        return passing && target.setting() == Renderer::Setting{m_passedMatrix, m_passedScissor};
-    };
     // Should drawing change what this node shows, the rest is drawn as it stands then, from where the drawing was.
     // While it does not, the list stays as it is.
-    Shown* const shown = m_shown.data();
-    const std::size_t count = m_shown.size();
-    std::size_t next = 0, resumeAt = 0;
-    // The bits of those passed over where the node keeps them, which stay where they are while the list does.
-    const std::uint64_t* const passedBits = passing && keepsPassedBits() ? m_aside->passedBits.data() : nullptr;
-    const auto isPassed = [&](std::size_t index) {
-        return passedBits ? (passedBits[index / kBitsInWord] >> (index % kBitsInWord) & 1) != 0
-                          : shown[index].passedOver != 0;
-    };
-    // The children from `next` up to `end`: false when drawing one changed what this node shows, the rest then to be
-    // drawn from `resumeAt`.
-    const auto drawUpTo = [&](std::size_t end) {
-        while (next < end) {
-            if (passing && isPassed(next) && handsOver()) {
-                // The run of those passed over, mostly one or two between the figures that a crowd's map shows, or
-                // many; a pass that does not rasterise hands nothing over for them.
-                std::size_t notPassed = next + 1;
-                if (notPassed < end && isPassed(notPassed)) notPassed = firstNotPassed(notPassed + 1, end);
-                if (m_passedRasterised) {
-                    for (; next < notPassed; ++next) handOverPassed(target, next);
-                }
-                next = notPassed;
-                continue;
-            }
-            Shown& each = shown[next];
-            resumeAt = each.at + 1;
-            visitShown(target, each, next, passing);
-            if (!m_shownKnown) return false;
-            ++next;
-        }
-        return true;
-    };
-    if (!drawUpTo(m_shownBehind)) {
-        visitChildrenFrom(resumeAt, false);
+    if (const std::optional<std::size_t> resumeAt = visitShownUpTo(target, 0, m_shownBehind, passing)) {
+        visitChildrenFrom(*resumeAt, false);
         return restore();
     }
     target.announce(*this);
@@ -549,7 +551,8 @@ void Node::visitWhole(Renderer& target, const Placing& outer) {
         visitChildrenFrom(firstInFront(), true);
         return restore();
     }
-    if (!drawUpTo(count)) visitChildrenFrom(resumeAt, true);
+    if (const std::optional<std::size_t> resumeAt = visitShownUpTo(target, m_shownBehind, m_shown.size(), passing))
+        visitChildrenFrom(*resumeAt, true);
     restore();
 }
 

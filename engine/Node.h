@@ -354,6 +354,15 @@ private:
     // The visit of a shown child, at `index` among them, that the walk does not pass over; from then on the walk
     // passes over it when it drew alone and as a still sprite does.
     void visitShown(Renderer& target, Shown& shown, std::size_t index, bool passing);
+    // That visit of a child that stood still since the last and drew as a sprite does then, which may be passed over.
+    void visitStill(Renderer& target, Node& child, std::size_t index);
+    // The shown children from `from` up to `end`, those passed over handed over as they were. None when all were
+    // drawn; else drawing one changed what this node shows, and the rest is to be drawn from the child at the place
+    // given.
+    std::optional<std::size_t> visitShownUpTo(Renderer& target, std::size_t from, std::size_t end, bool passing);
+    // Whether the children passed over were drawn under the placing and scissor now current, which a child drawn
+    // before them could have left otherwise: only then may they be handed over as they were.
+    bool passedDrawnHere(const Renderer& target) const;
     // Hands the renderer again what a child passed over handed it.
     void handOverPassed(Renderer& target, std::size_t index) const;
     std::size_t firstInFront() const;  // the first child of z 0 or more, or the end
