@@ -223,19 +223,25 @@ bool AStar::mayReach(std::span<const TilePos> opened) const {
     if (!isPassable(m_goal)) return false;
 
     // A walkable tile stands for its region; any other tile for itself, numbered after every region there can be.
+    const int firstTileKey = static_cast<int>(m_grid->size());
     const auto keyOf = [&](int index) {
-        return (*m_grid)[index].walkable ? (*m_regions)[index] : static_cast<int>(m_grid->size()) + index;
+        return (*m_grid)[index].walkable ? (*m_regions)[index] : firstTileKey + index;
     };
     static Joins joins;
-    // Within a region every step is taken already: only the unwalkable tiles that may be entered or left add ways.
+    // Within a region every step is taken already: only the unwalkable tiles that may be entered or left add ways. The
+    // tile's steps tell which of its neighbours are walkable, so that of those only the region is read, and of the
+    // others only whether they are opened.
     const auto addWaysOf = [&](TilePos tile) {
         const int index = indexOf(tile);
         if ((*m_grid)[index].walkable) return;
-        int root = joins.find(keyOf(index));
+        int root = joins.find(firstTileKey + index);
         const auto& moves = kIndexSteps[tile.isOddRow() ? 1 : 0];
-        for (unsigned allowed = (*m_steps)[index].allowed; allowed != 0; allowed &= allowed - 1) {
-            const int next = index + moves[std::countr_zero(allowed)];
-            if ((*m_grid)[next].walkable || isOpened[next]) root = joins.joinRoot(root, keyOf(next));
+        const TileSteps steps = (*m_steps)[index];
+        for (unsigned ways = steps.walkable; ways != 0; ways &= ways - 1)
+            root = joins.joinRoot(root, (*m_regions)[index + moves[std::countr_zero(ways)]]);
+        for (unsigned ways = steps.allowed & ~steps.walkable; ways != 0; ways &= ways - 1) {
+            const int next = index + moves[std::countr_zero(ways)];
+            if (isOpened[next]) root = joins.joinRoot(root, firstTileKey + next);
         }
     };
     addWaysOf(m_start);
