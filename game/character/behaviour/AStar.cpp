@@ -29,16 +29,18 @@ public:
         m_madeBy[tile] = m_search;
         m_from[tile] = from;
     }
-    // Marks an enterable tile, and keeps `from` only where it was not reached before.
+    // Marks an enterable tile, and keeps `from` only where it was not reached before. Whether the tile is fresh goes
+    // either way as often, so it chooses where `from` is written rather than whether: a tile reached before leaves it
+    // in a place past the map's.
     void markIf(int tile, int from, bool fresh) {
         m_madeBy[tile] = m_search;
-        m_from[tile] ^= (m_from[tile] ^ from) & -static_cast<int>(fresh);
+        m_from[__builtin_unpredictable(fresh) ? tile : kTiles] = from;
     }
     int from(int tile) const { return m_from[tile]; }
 
 private:
     std::array<unsigned, kTiles> m_madeBy{};
-    std::array<int, kTiles> m_from{};
+    std::array<int, kTiles + 1> m_from{};
     unsigned m_search = 0;
 };
 
