@@ -456,6 +456,41 @@ TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomThatANeighbourLeaves) {
     }
 }
 
+// A balloon boxed in by five neighbours stands still while one of them, standing still too, comes after it in the
+// order for a frame, as the map may hand over two balloons level with each other: that one is not placed yet when the
+// balloon is laid out, which so has room on its side, and must take it rather than keep what boxed it in before.
+TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomOfANeighbourThatComesAfterIt) {
+    constexpr Size kSize{20, 20};
+    const auto at = [&](float x, float y) { return Rect{{x, y}, kSize}; };
+    // left, middle and right of its row, below and above it, and the balloon itself; it stands so for two frames, so
+    // that its neighbours stand as they stood in the second, and then the right one comes after it for one
+    const std::vector<Rect> boxed{at(276, 200), at(299, 200), at(322, 200), at(300, 174), at(300, 226), at(300, 200)};
+    std::vector<const void*> keys;
+    for (std::uintptr_t key = 1; key <= boxed.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+    const auto swapped = [](auto list) {
+        std::swap(list[2], list[5]);
+        return list;
+    };
+    BalloonLayout::Moves layout;
+    std::vector<Point> balloon;  // its move in each frame
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::vector<Rect> boxes = frame == 2 ? swapped(boxed) : boxed;
+        const std::vector<const void*> order = frame == 2 ? swapped(keys) : keys;
+        const std::vector<Point> moves = layout(boxes, order, kWindow);
+        const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, {}, {}, {});
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+        }
+        balloon.push_back(moves[frame == 2 ? 2 : 5]);
+    }
+    // Out of sight, then in sight, then out of sight again.
+    EXPECT_LT(balloon[0].y, -100);
+    EXPECT_EQ(balloon[1], balloon[0]);
+    EXPECT_GT(balloon[2].y, -100);
+    EXPECT_EQ(balloon[3], balloon[0]);
+}
+
 // A balloon starts a little way off from one boxed in, and the boxes that hem that one in along one axis hem this
 // one in too; but along the other it has room that the first could not reach: between a control and a neighbour, or
 // beside a neighbour that came down. It must take that room rather than the other's proof.

@@ -916,8 +916,10 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     ++m_layout;
     for (std::vector<float>& edges : m_fresh) edges.clear();
     std::vector<Point> moves(boxes.size());
-    // A balloon that moves aside goes under no window either.
-    thread_local Placed placed;
+    // A balloon that moves aside goes under no window either. Read through a reference, so that the steps below find
+    // it without asking for the thread's copy each time.
+    thread_local Placed placedInThread;
+    Placed& placed = placedInThread;
     placed.reset(window, controls, windows);
     const auto ownerShows = [&](std::size_t index) {
         return index < owners.size() && owners[index].intersects(window);
@@ -925,27 +927,29 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     const auto underWindow = [&](Rect box) {
         return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other, kMostlyCovered); });
     };
-    // Each key once: the memos are looked up before any is taken, as their list may grow meanwhile.
-    std::vector<int> slots(boxes.size(), -1);
-    for (std::size_t index = 0; index < keys.size() && index < boxes.size(); ++index)
-        slots[index] = slotOf(keys[index]);
-    std::vector<Memo*> memos(boxes.size());
-    std::vector<char> cameAsBefore(boxes.size());
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (slots[index] < 0) continue;
-        Memo* const memo = &m_memos[static_cast<std::size_t>(slots[index])];
-        memos[index] = memo;
-        cameAsBefore[index] = !memo->fresh && memo->box == boxes[index] && memo->ownerShows == ownerShows(index);
+    // Each key once, met as its balloon is laid out: the memos stay where they are, as their list grows no further in
+    // this layout than by a memo a box. A memo met later in it stands as it stood in none of those before.
+    if (m_memos.capacity() < m_memos.size() + boxes.size()) m_memos.reserve(2 * (m_memos.size() + boxes.size()));
+    const auto meetBalloon = [&](std::size_t index) {
+        Meeting now;
+        if (index >= keys.size()) return now;
+        now.slot = slotOf(keys[index]);
+        if (now.slot < 0) return now;
+        Memo* const memo = &m_memos[static_cast<std::size_t>(now.slot)];
+        const bool shows = ownerShows(index);
+        now.memo = memo;
+        now.cameAsBefore = !memo->fresh && memo->box == boxes[index] && memo->ownerShows == shows;
         memo->box = boxes[index];
-        memo->ownerShows = ownerShows(index);
+        memo->ownerShows = shows;
         memo->fresh = false;
         memo->stable = false;
-    }
+        return now;
+    };
     // Where its fate is settled: whether it stands as it stood, and what later ones meet of it.
-    const auto settle = [&](std::size_t index, std::optional<Rect> box) {
-        Memo* const memo = memos[index];
+    const auto settle = [&](const Meeting& met, std::optional<Rect> box) {
+        Memo* const memo = met.memo;
         if (!memo) return;
-        const bool stable = cameAsBefore[index] && memo->placed == box;
+        const bool stable = met.cameAsBefore && memo->placed == box;
         memo->placed = box;
         memo->stable = stable;
         if (stable || !box) return;
@@ -1044,81 +1048,99 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         }
         return true;
     };
+    // Whether the balloon, come as it came and boxed in along both axes there, still is: every box that showed it
+    // stands as it stood and is placed before it again, so that its start is hidden too.
+    const auto keptBoxedIn = [&](const Meeting& met, Rect start) {
+        const Memo* const memo = met.memo;
+        if (!memo || !met.cameAsBefore || !memo->proven || !memo->surelyNoRoom[0] || !memo->surelyNoRoom[1])
+            return false;
+        if (placed.anyEverywhere() || hidesEverywhere(start)) return false;
+        return std::ranges::all_of(memo->blockers.all(), [this](int slot) { return standsAsItStood(slot); });
+    };
     m_boxedIn.fill({});
     // Those that the edge cuts come in last: they make room for themselves among those that were there.
+    m_cut.clear();
     // What a balloon that searched for no room keeps of its last search: nothing.
-    const auto settleUnsought = [&](std::size_t index) {
-        if (memos[index]) memos[index]->proven = false;
-        settle(index, std::nullopt);
+    const auto settleUnsought = [&](const Meeting& met) {
+        if (met.memo) met.memo->proven = false;
+        settle(met, std::nullopt);
     };
-    for (const bool cut : {false, true}) {
-        for (std::size_t index = 0; index < boxes.size(); ++index) {
-            const Rect box = boxes[index];
-            if (!(box.intersects(window) || ownerShows(index))) {
-                if (!cut) settleUnsought(index);
-                continue;
-            }
-            if (underWindow(box)) {
-                if (!cut) {
-                    moves[index] = outOfSight(box, window);
-                    settleUnsought(index);
+    const auto layOut = [&](std::size_t index, const Meeting& met, Point by, bool cut) {
+        const Rect box = boxes[index];
+        Memo* const memo = met.memo;
+        const Rect start = moved(box, by);
+        // One that starts where another was found boxed in, or that is still boxed in as it was, is hidden there.
+        const Memo* const boxedIn = placed.anyEverywhere() ? nullptr : boxedInAt(start);
+        const bool boxedInStill = !boxedIn && keptBoxedIn(met, start);
+        if (boxedIn || boxedInStill || startHidden(memo, start)) {
+            std::optional<Point> more;
+            if (boxedIn) {
+                if (memo) shareProof(*memo, *boxedIn);
+            } else if (boxedInStill) {
+                // It keeps its proof, and what its record holds.
+            } else if (memo && met.cameAsBefore && memo->proven && holds(*memo, start)) {
+                more = memo->aside;
+            } else if (const Memo* const near = placed.anyEverywhere() ? nullptr : boxedInNear(start);
+                       near && boxedInAlike(start, *near)) {
+                if (memo) shareProof(*memo, *near);
+            } else {
+                if (memo) placed.record(&memo->blockers);
+                more = placed.aside(start, noRoomAlong(memo, start));
+                const bool proven = placed.proven();
+                placed.record(nullptr);
+                if (memo) {
+                    memo->proven = proven;
+                    memo->aside = more;
+                    memo->provider = more ? placed.provider() : -1;
+                    memo->surelyNoRoom = placed.surelyNoRoom();
+                    for (const bool vertical : {false, true})
+                        memo->boxedBy[vertical] =
+                            memo->surelyNoRoom[vertical] ? placed.keptProofOf(vertical) : Boxers{};
                 }
-                continue;
             }
-            Point by = intoWindow(box, window);
-            if ((by != Point{}) != cut) continue;
-            Memo* const memo = memos[index];
-            const Rect start = moved(box, by);
-            if (startHidden(memo, start)) {
-                std::optional<Point> more;
-                const Memo* const boxedIn = placed.anyEverywhere() ? nullptr : boxedInAt(start);
-                if (boxedIn) {
-                    if (memo) shareProof(*memo, *boxedIn);
-                } else if (memo && cameAsBefore[index] && memo->proven && holds(*memo, start)) {
-                    more = memo->aside;
-                } else if (const Memo* const near = placed.anyEverywhere() ? nullptr : boxedInNear(start);
-                           near && boxedInAlike(start, *near)) {
-                    if (memo) shareProof(*memo, *near);
-                } else {
-                    if (memo) placed.record(&memo->blockers);
-                    more = placed.aside(start, noRoomAlong(memo, start));
-                    const bool proven = placed.proven();
-                    placed.record(nullptr);
-                    if (memo) {
-                        memo->proven = proven;
-                        memo->aside = more;
-                        memo->provider = more ? placed.provider() : -1;
-                        memo->surelyNoRoom = placed.surelyNoRoom();
-                        for (const bool vertical : {false, true})
-                            memo->boxedBy[vertical] =
-                                memo->surelyNoRoom[vertical] ? placed.keptProofOf(vertical) : Boxers{};
-                    }
-                }
-                if (!boxedIn && !more && memo && memo->surelyNoRoom[0] && memo->surelyNoRoom[1])
-                    noteBoxedIn(start, *memo);
-                if (more) {
-                    by = by + *more;
-                } else if (cut && !placed.hidAnyBy(box)) {
-                    by = {};
-                } else {
-                    if (!hidesEverywhere(box)) moves[index] = outOfSight(box, window);
-                    settle(index, std::nullopt);
-                    continue;
-                }
-            } else if (memo) {
-                memo->proven = false;
+            if (!boxedIn && !more && memo && memo->surelyNoRoom[0] && memo->surelyNoRoom[1]) noteBoxedIn(start, *memo);
+            if (more) {
+                by = by + *more;
+            } else if (cut && !placed.hidAnyBy(box)) {
+                by = {};
+            } else {
+                if (!hidesEverywhere(box)) moves[index] = outOfSight(box, window);
+                settle(met, std::nullopt);
+                return;
             }
-            moves[index] = by;
-            // What later ones meet of it reaches the gap past what it draws.
-            const Rect taken = grown(moved(box, by), kGap);
-            const int placedAs = placed.add(taken, kMostHidden, memo ? slots[index] : Placed::kUnknown);
-            if (memo) {
-                memo->placedIn = m_layout;
-                memo->placedAs = placedAs;
-            }
-            settle(index, taken);
+        } else if (memo) {
+            memo->proven = false;
         }
+        moves[index] = by;
+        // What later ones meet of it reaches the gap past what it draws.
+        const Rect taken = grown(moved(box, by), kGap);
+        const int placedAs = placed.add(taken, kMostHidden, memo ? met.slot : Placed::kUnknown);
+        if (memo) {
+            memo->placedIn = m_layout;
+            memo->placedAs = placedAs;
+        }
+        settle(met, taken);
+    };
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const Meeting met = meetBalloon(index);
+        const Rect box = boxes[index];
+        if (!(box.intersects(window) || ownerShows(index))) {
+            settleUnsought(met);
+            continue;
+        }
+        if (underWindow(box)) {
+            moves[index] = outOfSight(box, window);
+            settleUnsought(met);
+            continue;
+        }
+        const Point by = intoWindow(box, window);
+        if (by != Point{}) {
+            m_cut.push_back({index, met, by});
+            continue;
+        }
+        layOut(index, met, by, false);
     }
+    for (const Cut& each : m_cut) layOut(each.index, each.met, each.by, true);
     forgetUnmet();
     return moves;
 }

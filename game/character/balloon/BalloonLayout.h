@@ -157,6 +157,20 @@ public:
         // The edges of the boxes placed in this layout that were not placed so in the last, in the order of the four
         // edges of a move aside: tops, rights, lefts and bottoms.
         std::array<std::vector<float>, 4> m_fresh;
+        // A balloon as a layout meets it: its memo and slot, none where it has none, and whether it came as it came
+        // in the last layout.
+        struct Meeting {
+            Memo* memo = nullptr;
+            int slot = -1;
+            bool cameAsBefore = false;
+        };
+        // One whose box the window's edge cuts, laid out after the others, brought in by `by`.
+        struct Cut {
+            std::size_t index;
+            Meeting met;
+            Point by;
+        };
+        std::vector<Cut> m_cut;
         Blockers m_hiders;          // of the places that the new edges offer a balloon
         std::vector<int> m_boxers;  // the indices among the boxes placed of those that boxed a balloon in
         // The last few balloons of this layout found boxed in along both axes, by where their search started, for
