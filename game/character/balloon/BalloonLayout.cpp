@@ -928,8 +928,9 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         return std::ranges::any_of(windows, [box](Rect other) { return hides(box, other, kMostlyCovered); });
     };
     // Each key once, met as its balloon is laid out: the memos stay where they are, as their list grows no further in
-    // this layout than by a memo a box. A memo met later in it stands as it stood in none of those before.
-    if (m_memos.capacity() < m_memos.size() + boxes.size()) m_memos.reserve(2 * (m_memos.size() + boxes.size()));
+    // this layout than by a memo a key. A memo met later in it stands as it stood in none of those before.
+    if (const std::size_t most = m_memos.size() + std::min(keys.size(), boxes.size()); m_memos.capacity() < most)
+        m_memos.reserve(2 * most);
     const auto meetBalloon = [&](std::size_t index) {
         Meeting now;
         if (index >= keys.size()) return now;
