@@ -888,6 +888,26 @@ Rect drawnInOwnSpace(const Node& part, const Sprite* picture) {
 
 Rect drawnInOwnSpace(const Node& part) { return drawnInOwnSpace(part, asKind<Sprite>(part)); }
 
+// Marks, one bit a place in a list, for a few places of a long one.
+using Marks = std::vector<std::uint64_t>;
+constexpr std::size_t kMarksInWord = std::numeric_limits<std::uint64_t>::digits;
+
+void unmarkAll(Marks& marks, std::size_t places) { marks.assign((places + kMarksInWord - 1) / kMarksInWord, 0); }
+
+void mark(Marks& marks, std::size_t place) { marks[place / kMarksInWord] |= std::uint64_t{1} << place % kMarksInWord; }
+
+// The first place marked from `from` on; one past the last that can be marked where there is none.
+std::size_t firstMarkFrom(const Marks& marks, std::size_t from) {
+    std::size_t word = from / kMarksInWord;
+    if (word >= marks.size()) return marks.size() * kMarksInWord;
+    std::uint64_t bits = marks[word] & (~std::uint64_t{0} << from % kMarksInWord);
+    while (bits == 0) {
+        if (++word == marks.size()) return marks.size() * kMarksInWord;
+        bits = marks[word];
+    }
+    return word * kMarksInWord + static_cast<std::size_t>(std::countr_zero(bits));
+}
+
 bool nearlyEqual(std::span<const Rect> these, std::span<const Rect> those) {
     const auto near = [](Rect a, Rect b) {
         return std::abs(a.x - b.x) <= kRounding && std::abs(a.y - b.y) <= kRounding &&
@@ -1602,6 +1622,7 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     const std::span<Shown> shownBefore = shown;
     Arrangement& now = m_now;
     m_newcomers.clear();
+    unmarkAll(m_unsure, shownBefore.size());
     bool anyGone = false;
     SteadyByMark steadyByMark{};
     steadyByMark[0] = Steady::Yes;  // no parent
@@ -1650,8 +1671,10 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
             continue;
         }
         const Shown entry{static_cast<std::uint32_t>(index), settled.measured};
+        m_mayBeUnordered |= std::isnan(balloon.box.y);
         if (was) {
             *was = entry;
+            mark(m_unsure, rank);
             now.boxes[rank] = balloon.box;
             now.owners[rank] = balloon.figureBox;
             now.keys[rank] = balloon.key;
@@ -1660,48 +1683,18 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         }
     }
     if (anyGone) eraseShown([](const Shown& entry) { return entry.gone; });
+    if (!anyGone) m_unsure.resize((shown.size() + m_newcomers.size() + kMarksInWord - 1) / kMarksInWord);
     for (const Shown& entry : m_newcomers) {
         const Balloon& balloon = balloons[entry.balloon];
-        shown.push_back(entry);
+        if (!anyGone) mark(m_unsure, shown.size());
+        shown.push_back({entry.balloon, true});
         now.boxes.push_back(balloon.box);
         now.owners.push_back(balloon.figureBox);
         now.keys.push_back(balloon.key);
     }
-    const std::span<Rect> boxes = now.boxes, owners = now.owners;
-    const std::span<const void*> keys = now.keys;
-    const std::span<Shown> order = shown;
-    // The front of the room is the lower part of the screen, and its balloons keep their places first; where they
-    // stand level, the one that came first. From one frame to the next few change places, and those that do take
-    // their boxes and keys along.
-    const auto before = [&](Rect box, std::uint32_t balloon, std::size_t rank) {
-        return box.y < boxes[rank].y || (!(boxes[rank].y < box.y) && balloon < order[rank].balloon);
-    };
-    for (std::size_t next = 1; next < order.size(); ++next) {
-        if (!before(boxes[next], order[next].balloon, next - 1)) continue;
-        const Shown each = order[next];
-        const Rect box = boxes[next], owner = owners[next];
-        const void* const key = keys[next];
-        std::size_t place = next;
-        for (; place > 0 && before(box, each.balloon, place - 1); --place) {
-            order[place] = order[place - 1];
-            boxes[place] = boxes[place - 1];
-            owners[place] = owners[place - 1];
-            keys[place] = keys[place - 1];
-        }
-        order[place] = each;
-        boxes[place] = box;
-        owners[place] = owner;
-        keys[place] = key;
-    }
+    const bool reranked = putInOrder(anyGone);
     now.controls.clear();
     now.windows.clear();
-    m_changed.clear();
-    bool reranked = false;
-    for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        Shown& entry = order[rank];
-        reranked |= std::exchange(settledOf[entry.balloon].rank, static_cast<std::uint32_t>(rank)) != rank;
-        if (std::exchange(entry.measured, false)) m_changed.push_back(rank);
-    }
     const auto withClearance = [](Rect box) { return grown(box, kClearance); };
     std::ranges::transform(controls, std::back_inserter(now.controls), withClearance);
     std::ranges::transform(windows, std::back_inserter(now.windows), withClearance);
@@ -1756,8 +1749,8 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         // Each layout leaves every balloon at the move at its rank, and one that it did not look at and that is not
         // shown stays where it was: of the others, only those whose move at their rank now differs need setting.
         if (!nearly || reranked) {
-            for (std::size_t rank = 0; rank < order.size(); ++rank) {
-                const std::uint32_t index = order[rank].balloon;
+            for (std::size_t rank = 0; rank < shown.size(); ++rank) {
+                const std::uint32_t index = shown[rank].balloon;
                 if (!(settledOf[index].move == moves[rank])) settle(index);
             }
         }
@@ -1769,6 +1762,69 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
         settledOf[index].measured = false;
         if (!knownAtAGlance(glanceOf[index])) visitNext(index);
     }
+}
+
+// The front of the room is the lower part of the screen, and its balloons keep their places first; where they stand
+// level, the one that came first. From one frame to the next few change places, and those that do take their boxes
+// and keys along.
+bool BalloonLayout::putInOrder(bool anyGone) {
+    const std::span<Shown> order = m_shown;
+    const std::span<Rect> boxes = m_now.boxes, owners = m_now.owners;
+    const std::span<const void*> keys = m_now.keys;
+    const auto before = [&](Rect box, std::uint32_t balloon, std::size_t rank) {
+        return box.y < boxes[rank].y || (!(boxes[rank].y < box.y) && balloon < order[rank].balloon);
+    };
+    // Moves the entry at `next` back past those before it that it comes before; where it then stands.
+    const auto insert = [&](std::size_t next) {
+        const Shown each = order[next];
+        const Rect box = boxes[next], owner = owners[next];
+        const void* const key = keys[next];
+        std::size_t place = next;
+        for (; place > 0 && before(box, each.balloon, place - 1); --place) {
+            order[place] = order[place - 1];
+            boxes[place] = boxes[place - 1];
+            owners[place] = owners[place - 1];
+            keys[place] = keys[place - 1];
+        }
+        order[place] = each;
+        boxes[place] = box;
+        owners[place] = owner;
+        keys[place] = key;
+        return place;
+    };
+    m_changed.clear();
+    bool reranked = false;
+    const auto rerank = [&](std::size_t rank) {
+        Shown& entry = order[rank];
+        reranked |= std::exchange(m_settled[entry.balloon].rank, static_cast<std::uint32_t>(rank)) != rank;
+        if (std::exchange(entry.measured, false)) m_changed.push_back(rank);
+    };
+    // Where balloons went, the places of those measured anew are no longer known; where a top is no number, the
+    // entries before and after it need not stand in order.
+    if (anyGone || m_mayBeUnordered) {
+        for (std::size_t next = 1; next < order.size(); ++next) {
+            if (before(boxes[next], order[next].balloon, next - 1)) insert(next);
+        }
+        for (std::size_t rank = 0; rank < order.size(); ++rank) rerank(rank);
+        m_mayBeUnordered = std::ranges::any_of(boxes, [](Rect box) { return std::isnan(box.y); });
+        return reranked;
+    }
+    // The order is total, and the entries that were not measured anew stand in it among themselves as the last layout
+    // left them. So the sort of the whole order, going from the front, moves an entry only where one measured anew
+    // comes to it, or where one measured anew that is the last of those already in order moves on past it: only
+    // there need it look, and only the ranks that it moved change.
+    Marks& moved = m_moved;
+    unmarkAll(moved, order.size());
+    for (std::size_t next = firstMarkFrom(m_unsure, 0); next < order.size(); next = firstMarkFrom(m_unsure, next + 1)) {
+        for (;; ++next) {
+            const bool out = next > 0 && before(boxes[next], order[next].balloon, next - 1);
+            for (std::size_t rank = out ? insert(next) : next; rank <= next; ++rank) mark(moved, rank);
+            if (next + 1 == order.size() || !order[next].measured) break;
+        }
+    }
+    for (std::size_t rank = firstMarkFrom(moved, 0); rank < order.size(); rank = firstMarkFrom(moved, rank + 1))
+        rerank(rank);
+    return reranked;
 }
 
 bool BalloonLayout::NodeSeen::operator==(const NodeSeen& other) const {

@@ -382,6 +382,9 @@ private:
     void visitNext(std::size_t balloon) { m_toVisit.push_back(static_cast<std::uint32_t>(balloon)); }
     // After balloons have gone from the list.
     void reindex();
+    // Puts the balloons shown in their order from the front, and sets their ranks and the changed places; whether any
+    // rank changed. `anyGone` where entries were taken from the order in this layout.
+    bool putInOrder(bool anyGone);
     Balloon& balloonOf(Node* owner);
     Part& partOf(Node* owner, Node* part, Point home);
     // The transforms to the window of the nodes that the boxes are measured on, while none of them moves.
@@ -432,9 +435,12 @@ private:
     // of the balloons shown, in the order of m_shown, kept from one layout to the next and written only where a
     // balloon was measured anew, came, went or changed places.
     Arrangement m_last, m_now;
-    bool m_lastBefore = false;                // m_last is the arrangement of the layout before
-    std::vector<std::size_t> m_changed;       // where this arrangement may differ from that one
-    std::vector<Shown> m_shown, m_newcomers;  // in the order of the last layout
+    bool m_lastBefore = false;           // m_last is the arrangement of the layout before
+    std::vector<std::size_t> m_changed;  // where this arrangement may differ from that one
+    // Where the balloons measured anew stood in the order before it was sorted, and the ranks that the sort moved.
+    std::vector<std::uint64_t> m_unsure, m_moved;  // a bit a rank
+    bool m_mayBeUnordered = false;                 // some box in the order has a top that is no number
+    std::vector<Shown> m_shown, m_newcomers;       // in the order of the last layout
     // By their places in the list, the balloons that the next layout must look at, told of or not known at a glance;
     // there may be repeats. The others are known to stand as seen but where a node under them has changed, or all are
     // looked at anyway (see arrange).
