@@ -1133,6 +1133,29 @@ struct BubbleCrowd {
     }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); }
 
+    static Rect boxOf(const Balloon& b) {
+        const float scale = b.bubble->getScale();
+        return Rect{(b.home.x - kBubble.width / 2 * scale) * kZoom, b.home.y * kZoom, kBubble.width * scale * kZoom,
+                    kBubble.height * scale * kZoom};
+    }
+    // Whether every balloon stands where the plain search over the boxes worked out whole from the scene puts it.
+    testing::AssertionResult standAsWorkedOutWhole() const {
+        std::vector<const Balloon*> order;
+        std::vector<Rect> boxes;
+        for (const Balloon& b : crowd) order.push_back(&b);
+        std::ranges::stable_sort(order, {}, [&](const Balloon* b) { return boxOf(*b).y; });
+        for (const Balloon* b : order) boxes.push_back(boxOf(*b));
+        // As the layout hands them over: a balloon that hangs over no figure has an empty box for it.
+        const std::vector<Rect> owners(boxes.size());
+        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            testing::AssertionResult stands =
+                standsAsMoved(order[index]->bubble->worldBox(), boxes[index], moves[index], 0.01f);
+            if (!stands) return stands << " at " << index;
+        }
+        return testing::AssertionSuccess();
+    }
+
     Ref<Node> map = makeRef<Node>();
     BalloonLayout& layout = *BalloonLayout::getInstance();
     std::mt19937 chance;
@@ -1147,28 +1170,12 @@ TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
     BubbleCrowd still(kCount, 7, 65, 41);
     auto& [map, layout, chance, crowd] = still;
     using Balloon = BubbleCrowd::Balloon;
-    constexpr float kZoom = BubbleCrowd::kZoom, kStep = BubbleCrowd::kStep;
-    constexpr Size kBubble = BubbleCrowd::kBubble;
+    constexpr float kStep = BubbleCrowd::kStep;
     const auto pick = [&](int count) { return still.pick(count); };
     for (int frame = 0; frame < kFrames; ++frame) {
         layout.arrange();
         SCOPED_TRACE(frame);
-        std::vector<const Balloon*> order;
-        std::vector<Rect> boxes;
-        for (const Balloon& b : crowd) order.push_back(&b);
-        const auto boxOf = [](const Balloon& b) {
-            const float scale = b.bubble->getScale();
-            return Rect{(b.home.x - kBubble.width / 2 * scale) * kZoom, b.home.y * kZoom, kBubble.width * scale * kZoom,
-                        kBubble.height * scale * kZoom};
-        };
-        std::ranges::stable_sort(order, {}, [&](const Balloon* b) { return boxOf(*b).y; });
-        for (const Balloon* b : order) boxes.push_back(boxOf(*b));
-        // As the layout hands them over: a balloon that hangs over no figure has an empty box for it.
-        const std::vector<Rect> owners(boxes.size());
-        const std::vector<Point> moves = pairwise::movesFor(boxes, kWindow, {}, owners, {});
-        for (std::size_t index = 0; index < order.size(); ++index) {
-            ASSERT_TRUE(standsAsMoved(order[index]->bubble->worldBox(), boxes[index], moves[index], 0.01f)) << index;
-        }
+        ASSERT_TRUE(still.standAsWorkedOutWhole());
         Balloon& b = crowd[static_cast<std::size_t>(pick(kCount))];
         switch (pick(3)) {
             case 0: {
@@ -1179,6 +1186,25 @@ TEST(LaidOutCrowd, OneBalloonChangingInAStillCrowdMovesThemAsWorkedOutWhole) {
             }
             case 1: b.bubble->setScale(b.bubble->getScale() == 1 ? 1.5f : 1); break;
             default: break;
+        }
+    }
+}
+
+// In a crowd that stands still, a balloon or two a frame is forgotten, its bubble gone with it, and none of those
+// left changes: those that made room for one that went take the room that it leaves. Each frame every balloon stands
+// where the plain search over the boxes worked out whole puts it.
+TEST(LaidOutCrowd, BalloonsForgottenFromAStillCrowdLeaveTheOthersAsWorkedOutWhole) {
+    constexpr int kCount = 150, kFrames = 100;
+    BubbleCrowd still(kCount, 13, 65, 41);
+    for (int frame = 0; frame < kFrames && !still.crowd.empty(); ++frame) {
+        still.layout.arrange();
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(still.standAsWorkedOutWhole());
+        for (int count = still.pick(3); count > 0; --count) {
+            const auto gone = still.crowd.begin() + still.pick(static_cast<int>(still.crowd.size()));
+            still.layout.forget(gone->owner);
+            gone->bubble->removeFromParent();
+            still.crowd.erase(gone);
         }
     }
 }

@@ -1337,6 +1337,7 @@ void BalloonLayout::eraseShown(Gone gone) {
         }
         ++kept;
     }
+    m_shownCut |= kept != m_shown.size();
     m_shown.resize(kept);
     now.boxes.resize(kept);
     now.owners.resize(kept);
@@ -1555,6 +1556,15 @@ bool BalloonLayout::Arrangement::nearly(const Arrangement& other) const {
            nearlyEqual(controls, other.controls) && nearlyEqual(windows, other.windows);
 }
 
+void BalloonLayout::Arrangement::takeBut(const Arrangement& other, std::span<const std::size_t> changed) {
+    for (const std::size_t rank : changed) {
+        boxes[rank] = other.boxes[rank];
+        owners[rank] = other.owners[rank];
+    }
+    controls = other.controls;
+    windows = other.windows;
+}
+
 bool BalloonLayout::Arrangement::nearlyBut(const Arrangement& other, std::span<const std::size_t> changed) const {
     if (!nearlyEqual(controls, other.controls) || !nearlyEqual(windows, other.windows)) return false;
     return std::ranges::all_of(changed, [&](std::size_t rank) {
@@ -1703,11 +1713,18 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // between two moves aside, the panel would jump from one side to the other at every frame.
     // A balloon that was not measured anew has the boxes that it had in the layout before: where that one's are the
     // last worked out from, only those measured anew need comparing.
-    const bool nearly = m_lastBefore && now.keys == m_last.keys ? now.nearlyBut(m_last, m_changed) : now.nearly(m_last);
+    // Where no rank changed and no entry went, the keys stand in the order of the layout before.
+    const bool shownCut = std::exchange(m_shownCut, false);
+    const bool keysAsBefore = m_lastBefore && !reranked && !shownCut;
+    const bool nearly = keysAsBefore ? now.nearlyBut(m_last, m_changed) : now.nearly(m_last);
     m_lastBefore = !nearly;
     if (!nearly) {
         m_moves = m_search(now.boxes, now.keys, {{}, kWindowSize}, now.controls, now.owners, now.windows);
-        m_last = now;
+        if (keysAsBefore) {
+            m_last.takeBut(now, m_changed);
+        } else {
+            m_last = now;
+        }
     }
     // No part of a balloon is the parent of another's part, so that the parents stand where they stood. Parts whose
     // homes, parents and move are as when they were last set still stand there; so do those of a balloon of which

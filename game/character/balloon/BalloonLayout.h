@@ -427,6 +427,8 @@ private:
         // The same, where `other` is the arrangement of the layout before, with the same balloons in the same
         // order, and the boxes at `changed` are the only ones that can differ from there.
         bool nearlyBut(const Arrangement& other, std::span<const std::size_t> changed) const;
+        // Becomes `other`, where it holds the same balloons in the same order and differs only at `changed`.
+        void takeBut(const Arrangement& other, std::span<const std::size_t> changed);
     };
 
     std::vector<Balloon> m_balloons;  // in the order they came, which settles ties in the layout
@@ -436,6 +438,7 @@ private:
     // balloon was measured anew, came, went or changed places.
     Arrangement m_last, m_now;
     bool m_lastBefore = false;           // m_last is the arrangement of the layout before
+    bool m_shownCut = false;             // entries have gone from m_shown since the last layout
     std::vector<std::size_t> m_changed;  // where this arrangement may differ from that one
     // Where the balloons measured anew stood in the order before it was sorted, and the ranks that the sort moved.
     std::vector<std::uint64_t> m_unsure, m_moved;  // a bit a rank
