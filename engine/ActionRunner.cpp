@@ -1,7 +1,8 @@
 #include "engine/ActionRunner.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/Multimaps.h"
@@ -49,11 +50,23 @@ namespace {
 constexpr double kStopped = std::numeric_limits<double>::infinity();
 constexpr double kPaused = std::numeric_limits<double>::max();
 
+// The next double below, as std::nextafter towards minus infinity finds it, without a call into the maths library on
+// every wake of every action.
+constexpr double nextBelow(double value) {
+    if (value == 0) return -std::numeric_limits<double>::denorm_min();
+    if (value == -kStopped || value != value) return value;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return std::bit_cast<double>(value > 0 ? bits - 1 : bits + 1);
+}
+static_assert(nextBelow(1) == 0x1.fffffffffffffp-1 && nextBelow(-1) == -0x1.0000000000001p0 &&
+              nextBelow(0) == -std::numeric_limits<double>::denorm_min() && nextBelow(kStopped) == kPaused &&
+              nextBelow(-kPaused) == -kStopped);
+
 // The runner's clock before which a tick neither ends the action nor finds its run awake, a little earlier.
 double wakeOf(double start, float duration, double quietUntil) {
     const double ends = static_cast<double>(duration) - kTolerance;
     const double wakes = (quietUntil - kEarlyBy) / (1 + kEarlyByShare);
-    return std::nextafter(start + (std::min(ends, wakes) - kWakeMargin), -kStopped);
+    return nextBelow(start + (std::min(ends, wakes) - kWakeMargin));
 }
 
 }  // namespace
