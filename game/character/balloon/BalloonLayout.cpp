@@ -1829,18 +1829,23 @@ bool BalloonLayout::putInOrder(bool anyGone) {
     // The order is total, and the entries that were not measured anew stand in it among themselves as the last layout
     // left them. So the sort of the whole order, going from the front, moves an entry only where one measured anew
     // comes to it, or where one measured anew that is the last of those already in order moves on past it: only
-    // there need it look, and only the ranks that it moved change.
+    // there need it look, and only the ranks that it moved change, besides those of the entries measured anew.
     Marks& moved = m_moved;
     unmarkAll(moved, order.size());
     for (std::size_t next = firstMarkFrom(m_unsure, 0); next < order.size(); next = firstMarkFrom(m_unsure, next + 1)) {
         for (;; ++next) {
-            const bool out = next > 0 && before(boxes[next], order[next].balloon, next - 1);
-            for (std::size_t rank = out ? insert(next) : next; rank <= next; ++rank) mark(moved, rank);
+            if (next > 0 && before(boxes[next], order[next].balloon, next - 1)) {
+                for (std::size_t rank = insert(next); rank <= next; ++rank) mark(moved, rank);
+            } else if (order[next].measured) {
+                mark(moved, next);  // its rank is among the changed ones
+            }
             if (next + 1 == order.size() || !order[next].measured) break;
         }
     }
-    for (std::size_t rank = firstMarkFrom(moved, 0); rank < order.size(); rank = firstMarkFrom(moved, rank + 1))
-        rerank(rank);
+    for (std::size_t word = 0; word < moved.size(); ++word) {
+        for (std::uint64_t bits = moved[word]; bits != 0; bits &= bits - 1)
+            rerank(word * kMarksInWord + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
     return reranked;
 }
 

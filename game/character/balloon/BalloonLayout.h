@@ -440,7 +440,8 @@ private:
     bool m_lastBefore = false;           // m_last is the arrangement of the layout before
     bool m_shownCut = false;             // entries have gone from m_shown since the last layout
     std::vector<std::size_t> m_changed;  // where this arrangement may differ from that one
-    // Where the balloons measured anew stood in the order before it was sorted, and the ranks that the sort moved.
+    // Where the balloons measured anew stood in the order before it was sorted; the ranks that the sort moved, and
+    // where those measured anew came to stand.
     std::vector<std::uint64_t> m_unsure, m_moved;  // a bit a rank
     bool m_mayBeUnordered = false;                 // some box in the order has a top that is no number
     std::vector<Shown> m_shown, m_newcomers;       // in the order of the last layout
