@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <future>
 #include <mutex>
 
@@ -35,29 +34,30 @@ struct PngHeader {
     std::optional<Color> onlyColour;
 };
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t kPngField = 4;  // a chunk is its length, its type, its data and the checksum of those two
+
 // The header of a PNG whose chunks are all there and match their checksums, without its pixels.
 std::optional<PngHeader> checkPng(std::string_view bytes) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    constexpr std::size_t kField = 4;  // a chunk is its length, its type, its data and the checksum of those two
     constexpr std::uint32_t kLargestSide = 1 << 14;
     constexpr std::size_t kColourTypeAt = 9;  // in the header's data, after the size and the depth
     constexpr char kIndexed = 3;
-    if (!bytes.starts_with(kSignature)) return std::nullopt;
+    if (!bytes.starts_with(kPngSignature)) return std::nullopt;
     std::string_view header, palette, opacities;
-    for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= 3 * kField;) {
+    for (std::string_view rest = bytes.substr(kPngSignature.size()); rest.size() >= 3 * kPngField;) {
         const std::size_t length = bigEndianAt(rest, 0);
-        if (length > rest.size() - 3 * kField) break;
-        const std::string_view chunk = rest.substr(kField, kField + length);
+        if (length > rest.size() - 3 * kPngField) break;
+        const std::string_view chunk = rest.substr(kPngField, kPngField + length);
         if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) !=
-            bigEndianAt(rest, kField + chunk.size()))
+            bigEndianAt(rest, kPngField + chunk.size()))
             break;
-        const std::string_view data = chunk.substr(kField);
+        const std::string_view data = chunk.substr(kPngField);
         if (chunk.starts_with("IHDR")) header = data;
         if (chunk.starts_with("PLTE")) palette = data;
         if (chunk.starts_with("tRNS")) opacities = data;
         if (chunk.starts_with("IEND")) {
-            const std::uint32_t width = bigEndianAt(bytes, kSignature.size() + 2 * kField);
-            const std::uint32_t height = bigEndianAt(bytes, kSignature.size() + 3 * kField);
+            const std::uint32_t width = bigEndianAt(bytes, kPngSignature.size() + 2 * kPngField);
+            const std::uint32_t height = bigEndianAt(bytes, kPngSignature.size() + 3 * kPngField);
             if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) break;
             PngHeader found{Image{static_cast<int>(width), static_cast<int>(height)}, std::nullopt};
             // Every pixel of an indexed picture is an entry of its palette: with one entry, it is the only colour.
@@ -68,9 +68,71 @@ std::optional<PngHeader> checkPng(std::string_view bytes) {
             }
             return found;
         }
-        rest.remove_prefix(3 * kField + length);
+        rest.remove_prefix(3 * kPngField + length);
     }
     return std::nullopt;
+}
+
+void appendBigEndian(std::string& to, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) to += static_cast<char>(value >> shift & 0xff);
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.append(type).append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(png.data() + start);
+    appendBigEndian(png, static_cast<std::uint32_t>(crc32_z(0, checked, png.size() - start)));
+}
+
+// A PNG of the picture packed for speed as much as for size: shots and the player's photos are written in the middle
+// of play. Deflate's fourth level over rows left unfiltered takes a third of the time of the usual sixth over rows
+// filtered as suits each, for about as many bytes; the first three levels, quicker still, pack a picture of one colour
+// a few times looser than the thousand to one that `mayBeOneColour` counts on. The rows go in one at a time and come
+// out in chunks of a bounded size, so that no copy of the whole picture is made. Empty for a picture without all its
+// pixels.
+std::string packedPng(const Image& image) {
+    constexpr char kDepth = 8, kRgba = 6, kNoFilter = 0;
+    constexpr int kLevel = 4;
+    constexpr uInt kChunkBytes = 1 << 16;
+    const std::size_t rowBytes = std::size_t(image.width) * kBytesPerPixel;
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < rowBytes * image.height) return {};
+
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(image.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(image.height));
+    header += {kDepth, kRgba, 0, 0, 0};  // no interlacing, and the one compression and filtering method there is
+    std::string png(kPngSignature);
+    appendChunk(png, "IHDR", header);
+
+    z_stream stream{};
+    if (deflateInit(&stream, kLevel) != Z_OK) return {};
+    std::vector<Bytef> row(rowBytes + 1, kNoFilter), packed(kChunkBytes);
+    const auto emptyPacked = [&] {
+        const std::size_t bytes = kChunkBytes - stream.avail_out;
+        if (bytes > 0) appendChunk(png, "IDAT", {reinterpret_cast<const char*>(packed.data()), bytes});
+        stream.next_out = packed.data();
+        stream.avail_out = kChunkBytes;
+    };
+    stream.next_out = packed.data();
+    stream.avail_out = kChunkBytes;
+    int result = Z_OK;
+    for (int y = 0; y < image.height && result == Z_OK; ++y) {
+        std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes), rowBytes, row.begin() + 1);
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            if (stream.avail_out == 0) emptyPacked();
+            result = deflate(&stream, flush);
+        } while (result == Z_OK && (flush == Z_FINISH || stream.avail_in > 0));
+    }
+    const bool packedAll = result == Z_STREAM_END;
+    if (packedAll) emptyPacked();
+    deflateEnd(&stream);
+    if (!packedAll) return {};
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 }  // namespace
@@ -109,11 +171,8 @@ Color Image::pixel(int x, int y) const {
 }
 
 bool Image::savePng(const std::string& path) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    const std::string png = packedPng(*this);
+    return !png.empty() && writeFile(path, png);
 }
 
 Texture::Texture(Image image, std::string name) : m_image(std::move(image)), m_name(std::move(name)) {}

@@ -275,6 +275,24 @@ TEST_F(Drawing, ARenderTextureKeepsWhatWasDrawnAsAPng) {
     EXPECT_EQ(at(*image, {15, 5}).a, 0);
 }
 
+// A picture saved and read back by the PNG decoder has every byte it had, whatever its size, and colour kept under
+// pixels that do not show; one without all its pixels is not written.
+TEST_F(Drawing, APictureSavedAsAPngReadsBackWhole) {
+    for (const auto& [width, height] : {std::pair{37, 5}, {1, 1}, {640, 120}}) {
+        Image image{width, height};
+        for (int i = 0; i < width * height * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(i * 97 + i / 7));
+        const std::string path = files().filesDirectory() + "saved.png";
+        ASSERT_TRUE(image.savePng(path)) << width;
+        const auto read = Image::load(path);
+        ASSERT_TRUE(read) << width;
+        EXPECT_EQ(std::pair(read->width, read->height), std::pair(width, height));
+        EXPECT_TRUE(read->rgba == image.rgba) << width << " x " << height;
+    }
+    const Image partial{4, 4, std::vector<std::uint8_t>(4 * 4 * 4 - 1)};
+    EXPECT_FALSE(partial.savePng(files().filesDirectory() + "short.png"));
+    EXPECT_FALSE(files().exists("short.png"));
+}
+
 TEST_F(Drawing, ASpriteOutlivesTheCacheAndTheDrawingContext) {
     halves().savePng(files().filesDirectory() + "halves.png");
     Sprite* sprite = Sprite::fromFile("halves.png");
