@@ -491,6 +491,57 @@ TEST(BalloonLayout, ABoxedInBalloonTakesTheRoomOfANeighbourThatComesAfterIt) {
     EXPECT_EQ(balloon[3], balloon[0]);
 }
 
+// A balloon moved aside stands still while a neighbour that stands still too comes before it in the order, where it
+// came after it, as two balloons level with each other may once one of them has gone and come back: what that one
+// offers is placed before the balloon anew. Its edge may give the balloon a cheaper place, or the same cost on the
+// other side, where the place onto the box placed first wins; the balloon must take it rather than keep its move, and
+// go back once the neighbour comes after it again.
+TEST(BalloonLayout, ABalloonMovedAsideSeesWhatANeighbourStandingStillOffersOnceItComesBeforeIt) {
+    const struct {
+        const char* what;
+        std::vector<Rect> controls;
+        std::vector<Rect> boxes;  // as the neighbour comes before the balloon, which is the last
+        std::size_t neighbour;
+        std::array<Point, 2> moves;  // of the balloon, while the neighbour comes after it and before it
+    } cases[] = {
+        {"a place up onto the neighbour's top, which the control covers little enough",
+         {{378, 0, 32, 42}},
+         {{350, -20, 30, 20}, {540, -10, 40, 40}, {320, 0, 60, 40}},
+         1,
+         {Point{0, 42}, Point{0, 33}}},
+        {"the same cost on the side whose edge the neighbour is placed on first",
+         {},
+         {{300, 26, 28, 31}, {300, 301, 20, 20}, {300, 301, 20, 20}, {300, 301, 20, 20}},
+         0,
+         {Point{23, 0}, Point{-23, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<const void*> keys;
+        for (std::uintptr_t key = 1; key <= c.boxes.size(); ++key) keys.push_back(reinterpret_cast<const void*>(key));
+        // The neighbour comes just before the balloon, or just after it.
+        const auto after = [&](auto list) {
+            std::rotate(list.begin() + static_cast<std::ptrdiff_t>(c.neighbour),
+                        list.begin() + static_cast<std::ptrdiff_t>(c.neighbour) + 1, list.end());
+            return list;
+        };
+        BalloonLayout::Moves layout;
+        for (int frame = 0; frame < 4; ++frame) {
+            const bool before = frame % 2 == 1;
+            const std::vector<Rect> boxes = before ? c.boxes : after(c.boxes);
+            const std::vector<const void*> order = before ? keys : after(keys);
+            const std::vector<Point> moves = layout(boxes, order, kWindow, c.controls);
+            const std::vector<Point> expected = pairwise::movesFor(boxes, kWindow, c.controls, {}, {});
+            for (std::size_t index = 0; index < moves.size(); ++index) {
+                ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+                ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+            }
+            const std::size_t balloon = before ? boxes.size() - 1 : boxes.size() - 2;
+            EXPECT_EQ(moves[balloon], c.moves[before]) << frame;
+        }
+    }
+}
+
 // A balloon starts a little way off from one boxed in, and the boxes that hem that one in along one axis hem this
 // one in too; but along the other it has room that the first could not reach: between a control and a neighbour, or
 // beside a neighbour that came down. It must take that room rather than the other's proof.

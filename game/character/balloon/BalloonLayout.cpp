@@ -951,6 +951,11 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
     // this layout than by a memo a key. A memo met later in it stands as it stood in none of those before.
     if (const std::size_t most = m_memos.size() + std::min(keys.size(), boxes.size()); m_memos.capacity() < most)
         m_memos.reserve(2 * most);
+    // A balloon that came before another in the last layout, and comes after it in this one, has that one placed before
+    // it anew, though it stands as it stood: its edges may offer a place cheaper than the one kept, or as cheap and
+    // onto a box placed earlier. So the later of two that come in another order than they came counts as come anew,
+    // and no two that count as come as before are placed in another order than before.
+    std::size_t furthest = 0;  // in the last layout's order, of those met so far that came as before
     const auto meetBalloon = [&](std::size_t index) {
         Meeting now;
         if (index >= keys.size()) return now;
@@ -959,7 +964,9 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         Memo* const memo = &m_memos[static_cast<std::size_t>(now.slot)];
         const bool shows = ownerShows(index);
         now.memo = memo;
-        now.cameAsBefore = !memo->fresh && memo->box == boxes[index] && memo->ownerShows == shows;
+        now.cameAsBefore =
+            !memo->fresh && m_placeBefore >= furthest && memo->box == boxes[index] && memo->ownerShows == shows;
+        if (now.cameAsBefore) furthest = m_placeBefore;
         memo->box = boxes[index];
         memo->ownerShows = shows;
         memo->fresh = false;
@@ -1202,7 +1209,7 @@ int BalloonLayout::Moves::meet(int slot, const void* key) {
     if (memo.layout == m_layout) return -1;
     memo.layout = m_layout;
     ++m_met;
-    m_placeOf[static_cast<std::size_t>(slot)] = m_orderNow.size();
+    m_placeBefore = std::exchange(m_placeOf[static_cast<std::size_t>(slot)], m_orderNow.size());
     m_orderNow.push_back({key, slot});
     return slot;
 }

@@ -151,6 +151,7 @@ public:
         std::vector<Met> m_order, m_orderNow;
         std::size_t m_next = 0;              // where in the last order the next key is looked for first
         std::vector<std::size_t> m_placeOf;  // by slot, its place in the order of the layout that met it
+        std::size_t m_placeBefore = 0;       // of the key met last, its place in the order of the last layout
         unsigned m_layout = 0;
         Rect m_window;
         std::vector<Rect> m_controls, m_windows;
