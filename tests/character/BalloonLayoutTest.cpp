@@ -542,6 +542,28 @@ TEST(BalloonLayout, ABalloonMovedAsideSeesWhatANeighbourStandingStillOffersOnceI
     }
 }
 
+// A key that comes twice in a layout keeps no record for its second box, which is placed all the same: a balloon moved
+// aside that stands as it stood must see the cheaper place that such a box's edge offers it.
+TEST(BalloonLayout, ABalloonMovedAsideSeesThePlaceThatABoxOfAKeyMetTwiceOffers) {
+    const std::vector<Rect> controls{{407, 69, 40, 40}};
+    const std::vector<Rect> frames[] = {{{515, -13, 60, 40}, {398, 107, 24, 30}},
+                                        {{515, -13, 60, 40}, {53, 85.5f, 30, 20}, {398, 107, 24, 30}}};
+    const std::vector<const void*> keys[] = {
+        {reinterpret_cast<const void*>(1), reinterpret_cast<const void*>(2)},
+        {reinterpret_cast<const void*>(1), reinterpret_cast<const void*>(1), reinterpret_cast<const void*>(2)}};
+    BalloonLayout::Moves layout;
+    std::vector<Point> moves;
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        moves = layout(frames[frame], keys[frame], kWindow, controls);
+        const std::vector<Point> expected = pairwise::movesFor(frames[frame], kWindow, controls, {}, {});
+        for (std::size_t index = 0; index < moves.size(); ++index) {
+            ASSERT_EQ(moves[index].x, expected[index].x) << frame << " " << index;
+            ASSERT_EQ(moves[index].y, expected[index].y) << frame << " " << index;
+        }
+    }
+    EXPECT_EQ(moves.back(), (Point{0, 1.5f}));
+}
+
 // A balloon starts a little way off from one boxed in, and the boxes that hem that one in along one axis hem this
 // one in too; but along the other it has room that the first could not reach: between a control and a neighbour, or
 // beside a neighbour that came down. It must take that room rather than the other's proof.

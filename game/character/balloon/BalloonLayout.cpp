@@ -974,12 +974,14 @@ std::vector<Point> BalloonLayout::Moves::operator()(std::span<const Rect> boxes,
         return now;
     };
     // Where its fate is settled: whether it stands as it stood, and what later ones meet of it.
+    // One with no record, as the second of a key met twice, is placed anew in every layout as far as the others know.
     const auto settle = [&](const Meeting& met, std::optional<Rect> box) {
         Memo* const memo = met.memo;
-        if (!memo) return;
-        const bool stable = met.cameAsBefore && memo->placed == box;
-        memo->placed = box;
-        memo->stable = stable;
+        const bool stable = memo && met.cameAsBefore && memo->placed == box;
+        if (memo) {
+            memo->placed = box;
+            memo->stable = stable;
+        }
         if (stable || !box) return;
         for (const Edge edge : kEdges) {
             std::vector<float>& edges = m_fresh[static_cast<std::size_t>(edge)];
