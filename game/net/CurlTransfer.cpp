@@ -1,8 +1,24 @@
 #include "game/net/CurlTransfer.h"
 
-CurlTransfer::CurlTransfer(const std::string& url, long stallSeconds, const std::atomic<bool>& isWanted)
-    : m_handle(curl_easy_init(), &curl_easy_cleanup), m_isWanted(isWanted) {
-    constexpr long kConnectSeconds = 30;
+#include <algorithm>
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// A connection that cannot be made moves no bytes either, so the stall limit ends it first unless it is longer.
+constexpr long kConnectSeconds = 30;
+// The longest wait for the network between two looks at the stall and at whether the transfer is still wanted.
+constexpr milliseconds kLongestPoll{100};
+
+}  // namespace
+
+CurlTransfer::CurlTransfer(const std::string& url, milliseconds stallLimit, const std::atomic<bool>& isWanted)
+    : m_handle(curl_easy_init(), &curl_easy_cleanup),
+      m_transfers(curl_multi_init(), &curl_multi_cleanup),
+      m_stallLimit(stallLimit),
+      m_isWanted(isWanted) {
     CURL* handle = m_handle.get();
     if (!handle) return;
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -10,8 +26,6 @@ CurlTransfer::CurlTransfer(const std::string& url, long stallSeconds, const std:
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stallSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &write_data);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -27,7 +41,46 @@ void CurlTransfer::failOnHttpError() { curl_easy_setopt(m_handle.get(), CURLOPT_
 
 CURLcode CurlTransfer::perform(Sink sink) {
     m_sink = std::move(sink);
-    return curl_easy_perform(m_handle.get());
+    if (curl_multi_add_handle(m_transfers.get(), m_handle.get()) != CURLM_OK) return CURLE_FAILED_INIT;
+    const CURLcode result = run();
+    curl_multi_remove_handle(m_transfers.get(), m_handle.get());
+    return result;
+}
+
+// The stall is timed here rather than by curl's low-speed check, which averages the speed over several seconds and
+// so would end a stall that long after its limit, and would end a slow trickle that still moves. A real transfer
+// stalls in real time, whatever the game's clock does meanwhile.
+CURLcode CurlTransfer::run() {
+    curl_off_t moved = 0;
+    auto lastMoved = steady_clock::now();
+    for (int running = 1;;) {
+        if (curl_multi_perform(m_transfers.get(), &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (!running) break;
+        if (!m_isWanted) return CURLE_ABORTED_BY_CALLBACK;
+        const auto now = steady_clock::now();
+        if (const curl_off_t total = bytesMoved(); total != moved) {
+            moved = total;
+            lastMoved = now;
+        }
+        const auto stalledFor = now - lastMoved;
+        if (stalledFor >= m_stallLimit) return CURLE_OPERATION_TIMEDOUT;
+        const auto wait = std::min(std::chrono::ceil<milliseconds>(m_stallLimit - stalledFor), kLongestPoll);
+        curl_multi_poll(m_transfers.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    }
+    int left = 0;
+    const CURLMsg* message = curl_multi_info_read(m_transfers.get(), &left);
+    return message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+}
+
+// Of the reply, its headers count too.
+curl_off_t CurlTransfer::bytesMoved() const {
+    curl_off_t body = 0;
+    long headers = 0;
+    curl_off_t sent = 0;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &body);
+    curl_easy_getinfo(m_handle.get(), CURLINFO_HEADER_SIZE, &headers);
+    curl_easy_getinfo(m_handle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    return body + headers + sent;
 }
 
 std::size_t CurlTransfer::write_data(char* bytes, std::size_t size, std::size_t count, void* transfer) {

@@ -11,19 +11,12 @@
 using engine::Clock;
 using engine::logLine;
 
-namespace {
-
-// Four stalled attempts and their pauses end before the game layer's two-minute watchdog does.
-constexpr long kDefaultStallSeconds = 20;
-
-}  // namespace
-
 ZZCurl* ZZCurl::sharedZZCurl() {
     static ZZCurl sender;
     return &sender;
 }
 
-ZZCurl::ZZCurl() : m_stallSeconds(kDefaultStallSeconds) {
+ZZCurl::ZZCurl() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     start();
 }
@@ -131,7 +124,7 @@ ZZPHPRET ZZCurl::postDataToProcedure(const std::string& procedureName, const std
 }
 
 ZZPHPRET ZZCurl::postDataToUrl(const std::string& url, const std::optional<std::string>& body) {
-    CurlTransfer transfer(url, m_stallSeconds, m_isRunning);
+    CurlTransfer transfer(url, m_stallLimit, m_isRunning);
     if (!transfer) return std::nullopt;
     if (body) transfer.post(*body);
     logLine("postDataToUrl %s", url);

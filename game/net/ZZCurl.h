@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -47,6 +48,9 @@ public:
     static constexpr std::size_t kMaxReplyBytes = 102400;
     static constexpr int kAttempts = 4;
     static constexpr int kSecondsBetweenAttempts = 6;
+    // How long a transfer may move no byte before the attempt counts as failed. Four stalled attempts and their
+    // pauses end before the game scene's two-minute watchdog does.
+    static constexpr std::chrono::seconds kStallLimit{20};
 
     enum class DownloadResult { Done = 0, NameTooLong = 1, PathTooLong = 2, NoFile = 3, Failed = 5 };
 
@@ -56,8 +60,7 @@ public:
     // Stops the worker, abandoning what is still queued.
     void kill();
 
-    // How long a transfer may make no progress before it counts as failed.
-    void setStallSeconds(long seconds) { m_stallSeconds = seconds; }
+    void setStallLimit(std::chrono::milliseconds limit) { m_stallLimit = limit; }
 
     // False when the ring was full, so that the caller had to carry out the oldest job first.
     bool requestToSeverAsync(Endpoint endpoint, std::string body, RequestId context);
@@ -99,7 +102,7 @@ private:
 
     std::thread m_worker;
     std::atomic<bool> m_isRunning = false;
-    std::atomic<long> m_stallSeconds;
+    std::atomic<std::chrono::milliseconds> m_stallLimit{kStallLimit};
     // Held from taking a job until its reply is queued, so that replies keep their order whichever thread posts.
     std::mutex m_jobMutex;
 

@@ -93,7 +93,7 @@ bool ZZCurl::downloadFromUrl(const std::string& url, const std::string& director
     if (!staysInside(relative) || target.native().size() > kMaxTargetPath) return false;
 
     const std::size_t nameStart = url.rfind('/') + 1;
-    CurlTransfer transfer(url.substr(0, nameStart) + urlencode(url.substr(nameStart)), m_stallSeconds, m_isRunning);
+    CurlTransfer transfer(url.substr(0, nameStart) + urlencode(url.substr(nameStart)), m_stallLimit, m_isRunning);
     if (!transfer) return false;
     transfer.failOnHttpError();
     if (withProgress) {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -16,8 +17,20 @@
 struct ScriptedServer::Parts {
     httplib::Server http;
     std::thread listener;
-    std::mutex mutex;
+    std::mutex mutex;  // guards all that follows
     std::vector<Post> posts;
+    std::condition_variable closing;
+    bool isClosing = false;
+
+    // False once the server is closing.
+    bool pause(std::chrono::milliseconds length) {
+        std::unique_lock lock(mutex);
+        return !closing.wait_for(lock, length, [this] { return isClosing; });
+    }
+    void waitForClosing() {
+        std::unique_lock lock(mutex);
+        closing.wait(lock, [this] { return isClosing; });
+    }
 };
 
 ScriptedServer::ScriptedServer(Script script) : m_parts(std::make_unique<Parts>()) {
@@ -37,13 +50,24 @@ ScriptedServer::ScriptedServer(Script script) : m_parts(std::make_unique<Parts>(
         lock.unlock();
 
         const Answer answer = script(earlierPosts);
+        if (answer.stallsAfter == 0) return m_parts->waitForClosing();
         response.status = answer.status;
-        if (!answer.breaksOff) return response.set_content(answer.body, "application/x-msgpack");
-        response.set_content_provider(answer.body.size(), "application/x-msgpack",
-                                      [answer](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          sink.write(answer.body.data(), answer.body.size() / 2);
-                                          return false;
-                                      });
+        std::size_t end = answer.breaksOff ? answer.body.size() / 2 : answer.body.size();
+        end = std::min(end, answer.stallsAfter.value_or(end));
+        if (end == answer.body.size() && answer.trickle == std::chrono::milliseconds(0)) {
+            return response.set_content(answer.body, "application/x-msgpack");
+        }
+        Parts& parts = *m_parts;
+        response.set_content_provider(
+            answer.body.size(), "application/x-msgpack",
+            [&parts, answer, end](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == end) {  // short of the whole body
+                    if (answer.stallsAfter) parts.waitForClosing();
+                    return false;
+                }
+                const std::size_t count = answer.trickle > std::chrono::milliseconds(0) ? 1 : end - offset;
+                return parts.pause(answer.trickle) && sink.write(answer.body.data() + offset, count);
+            });
     });
     appConfig().gameServerUrl = "http://127.0.0.1:" + std::to_string(m_parts->http.bind_to_any_port("127.0.0.1"));
     m_parts->listener = std::thread([this] { m_parts->http.listen_after_bind(); });
@@ -53,6 +77,11 @@ ScriptedServer::ScriptedServer(Script script) : m_parts(std::make_unique<Parts>(
 ScriptedServer::ScriptedServer() : ScriptedServer([](int) { return Answer{msgpackOf("{}")}; }) {}
 
 ScriptedServer::~ScriptedServer() {
+    {
+        const std::scoped_lock lock(m_parts->mutex);
+        m_parts->isClosing = true;
+    }
+    m_parts->closing.notify_all();
     m_parts->http.stop();
     m_parts->listener.join();
 }

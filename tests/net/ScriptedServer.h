@@ -1,8 +1,10 @@
 // Stands where the game server would: records what the transport posts, and answers as a test tells it to.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
         std::string body;
         int status = 200;
         bool breaksOff = false;  // the connection closes half way through the body
+        // Past that many bytes of the body nothing more is sent until the server closes; at 0 not even the status.
+        std::optional<std::size_t> stallsAfter;
+        // The body goes out a byte at a time, with this pause before each.
+        std::chrono::milliseconds trickle{0};
     };
     // Called on the server's thread with the number of posts before this one.
     using Script = std::function<Answer(int earlierPosts)>;

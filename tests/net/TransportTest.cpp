@@ -1,12 +1,17 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
-#include <future>
 #include <thread>
 
 #include "game/core/AppConfig.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/net/CurlTransfer.h"
 #include "game/net/ZZCurl.h"
 #include "game/net/ZZSsl.h"
 #include "tests/net/ScriptedServer.h"
@@ -15,8 +20,18 @@
 namespace {
 
 using Answer = ScriptedServer::Answer;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 constexpr int kUntouched = 30;
+// Short enough for a test, long enough that a loaded machine does not take a slow answer for a stall.
+constexpr milliseconds kShortStall = 300ms;
+// How late a stall may end, on a loaded machine under the sanitizers.
+constexpr milliseconds kLateness = 200ms;
+// The game scene's wait for a reply, after which it tells the player that the connection failed.
+constexpr std::chrono::seconds kWatchdog{120};
+const Answer kSilence{.stallsAfter = 0};
 
 // A reply that leaves its number in the player record.
 std::string replyCarrying(int number) {
@@ -80,16 +95,29 @@ TEST(Transport, ARefusedConnectionIsTriedFourTimesAndGivesNoReply) {
 }
 
 TEST(Transport, AStalledTransferTimesOutAndIsTriedAgain) {
-    std::promise<void> retried;
-    ScriptedServer server([&](int earlier) {
-        earlier == 0 ? retried.get_future().wait() : retried.set_value();
-        return Answer{replyCarrying(earlier)};
-    });
-    ZZCurl::sharedZZCurl()->setStallSeconds(1);
+    ScriptedServer server([&](int earlier) { return earlier == 0 ? kSilence : Answer{replyCarrying(earlier)}; });
+    ZZCurl::sharedZZCurl()->setStallLimit(kShortStall);
     post();
     EXPECT_EQ(server.posts().size(), 2u);
     pump();
     EXPECT_EQ(numberReceived(), 1);
+}
+
+// Each stalled attempt ends at its limit, and the pauses between them are game time, so at the game's own limit all
+// of them end before the game scene gives up waiting.
+TEST(Transport, FourStalledAttemptsAndTheirPausesEndBeforeTheWatchdog) {
+    static_assert(ZZCurl::kAttempts * (ZZCurl::kStallLimit + kLateness) +
+                      (ZZCurl::kAttempts - 1) * std::chrono::seconds(ZZCurl::kSecondsBetweenAttempts) <
+                  kWatchdog);
+    ScriptedServer server([](int) { return kSilence; });
+    ZZCurl::sharedZZCurl()->setStallLimit(kShortStall);
+    const auto start = steady_clock::now();
+    post();
+    EXPECT_GE(drainTransport(), (ZZCurl::kAttempts - 1) * ZZCurl::kSecondsBetweenAttempts);
+    EXPECT_LT(steady_clock::now() - start, ZZCurl::kAttempts * (kShortStall + kLateness));
+    EXPECT_EQ(server.posts().size(), std::size_t{ZZCurl::kAttempts});
+    pump();
+    EXPECT_TRUE(isErrorShown());
 }
 
 TEST(Transport, AfterAnUnreadableReplyAllOthersAreDropped) {
@@ -152,6 +180,117 @@ TEST(Transport, UnpacksOnlyTheEntriesThatStayInTheirFolder) {
     EXPECT_FALSE(fs::exists(sandbox::home() + "outside"));
     EXPECT_FALSE(fs::exists(sandbox::home() + "absolute"));
     EXPECT_FALSE(fs::exists(folder / "a.zip"));
+}
+
+// A port on which a connection is never answered: its queue is full, and nobody takes from it.
+class UnansweredPort {
+public:
+    UnansweredPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        m_sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ::bind(m_sockets[0], reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_sockets[0], 0);
+        ::getsockname(m_sockets[0], reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        // The first fills the queue; the others make sure that it is full.
+        for (int filler = 0; filler < 3; ++filler) {
+            m_sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            ::connect(m_sockets.back(), reinterpret_cast<sockaddr*>(&address), length);
+            pollfd connected{.fd = m_sockets.back(), .events = POLLOUT, .revents = 0};
+            if (filler == 0) ::poll(&connected, 1, 1000);
+        }
+    }
+    UnansweredPort(const UnansweredPort&) = delete;
+    UnansweredPort& operator=(const UnansweredPort&) = delete;
+    ~UnansweredPort() {
+        for (const int socket : m_sockets) ::close(socket);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/event.php"; }
+
+private:
+    std::vector<int> m_sockets;
+    int m_port = 0;
+};
+
+struct Transferred {
+    CURLcode result;
+    steady_clock::duration length;
+    std::string received;
+};
+
+Transferred transfer(const std::string& url, milliseconds stallLimit, const std::atomic<bool>& isWanted) {
+    CurlTransfer transfer(url, stallLimit, isWanted);
+    transfer.post("req=");
+    std::string received;
+    const auto start = steady_clock::now();
+    const CURLcode result = transfer.perform([&received](std::string_view bytes) {
+        received += bytes;
+        return true;
+    });
+    return {result, steady_clock::now() - start, received};
+}
+
+std::string eventUrl() { return appConfig().gameServerUrl + "/event.php"; }
+
+const std::atomic<bool> kWanted = true;
+
+struct Stall {
+    const char* name;
+    std::optional<Answer> answer;  // none: the connection is never made
+};
+
+void PrintTo(const Stall& stall, std::ostream* out) { *out << stall.name; }
+
+class TransportStall : public testing::TestWithParam<Stall> {};
+
+TEST_P(TransportStall, EndsAtItsLimit) {
+    const Stall& stall = GetParam();
+    std::optional<UnansweredPort> unanswered;
+    std::optional<ScriptedServer> server;
+    if (stall.answer) {
+        server.emplace([&](int) { return *stall.answer; });
+    } else {
+        unanswered.emplace();
+    }
+
+    const Transferred ended = transfer(server ? eventUrl() : unanswered->url(), kShortStall, kWanted);
+    EXPECT_EQ(ended.result, CURLE_OPERATION_TIMEDOUT);
+    EXPECT_GE(ended.length, kShortStall);
+    EXPECT_LT(ended.length, kShortStall + kLateness);
+    EXPECT_EQ(ended.received, stall.answer ? stall.answer->body.substr(0, stall.answer->stallsAfter.value()) : "");
+}
+
+const std::string kLongBody(2000, 'x');
+const Stall kStalls[] = {
+    {"WhileConnecting", std::nullopt},
+    {"BeforeTheReply", kSilence},
+    {"HalfWayThroughTheReply", Answer{.body = kLongBody, .stallsAfter = kLongBody.size() / 2}},
+};
+INSTANTIATE_TEST_SUITE_P(Stalls, TransportStall, testing::ValuesIn(kStalls),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Transport, ATrickleThatKeepsMovingIsLeftAlone) {
+    const std::string body = "purrloft";
+    const milliseconds pause = kShortStall / 3;
+    ScriptedServer server([&](int) { return Answer{.body = body, .trickle = pause}; });
+    const Transferred ended = transfer(eventUrl(), kShortStall, kWanted);
+    EXPECT_EQ(ended.result, CURLE_OK);
+    EXPECT_EQ(ended.received, body);
+    EXPECT_GE(ended.length, pause * body.size());
+}
+
+TEST(Transport, AnAbandonedTransferEndsAtOnce) {
+    ScriptedServer server([](int) { return kSilence; });
+    std::atomic<bool> isWanted = true;
+    const milliseconds wantedFor = 100ms;
+    const std::jthread abandon([&] {
+        std::this_thread::sleep_for(wantedFor);
+        isWanted = false;
+    });
+    const Transferred ended = transfer(eventUrl(), ZZCurl::kStallLimit, isWanted);
+    EXPECT_EQ(ended.result, CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_LT(ended.length, wantedFor + kLateness);
 }
 
 }  // namespace
