@@ -10,6 +10,7 @@
 #include "game/character/animation/CanimationId.h"
 #include "game/character/animation/CbaseSprite.h"
 #include "game/character/animation/CtextureManager.h"
+#include "game/character/balloon/CStateBalloon.h"
 #include "game/character/behaviour/NpcAI.h"
 #include "game/core/ZamUtility.h"
 #include "game/map/CIsometricMap.h"
@@ -100,6 +101,13 @@ CzamCharacter::CzamCharacter(GCharacter* owner, bool asynchronous)
 
 CzamCharacter::~CzamCharacter() {
     if (m_partsMissing) ZamUtility::removeDownloadCallBack(this);
+    wakeBalloons();
+}
+
+void CzamCharacter::wakeSleepingBalloons() {
+    CStateBalloon* const first = m_sleepingBalloons;
+    setSleepingBalloons(nullptr);
+    CStateBalloon::wakeAll(first);
 }
 
 CzamCharacter* CzamCharacter::figure(int sex, const ClothIds& clothes, int animation) {
@@ -130,6 +138,7 @@ void CzamCharacter::kill() {
     unscheduleAll();
     removeAllChildren();
     m_owner = nullptr;
+    wakeBalloons();
     noteDressing();  // no longer the figure of an owner
     m_textures = nullptr;
     m_animation = nullptr;
@@ -234,6 +243,7 @@ void CzamCharacter::placePassedFrame() {
 void CzamCharacter::setVisible(bool visible) {
     const bool wasVisible = m_nodeVisible;
     m_nodeVisible = visible;
+    wakeBalloons();
     GameIsoSprite::setVisible(visible);
     if (visible && !wasVisible && m_passed.index != PassedFrame::kNone) placePassedFrame();
 }
@@ -413,6 +423,7 @@ void CzamCharacter::partLooksChange() {
     bringPartsToFrame();
     ++m_lookChanges;
     m_kept.holds = m_seenReady = m_partsSorted = false;
+    wakeBalloons();  // it may no longer be drawn
 }
 
 void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool mirrored) {
@@ -425,6 +436,7 @@ void CzamCharacter::makeFrameAni(const _FRAMEDATA& frame, int frameIndex, bool m
     m_referenceBeforeKept = m_referenceLayer;
     m_anyPartWithChildren = false;
     m_seenReady = false;
+    wakeBalloons();  // none of the parts it draws now may be ready
     m_carriedCount = 0;
     m_shownBodyParts = shownBodyParts();
     m_metUnsettled = m_headMetInFrame = false;

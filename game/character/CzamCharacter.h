@@ -14,6 +14,7 @@
 #include "game/core/GameIsoSprite.h"
 #include "game/data/RecordTypes.h"
 
+class CStateBalloon;
 class CtextureManager;
 class GCharacter;
 
@@ -73,6 +74,7 @@ public:
     void setPosition(Point position) override {
         GameIsoSprite::setPosition(position);
         m_coord = position;
+        wakeBalloons();
     }
     void setContentNumber(int number) {
         m_contentNumber = number;
@@ -89,6 +91,14 @@ public:
         return m_seenReady || showsAReadyPart();
     }
     void removeSpriteFromLayer(Node* layer);
+    // A balloon over the figure that has nothing to do while the figure stands where it stands and draws as it draws
+    // sleeps on it rather than look at it on every frame (see CStateBalloon). The figure wakes all those asleep on it
+    // as it moves, hides, changes what it draws or goes: the first of them, each naming the next.
+    CStateBalloon* sleepingBalloons() const { return m_sleepingBalloons; }
+    void setSleepingBalloons(CStateBalloon* first) {
+        m_sleepingBalloons = first;
+        m_anySleepingBalloon = first != nullptr;
+    }
 
     const std::vector<CbaseSprite*>& drawList() const;  // bottom first, as last placed
     // Told by one of its parts before the part's looks change: what the part shows must change from where the frame
@@ -118,6 +128,10 @@ private:
 
     bool showsAReadyPart() const;                        // the rest of isDrawn, which notes what it found
     [[gnu::noinline]] void drawParts(Renderer& target);  // the rest of a drawing that something sees or visits
+    void wakeBalloons() {
+        if (m_anySleepingBalloon) wakeSleepingBalloons();
+    }
+    [[gnu::noinline]] void wakeSleepingBalloons();
     void updateAniFrame(float);
     void linkBaseParts(int sex);
     void linkItemParts(int slot, int item);
@@ -205,6 +219,8 @@ private:
     bool m_nodeVisible : 1 = true;  // as the node's own
     bool m_mirrored : 1 = false;    // the animation plays mirrored
     bool m_partsSorted : 1 = true;  // the looks of no part of the draw list changed since it was last sorted
+    // Some balloon sleeps on it: told here, on the line that a step writes, rather than by the list of them below.
+    bool m_anySleepingBalloon : 1 = false;
     KeptFrame m_kept;
     int m_nextFrame = kNoFrame;  // among all frames; none without an animation
     CtextureManager* m_textures = nullptr;
@@ -219,6 +235,7 @@ private:
     std::uint64_t m_lookChanges = 0;        // of the parts of this character alone, as CbaseSprite::lookChanges counts
     std::uint64_t m_keptAtLookChanges = 0;  // the m_lookChanges as the frame kept was built
     std::uint64_t m_dressings = 0;          // changes of the clothes worn, or of the kind of figure wearing them
+    CStateBalloon* m_sleepingBalloons = nullptr;
 
     // Only the tick of a figure out of sight, or one that builds its frame or ends a pass, reads these.
     PassedFrame m_passed;  // none while the character is visible

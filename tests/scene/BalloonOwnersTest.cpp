@@ -165,6 +165,71 @@ TEST_F(BalloonOwners, ABalloonWaitsHiddenWhileItsFigureShowsNothing) {
     }
 }
 
+// A balloon over a figure that stands still and shown shows exactly while the figure draws something, whatever
+// changes what it draws: its parts losing their pictures, a new pose, clothes taken off, the frames that bring the
+// pictures back. Most frames change nothing, and the balloons have nothing to do but wait for the next change.
+TEST_F(BalloonOwners, ABalloonOverAStillFigureShowsExactlyWhileTheFigureDrawsWhateverChangesIt) {
+    constexpr int kCrowd = 4, kFrames = 240, kLoadingFrames = 120;
+    constexpr std::int64_t kLongerThanTheTest = 3'600'000;  // milliseconds
+    using Change = void (*)(CzamCharacter&);
+    const Change kChanges[] = {
+        [](CzamCharacter& f) {
+            for (CbaseSprite* part : f.drawList()) part->changeClotheAndRemoveResource();
+        },
+        [](CzamCharacter& f) {
+            if (!f.drawList().empty()) f.drawList().front()->changeClotheAndRemoveResource();
+        },
+        [](CzamCharacter& f) { f.setAnimation(anim::kStretch, CzamCharacter::kMirrored); },
+        [](CzamCharacter& f) { f.delClothesWithSubParts(part::kHat); },
+        [](CzamCharacter& f) { f.setAnimation(anim::kIdle); },
+    };
+    struct Hung {
+        CzamCharacter* figure;
+        const Node* bubble;
+    };
+    std::vector<Hung> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        const TilePos tile = kShopOrigin.shifted(3 * i, 6);
+        GCharacter* person =
+            game->getM_charManager()->getM_character(game->addPlayer(PeopleType::Clerk, tile.x, tile.y, i % 2, 0, 0));
+        ASSERT_NE(person, nullptr);
+        person->waitThen(kLongerThanTheTest, AIStep::None);  // no behaviour of its own replaces the balloon
+        game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
+        crowd.push_back({person->getM_zamCharacter(), person->getM_stateBalloon()->GetSprite()});
+        ASSERT_NE(crowd.back().bubble, nullptr);
+    }
+    Node* mapLayer = game->getLayerMap();
+    const Point offCentre = crowd[1].figure->convertToWorldSpace({}) - kWindowSize.center();
+    mapLayer->setPosition(mapLayer->getPosition() - offCentre);
+    const auto allDrawn = [&] { return std::ranges::all_of(crowd, [](const Hung& h) { return h.figure->isDrawn(); }); };
+    for (int frame = 0; frame < kLoadingFrames && !allDrawn(); ++frame) runFrames(1);
+    ASSERT_TRUE(allDrawn());
+    for (const Hung& hung : crowd) hung.figure->unscheduleAll();  // changed by nothing but this test
+    std::mt19937 chance(17);
+    int changes = 0, drawn = 0, notDrawn = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (const Hung& hung : crowd) {
+            if (chance() % 9 == 0) {
+                kChanges[chance() % std::size(kChanges)](*hung.figure);
+                ++changes;
+            } else if (chance() % 4 == 0) {
+                hung.figure->goOneFrame();  // which takes the steps towards the pictures missing
+            }
+        }
+        runFrames(1);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            const CzamCharacter& figure = *crowd[i].figure;
+            ASSERT_TRUE(figure.isVisible());
+            EXPECT_EQ(crowd[i].bubble->isVisible(), figure.isDrawn()) << "the balloon of figure " << i;
+            ++(figure.isDrawn() ? drawn : notDrawn);
+        }
+    }
+    EXPECT_GT(changes, kFrames / 3);
+    EXPECT_GT(drawn, kFrames);
+    EXPECT_GT(notDrawn, kFrames / 4);
+}
+
 // Frame after frame some of a crowd's owners step, some hide or show again and now and then one goes, while the
 // others stand still and other things that someone watched die: each balloon stands over its owner as it stood at
 // first, and its bubble shows exactly while the owner's figure does, whether the owner stood still for many frames or

@@ -7,6 +7,7 @@
 #include <deque>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "game/character/GCharacter.h"
 #include "game/character/balloon/BalloonLayout.h"
@@ -132,10 +133,16 @@ struct CStateBalloon::Follower {
     CStateBalloon* balloon = nullptr;  // none while the record is free
     // The owner's figure, where the balloon follows it with nothing of its own waiting for it to show, while no
     // object that anyone took a lifeline of has died since the balloon found it alive; none otherwise.
-    const CzamCharacter* quietOwner = nullptr;
-    Point ownerPosition;  // as the balloon last followed it
+    CzamCharacter* quietOwner = nullptr;
+    Point ownerPosition;          // as the balloon last followed it
+    std::uint8_t stillTicks = 0;  // since the owner last moved or showed otherwise, as far as they are counted
 
     void tick(float elapsed);
+    // What `update` would do for the balloon is nothing at all, and will be until its owner wakes it.
+    bool rests() const {
+        const CzamCharacter* const figure = quietOwner;
+        return figure && figure->getOwner() && figure->getCoord() == ownerPosition && figure->isDrawn();
+    }
 };
 
 // The records stay where they are made, so that timers can name them, and a free one is used again first.
@@ -168,7 +175,7 @@ private:
         for (Follower& follower : m_all) follower.quietOwner = nullptr;
     }
 
-    static_assert(sizeof(Follower) == 24, "a few records to a line of memory");
+    static_assert(sizeof(Follower) == 32, "two records to a line of memory");
     std::deque<Follower> m_all;
     std::vector<Follower*> m_free;
     // The count of ended lifelines when the records' owners were last forgotten, read by every record's timer.
@@ -180,13 +187,50 @@ CStateBalloon::Followers& CStateBalloon::followers() {
     return instance;
 }
 
-// What `update` would do for a balloon whose quiet owner stands where it stood and shows is nothing at all.
+// A balloon whose quiet owner stands where it stood and shows sleeps on it. A walker's figure steps on every other
+// frame, and its balloon only dozes through the frames between: it sleeps once the owner has stood still for a few.
 void CStateBalloon::Follower::tick(float elapsed) {
     Followers::forgetOwnersAfterAnEnd();
-    const CzamCharacter* const figure = quietOwner;
-    if (figure && figure->getOwner() && figure->getCoord() == ownerPosition && figure->isDrawn()) return;
+    if (rests()) {
+        constexpr std::uint8_t kStillTicksToSleep = 3;
+        if (stillTicks < kStillTicksToSleep) ++stillTicks;
+        if (stillTicks == kStillTicksToSleep) balloon->sleep(*quietOwner);
+        return;
+    }
+    stillTicks = 0;
     const Hold hold(balloon);
     balloon->update(elapsed);
+}
+
+void CStateBalloon::sleep(CzamCharacter& figure) {
+    // Off the stage its timer is paused until it comes back, and a figure that woke it would let it go on.
+    if (!isRunning()) return;
+    m_asleep = true;
+    m_nextAsleep = figure.sleepingBalloons();
+    figure.setSleepingBalloons(this);
+    scheduler().setPaused(m_follower, true);
+}
+
+void CStateBalloon::wakeAll(CStateBalloon* first) {
+    for (CStateBalloon* balloon = first; balloon;) {
+        CStateBalloon* const next = std::exchange(balloon->m_nextAsleep, nullptr);
+        balloon->m_asleep = false;
+        scheduler().setPaused(balloon->m_follower, false);
+        balloon = next;
+    }
+}
+
+bool CStateBalloon::wakeAlone() {
+    if (!std::exchange(m_asleep, false)) return false;
+    CzamCharacter& figure = *m_liveOwner;
+    CStateBalloon* first = figure.sleepingBalloons();
+    for (CStateBalloon** link = &first; *link; link = &(*link)->m_nextAsleep) {
+        if (*link != this) continue;
+        *link = std::exchange(m_nextAsleep, nullptr);
+        break;
+    }
+    figure.setSleepingBalloons(first);
+    return true;
 }
 
 // Its pictures stand on the map, and it only steers them. With nothing of its own to draw it is hidden, so that the
@@ -196,6 +240,7 @@ CStateBalloon::CStateBalloon() { setVisible(false); }
 CStateBalloon::~CStateBalloon() {
     ClearSprite();
     if (!m_follower) return;
+    wakeAlone();
     scheduler().unscheduleAll(m_follower);
     followers().give(*m_follower);
 }
@@ -208,6 +253,7 @@ void CStateBalloon::onEnter() {
 
 void CStateBalloon::onExit() {
     Node::onExit();
+    wakeAlone();
     if (m_follower) scheduler().setPaused(m_follower, true);
 }
 
@@ -223,6 +269,8 @@ void CStateBalloon::setFurniture(Furniture* furniture) { m_furniture = furniture
 void CStateBalloon::bindPopup(CStatePopup* popup) { m_popup = popup; }
 
 void CStateBalloon::begin(int kind, GCharacter* owner, unsigned life) {
+    // Asleep on the figure it hung over, it looks at its owner anew from the next frame.
+    if (wakeAlone() && isRunning()) scheduler().setPaused(m_follower, false);
     m_kind = kind;
     m_life = life;
     m_permanent = life == balloon::kPermanent;

@@ -47,6 +47,10 @@ public:
     // Where the ray from the centre of an ellipse towards `offset` meets it.
     static Point pointOnEllipse(Point offset, Size semiAxes);
 
+    // Wakes the balloons that slept on a figure, the first of them: the figure moved, hid, changed what it draws or
+    // goes. Each picks up at its next frame as it would have had it looked at the figure on every frame.
+    static void wakeAll(CStateBalloon* first);
+
 private:
     void begin(int kind, GCharacter* owner, unsigned life);
     void showBubble(Sprite* bubble, Point offset);
@@ -64,7 +68,8 @@ private:
 
     // What a frame reads of a balloon over a character, kept in a table of such records a few to a line of memory:
     // the balloon's timer calls its record, which calls the balloon only where the owner moved or went, or shows
-    // otherwise than the balloon does. In a crowd most owners stand still, and their balloons' own lines are not read.
+    // otherwise than the balloon does. In a crowd most owners stand still: their balloons sleep on them, their timers
+    // paused, until the owner wakes them, so that a frame reads neither their records nor their owners.
     struct Follower;
     class Followers;
     static Followers& followers();
@@ -73,8 +78,14 @@ private:
     // took a lifeline of has died: until then the figure found alive last still lives, and its lifeline, a line of
     // memory of its own, is not read.
     CzamCharacter* liveOwner();
+    // On its quiet owner's figure, while it stands on the stage: its timer pauses until the figure wakes it.
+    void sleep(CzamCharacter& figure);
+    // Takes it from the figure it sleeps on, where it does, leaving its timer paused; whether it slept.
+    bool wakeAlone();
 
-    Follower* m_follower = nullptr;  // where it hangs over a character
+    Follower* m_follower = nullptr;         // where it hangs over a character
+    bool m_asleep = false;                  // on m_liveOwner, which lives while it sleeps on it
+    CStateBalloon* m_nextAsleep = nullptr;  // on the same figure
     CzamCharacter* m_liveOwner = nullptr;
     std::uint64_t m_ownerFoundAt = 0;  // the count of ended lifelines when m_liveOwner was found
     Keeping m_keeping = Keeping::Follows;
