@@ -1615,19 +1615,25 @@ void BalloonLayout::arrange(std::span<const Rect> controls, std::span<const Rect
     // is looked at.
     const bool visitAll = std::exchange(m_visitAll, false) || !parentsSteady || !coversStayed;
     std::vector<std::uint32_t>& visiting = m_visiting;
-    std::swap(visiting, m_toVisit);
-    m_toVisit.clear();
+    visiting.clear();
     if (visitAll) {
         visiting.resize(m_balloons.size());
         std::iota(visiting.begin(), visiting.end(), std::uint32_t{0});
     } else {
-        for (std::size_t index = m_settled.size(); index < m_balloons.size(); ++index)
-            visiting.push_back(static_cast<std::uint32_t>(index));
-        m_watches.forEachChanged(
-            [&visiting](std::size_t index) { visiting.push_back(static_cast<std::uint32_t>(index)); });
-        std::ranges::sort(visiting);
-        visiting.erase(std::unique(visiting.begin(), visiting.end()), visiting.end());
+        // Marked a bit a balloon, they are walked in the order of the list and once each, without a sort.
+        Marks& marks = m_visitMarks;
+        unmarkAll(marks, m_balloons.size());
+        for (const std::uint32_t index : m_toVisit) mark(marks, index);
+        for (std::size_t index = m_settled.size(); index < m_balloons.size(); ++index) mark(marks, index);
+        m_watches.forEachChanged([&marks](std::size_t index) { mark(marks, index); });
+        for (std::size_t word = 0; word < marks.size(); ++word) {
+            for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
+                visiting.push_back(
+                    static_cast<std::uint32_t>(word * kMarksInWord + static_cast<std::size_t>(std::countr_zero(bits))));
+        }
     }
+    // Those that this layout tells of are looked at in the next.
+    m_toVisit.clear();
     // What is settled for each balloon is kept aside and given it as the list is walked in order at the end, so that
     // the walks in the order of the layout read and write only what is kept aside.
     m_settled.resize(m_balloons.size());

@@ -450,6 +450,8 @@ private:
     // there may be repeats. The others are known to stand as seen but where a node under them has changed, or all are
     // looked at anyway (see arrange).
     std::vector<std::uint32_t> m_toVisit, m_visiting;
+    // Of the balloons that a layout looks at, a bit a place in the list.
+    std::vector<std::uint64_t> m_visitMarks;
     bool m_visitAll = true;             // the places in the list have changed since the last layout
     std::vector<std::size_t> m_keptAs;  // by its place before balloons went, where each stands now
     std::vector<Settled> m_settled;
