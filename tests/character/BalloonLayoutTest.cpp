@@ -1193,16 +1193,17 @@ struct BubbleCrowd {
     BubbleCrowd(int count, unsigned seed, int columns, int rows) : chance(seed) {
         sandbox::showScene()->addChild(map);
         map->setScale(kZoom);
-        for (int index = 0; index < count; ++index) {
-            Balloon b{makeRef<Node>(),
-                      makeRef<Node>(),
-                      {kStep * static_cast<float>(pick(columns)), kStep * static_cast<float>(pick(rows))}};
-            b.bubble->setContentSize(kBubble);
-            b.bubble->setAnchorPoint(kAnchorBottom);
-            map->addChild(b.bubble);
-            layout.place(b.owner, b.bubble, b.home);
-            crowd.push_back(b);
-        }
+        for (int index = 0; index < count; ++index)
+            add({kStep * static_cast<float>(pick(columns)), kStep * static_cast<float>(pick(rows))});
+    }
+    // One more, whose home is `home` on the map.
+    void add(Point home) {
+        Balloon b{makeRef<Node>(), makeRef<Node>(), home};
+        b.bubble->setContentSize(kBubble);
+        b.bubble->setAnchorPoint(kAnchorBottom);
+        map->addChild(b.bubble);
+        layout.place(b.owner, b.bubble, b.home);
+        crowd.push_back(b);
     }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); }
 
@@ -1278,6 +1279,23 @@ TEST(LaidOutCrowd, BalloonsForgottenFromAStillCrowdLeaveTheOthersAsWorkedOutWhol
             still.layout.forget(gone->owner);
             gone->bubble->removeFromParent();
             still.crowd.erase(gone);
+        }
+    }
+}
+
+// To a crowd that stands still come a balloon or two a frame, mostly onto the spot of one already there, else beside
+// it, and none goes: a layout that nothing but newcomers changed lays them out with the others. Each frame every
+// balloon stands where the plain search over the boxes worked out whole puts it.
+TEST(LaidOutCrowd, BalloonsComingToAStillCrowdWhereNoneGoesAreLaidOutAsWorkedOutWhole) {
+    constexpr int kCount = 60, kFrames = 60;
+    BubbleCrowd still(kCount, 17, 33, 21);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        still.layout.arrange();
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(still.standAsWorkedOutWhole());
+        for (int count = still.pick(3); count > 0; --count) {
+            const Point there = still.crowd[static_cast<std::size_t>(still.pick(std::ssize(still.crowd)))].home;
+            still.add(still.pick(4) == 0 ? there + Point{BubbleCrowd::kStep, 0} : there);
         }
     }
 }
