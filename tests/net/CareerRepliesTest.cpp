@@ -5,8 +5,8 @@
 #include "game/data/quest/QuestBook.h"
 #include "game/data/staff/NpcInven.h"
 #include "game/data/staff/WorkInven.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/data/staff/TrainingInven.h"
 #include "game/net/SettingKeys.h"
 #include "game/net/friends/cFriendManager.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "game/data/furniture/FurnitureInven.h"
 #include "game/furniture/deco/GameSceneDeco.h"
 #include "game/scene/GameScene.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/MapFixture.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 

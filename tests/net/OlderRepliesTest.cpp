@@ -15,8 +15,8 @@
 #include "game/screens/social/CPannelOrderCompleteR.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/cUIButton.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "game/map/FurnitureDbRow.h"
 #include "game/net/ZamCallBack.h"
 #include "game/ui/PopupClever.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "game/net/requests/ZamSendDataTraining.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "game/screens/quest/PopupTaskNotice.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/net/requests/ZamSendDataMtrl.h"
 #include "game/net/requests/ZamSendDataUser.h"
 #include "server/Server.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,8 +10,8 @@
 #include "game/net/CurlTransfer.h"
 #include "game/net/ZZCurl.h"
 #include "game/net/ZZSsl.h"
-#include "tests/net/ScriptedServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace {
 
@@ -25,13 +21,8 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr int kUntouched = 30;
-// Short enough for a test, long enough that a loaded machine does not take a slow answer for a stall.
-constexpr milliseconds kShortStall = 300ms;
-// How late a stall may end, on a loaded machine under the sanitizers.
-constexpr milliseconds kLateness = 200ms;
 // The game scene's wait for a reply, after which it tells the player that the connection failed.
 constexpr std::chrono::seconds kWatchdog{120};
-const Answer kSilence{.stallsAfter = 0};
 
 // A reply that leaves its number in the player record.
 std::string replyCarrying(int number) {
@@ -182,37 +173,6 @@ TEST(Transport, UnpacksOnlyTheEntriesThatStayInTheirFolder) {
     EXPECT_FALSE(fs::exists(folder / "a.zip"));
 }
 
-// A port on which a connection is never answered: its queue is full, and nobody takes from it.
-class UnansweredPort {
-public:
-    UnansweredPort() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        m_sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        ::bind(m_sockets[0], reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_sockets[0], 0);
-        ::getsockname(m_sockets[0], reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        // The first fills the queue; the others make sure that it is full.
-        for (int filler = 0; filler < 3; ++filler) {
-            m_sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-            ::connect(m_sockets.back(), reinterpret_cast<sockaddr*>(&address), length);
-            pollfd connected{.fd = m_sockets.back(), .events = POLLOUT, .revents = 0};
-            if (filler == 0) ::poll(&connected, 1, 1000);
-        }
-    }
-    UnansweredPort(const UnansweredPort&) = delete;
-    UnansweredPort& operator=(const UnansweredPort&) = delete;
-    ~UnansweredPort() {
-        for (const int socket : m_sockets) ::close(socket);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/event.php"; }
-
-private:
-    std::vector<int> m_sockets;
-    int m_port = 0;
-};
-
 struct Transferred {
     CURLcode result;
     steady_clock::duration length;
@@ -235,38 +195,17 @@ std::string eventUrl() { return appConfig().gameServerUrl + "/event.php"; }
 
 const std::atomic<bool> kWanted = true;
 
-struct Stall {
-    const char* name;
-    std::optional<Answer> answer;  // none: the connection is never made
-};
-
-void PrintTo(const Stall& stall, std::ostream* out) { *out << stall.name; }
-
 class TransportStall : public testing::TestWithParam<Stall> {};
 
 TEST_P(TransportStall, EndsAtItsLimit) {
-    const Stall& stall = GetParam();
-    std::optional<UnansweredPort> unanswered;
-    std::optional<ScriptedServer> server;
-    if (stall.answer) {
-        server.emplace([&](int) { return *stall.answer; });
-    } else {
-        unanswered.emplace();
-    }
-
-    const Transferred ended = transfer(server ? eventUrl() : unanswered->url(), kShortStall, kWanted);
+    const StalledServer server(GetParam());
+    const Transferred ended = transfer(server.url(), kShortStall, kWanted);
     EXPECT_EQ(ended.result, CURLE_OPERATION_TIMEDOUT);
     EXPECT_GE(ended.length, kShortStall);
     EXPECT_LT(ended.length, kShortStall + kLateness);
-    EXPECT_EQ(ended.received, stall.answer ? stall.answer->body.substr(0, stall.answer->stallsAfter.value()) : "");
+    EXPECT_EQ(ended.received, server.bodyBeforeTheStall());
 }
 
-const std::string kLongBody(2000, 'x');
-const Stall kStalls[] = {
-    {"WhileConnecting", std::nullopt},
-    {"BeforeTheReply", kSilence},
-    {"HalfWayThroughTheReply", Answer{.body = kLongBody, .stallsAfter = kLongBody.size() / 2}},
-};
 INSTANTIATE_TEST_SUITE_P(Stalls, TransportStall, testing::ValuesIn(kStalls),
                          [](const auto& test) { return test.param.name; });
 
