@@ -1,56 +1,36 @@
 #include "game/app/Http.h"
 
 #include "engine/Log.h"
+#include "game/net/CurlTransfer.h"
 
-#include <curl/curl.h>
-
+#include <atomic>
 #include <memory>
 
 namespace http {
 namespace {
 
-constexpr long kTotalTimeoutSeconds = 60;
-constexpr long kConnectTimeoutSeconds = 240;
 constexpr long kFirstErrorStatus = 300;
 
-struct Sink {
-    std::string bytes;
-    size_t mostBytes;
-};
-
-size_t write_data(char* data, size_t size, size_t count, void* buffer) {
-    Sink& sink = *static_cast<Sink*>(buffer);
-    if (sink.bytes.size() + size * count > sink.mostBytes) return 0;
-    sink.bytes.append(data, size * count);
-    return size * count;
-}
+// Nobody abandons these transfers: each worker waits for its own.
+const std::atomic<bool> kWanted = true;
+std::atomic<std::chrono::milliseconds> gStallLimit{kStallLimit};
 
 std::optional<Answer> transfer(const std::string& url, const std::string* form, size_t mostBytes) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
-    CURL* curl = handle.get();
-    if (!curl || curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) != CURLE_OK ||
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK)
-        return std::nullopt;
-    Sink sink{{}, mostBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_data);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    if (form) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form->c_str());
-
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    const char* contentType = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    CurlTransfer transfer(url, gStallLimit, kWanted);
+    if (!transfer) return std::nullopt;
+    if (form) transfer.post(*form);
+    std::string body;
+    const CURLcode result = transfer.perform([&body, mostBytes](std::string_view bytes) {
+        if (bytes.size() > mostBytes - body.size()) return false;
+        body += bytes;
+        return true;
+    });
+    const long status = transfer.status();
     if (result != CURLE_OK || status >= kFirstErrorStatus) {
         engine::logLine("transfer failed (%s, status %ld): %s", curl_easy_strerror(result), status, url);
         return std::nullopt;
     }
-    return Answer{std::move(sink.bytes), contentType ? contentType : ""};
+    return Answer{std::move(body), transfer.contentType()};
 }
 
 }  // namespace
@@ -60,6 +40,8 @@ std::optional<Answer> get(const std::string& url, size_t mostBytes) { return tra
 std::optional<Answer> post(const std::string& url, const std::string& form, size_t mostBytes) {
     return transfer(url, &form, mostBytes);
 }
+
+void setStallLimit(std::chrono::milliseconds limit) { gStallLimit = limit; }
 
 std::string escape(const std::string& text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(

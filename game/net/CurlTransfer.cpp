@@ -7,8 +7,9 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-// A connection that cannot be made moves no bytes either, so the stall limit ends it first unless it is longer.
-constexpr long kConnectSeconds = 30;
+// A connection that cannot be made moves no bytes either, so the stall limit ends it first; curl's own connect limit
+// only stands behind it, and never cuts a longer stall limit short.
+constexpr milliseconds kConnectLimit{30'000};
 // The longest wait for the network between two looks at the stall and at whether the transfer is still wanted.
 constexpr milliseconds kLongestPoll{100};
 
@@ -20,12 +21,15 @@ CurlTransfer::CurlTransfer(const std::string& url, milliseconds stallLimit, cons
       m_stallLimit(stallLimit),
       m_isWanted(isWanted) {
     CURL* handle = m_handle.get();
-    if (!handle) return;
+    if (!handle || curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) {
+        m_handle.reset();
+        return;
+    }
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(kConnectLimit, stallLimit).count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &write_data);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -70,6 +74,18 @@ CURLcode CurlTransfer::run() {
     int left = 0;
     const CURLMsg* message = curl_multi_info_read(m_transfers.get(), &left);
     return message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+}
+
+long CurlTransfer::status() const {
+    long status = 0;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+std::string CurlTransfer::contentType() const {
+    const char* type = nullptr;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_TYPE, &type);
+    return type ? type : "";
 }
 
 // Of the reply, its headers count too.

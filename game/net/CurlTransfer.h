@@ -1,4 +1,5 @@
-// One libcurl handle, set up the way every transfer of the transport is.
+// One libcurl handle, set up the way every transfer of the game is. Only http and https are spoken, also after a
+// redirect.
 #pragma once
 
 #include <curl/curl.h>
@@ -30,6 +31,9 @@ public:
     void reportTo(DownloadProgress progress) { m_progress = std::move(progress); }
     // May be called again for another attempt.
     CURLcode perform(Sink sink);
+    // Of the last reply: 0 when none came; empty when the server named no type.
+    long status() const;
+    std::string contentType() const;
 
 private:
     CURLcode run();
