@@ -4,6 +4,7 @@
 #include "game/core/ThreadWorker.h"
 
 #include <string>
+#include <string_view>
 
 class PromotionImgDownWoker : public ThreadWorker {
 public:
@@ -18,7 +19,7 @@ public:
 
 private:
     void makeFolder() const;
-    void renameImage(const std::string& contentType);
+    void renameImage(const std::string& contentType, std::string_view image);
 
     std::string m_url;
     std::string m_folder;

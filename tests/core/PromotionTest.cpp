@@ -1,5 +1,8 @@
+#include "game/app/Http.h"
+#include "game/core/AppConfig.h"
 #include "game/core/PromotionImgDownWoker.h"
 #include "game/core/ZamUtility.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -40,6 +43,18 @@ TEST(Promotion, APictureTooLargeForAButtonIsNotKept) {
     EXPECT_EQ(fetch("/large.png"), "");
     EXPECT_FALSE(std::filesystem::exists(folder + "temp.tmp"));
     pictures.stop();
+}
+
+// A server that takes the request and never answers holds the worker only for the stall limit, and shows no button.
+TEST(Promotion, AStalledPictureIsGivenUpOnAtTheStallLimit) {
+    http::setStallLimit(kShortStall);
+    const ScriptedServer server([](int) { return kSilence; });
+    PromotionImgDownWoker worker(appConfig().gameServerUrl + "/promotion.png");
+    const auto start = std::chrono::steady_clock::now();
+    worker.run();
+    worker.end();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kShortStall + kLateness);
+    EXPECT_EQ(PromotionImgDownWoker::sButtonImgPath, "");
 }
 
 }  // namespace
