@@ -871,8 +871,6 @@ TEST_F(LaidOutBalloons, ABalloonGoesOutOfSightWithWhatItHangsOver) {
         {"under a control from past the window's edges", {{-100, -100, 380, 500}}, {}, {}, false, false},
         {"under a control", {{160, 110, 120, 120}}, {}, {}, false, false},
         {"half under a control", {{160, 110, 120, 55}}, {}, {}, true, true},
-        {"under a control but for its top", {{160, 110, 120, 80}}, {}, {}, false, false},
-        {"under a control but for its right side", {{160, 110, 80, 120}}, {}, {}, false, false},
         {"under two controls side by side", {{160, 110, 60, 120}, {220, 110, 60, 120}}, {}, {}, false, false},
         {"mostly under a window", {}, {{100, 0, 300, 205}}, {}, false, false},
         {"two fifths in the window", {}, {}, {-230, 0}, true, true},

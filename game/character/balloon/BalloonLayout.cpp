@@ -784,8 +784,8 @@ private:
     std::array<Asked, 2> m_asked;  // the last two
 };
 
-// The controls and windows over the map, each filed by the columns and the rows of cells of the window that it meets,
-// so that a box is measured only against the few covers that can meet it.
+// The controls and windows over the map, each filed under the cells of the window that it meets, so that a box is
+// measured only against the few covers that can meet it.
 class BalloonLayout::Covers {
 public:
     Covers(std::span<const Rect> controls, std::span<const Rect> windows) {
@@ -795,16 +795,13 @@ public:
         m_filed = true;
         for (std::size_t index = 0; index < m_all.size(); ++index) {
             const Rect cover = m_all[index];
-            // One that is not finite is filed everywhere, and what it covers left to the sums.
-            const Cells cells = std::isfinite(cover.x + cover.y + cover.width + cover.height)
-                                    ? cellsOf(cover)
-                                    : Cells{0, kColumns - 1, 0, kRows - 1};
-            if (cells.empty()) continue;
             const Bits bit = Bits{1} << index;
-            for (int column = cells.left; column < kColumns; ++column) m_startsBy.columns[column] |= bit;
-            for (int column = 0; column <= cells.right; ++column) m_endsFrom.columns[column] |= bit;
-            for (int row = cells.bottom; row < kRows; ++row) m_startsBy.rows[row] |= bit;
-            for (int row = 0; row <= cells.top; ++row) m_endsFrom.rows[row] |= bit;
+            // One that is not finite is filed everywhere, and what it covers left to the sums.
+            if (!std::isfinite(cover.x + cover.y + cover.width + cover.height)) {
+                for (Bits& cell : m_cells) cell |= bit;
+                continue;
+            }
+            forEachCell(m_cells, cover, [bit](Bits& cell) { cell |= bit; });
         }
     }
 
@@ -848,11 +845,8 @@ private:
             std::ranges::for_each(m_all, keep);
             return;
         }
-        // A cover's cells and the box's are both rectangles: they share one where they overlap along both axes.
-        const Cells cells = cellsOf(box);
-        if (cells.empty()) return;
-        Bits met = m_startsBy.columns[cells.right] & m_endsFrom.columns[cells.left] & m_startsBy.rows[cells.top] &
-                   m_endsFrom.rows[cells.bottom];
+        Bits met = 0;
+        forEachCell(m_cells, box, [&met](Bits cell) { met |= cell; });
         for (; met != 0; met &= met - 1) keep(m_all[static_cast<std::size_t>(std::countr_zero(met))]);
     }
 
@@ -860,28 +854,24 @@ private:
     static constexpr std::size_t kMostFiled = 64;
     static constexpr int kColumns = static_cast<int>((kWindowSize.width + kCellSide - 1) / kCellSide);
     static constexpr int kRows = static_cast<int>((kWindowSize.height + kCellSide - 1) / kCellSide);
+    static constexpr auto kCells = static_cast<std::size_t>(kColumns) * kRows;
 
-    // The cells that a box meets, from the first column and row to the last; none where a last comes before a first.
-    // A cover meets a box only where both have some width and height, which is within a cell that both meet.
-    struct Cells {
-        int left, right, bottom, top;
-        bool empty() const { return right < left || top < bottom; }
-    };
-    static Cells cellsOf(Rect box) {
-        return {cellAt(box.x, kColumns), cellAt(box.right(), kColumns), cellAt(box.y, kRows), cellAt(box.top(), kRows)};
+    // A cover meets a box only where both have some width and height, which is within a cell that both are filed under.
+    template <class Cells, class Visit>
+    static void forEachCell(Cells& cells, Rect box, Visit visit) {
+        const int left = cellAt(box.x, kColumns), right = cellAt(box.right(), kColumns);
+        const int bottom = cellAt(box.y, kRows), top = cellAt(box.top(), kRows);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column)
+                visit(cells[static_cast<std::size_t>(row * kColumns + column)]);
+        }
     }
-    // By each column and row of cells, the covers whose cells start there or before, and those whose cells end there
-    // or after.
-    struct Filed {
-        std::array<Bits, kColumns> columns{};
-        std::array<Bits, kRows> rows{};
-    };
 
     std::vector<Rect> m_all;
     std::vector<Rect> m_within;  // the parts of the covers in the box last measured, and the edges of its cells
     std::vector<float> m_xs, m_ys;
     bool m_filed = false;
-    Filed m_startsBy, m_endsFrom;
+    std::array<Bits, kCells> m_cells{};
 };
 
 namespace {
