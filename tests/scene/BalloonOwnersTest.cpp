@@ -230,6 +230,40 @@ TEST_F(BalloonOwners, ABalloonOverAStillFigureShowsExactlyWhileTheFigureDrawsWha
     EXPECT_GT(notDrawn, kFrames / 4);
 }
 
+// Off the stage a balloon's timer pauses, as a node's own do, even where it had nothing to do over a figure that
+// stood still: it stays where it stands while its owner steps, and follows it once it is back on the stage.
+TEST_F(BalloonOwners, ABalloonOffTheStageWaitsThereWhileItsStillOwnerStepsAndFollowsOnceBack) {
+    constexpr int kLoadingFrames = 120, kStillFrames = 10;
+    constexpr Point kStep{6, -3};
+    GCharacter* person = game->getM_charManager()->getM_character(
+        game->addPlayer(PeopleType::Clerk, kShopOrigin.x, kShopOrigin.y, 0, 0, 0));
+    ASSERT_NE(person, nullptr);
+    CzamCharacter* figure = person->getM_zamCharacter();
+    Node* mapLayer = game->getLayerMap();
+    mapLayer->setPosition(mapLayer->getPosition() - (figure->convertToWorldSpace({}) - kWindowSize.center()));
+    game->AddStateBalloonWithKind(balloon::kStrolling, person, balloon::kPermanent);
+    for (int frame = 0; frame < kLoadingFrames && !figure->isDrawn(); ++frame) runFrames(1);
+    ASSERT_TRUE(figure->isDrawn());
+    figure->unscheduleAll();  // moved by nothing but this test
+    runFrames(kStillFrames);
+    const Ref<CStateBalloon> balloon = person->getM_stateBalloon();
+    const Node* bubble = balloon->GetSprite();
+    ASSERT_NE(bubble, nullptr);
+    const Point over = bubble->getPosition() - figure->getCoord();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Point where = bubble->getPosition();
+        balloon->removeFromParent(false);  // its timers kept
+        figure->setPosition(figure->getPosition() + kStep);
+        runFrames(2);
+        EXPECT_EQ(bubble->getPosition(), where);
+        game->addChild(balloon);
+        runFrames(1);
+        EXPECT_EQ(bubble->getPosition(), figure->getCoord() + over);
+        runFrames(kStillFrames);
+    }
+}
+
 // Frame after frame some of a crowd's owners step, some hide or show again and now and then one goes, while the
 // others stand still and other things that someone watched die: each balloon stands over its owner as it stood at
 // first, and its bubble shows exactly while the owner's figure does, whether the owner stood still for many frames or
