@@ -1,6 +1,7 @@
 // The rules behind the licence cells, the part-time wage and the recycling board.
 #include <gtest/gtest.h>
 
+#include "game/data/furniture/FurnitureData.h"
 #include "game/screens/family/RecycleBoard.h"
 #include "game/screens/staff/PopupAlbaRequest.h"
 #include "game/screens/staff/UILicenseDP.h"
@@ -40,6 +41,20 @@ TEST(PartTimeHelp, EarnsItsRateOfTheWorkWithTheFurnituresBonus) {
     const std::tuple<int, int, int, int> cases[] = {
         {100, 150, 0, 150}, {100, 40, 50, 60}, {20, 40, 50, 12}, {5, 30, 0, 1}};
     for (const auto& [reward, rate, bonus, wage] : cases) EXPECT_EQ(PopupAlbaRequest::wage(reward, rate, bonus), wage);
+}
+
+TEST(PartTimeHelp, EarnsThePremiumRateAtAPieceOfKindTwoWhateverItCost) {
+    const std::tuple<FurnitureKind, eBUY_TYPE, bool> cases[] = {{FurnitureKind::Decoration, eBUY_TYPE::Gold, true},
+                                                                {FurnitureKind::Decoration, eBUY_TYPE::Cash, true},
+                                                                {FurnitureKind::Chair, eBUY_TYPE::Cash, false},
+                                                                {FurnitureKind::Chair, eBUY_TYPE::Gold, false}};
+    for (const auto& [kind, price, premium] : cases) {
+        FurnitureData piece;
+        piece.Kind = kind;
+        piece.Price_type = price;
+        EXPECT_EQ(PopupAlbaRequest::paysPremium(&piece), premium) << static_cast<int>(kind);
+    }
+    EXPECT_FALSE(PopupAlbaRequest::paysPremium(nullptr));
 }
 
 TEST(RecycleBoard, BlocksSlideOnlyAlongTheEmptyCellsRowOrColumn) {

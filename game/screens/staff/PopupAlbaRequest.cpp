@@ -154,13 +154,17 @@ int PopupAlbaRequest::wage(int reward, int rate, int bonus) {
                             kHundredPercent);
 }
 
+bool PopupAlbaRequest::paysPremium(const FurnitureData* piece) {
+    return piece && piece->Kind == FurnitureKind::Decoration;
+}
+
 void PopupAlbaRequest::SendOrder() {
     const WorkData* work = WorkInven::getInstance()->work_get(m_clerkKey);
     if (!work) return ZamSendDataTraining::callDataTrainingOrder(m_clerkKey, 1, 0, 0, 0, kSecondsPerHour);
 
     const FurnituresManager& catalogue = *FurnituresManager::getInstance();
     const FurnitureData* piece = catalogue.getItemByID(m_furnitureId);
-    const bool premium = piece && piece->Price_type == eBUY_TYPE::Cash;
+    const bool premium = paysPremium(piece);
     const int rate = premium ? rules().getRewardCashRate() : rules().getRewardRate();
     const int bonus = premium ? catalogue.getDifferentEffectRewardValue(m_furnitureId) : 0;
     const int hours = static_cast<int>(work->timeLeft / kSecondsPerHour);

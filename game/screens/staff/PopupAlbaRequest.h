@@ -6,6 +6,7 @@
 #include "game/ui/UIBase.h"
 
 class GCharacter;
+struct FurnitureData;
 struct InvenReceiveRequestTrainingInfo;
 
 enum class eALABA_POPUP_STATE : int {
@@ -21,6 +22,9 @@ class PopupAlbaRequest : public UIBasePopup {
 public:
     /// The share of a work's reward that the help earns; rate and bonus are in percent.
     static int wage(int reward, int rate, int bonus);
+    /// Whether help at the piece earns the premium rate with the piece's own bonus: it does at a piece of kind 2, the
+    /// kind of the decorations, and at nothing else, whatever it was paid for with.
+    static bool paysPremium(const FurnitureData* piece);
 
     PopupAlbaRequest(eALABA_POPUP_STATE state, GCharacter* character);
     /// For the offer that one of the player's own clerks received.
