@@ -31,6 +31,14 @@ TEST(TaskScreens, TimesAreWrittenInTheirLargestUnit) {
     EXPECT_EQ(PopupTask::timeText(90'000), "01:00:00");
 }
 
+TEST(TaskScreens, TheBubbleTellsOfAClerksFormByItsIdModuloItsCategory) {
+    const std::tuple<int, eNPC_CATEGORY, int> cases[] = {{31, 3, 0},    {32, 3, 10}, {42, 4, 10}, {43, 4, 15},
+                                                         {44, 5, 20},   {33, 3, 0},  {23, 2, 0},  {12, 1, 0},
+                                                         {112, 11, 10}, {15, 0, 0},  {15, -1, 0}};
+    for (const auto& [npcId, category, bonus] : cases)
+        EXPECT_EQ(UITaskDP::formBonus(npcId, category), bonus) << npcId << ' ' << category;
+}
+
 TEST(Achievements, OnlyAReachedTargetIsAHundredPercent) {
     const std::tuple<std::int64_t, int, int> cases[] = {
         {45'300, 100'000, 45}, {999, 1000, 99}, {5'000'000'000, 10, 100}, {0, 0, 100}, {-3, 10, 0}};

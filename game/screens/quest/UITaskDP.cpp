@@ -226,11 +226,15 @@ int UITaskDP::furnitureBonus() const {
     return owned ? FurnitureInven::getBonusByLevel(owned->level) : 0;
 }
 
+int UITaskDP::formBonus(int npcId, eNPC_CATEGORY category) {
+    const int form = category > 0 ? npcId % category : 0;
+    return form >= 0 && form < std::ssize(kFormBonus) ? kFormBonus[form] : 0;
+}
+
 void UITaskDP::setTaskInfoBubbleText() {
     const InvenNpcInfo* master = NpcInven::getInstance()->getInvenCatId(m_task->NPC);
-    const int form = m_clerk ? m_clerk->key % kClerkFormsPerCategory : 0;
     const int clerkBonus = (master ? master->data->upgrade_bonus * (master->level - 1) : 0) +
-                           (form < std::ssize(kFormBonus) ? kFormBonus[form] : 0);
+                           (m_clerk ? formBonus(m_clerk->key, m_clerk->data->npc_category) : 0);
     const ZamGameData& player = *ZamGameData::sharedData();
     const int careerBonus = player.m_place == Place::Salon
                                 ? WorkPointDataManager::getInstance()->getBuffRateByMyLevel(player.getM_level())

@@ -29,6 +29,9 @@ public:
     void closeInfoBubble() { setShown(m_controls.info, false); }
 
     static std::string durationText(int seconds);
+    /// The bonus, in percent, that the info bubble tells of for the clerk picked for the task, by its form number: its
+    /// catalogue id modulo its category.
+    static int formBonus(int npcId, eNPC_CATEGORY category);
 
     void createControl(UIResource* resource) override;
     void loopCheckTouched(float) override;
