@@ -1,12 +1,16 @@
-// The arithmetic behind the screens of babies, pets and cats, and the cat event panel's countdown.
+// The arithmetic behind the screens of babies, pets and cats, the cat event panel's countdown and the plays that the
+// mini-game lobby saves up.
 #include <gmock/gmock.h>
 
 #include "game/core/cZamPlistManager.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/data/player/ZamRuleData.h"
+#include "game/scene/Screens.h"
 #include "game/screens/family/FamilyWidgets.h"
 #include "game/screens/family/PopupBabyDueDate.h"
 #include "game/screens/family/PopupBabynote.h"
+#include "game/screens/family/PopupMiniGameStart.h"
 #include "game/screens/family/SwipeSequence.h"
 #include "game/screens/family/cats/CPannelCatEvent.h"
 #include "game/screens/family/cats/CatBreedingPopups.h"
@@ -132,3 +136,41 @@ TEST(CatBreeding, TheWaitDropsOnceInAFrameInWhichTheClockMovedOnAndPausesAFrameW
         EXPECT_EQ(breeding.getBreedingTime(), left) << "at " << now;
     }
 }
+
+namespace {
+
+class MiniGameLobby : public Stage {
+protected:
+    MiniGameLobby() {
+        ZamRuleData& rules = *ZamRuleData::sharedData();
+        rules.recycle_time = {60, 60, 60};
+        rules.box_time = 60;
+        rules.recycle_count = rules.box_count = 5;
+        ZamGameData::sharedData()->setM_level(20);
+    }
+
+    // Opens the place's lobby with its timer standing exactly at the interval, and tells the plays saved up when it
+    // opens and a tick of its gauge later.
+    std::pair<int, int> savedAtOpeningAndATickLater(Place place) {
+        ZamGameData::sharedData()->m_place = place;
+        const MiniGameOffer offer(place);
+        offer.setStack(0);
+        game->setMiniGameTime(place, static_cast<float>(offer.interval()));
+        auto* lobby = tryOpenScreen<PopupMiniGameStart>(GAME_POPUP_STATE::MiniGameLobby, zorder::kPopup, Entrance::None,
+                                                        offer.kind());
+        if (!lobby) return {-1, -1};
+        const int atOpening = offer.stack();
+        sandbox::runSeconds(1.01f);
+        const int aTickLater = offer.stack();
+        lobby->onBtnClose();
+        return {atOpening, aTickLater};
+    }
+};
+
+// At home the play is saved up once the interval is reached, at the salon only once it is passed.
+TEST_F(MiniGameLobby, TheIntervalReachedExactlySavesAPlayAtHomeAtOnceAndAtTheSalonATickLater) {
+    EXPECT_EQ(savedAtOpeningAndATickLater(Place::Home), std::pair(1, 1));
+    EXPECT_EQ(savedAtOpeningAndATickLater(Place::Salon), std::pair(0, 1));
+}
+
+}  // namespace
