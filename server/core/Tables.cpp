@@ -7,6 +7,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "server/core/Refusal.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kServedTables = "public/patch_new/Plist";
 constexpr const char* kPackage = "package.zip";
 constexpr const char* kPackagedTables = "assets/Resources/Plist/";
+constexpr const char* kTableEnding = ".plist";
+constexpr const char* kArchiveEnding = ".zip";
 
 // Empty when there is no such archive or entry.
 std::string readFromArchive(const std::filesystem::path& file, const std::string& entry) {
@@ -30,6 +33,22 @@ std::string readFromArchive(const std::filesystem::path& file, const std::string
     std::string bytes(info.uncompressed_size, '\0');
     bytes.resize(std::max(0, unzReadCurrentFile(archive.get(), bytes.data(), static_cast<unsigned>(bytes.size()))));
     return bytes;
+}
+
+// The names of the archive's tables in that folder, without their ending.
+void addArchivedNames(const std::filesystem::path& file, std::string_view folder, std::set<std::string>& names) {
+    constexpr std::size_t kLongestName = 1024;
+    const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(file.c_str()), &unzClose);
+    if (!archive) return;
+    char name[kLongestName];
+    unz_file_info info{};
+    for (int at = unzGoToFirstFile(archive.get()); at == UNZ_OK; at = unzGoToNextFile(archive.get())) {
+        if (unzGetCurrentFileInfo(archive.get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+        const std::string_view entry(name), ending(kTableEnding);
+        if (!entry.starts_with(folder) || !entry.ends_with(ending)) continue;
+        const std::string_view table = entry.substr(folder.size(), entry.size() - folder.size() - ending.size());
+        if (table.find('/') == std::string_view::npos) names.emplace(table);
+    }
 }
 
 std::vector<Row> parseRows(const std::string& propertyList) {
@@ -49,18 +68,33 @@ std::vector<Row> parseRows(const std::string& propertyList) {
 
 // A table is served as it is, served zipped, or part of the app package.
 std::string Tables::readFile(const std::string& table) const {
-    const std::string name = table + ".plist";
+    const std::string name = table + kTableEnding;
     if (const std::ifstream file(m_content / kServedTables / name, std::ios::binary); file) {
         return (std::ostringstream() << file.rdbuf()).str();
     }
-    const std::string unzipped = readFromArchive(m_content / kServedTables / (table + ".zip"), name);
+    const std::string unzipped = readFromArchive(m_content / kServedTables / (table + kArchiveEnding), name);
     return unzipped.empty() ? readFromArchive(m_content / kPackage, kPackagedTables + name) : unzipped;
 }
 
+// Served tables are plain or zipped, each archive named after the table that it holds.
+const std::set<std::string>& Tables::names() {
+    if (m_isListed) return m_names;
+    m_isListed = true;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(m_content / kServedTables, error)) {
+        const std::filesystem::path path = file.path();
+        if (path.extension() == kTableEnding || path.extension() == kArchiveEnding)
+            m_names.insert(path.stem().string());
+    }
+    addArchivedNames(m_content / kPackage, kPackagedTables, m_names);
+    return m_names;
+}
+
 const std::vector<Row>& Tables::rows(const std::string& table) {
-    const auto [entry, isNew] = m_tables.try_emplace(table);
-    if (isNew) entry->second = parseRows(readFile(table));
-    return entry->second;
+    static const std::vector<Row> kNone;
+    if (const auto found = m_tables.find(table); found != m_tables.end()) return found->second;
+    if (!names().contains(table)) return kNone;
+    return m_tables.emplace(table, parseRows(readFile(table))).first->second;
 }
 
 int Tables::number(const std::string& key) {

@@ -155,6 +155,34 @@ TEST_F(Load, HugeUnknownModesLeaveTheMemoryLevel) {
     EXPECT_EQ(m_server.modesReceived(), std::vector<std::string>{"getguestid"});
 }
 
+// A quest names its line by a number, and a player can name any number: each one that no table has is refused, and
+// leaves nothing behind.
+TEST_F(Load, QuestLinesThatNoTableHasLeaveTheMemoryLevel) {
+    constexpr int kRequests = 2000;
+    constexpr int kExtraSlot = 4, kFirstLine = 100'000;  // the lines of the content are numbered far lower
+    constexpr std::int64_t kGrowthAllowed = 64 << 10;
+    httplib::Client stranger = client();
+    // A request of the player's, with its user id and session key.
+    Json::Value request = server::parseJson(signUp(stranger, "stranger"));
+    request["mode"] = "qupdate";
+    const auto askForLine = [&](int line) {
+        Json::Value asking = request;
+        asking["data"].append(server::list(kExtraSlot, line, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+        const auto reply = post(stranger, server::writeJson(asking));
+        return reply ? (*reply)["retCode"].asInt() : -1;
+    };
+    ASSERT_EQ(askForLine(kFirstLine), static_cast<int>(server::RetCode::NotFound));
+    const std::int64_t before = heldBytes();
+    const Clock::time_point start = Clock::now();
+    for (int line = kFirstLine + 1; line <= kFirstLine + kRequests; ++line)
+        ASSERT_EQ(askForLine(line), static_cast<int>(server::RetCode::NotFound)) << line;
+    const std::chrono::duration<double> took = Clock::now() - start;
+    const std::int64_t growth = heldBytes() - before;
+    std::cout << kRequests << " quest lines that no table has took " << took.count() << " s and left " << growth
+              << " more bytes held\n";
+    EXPECT_LT(growth, kGrowthAllowed);
+}
+
 // Twenty clients fall silent in the middle of a request, and then three hundred players ask at once, each keeping
 // its connection open afterwards as the game does.
 TEST_F(Load, ThreeHundredPlayersAreAnsweredAtOnceWhileSlowClientsHoldTheirConnections) {
