@@ -146,8 +146,11 @@ Json::Value update(Call& call) {
     return list(static_cast<int>(payout.kind), payout.amount);
 }
 
-// [user id, quests] -> [slot, episode, number, reward kind, amount] for each
+// [user id, quests] -> [slot, episode, number, reward kind, amount] for each. The game sends the quests of the slots
+// that changed, one a slot; each entry is work done while every other player waits, so a longer list is refused.
 Json::Value updateSeveral(Call& call) {
+    constexpr int kSlots = kDailySlot;
+    require(call.args[1].size() <= kSlots, RetCode::BadRequest);
     Json::Value rows = list();
     for (const Argument& entry : call.args[1].items()) {
         const Payout payout = store(call, entry, false);

@@ -1,6 +1,10 @@
 // Clerks, tasks, quests and the rewards for coming back: what the server pays, and what it refuses.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
 #include "tests/support/ServerClient.h"
 
 namespace server {
@@ -94,6 +98,43 @@ TEST_F(Career, AQuestPaysTheTablesRewardOnceAndInOrder) {
     EXPECT_EQ(code("qupdate", quest(kHomeStory, 0, 1, 1, 1)), AlreadyDone);
     EXPECT_EQ(purse().exp, reward);
     EXPECT_EQ(data("qstatus"), list(list(kHomeStory, 0, 1, 1, 1, 1, 1, reward, 1, 0, 0)));
+}
+
+// The game sends the quests of the slots that changed, one a slot. A list as long as a request could hold would be
+// worked through while every other player waited; it is refused, as soon as an echo of its length is answered.
+TEST_F(Career, AListOfQuestsIsNoLongerThanTheBookHasSlots) {
+    constexpr int kSlots = 20;
+    const Json::Value entry = quest(kHomeStory, 0, 1, 1, 0);
+    Json::Value slotsFull = list();
+    for (int slot = 1; slot <= kSlots; ++slot) slotsFull.append(entry);
+    EXPECT_EQ(code("qupdatem", slotsFull), Ok);
+    Json::Value longest = slotsFull;
+    longest.append(entry);
+    EXPECT_EQ(code("qupdatem", longest), BadRequest);
+
+    const std::size_t most = slotsFull.size() * (kLongestRequest - 1000) / writeJson(slotsFull).size();
+    while (longest.size() < most) longest.append(entry);
+    const auto secondsFor = [&](const Json::Value& data, const Json::Value& echo) {
+        Json::Value body;
+        body["mode"] = "qupdatem";
+        body["data"] = data;
+        body["rdata2"] = echo;
+        body["sesskey"] = m_player.sessionKey;
+        const std::string text = writeJson(body);
+        double least = 0;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            service.reply(text);
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            least = round == 0 ? took : std::min(least, took);
+        }
+        return least;
+    };
+    const double echoed = secondsFor(list(m_player.id, slotsFull), longest);
+    const double listed = secondsFor(list(m_player.id, longest), list());
+    std::cout << "a list of " << longest.size() << " quests takes " << listed << " s, an echo as long " << echoed
+              << " s\n";
+    EXPECT_LT(listed, echoed + 0.05);
 }
 
 TEST_F(Career, StreaksCountSuccessiveDays) {
