@@ -15,6 +15,8 @@ namespace server {
 namespace {
 
 constexpr const char* kServedTables = "public/patch_new/Plist";
+// The server's own, such as its coupons, which no player may read.
+constexpr const char* kOwnTables = "server/Plist";
 constexpr const char* kPackage = "package.zip";
 constexpr const char* kPackagedTables = "assets/Resources/Plist/";
 constexpr const char* kTableEnding = ".plist";
@@ -66,25 +68,28 @@ std::vector<Row> parseRows(const std::string& propertyList) {
 
 }  // namespace
 
-// A table is served as it is, served zipped, or part of the app package.
+// A table is the server's own, served as it is, served zipped, or part of the app package.
 std::string Tables::readFile(const std::string& table) const {
     const std::string name = table + kTableEnding;
-    if (const std::ifstream file(m_content / kServedTables / name, std::ios::binary); file) {
-        return (std::ostringstream() << file.rdbuf()).str();
+    for (const char* folder : {kOwnTables, kServedTables}) {
+        if (const std::ifstream file(m_content / folder / name, std::ios::binary); file)
+            return (std::ostringstream() << file.rdbuf()).str();
     }
     const std::string unzipped = readFromArchive(m_content / kServedTables / (table + kArchiveEnding), name);
     return unzipped.empty() ? readFromArchive(m_content / kPackage, kPackagedTables + name) : unzipped;
 }
 
-// Served tables are plain or zipped, each archive named after the table that it holds.
+// The server's own and the served tables are plain or zipped, each archive named after the table that it holds.
 const std::set<std::string>& Tables::names() {
     if (m_isListed) return m_names;
     m_isListed = true;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(m_content / kServedTables, error)) {
-        const std::filesystem::path path = file.path();
-        if (path.extension() == kTableEnding || path.extension() == kArchiveEnding)
-            m_names.insert(path.stem().string());
+    for (const char* folder : {kOwnTables, kServedTables}) {
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(m_content / folder, error)) {
+            const std::filesystem::path path = file.path();
+            if (path.extension() == kTableEnding || path.extension() == kArchiveEnding)
+                m_names.insert(path.stem().string());
+        }
     }
     addArchivedNames(m_content / kPackage, kPackagedTables, m_names);
     return m_names;

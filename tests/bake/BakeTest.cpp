@@ -250,6 +250,18 @@ TEST_F(BakeTest, SplitsTablesAndListsWhatItServesWithItsCrc) {
     EXPECT_THAT(zipEntry(onServer("patch/downloadlist.zip"), "downloadlist.txt"), HasSubstr("/Icon/\t7.png\t" + crc));
 }
 
+TEST_F(BakeTest, KeepsTheGameServersOwnTablesFromEveryPlayer) {
+    write("tables/codes.csv", "#! folder server:Plist\nCode\nSECRET\n");
+    write("tables/Shop.csv", "Id\n1\n");
+    EXPECT_THAT(bake().faults, IsEmpty());
+    EXPECT_THAT(readFile(m_root / "out/server/Plist/codes.plist"), HasSubstr("SECRET"));
+    EXPECT_THAT(readFile(onServer("patch_new/Plist/Shop.plist")), HasSubstr(">1<"));
+    EXPECT_THAT(zipEntry(onServer("patch/downloadlist.zip"), "downloadlist.txt"), Not(HasSubstr("codes")));
+    EXPECT_THAT(packaged("server:Plist/codes.plist"), IsEmpty());
+    for (const auto& file : fs::recursive_directory_iterator(m_root / "out/public"))
+        if (file.is_regular_file()) EXPECT_THAT(readFile(file.path()), Not(HasSubstr("SECRET"))) << file.path();
+}
+
 TEST_F(BakeTest, CopiesPlainFilesToTheirPlaces) {
     for (const char* name : {"package/a/p.txt", "download/d.txt", "server/s.txt"})
         write(std::string("files/") + name, name);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <json/reader.h>
+#include <minizip/unzip.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "server/Server.h"
 #include "server/core/PlatformService.h"
@@ -18,6 +21,19 @@ fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() &
 void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
+}
+
+// The entry of an archive, or nothing when it has none of that name.
+std::optional<std::string> unzipped(const fs::path& archive, const std::string& entry) {
+    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(archive.c_str()), &unzClose);
+    unz_file_info info{};
+    if (!zip || unzLocateFile(zip.get(), entry.c_str(), 1) != UNZ_OK ||
+        unzGetCurrentFileInfo(zip.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(zip.get()) != UNZ_OK)
+        return std::nullopt;
+    std::string bytes(info.uncompressed_size, '\0');
+    unzReadCurrentFile(zip.get(), bytes.data(), static_cast<unsigned>(bytes.size()));
+    return bytes;
 }
 
 TEST(AtRest, OnlyTheOwnerReadsTheServersFolderAndDatabase) {
@@ -78,6 +94,21 @@ TEST(AtRest, TheContentServerServesNothingFromOutsideItsFolder) {
     EXPECT_EQ(statusOf("/inside.txt%00/../../secret.txt"), 404);
     EXPECT_EQ(statusOf("/inside.txt"), 200);
     EXPECT_EQ(statusOf("/deeper/alias.txt"), 200);
+}
+
+// The codes of the coupons and serials are handed out to some players only: none reads them from the content server,
+// nor from the app, which every player has.
+TEST(AtRest, NoPlayerReadsTheGiftCodes) {
+    constexpr const char* kGifts = "serverGift.plist";
+    const fs::path content = sandbox::contentDirectory();
+    const server::Server server({.home = sandbox::home() + "server", .content = content});
+    httplib::Client client(server.url());
+    const auto served = client.Get(std::string("/content/patch_new/Plist/") + kGifts);
+    EXPECT_EQ(served ? served->status : 0, 404);
+    const std::optional<std::string> list = unzipped(content / "public/patch/downloadlist.zip", "downloadlist.txt");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->find(kGifts), std::string::npos);
+    EXPECT_FALSE(unzipped(content / "package.zip", std::string("assets/Resources/Plist/") + kGifts));
 }
 
 TEST(AtRest, ThePlatformsRepliesAreJson) {

@@ -83,7 +83,7 @@ Bytes packageOf(const Files& files, Cache& cache) {
     std::map<std::string, std::string_view> entries;
     std::string recipe;
     for (const auto& [path, bytes] : files) {
-        if (isServed(path)) continue;
+        if (isServed(path) || isServerOnly(path)) continue;
         entries[kPackageFolder + path] = bytes;
         recipe += path + digestOf(bytes);
     }
@@ -121,6 +121,18 @@ void writeServerRoot(const Files& files, const std::vector<Source>& serverFiles,
     removeAllBut(root, written);
 }
 
+void writeServerOnly(const Files& files, const fs::path& root) {
+    std::set<fs::path> written;
+    fs::create_directories(root);
+    for (const auto& [path, bytes] : files) {
+        if (!isServerOnly(path)) continue;
+        const fs::path file = root / fs::path(path.substr(kServerOnly.size())).relative_path();
+        writeFileIfChanged(file, bytes);
+        written.insert(file);
+    }
+    removeAllBut(root, written);
+}
+
 }  // namespace
 
 int writeOutput(Plan& plan, const std::vector<Source>& serverFiles, const fs::path& output) {
@@ -128,6 +140,7 @@ int writeOutput(Plan& plan, const std::vector<Source>& serverFiles, const fs::pa
     const Files files = makeFiles(plan, cache);
     writeFileIfChanged(output / "package.zip", packageOf(files, cache));
     writeServerRoot(files, serverFiles, output / "public");
+    writeServerOnly(files, output / "server");
     cache.dropUnused();
     return cache.made();
 }

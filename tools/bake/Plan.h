@@ -16,7 +16,8 @@ struct Job {
 
 class Plan {
 public:
-    // A path with a leading slash is served by the content server; any other is in the package.
+    // A path with a leading slash is served by the content server, and one after kServerOnly is the game server's
+    // alone; any other is in the package.
     // The first job for a path holds; a later, different one is a warning.
     void add(const std::string& path, Job job);
     void addBytes(const std::string& path, const std::string& origin, const Bytes& bytes);
@@ -29,6 +30,11 @@ public:
     std::vector<std::string> warnings;
 };
 
+// What the game server keeps from every player, such as the codes of its coupons: written under `server/` of the
+// output, and neither served nor packaged.
+inline constexpr std::string_view kServerOnly = "server:";
+
 inline bool isServed(std::string_view path) { return path.starts_with('/'); }
+inline bool isServerOnly(std::string_view path) { return path.starts_with(kServerOnly); }
 
 }  // namespace bake
