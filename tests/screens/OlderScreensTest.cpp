@@ -7,6 +7,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/NpcManager.h"
 #include "game/screens/legacy/clothes/PopupCustomizing.h"
+#include "game/screens/legacy/shops/CPannelMTRLDP.h"
 #include "game/screens/legacy/shops/CPannelMagicBoxItem.h"
 #include "game/screens/legacy/shops/GameSceneMTRL.h"
 #include "game/screens/legacy/small/CPannelMBox.h"
@@ -14,6 +15,7 @@
 #include "game/screens/legacy/small/PopupDailyBonus.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/MapFixture.h"
+#include "tests/ui/Stage.h"
 
 TEST(OlderDailyBonus, MarksTheDaysReachedWithinTheWeekAndAllOutsideIt) {
     constexpr struct {
@@ -54,6 +56,34 @@ TEST(OlderMaterialBucket, HoldsThreeAndMarksTodaysMaterials) {
     EXPECT_FALSE(GameSceneMTRL::isTodayMaterial(0));
     GameSceneMTRL::removeBuyBucketList();
     EXPECT_TRUE(GameSceneMTRL::bucketRows().empty());
+}
+
+using OlderMaterialShop = Stage;
+
+// The shop has no gem prices by level, and its boxes once showed 0 for every material but today's, which then cost 5.
+TEST_F(OlderMaterialShop, EachBoxShowsTheGemsThatBuyingItTakes) {
+    sandbox::loadTables();
+    CmtrlItem::getData();
+    CmtrlManager::g_toDayItem = {"3", "5", ""};
+    auto* shop = make<GameSceneMTRL>();
+    game->addChild(shop);
+    shop->onBtnShop();
+    sandbox::runFrames(1);
+    int built = 0;  // the boxes of the first page, whose sprites are loaded
+    for (CPannelMTRLDP* box : allVisible<CPannelMTRLDP>(shop)) {
+        const std::vector<Label*> texts = allVisible<Label>(box);
+        if (texts.empty()) continue;
+        ++built;
+        const int shown = leadingInt(texts.back()->getString());
+        GameSceneMTRL::removeBuyBucketList();
+        GameSceneMTRL::addBuyBucket({box->getMaterialId(), 1});
+        GameSceneMTRL::setBuyType(GameSceneMTRL::kGems);
+        const int before = ZamGameData::sharedData()->getM_cash();
+        shop->MtrlBuySuccess();
+        EXPECT_EQ(before - ZamGameData::sharedData()->getM_cash(), shown) << box->getMaterialId();
+        EXPECT_GT(shown, 0) << box->getMaterialId();
+    }
+    EXPECT_GT(built, 3);
 }
 
 TEST(OlderMysteryBox, StepsFollowThePlayersLevel) {

@@ -136,7 +136,6 @@ void GameSceneMTRL::sortItem() {
     for (const PlistRow& row : *m_priceTable) {
         m_priceRows.push_back(row);
         m_goldPrice = ZamUtility::valueForKeyInt("buyGold", row);
-        m_gemPrice = ZamUtility::valueForKeyInt("buyCash", row);
         if (ZamUtility::valueForKeyInt("level", row) == m_level) break;
     }
 }
@@ -233,7 +232,7 @@ void GameSceneMTRL::fillList(cUICustomScroll* list, bool owned) {
             const int at = m_owned ? m_owned->isExist(id) : -1;
             cell->setMaterial(id, rows[i], CPannelMTRLDP::Row::Owned, at >= 0 ? m_owned->getOwned()[at].count : 0);
         } else {
-            cell->setMaterial(id, rows[i], CPannelMTRLDP::Row::Gems, isTodayMaterial(id) ? kTodayGemPrice : m_gemPrice);
+            cell->setMaterial(id, rows[i], CPannelMTRLDP::Row::Gems, gemPriceOf(id));
             cell->setCommand(this, &GameSceneMTRL::onSelectDPBox);
         }
         cell->initDPBox({kColumnMargin + static_cast<float>(i / kListRows) * kColumnStep, kRowY[i % kListRows]});
@@ -335,7 +334,7 @@ void GameSceneMTRL::askToBuy(int material, const std::string& price) {
 void GameSceneMTRL::onSelectDPBox(CPannelMTRLDP* cell) {
     if (ZamUtility::getGamePopupState() != State::MaterialShop || m_nTabState != kShop || !cell) return;
     const int id = cell->getMaterialId();
-    askToBuy(id, IntToStr(isTodayMaterial(id) ? kTodayGemPrice : m_gemPrice));
+    askToBuy(id, IntToStr(gemPriceOf(id)));
 }
 
 // Only on today's tab: the boxes are hidden on the others, and a tap where one lies unseen must buy nothing.
@@ -374,7 +373,7 @@ void GameSceneMTRL::MtrlBuySuccess() {
             const auto found = std::ranges::find(m_allItems, material.id, codeOf);
             if (found != m_allItems.end()) m_ownedItems.push_back(*found);
         } else if (m_buyType == kGems) {
-            player().addCash(-(isTodayMaterial(material.id) ? kTodayGemPrice : kOtherGemPrice));
+            player().addCash(-gemPriceOf(material.id));
         }
     }
     if (ZamUtility::getGamePopupState() == State::MaterialShop) refreshMoney();

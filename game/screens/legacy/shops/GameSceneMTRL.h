@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t kBucketSize = 3;
     static constexpr std::size_t kTodayCount = 3;
     static constexpr int kTodayGemPrice = 3;
-    static constexpr int kOtherGemPrice = 5;  // what a purchase that is not today's costs when it succeeds
+    static constexpr int kOtherGemPrice = 5;
 
     /// Lies on the game layer under the tag of the material shop; its opener sets that state.
     GameSceneMTRL();
@@ -55,6 +55,9 @@ public:
     static const std::vector<SmyMtrl>& buyBucket() { return m_buyBucketList; }
     static int buyType() { return m_buyType; }
     static bool isTodayMaterial(int id);
+    /// What buying one of a material for gems takes, and so what its box and the question show: no table gives the
+    /// shop a gem price by level, and a box that showed none offered for nothing what the purchase then charged for.
+    static int gemPriceOf(int id) { return isTodayMaterial(id) ? kTodayGemPrice : kOtherGemPrice; }
 
     // What the server's answer to a purchase would do.
     void MtrlBuySuccess();
@@ -65,7 +68,6 @@ public:
 
     int tab() const { return m_nTabState; }
     int goldPrice() const { return m_goldPrice; }
-    int gemPrice() const { return m_gemPrice; }
 
 private:
     struct TodayBox {
@@ -95,7 +97,6 @@ private:
     Size m_windowSize;
     int m_level = 0;
     int m_goldPrice = 0;
-    int m_gemPrice = 0;
     PlistTable m_todayItems;
     PlistTable m_allItems;
     PlistTable m_ownedItems;
