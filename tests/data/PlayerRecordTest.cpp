@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/Clock.h"
 #include "engine/Credentials.h"
 #include "game/core/Saturating.h"
 #include "game/core/ZamUtility.h"
@@ -143,6 +144,33 @@ TEST(ServerClock, TheCashBackWindowExcludesBothOfItsEnds) {
         player().m_serverDate = now;
         player().updateIsShowCashBack();
         EXPECT_EQ(player().getIsShowCashback(), shown) << now;
+    }
+}
+
+// The server names the event's first and last days as YYYYMMDD; the event runs between the first moment of the one
+// and the last of the other, both excluded, by the device's clock.
+TEST(CatEvent, RunsFromItsFirstDayToItsLastExcludingBothEnds) {
+    CatEventDataManager& event = *CatEventDataManager::getInstance();
+    for (const auto& [now, active] : {std::pair{"130430235959", false},
+                                      {"130501000000", false},
+                                      {"130501000001", true},
+                                      {"130531235958", true},
+                                      {"130531235959", false}}) {
+        engine::Clock::simulate(static_cast<double>(ZamUtility::calcTotalSec(now)));
+        event.set_strEventStartTime("20130501");
+        event.set_strEventEndTime("20130531");
+        event.setEventData();
+        EXPECT_EQ(event.get_bIsCatEventActive(), active) << now;
+    }
+    EXPECT_EQ(event.get_strEventEndTime(), "130531235959");
+
+    // The gold cat's buff counts down to its end, and "0" is no buff at all.
+    for (const auto& [end, secondsLeft] :
+         {std::pair{"130601000130", 91}, {"130601000000", 1}, {"130531235959", 0}, {"130530120000", 0}, {"0", 0}}) {
+        event.set_strEventBuffEndTime(end);
+        event.setBuffRemainTime();
+        EXPECT_EQ(std::pair(event.m_buffSecondsLeft, event.m_buffActive), std::pair(secondsLeft, secondsLeft > 0))
+            << end;
     }
 }
 
