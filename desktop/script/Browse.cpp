@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/script/GameProbe.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "game/ui/VerticalLists.h"
@@ -18,6 +19,9 @@ constexpr float kSwipeShare = 0.6f;  // of the list's length, so that what was a
 constexpr int kSwipeSteps = 24;      // slow enough that the list hardly glides on
 constexpr int kMostSettleFrames = 600;
 constexpr float kStillDistance = 1;  // a swipe that moves the content less has met the list's end
+constexpr int kMostMapDrags = 3;     // the map stops at its edge: a drag that finds none closer ends the search
+constexpr int kMapDragSteps = 18;
+constexpr int kMapSettleFrames = 30;
 
 bool isInside(const Node& node, const Node& ancestor) {
     for (const Node* up = node.getParent(); up; up = up->getParent())
@@ -71,6 +75,22 @@ bool swipe(ScrollList& list, bool towardsEnd, const NextFrame& nextFrame) {
 }
 
 }  // namespace
+
+bool dragMapToShow(const std::function<std::optional<Point>()>& where, const std::function<bool()>& found,
+                   const NextFrame& nextFrame) {
+    for (int drags = 0; drags < kMostMapDrags && !found(); ++drags) {
+        const std::optional<Point> from = where();
+        if (!from) return false;
+        const Point by = kWindowSize.center() - *from;
+        const std::optional<Point> grip = probe::mapGrip(by);
+        if (!grip || by.length() < kStillDistance) return false;
+        drag(*grip, *grip + by, kMapDragSteps, nextFrame);
+        for (int frame = 0; frame < kMapSettleFrames; ++frame) nextFrame();
+        const std::optional<Point> to = where();
+        if (!to || (*to - *from).length() < kStillDistance) break;
+    }
+    return found();
+}
 
 bool browseLists(const std::function<bool()>& found, const NextFrame& nextFrame) {
     for (const Ref<ScrollList>& list : reachableLists()) {

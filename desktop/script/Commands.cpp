@@ -19,19 +19,23 @@ constexpr double kUntilSeconds = 180;
 constexpr double kTargetSeconds = 30;
 constexpr double kSettleSeconds = 1;
 constexpr double kDragSeconds = 0.3;
-constexpr double kBrowseAfterSeconds = 2;  // a label not seen for that long is looked for in the lists
-constexpr int kMostRounds = 500;           // of a `while`
+// A label not seen for that long is looked for in the lists, and a clerk whom no finger reaches is brought in.
+constexpr double kBrowseAfterSeconds = 2;
+constexpr int kMostRounds = 500;  // of a `while`
 
 void require(bool held, const std::string& complaint) {
     if (!held) throw std::runtime_error(complaint);
 }
 
 // As a player would: waits for the target to appear, for the game to listen, and for a sliding panel to come to rest.
-// A text that stays out of sight may be on a card further along a list, wherever the content puts it.
-Point aimAt(Player& player, const Target& target, bool byText = false) {
+// A text that stays out of sight may be on a card further along a list, wherever the content puts it; someone on the
+// map whom no finger reaches, under the controls round the window's edge, is where `lies` says, and comes out from
+// under them as the map is dragged.
+Point aimAt(Player& player, const Target& target, bool byText = false, const Target& lies = {}) {
     std::optional<Point> point;
     const auto isThere = [&] { return !probe::isBusy() && (point = target()); };
     if (byText && !player.waitUntil(isThere, kBrowseAfterSeconds)) browseLists(isThere, player.nextFrame());
+    if (lies && !player.waitUntil(isThere, kBrowseAfterSeconds)) dragMapToShow(lies, isThere, player.nextFrame());
     require(player.waitUntil(isThere, kTargetSeconds), "it is not on the screen, or the game stays busy");
     player.frame();
     player.waitUntil([&, last = point]() mutable { return isThere() && std::exchange(last, point) == point; },
@@ -47,6 +51,13 @@ Command parseTap(Words& words) {
             const auto point = target();
             require(point.has_value(), "it is not on the screen");
             tap(*point, player.nextFrame());
+        };
+    }
+    if (words.accept("clerk")) {
+        return [id = words.integer("the clerk")](Player& player) {
+            const Point point = aimAt(
+                player, [id] { return probe::clerkPoint(id); }, false, [id] { return probe::clerkBody(id); });
+            tap(point, player.nextFrame());
         };
     }
     const bool byText = words.nextIsQuoted();

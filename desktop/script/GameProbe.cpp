@@ -3,6 +3,7 @@
 #include "desktop/script/Screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -169,31 +170,45 @@ static bool isSomeoneElseAt(Point point, const GCharacter* who) {
     });
 }
 
+static bool isInWindow(const std::optional<Point>& place) { return place && Rect{{}, kWindowSize}.contains(*place); }
+
 // Trash lying near takes a tap on the map before the people do, a button drawn over the map takes it before the map
 // does, and someone else standing in the way may take it instead: of the places that a finger might go for to reach
-// `who`, the first that is clear of all three. Else the first clear of all but trash, which the tap sweeps away so
-// that the next one reaches `who`; else the first.
-static std::optional<Point> reachable(std::span<const std::optional<Point>> places, const GCharacter* who) {
+// `who`, and then of the `more` places, the first that is clear of all three. Else the first clear of all but trash,
+// which the tap sweeps away so that the next one reaches `who`; else the first clear of the buttons, where `who` may
+// yet take the tap from the one in the way. A place past the window's edge or under a button is none: no finger goes
+// there, or the button takes it.
+using Places = std::vector<std::optional<Point>>;
+static std::optional<Point> reachable(std::span<const std::optional<Point>> places, const GCharacter* who,
+                                      const std::function<Places()>& more = {}) {
     // Looking at the screen costs a pass over the whole scene, and conditions ask every frame: none when there is
     // nowhere to look.
-    if (std::ranges::none_of(places, [](const std::optional<Point>& place) { return place.has_value(); }))
-        return std::nullopt;
+    if (std::ranges::none_of(places, isInWindow)) return std::nullopt;
     const GameScene* game = ZamUtility::getGameScenePtr();
     const CleaningController* cleaning = game && game->isCleaningRunning() ? game->getCleaningController() : nullptr;
     const Screen screen = Screen::look();
-    std::optional<Point> first, pastTrash;
-    for (const std::optional<Point>& place : places) {
-        if (!place) continue;
-        if (!first) first = place;
-        if (screen.isButtonAt(*place, kFingerSlack) || isSomeoneElseAt(*place, who)) continue;
-        if (!cleaning || !cleaning->isTrashAt(*place)) return place;
+    std::optional<Point> pastTrash, pastSomeone;
+    const auto isClear = [&](const std::optional<Point>& place) {
+        if (!isInWindow(place) || screen.isButtonAt(*place, kFingerSlack)) return false;
+        if (isSomeoneElseAt(*place, who)) {
+            if (!pastSomeone) pastSomeone = place;
+            return false;
+        }
+        if (!cleaning || !cleaning->isTrashAt(*place)) return true;
         if (!pastTrash) pastTrash = place;
+        return false;
+    };
+    if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end()) return *clear;
+    if (more) {
+        const Places further = more();
+        if (const auto clear = std::ranges::find_if(further, isClear); clear != further.end()) return *clear;
     }
-    return pastTrash ? pastTrash : first;
+    return pastTrash ? pastTrash : pastSomeone;
 }
 
-static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who) {
-    return reachable(std::span(places.begin(), places.size()), who);
+static std::optional<Point> reachable(std::initializer_list<std::optional<Point>> places, const GCharacter* who,
+                                      const std::function<Places()>& more = {}) {
+    return reachable(std::span(places.begin(), places.size()), who, more);
 }
 
 // A piece takes a tap wherever its picture is drawn, and a person or a balloon in front of it takes it first: the
@@ -227,24 +242,76 @@ static std::optional<Point> reachableOn(const Sprite* balloon, const GCharacter*
         who);
 }
 
+// In window points, wherever it is; none for someone without a figure on the map.
 static std::optional<Point> bodyPoint(const GCharacter* character, Point offset = kBodyOffset) {
     const Sprite* sprite = character ? character->getIso_Sprite() : nullptr;
     if (!sprite || !sprite->getParent()) return std::nullopt;
-    const Point point = sprite->getParent()->convertToWorldSpace(sprite->getPosition() + offset);
-    return Rect{{}, kWindowSize}.contains(point) ? std::optional(point) : std::nullopt;
+    return sprite->getParent()->convertToWorldSpace(sprite->getPosition() + offset);
 }
 
-// The body, the head or the balloon, whichever no one else stands in front of.
+// The rest of what the game takes a tap on the body for, a few points apart, nearest the middle first: where the
+// middle and the head lie under a control, the part of the body that shows past it.
+static Places wholeBody(const GCharacter& who) {
+    constexpr Point kSpriteSize = kBodyOffset * 2;
+    constexpr float kStep = 4;
+    const std::optional<Point> middle = bodyPoint(&who);
+    if (!isInWindow(middle)) return {};
+    Places points;
+    for (float y = 0; y <= kSpriteSize.y; y += kStep) {
+        for (float x = 0; x <= kSpriteSize.x; x += kStep) {
+            const std::optional<Point> point = bodyPoint(&who, {x, y});
+            if (isInWindow(point) && GameSceneTouch::hitsBodyOf(who, *point)) points.push_back(point);
+        }
+    }
+    std::ranges::sort(points, {}, [&](const std::optional<Point>& point) { return (*point - *middle).length(); });
+    return points;
+}
+
+// The body, the head or the balloon, whichever no one else stands in front of; else another part of the body.
 static std::optional<Point> personPoint(const GCharacter* who) {
-    const Sprite* bubble = who && who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
+    if (!who) return std::nullopt;
+    const Sprite* bubble = who->getM_stateBalloon() ? who->getM_stateBalloon()->GetSprite() : nullptr;
     return reachable({bodyPoint(who), bodyPoint(who, kHeadOffset),
                       bubble && bubble->isVisible() ? std::optional(bubble->worldBox().center()) : std::nullopt},
-                     who);
+                     who, [who] { return wholeBody(*who); });
 }
 
-std::optional<Point> clerkPoint(int clerkId) {
+static const GCharacter* clerk(int clerkId) {
     const GameScene* game = ZamUtility::getGameScenePtr();
-    return personPoint(game ? game->getCharacterByNpcId(clerkId) : nullptr);
+    return game ? game->getCharacterByNpcId(clerkId) : nullptr;
+}
+
+std::optional<Point> clerkPoint(int clerkId) { return personPoint(clerk(clerkId)); }
+
+std::optional<Point> clerkBody(int clerkId) {
+    const GCharacter* who = clerk(clerkId);
+    return who && who->getM_zamCharacter()->isVisible() ? bodyPoint(who) : std::nullopt;
+}
+
+// Near the window's middle first, where the map shows most.
+std::optional<Point> mapGrip(Point by) {
+    const GameScene* game = ZamUtility::getGameScenePtr();
+    if (!game || game->getGameState() != GameState::Playing || !isPlayState(ZamUtility::getGamePopupState()) ||
+        isBusy())
+        return std::nullopt;
+    constexpr float kStep = 20;
+    constexpr float kMargin = 40;  // from the window's edge, at either end
+    constexpr Rect kInside{kMargin, kMargin, kWindowSize.width - 2 * kMargin, kWindowSize.height - 2 * kMargin};
+    std::vector<Point> grips;
+    for (Point point{kMargin, kMargin}; point.y <= kInside.top(); point.y += kStep) {
+        for (point.x = kMargin; point.x <= kInside.right(); point.x += kStep) {
+            if (kInside.contains(point + by)) grips.push_back(point);
+        }
+    }
+    if (grips.empty()) return std::nullopt;
+    std::ranges::sort(grips, {}, [](Point point) { return (point - kWindowSize.center()).length(); });
+    const CleaningController* cleaning = game->isCleaningRunning() ? game->getCleaningController() : nullptr;
+    const Screen screen = Screen::look();
+    const auto grip = std::ranges::find_if(grips, [&](Point point) {
+        return !screen.isButtonAt(point, kFingerSlack) && !isSomeoneElseAt(point, nullptr) &&
+               !(cleaning && cleaning->isTrashAt(point));
+    });
+    return grip == grips.end() ? std::nullopt : std::optional(*grip);
 }
 
 // Its balloon, or else its body, while that is clear of the controls round the window's edge. The middle of the

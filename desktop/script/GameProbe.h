@@ -28,7 +28,13 @@ std::optional<engine::Point> tilePoint(int x, int y);
 std::optional<engine::Point> piecePoint(int x, int y);
 // That floor, or an object of that type.
 bool tileHas(int x, int y, int type);
+// A point of the clerk that a tap reaches: none while all that shows of her lies under the controls.
 std::optional<engine::Point> clerkPoint(int clerkId);
+// The middle of her body in window points while her figure shows on the map, reached or not, even past the edge.
+std::optional<engine::Point> clerkBody(int clerkId);
+// Where a finger can go down on the map to drag it by `by`, nothing but the map taking the touch, with both ends
+// well inside the window; none while a window is open over the map or the game takes no touches.
+std::optional<engine::Point> mapGrip(engine::Point by);
 // A baby, a baby or a pet that wants to play, and an event cat, while they are in view.
 std::optional<engine::Point> babyPoint();
 std::optional<engine::Point> playmatePoint();
