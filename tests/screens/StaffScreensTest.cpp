@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "game/core/cZamPlistManager.h"
 #include "game/data/items/CatMtrlInven.h"
 #include "game/data/licence/LicenseManager.h"
 #include "game/data/shop/ShopClassManager.h"
@@ -12,8 +13,11 @@
 #include "game/screens/quest/PopupTask.h"
 #include "game/screens/quest/UITaskDP.h"
 #include "game/screens/staff/UIEmployees.h"
+#include "game/screens/staff/UIEmployeesDP.h"
 #include "game/screens/staff/ZGameData.h"
+#include "game/ui/cUICustomScroll.h"
 #include "tests/support/BakedTables.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -73,6 +77,49 @@ TEST(StaffLevelUp, TakesThreeOwnedMaterialsAndOffersOnlyTheMissing) {
         EXPECT_EQ(needs.ready, ready) << materials[2];
         EXPECT_EQ(ids, missing) << materials[2];
     }
+}
+
+using EmployeesScreen = Stage;
+
+// Opened at a clerk, the album goes to that clerk's cell and builds it with the nine cells before it; near the front
+// it is made ready for touches instead, and the cells it brings into view are built too. A clerk it does not list
+// sends it to its last cell.
+TEST_F(EmployeesScreen, GoesToTheClerksCellAndBuildsTheNineBeforeIt) {
+    sandbox::loadTables();
+    PlistTable album;
+    for (int clerk = 501; clerk <= 520; ++clerk)
+        album.push_back({{"npc_id", std::to_string(clerk)}, {"npc_nm", "小貓"}, {"where", "0"}, {"buy_tp", "1"}});
+    cZamPlistManager::GetInstance()->setTable(Table::Npc, album);
+    game->setGamePopupState(GAME_POPUP_STATE::Employees);
+    const auto open = [this](int position) {
+        auto* screen = make<UIEmployees>(UIEmployees_TYPE::Album);
+        game->addChild(screen);
+        cUICustomScroll* list = allVisible<cUICustomScroll>(screen).at(0);
+        const auto cells = list->getItems<UIEmployeesDP>();
+        list->setEnable(false);
+        screen->setDPStartedByItem(position < std::ssize(cells) ? cells[position]->getCatKey() : 99999, false);
+        std::vector<bool> built;
+        for (const auto& cell : cells) built.push_back(cell->m_bLoaded);
+        const std::tuple result{list->getCurrentIndex(), list->getEnable(), built};
+        screen->removeFromParent();
+        return result;
+    };
+    const int count = std::get<2>(open(0)).size();
+    ASSERT_EQ(count, 20);
+
+    const auto [at12, enabledAt12, built12] = open(12);
+    EXPECT_EQ(at12, 12);
+    EXPECT_FALSE(enabledAt12);
+    for (int cell = 3; cell <= 12; ++cell) EXPECT_TRUE(built12[cell]) << cell;
+    for (int cell = 13; cell <= 16; ++cell) EXPECT_TRUE(built12[cell]) << cell << ", in view";
+
+    const auto [at4, enabledAt4, built4] = open(4);
+    EXPECT_EQ(at4, 4);
+    EXPECT_TRUE(enabledAt4);
+
+    const auto [atUnlisted, enabledUnlisted, builtUnlisted] = open(count);
+    EXPECT_EQ(atUnlisted, count - 1);
+    for (int cell = count - 9; cell < count; ++cell) EXPECT_TRUE(builtUnlisted[cell]) << cell;
 }
 
 TEST(ShopClassRoad, EveryStepHasALayout) {

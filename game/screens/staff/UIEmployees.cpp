@@ -143,17 +143,24 @@ void UIEmployees::setDPList() {
     m_isTouchEnable = true;
 }
 
+// The list moves to the clerk's cell, which is built with the nine before it; a cell near the front is among those
+// built with the list, and the list is made ready for touches instead. The cells the move brings into view are built
+// as a drag would build them.
 void UIEmployees::setDPStartedByItem(int clerkId, bool) {
     const auto cells = m_pScroll->getItems<UIEmployeesDP>();
+    if (cells.empty()) return;
     const auto found = std::ranges::find(cells, clerkId, &UIEmployeesDP::getCatKey);
+    if (found != cells.end()) (*found)->loadSprite();
     const int index = static_cast<int>(found - cells.begin());
-    // Far enough that the clerk shows, and no further than the list is long.
-    const int column = std::clamp<int>(std::ssize(cells) - kCellsInView, 0, index);
-    for (int near = std::max(column - 1, 0); near < std::min<int>(column + kCellsBuiltAtOnce, std::ssize(cells));
-         ++near) {
-        cells[near]->loadSprite();
+    if (index >= kCellsBuiltAtOnce) {
+        for (int before = index - kCellsBuiltAtOnce + 1; before < index; ++before) cells[before]->loadSprite();
+    } else {
+        m_pScroll->setEnable(true);
     }
+    const int column = std::min<int>(index, std::ssize(cells) - 1);
     m_pScroll->setMoveCurrentIndex(column);
+    for (int seen = column + 1; seen <= std::min<int>(column + kCellsInView, std::ssize(cells) - 1); ++seen)
+        cells[seen]->loadSprite();
 }
 
 void UIEmployees::refreshCells() {
