@@ -6,12 +6,14 @@
 #include "game/core/cZamPlistManager.h"
 #include "game/data/items/CatMtrlInven.h"
 #include "game/data/licence/LicenseManager.h"
+#include "game/data/player/ZamGameData.h"
 #include "game/data/shop/ShopClassManager.h"
 #include "game/data/staff/NpcData.h"
 #include "game/screens/family/PopupIntruder.h"
 #include "game/screens/quest/PopupAchievementDP.h"
 #include "game/screens/quest/PopupTask.h"
 #include "game/screens/quest/UITaskDP.h"
+#include "game/screens/staff/PopupWorkLevelUp.h"
 #include "game/screens/staff/UIEmployees.h"
 #include "game/screens/staff/UIEmployeesDP.h"
 #include "game/screens/staff/ZGameData.h"
@@ -120,6 +122,24 @@ TEST_F(EmployeesScreen, GoesToTheClerksCellAndBuildsTheNineBeforeIt) {
     const auto [atUnlisted, enabledUnlisted, builtUnlisted] = open(count);
     EXPECT_EQ(atUnlisted, count - 1);
     for (int cell = count - 9; cell < count; ++cell) EXPECT_TRUE(builtUnlisted[cell]) << cell;
+}
+
+// The promotion names the old grade and the new, with the closing line under the place of the congratulation,
+// which stays empty at a level that the grade gives no bonus.
+using PromotionPopup = Stage;
+
+TEST_F(PromotionPopup, TheClosingLineStandsUnderTheCongratulation) {
+    sandbox::loadTables();
+    ZamGameData::sharedData()->setWorkLevel(2);
+    ZamGameData::sharedData()->setM_level(1);
+    auto* popup = make<PopupWorkLevelUp>();
+    game->addChild(popup);
+    std::vector<std::pair<std::string, Point>> lines;
+    for (const Label* label : allVisible<Label>(popup))
+        if (label->getPosition().x == 213.5f) lines.emplace_back(label->getString(), label->getPosition());
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, Point>>{{"", {213.5, 105}},
+                                                                 {"每日的辛苦終於有所回報!", {213.5, 91.5}}}));
+    popup->removeFromParent();
 }
 
 TEST(ShopClassRoad, EveryStepHasALayout) {

@@ -10,7 +10,7 @@ constexpr TextStyle kLineText = standing(13, {91, 84, 75});
 constexpr Point kOldGradePosition{171.5, 123.5};
 constexpr Point kNewGradePosition{258.5, 123.5};
 constexpr Point kPraisePosition{213.5, 105};
-constexpr Point kClosingPosition{213.5, 89};
+constexpr Point kClosingPosition{213.5, 91.5};
 constexpr int kPraisedBonuses[] = {3, 5, 7, 10};  // percent
 }  // namespace
 
@@ -33,9 +33,8 @@ void PopupWorkLevelUp::setLabelText() {
 
     addLabel(this, before->work_name, kGradeText, kOldGradePosition);
     addLabel(this, now->work_name, kGradeText, kNewGradePosition);
-    if (std::ranges::count(kPraisedBonuses, grades.getBuffRateByMyLevel(player.getM_level())) > 0) {
-        addLabel(this, "恭喜您!", kLineText, kPraisePosition);
-    }
+    const bool praised = std::ranges::count(kPraisedBonuses, grades.getBuffRateByMyLevel(player.getM_level())) > 0;
+    addLabel(this, praised ? "恭喜您!" : "", kLineText, kPraisePosition);
     addLabel(this, "每日的辛苦終於有所回報!", kLineText, kClosingPosition);
 }
 
