@@ -4,6 +4,7 @@
 #include "game/data/furniture/FurnituresManager.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
+#include "game/furniture/shop/FurnitureCard.h"
 #include "game/furniture/shop/UIDecoShopDP.h"
 #include "game/furniture/shop/UIPetShop.h"
 #include "game/screens/legacy/deco/UIDecoShopNew.h"
@@ -147,6 +148,31 @@ TEST(ShopCards, AStoredSetPieceShowsNoBonusAndNoNoteOfAFinishedUpgrade) {
             EXPECT_THAT(texts, Not(Contains(testing::AnyOf("Lv3", testing::HasSubstr("%UP")))));
         }
     }
+}
+
+// An owned card writes what its piece earns a minute on its first refresh; the refresh after an upgrade moves the
+// bonus on and leaves that earning as it was.
+TEST(ShopCards, ThePerMinuteEarningIsWrittenOnTheFirstRefreshOnly) {
+    sandbox::loadTables();
+    engine::Scene* stage = sandbox::showScene();
+    const FurnitureData& oven = *FurnituresManager::getInstance()->getItemByID(10007);
+    const int base = oven.standard_xp > 0 ? oven.standard_xp : oven.standard_gold;
+    ASSERT_GE(base, 2);
+    FurnitureInven& held = *FurnitureInven::getInstance();
+    held.clear();
+    InvenFurnitureInfo* stored = held.set(true, 7, oven.ObjectNum, 1, 1);
+    const InvenFurnitureInfo owned = *stored;
+    const Ref<UIDecoShopDP> cell = makeRef<UIDecoShopDP>(oven, &owned);
+    cell->loadSprite();
+    stage->addChild(cell);
+    EXPECT_THAT(textsIn(*cell), Contains(furniture_card::rewardText(base)));
+
+    stored->level = 101;
+    cell->resetDp();
+    EXPECT_THAT(textsIn(*cell), Contains("100%UP"));
+    EXPECT_THAT(textsIn(*cell), Contains(furniture_card::rewardText(base)));
+    EXPECT_THAT(textsIn(*cell), Not(Contains(furniture_card::rewardText(2 * base))));
+    held.clear();
 }
 
 TEST(ShopCards, APetCardAndACribCardShowTheirAnimalAndTheBaby) {

@@ -223,9 +223,12 @@ void UIDecoShopDP::resetDp() {
         for (int slot = 0; slot < kUpgradeMaterialSlots; ++slot) drawMaterial(slot);
         hideBalloons();
     }
-    const int base = m_item.standard_xp > 0 ? m_item.standard_xp : m_item.standard_gold;
-    // Rewritten on every refresh, not only the first: after an upgrade the card shows what the piece earns now.
-    setText(m_parts.reward, furniture_card::rewardText(static_cast<int>(base * (1.0 + bonus / 100.0f))));
+    // Written on the first refresh only: later ones, after an upgrade among them, leave the earning the card opened
+    // with.
+    if (m_parts.reward && m_parts.reward->getString().empty()) {
+        const int base = m_item.standard_xp > 0 ? m_item.standard_xp : m_item.standard_gold;
+        setText(m_parts.reward, furniture_card::rewardText(static_cast<int>(base * (1.0 + bonus / 100.0f))));
+    }
 
     if (!m_parts.outline) return;
     m_parts.outline->stopAllActions();
