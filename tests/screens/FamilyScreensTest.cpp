@@ -14,9 +14,11 @@
 #include "game/screens/family/SwipeSequence.h"
 #include "game/screens/family/cats/CPannelCatEvent.h"
 #include "game/screens/family/cats/CatBreedingPopups.h"
+#include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/Stage.h"
 
+#include <cctype>
 #include <ctime>
 
 TEST(BabyNote, ARewardWaitsOnlyJustPastItsMilestoneExceptTheLast) {
@@ -171,6 +173,52 @@ protected:
 TEST_F(MiniGameLobby, TheIntervalReachedExactlySavesAPlayAtHomeAtOnceAndAtTheSalonATickLater) {
     EXPECT_EQ(savedAtOpeningAndATickLater(Place::Home), std::pair(1, 1));
     EXPECT_EQ(savedAtOpeningAndATickLater(Place::Salon), std::pair(0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+using NewbornRoom = Stage;
+
+// Until its first tick the newborn room asks the fixed price and shows none: a player holding fewer gems is offered
+// the gem shop. From that tick on the price follows the time left, and the same gems fetch the baby.
+TEST_F(NewbornRoom, TheFixedPriceHoldsUntilTheFirstTick) {
+    sandbox::loadTables();
+    ZamGameData::sharedData()->setCash(PopupBabyDueDate::instantPrice(24000, 1));
+    const auto open = [this] {
+        auto* room = make<PopupBabyDueDate>(0);
+        room->setSecondsLeft(24001);
+        game->addChild(room);
+        return room;
+    };
+    const auto buyNow = [](Node* room) {
+        for (const cUIButton* button : allVisible<cUIButton>(room))
+            if (button->getName() == "btn_BuyNow") return sandbox::tap(button->worldBox().center());
+        FAIL() << "no buy-now button";
+    };
+    const auto price = [](Node* room) {
+        std::vector<std::string> figures;
+        for (const Label* label : allVisible<Label>(room))
+            if (!label->getString().empty() && std::isdigit(static_cast<unsigned char>(label->getString()[0])))
+                figures.push_back(label->getString());
+        return figures;
+    };
+
+    PopupBabyDueDate* room = open();
+    sandbox::runFrames(1);
+    EXPECT_THAT(price(room), testing::IsEmpty());
+    buyNow(room);
+    sandbox::runFrames(2);
+    EXPECT_EQ(state(), GAME_POPUP_STATE::Clever);
+
+    game->removeAllChildren();
+    room = open();
+    sandbox::runSeconds(1.01f);
+    EXPECT_THAT(price(room), testing::ElementsAre("10"));
+    buyNow(room);
+    sandbox::runFrames(2);
+    EXPECT_EQ(state(), GAME_POPUP_STATE::BabyAdoption);
 }
 
 }  // namespace

@@ -47,11 +47,12 @@ int PopupBabyDueDate::instantPrice(long long secondsLeft, int lowestPrice) {
     return std::max(static_cast<int>((secondsLeft + kSecondsPerGem - 1) / kSecondsPerGem), lowestPrice);
 }
 
-// The price follows the time at once: a fixed price until the first tick would turn away a player who can pay.
-void PopupBabyDueDate::setSecondsLeft(long long seconds) {
-    m_secondsLeft = seconds;
-    setText(m_timer, format("嬰兒在新生兒室! \n %s後就可以領回", TimeLeft(seconds).inWords()));
-    if (seconds >= 1) m_price = instantPrice(seconds, m_lowestPrice);
+// The time left and the price follow from the first tick on; until then the price is the fixed one and its label
+// stays empty.
+void PopupBabyDueDate::timeTick() {
+    --m_secondsLeft;
+    setText(m_timer, format("嬰兒在新生兒室! \n %s後就可以領回", TimeLeft(m_secondsLeft).inWords()));
+    if (m_secondsLeft >= 1) m_price = instantPrice(m_secondsLeft, m_lowestPrice);
     setText(m_priceLabel, IntToStr(m_price));
 }
 
