@@ -38,8 +38,11 @@ std::vector<std::string> ContentFaults::requests() const {
 
 std::optional<ContentFaults::Answer> ContentFaults::intercept(const std::string& path) {
     constexpr std::size_t kMostRequestsKept = 10000;
+    // Far longer than any path of the content. A request's header may hold one of some 8 KB, and ten thousand such
+    // would otherwise be kept.
+    constexpr std::size_t kLongestPathKept = 256;
     const std::lock_guard lock(m_mutex);
-    if (m_requests.size() < kMostRequestsKept) m_requests.push_back(path);
+    if (m_requests.size() < kMostRequestsKept && path.size() <= kLongestPathKept) m_requests.push_back(path);
     if (m_down) return Answer{kUnavailable, "Service unavailable\n"};
     const auto answer = m_answers.find(path);
     return answer == m_answers.end() ? std::nullopt : std::optional(answer->second);

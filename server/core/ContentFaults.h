@@ -23,6 +23,7 @@ public:
     void replace(const std::string& path, std::string body);
     // Ends all of the above, and forgets the requests so far.
     void restore();
+    // The paths asked for, in order; one longer than any of the content's is left out.
     std::vector<std::string> requests() const;
 
     // Notes a request. Gives nothing when it is to be served as usual.

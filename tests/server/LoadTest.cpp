@@ -183,6 +183,24 @@ TEST_F(Load, QuestLinesThatNoTableHasLeaveTheMemoryLevel) {
     EXPECT_LT(growth, kGrowthAllowed);
 }
 
+// The content server notes what it is asked for; a stranger may ask for paths as long as a request's header.
+TEST_F(Load, LongContentPathsLeaveTheMemoryLevel) {
+    constexpr int kRequests = 2000;
+    constexpr std::size_t kPathBytes = 8000;
+    constexpr std::int64_t kGrowthAllowed = 2 << 20;
+    httplib::Client stranger = client();
+    const auto isMissing = [&](int number) {
+        const auto response = stranger.Get("/content/" + std::to_string(number) + std::string(kPathBytes, 'p'));
+        return response && response->status == 404;
+    };
+    ASSERT_TRUE(isMissing(0));
+    const std::int64_t before = heldBytes();
+    for (int number = 1; number <= kRequests; ++number) ASSERT_TRUE(isMissing(number)) << number;
+    const std::int64_t growth = heldBytes() - before;
+    std::cout << kRequests << " long content paths left " << growth << " more bytes held\n";
+    EXPECT_LT(growth, kGrowthAllowed);
+}
+
 // Twenty clients fall silent in the middle of a request, and then three hundred players ask at once, each keeping
 // its connection open afterwards as the game does.
 TEST_F(Load, ThreeHundredPlayersAreAnsweredAtOnceWhileSlowClientsHoldTheirConnections) {
