@@ -24,10 +24,16 @@ void removeAllBut(const fs::path& folder, const std::set<fs::path>& kept) {
     for (const fs::path& path : stale) fs::remove(path);
 }
 
+// Each baker keeps its own folder of the cache, named by where it lies: the bakers of a release and of a checked
+// build bake the same content into one output, and were they to share a folder, each would throw out the other's
+// files as unused and make them all again.
 class Cache {
 public:
     // A changed baker may draw anything differently, so its own code is part of every recipe.
-    explicit Cache(fs::path folder) : m_folder(std::move(folder)), m_baker(digestOf(readFile("/proc/self/exe"))) {
+    explicit Cache(const fs::path& folder)
+        : m_root(folder),
+          m_folder(folder / digestOf(fs::canonical("/proc/self/exe").string())),
+          m_baker(digestOf(readFile("/proc/self/exe"))) {
         fs::create_directories(m_folder);
     }
 
@@ -44,11 +50,18 @@ public:
         return bytes;
     }
 
-    void dropUnused() const { removeAllBut(m_folder, m_used); }
+    // Files loose in the cache's root belong to no baker.
+    void dropUnused() const {
+        removeAllBut(m_folder, m_used);
+        std::vector<fs::path> loose;
+        for (const auto& entry : fs::directory_iterator(m_root))
+            if (entry.is_regular_file()) loose.push_back(entry.path());
+        for (const fs::path& path : loose) fs::remove(path);
+    }
     int made() const { return m_made; }
 
 private:
-    const fs::path m_folder;
+    const fs::path m_root, m_folder;
     const std::string m_baker;
     std::mutex m_mutex;
     std::set<fs::path> m_used;
