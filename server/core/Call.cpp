@@ -1,5 +1,9 @@
 #include "server/core/Call.h"
 
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
+#include <cryptopp/sha.h>
+
 namespace server {
 
 std::string timeText(std::time_t time) {
@@ -26,6 +30,14 @@ std::string secretDigits(int count) {
         digits += static_cast<char>(std::uniform_int_distribution<int>(place == 0 ? '1' : '0', '9')(source));
     }
     return digits;
+}
+
+std::string sha256Text(std::string_view text) {
+    std::string digest;
+    CryptoPP::SHA256 hash;
+    CryptoPP::StringSource(reinterpret_cast<const CryptoPP::byte*>(text.data()), text.size(), true,
+                           new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(digest))));
+    return digest;
 }
 
 Player Call::owner(const Argument& userId) {

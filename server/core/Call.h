@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/core/Argument.h"
@@ -29,6 +30,9 @@ std::string dayText(std::time_t time);
 std::int64_t dayNumber(std::time_t time);
 // Digits that nobody can guess, the first of them not 0.
 std::string secretDigits(int count);
+// The SHA-256 of a text, in hexadecimal digits.
+inline constexpr std::size_t kSha256TextLength = 64;
+std::string sha256Text(std::string_view text);
 
 class Call {
 public:

@@ -1,8 +1,5 @@
 #include "server/core/GameService.h"
 
-#include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
-#include <cryptopp/sha.h>
 #include <json/reader.h>
 
 #include <algorithm>
@@ -42,11 +39,7 @@ std::string digestOf(const Json::Value& request, const std::string& requestJson)
     const Json::Value& identity = request["reqid"];
     if (identity.isNull()) return {};
     require(identity.isString() && identity.asString().size() <= kLongestIdentity, RetCode::BadRequest);
-    std::string digest;
-    CryptoPP::SHA256 hash;
-    CryptoPP::StringSource(requestJson, true,
-                           new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(digest))));
-    return digest;
+    return sha256Text(requestJson);
 }
 
 // A kept reply was whole JSON when written, and may nest one level deeper than a request may.
@@ -86,6 +79,7 @@ GameService::GameService(const Options& options)
     m_db.transact([this] {
         m_db.runScript(Player::kSchema);
         m_db.runScript(sessions::kSchema);
+        sessions::upgradeKeys(m_db);
         m_db.runScript(kAnswersSchema);
         for (const Feature& feature : features()) {
             m_db.runScript(feature.schema);

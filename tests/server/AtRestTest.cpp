@@ -7,10 +7,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "server/Server.h"
 #include "server/core/PlatformService.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ServerClient.h"
 
 namespace {
 
@@ -120,6 +122,65 @@ TEST(AtRest, ThePlatformsRepliesAreJson) {
         EXPECT_TRUE(Json::Reader().parse(platform.answer(request), reply)) << platform.answer(request);
         EXPECT_TRUE(reply.isObject());
     }
+}
+
+class SessionsAtRest : public testing::Test, protected sandbox::ServerClient {
+protected:
+    static std::vector<std::string> storedKeys() {
+        server::Database db(sandbox::home() + "server/server.db");
+        std::vector<std::string> keys;
+        for (const server::Row& session : db.rows("SELECT key FROM sessions ORDER BY id")) {
+            keys.push_back(session.text("key"));
+        }
+        return keys;
+    }
+    static std::vector<std::string> digestsOf(const std::vector<sandbox::Login>& logins) {
+        std::vector<std::string> digests;
+        for (const sandbox::Login& login : logins) digests.push_back(server::sha256Text(login.sessionKey));
+        return digests;
+    }
+};
+
+TEST_F(SessionsAtRest, TheDatabaseKeepsOnlyTheDigestOfAKey) {
+    EXPECT_EQ(server::sha256Text("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    const sandbox::Login first = signUp("Mimi");
+    const sandbox::Login second = logIn(first.socialId);
+    EXPECT_EQ(storedKeys(), digestsOf({first, second}));
+    EXPECT_EQ(sandbox::codeOf(ask(second, "giftlist")), server::RetCode::Ok);
+    EXPECT_EQ(sandbox::codeOf(ask(first, "giftlist")), server::RetCode::DuplicateLogin);
+
+    // Neither what the file holds nor a key one digit off acts as the player.
+    std::string altered = second.sessionKey;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    for (const std::string& key : {storedKeys().back(), altered}) {
+        EXPECT_EQ(sandbox::codeOf(send("giftlist", server::list(second.id), key)), server::RetCode::NoSession) << key;
+    }
+}
+
+TEST_F(SessionsAtRest, ADeviceLoggedInBeforeKeysWereDigestedStaysLoggedIn) {
+    const sandbox::Login first = signUp("Mimi");
+    const sandbox::Login second = logIn(first.socialId);
+    const sandbox::Login other = signUp("Coco");
+    {
+        // As a server from before wrote them.
+        server::Database db(sandbox::home() + "server/server.db");
+        for (const sandbox::Login& login : {first, second, other}) {
+            db.run("UPDATE sessions SET key = ? WHERE key = ?", login.sessionKey, server::sha256Text(login.sessionKey));
+        }
+    }
+    const server::Options options{.home = sandbox::home() + "server", .content = sandbox::contentDirectory()};
+    server::GameService upgraded(options);
+    EXPECT_EQ(storedKeys(), digestsOf({first, second, other}));
+    const auto codeFor = [&upgraded](const sandbox::Login& login) {
+        return sandbox::codeOf(upgraded.reply(request("giftlist", server::list(login.id), login.sessionKey)));
+    };
+    EXPECT_EQ(codeFor(second), server::RetCode::Ok);
+    EXPECT_EQ(codeFor(other), server::RetCode::Ok);
+    EXPECT_EQ(codeFor(first), server::RetCode::DuplicateLogin);
+
+    // A digest is not taken for a key the next time.
+    { const server::GameService again(options); }
+    EXPECT_EQ(storedKeys(), digestsOf({first, second, other}));
 }
 
 }  // namespace
