@@ -143,6 +143,57 @@ TEST(Replies, ThatAreRefusedOrMalformedChangeNothing) {
     EXPECT_EQ(MtrlInven::getInstance()->amountOf(1), 1);
 }
 
+// A store receipt the server accepts sets the balances it names and moves the first offer or the monthly card on;
+// any other answer leaves them. Whatever the answer, the product being bought is forgotten and the cleaning ticket's
+// state asked for again.
+TEST(Replies, AReceiptCheckSetsTheBalancesOnlyWhenAccepted) {
+    const struct {
+        int retCode, kind;
+        int gems, hearts, offerStep, monthlyDays;
+        std::int64_t gold;
+        bool monthlyTaken;
+    } cases[]{
+        {0, 0, 70, 9, 2, 0, 5'000'000'000, false},
+        {0, 1, 70, 9, 3, 0, 5'000'000'000, false},
+        {0, 100, 70, 9, 2, 30, 5'000'000'000, true},
+        {153, 0, 10, 4, 2, 0, 100, false},
+        {154, 1, 10, 4, 2, 0, 100, false},
+        {159, 100, 10, 4, 2, 0, 100, false},
+        {1, 0, 10, 4, 2, 0, 100, false},
+    };
+    ScriptedServer server;
+    record().setSesskey("SESSION");
+    QmSocialUserData& social = *QmSocialUserData::sharedQmSocialUserData();
+    std::size_t asked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.retCode << " " << c.kind);
+        record().setCash(10);
+        record().setGold(100);
+        record().m_socialHeart = 4;
+        record().setm_firstpayStep(2);
+        record().setm_iMonthlyRemain(0);
+        record().setm_bMonthlyCashReceived(false);
+        record().setm_bSelectMonthlyCash(true);
+        social.setProductID("gem_pack");
+        social.setProductPay("990");
+        receive(format(R"({"retCode":%d,"rdata":"%s","data":[70,5000000000,9,30],"rdata2":["token",%d]})", c.retCode,
+                       c.kind == 0 ? "checkitem" : "checkitemf", c.kind));
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        EXPECT_EQ(record().getM_gold(), c.gold);
+        EXPECT_EQ(record().m_socialHeart, c.hearts);
+        EXPECT_EQ(record().getm_firstpayStep(), c.offerStep);
+        EXPECT_EQ(record().getm_iMonthlyRemain(), c.monthlyDays);
+        EXPECT_EQ(record().getm_bMonthlyCashReceived(), c.monthlyTaken);
+        EXPECT_FALSE(record().getm_bSelectMonthlyCash());
+        EXPECT_EQ(social.getProductID(), "0");
+        EXPECT_EQ(social.getProductPay(), "0");
+        const auto posts = server.posts();
+        ASSERT_EQ(posts.size(), asked + 1);
+        EXPECT_NE(posts.back().body.find("\"checkgarbagefinditem\""), std::string::npos);
+        asked = posts.size();
+    }
+}
+
 class LevelUps : public Stage {};
 
 // A level-up waits for the screen to be free and is then asked for once, within half a second; a work level-up
