@@ -33,6 +33,45 @@ void dispatch(const std::string& mode, const std::string& verdict, const std::st
     ZamCallBack::sharedCallBack()->processWithRecivedData(&reply);
 }
 
+// The older saves set the totals that an OK names, an absent one as 0; a level is only ever raised, and then confirmed
+// with the server. Any other verdict changes nothing.
+TEST(OlderReplies, SavesSetTheTotalsOnlyOnOkAndOnlyRaiseTheLevel) {
+    const struct {
+        const char* mode;
+        const char* verdict;
+        const char* data;
+        std::int64_t gold;
+        int gems, exp, level;
+    } cases[]{
+        {"product", "OK", R"(["5000000000","40","300","7"])", 5'000'000'000, 40, 300, 7},
+        {"product", "OK", R"(["80","40","300","2"])", 80, 40, 300, 5},
+        {"product", "OK", R"(["80","40","300","-1"])", 80, 40, 300, 5},
+        {"product", "OK", R"(["80"])", 80, 0, 0, 5},
+        {"product", "NOT_ENOUGH_GOLD", R"(["80","40","300","7"])", 100, 10, 50, 5},
+        {"product", "OK", "[]", 100, 10, 50, 5},
+        {"savenoexp", "OK", "[-80,300]", -80, 10, 300, 5},
+        {"savenoexp", "FAIL", "[80,300]", 100, 10, 50, 5},
+    };
+    ScriptedServer server;
+    record().setSesskey("SESSION");
+    int levelUps = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.verdict << " " << c.data);
+        record().setGold(100);
+        record().setCash(10);
+        record().setEXP(50);
+        record().setM_level(5);
+        dispatch(c.mode, c.verdict, c.data);
+        EXPECT_EQ(record().getM_gold(), c.gold);
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        EXPECT_EQ(record().getM_Exp(), c.exp);
+        EXPECT_EQ(record().getM_level(), c.level);
+        if (c.level != 5) ++levelUps;
+    }
+    // The raised level is the one request these replies make.
+    EXPECT_EQ(std::ssize(server.posts()), levelUps);
+}
+
 TEST(OlderReplies, FindEachLicenceNumberOnce) {
     EXPECT_THAT(ZamCallBack::getLicenseNumInDPinfo({{{"cur_dp", "ab9"}}, {{"user_dp", "ab3^5|cd5^7|x"}}}),
                 ElementsAre("3", "5", "7"));
