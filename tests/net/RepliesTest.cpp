@@ -194,6 +194,19 @@ TEST(Replies, AReceiptCheckSetsTheBalancesOnlyWhenAccepted) {
     }
 }
 
+// A bought package brings one of each material it lists, a material listed twice twice; a refused one brings none.
+TEST(Replies, APackageBringsOneOfEachMaterialItListsOnlyWhenBought) {
+    sandbox::loadTables();
+    MtrlInven& materials = *MtrlInven::getInstance();
+    receive(R"({"retCode":1,"rdata":"getitem","data":[0,0,0,[1,2]]})");
+    receive(R"({"retCode":0,"rdata":"getitem","data":[]})");
+    EXPECT_EQ(materials.getMtrlCount(), 0);
+    receive(R"({"retCode":0,"rdata":"getitem","data":[0,0,0,[1,2,1]]})");
+    EXPECT_EQ(materials.amountOf(1), 2);
+    EXPECT_EQ(materials.amountOf(2), 1);
+    EXPECT_EQ(materials.getMtrlCount(), 3);
+}
+
 class LevelUps : public Stage {};
 
 // A level-up waits for the screen to be free and is then asked for once, within half a second; a work level-up
