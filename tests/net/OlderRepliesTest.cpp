@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/ClicenseData.h"
+#include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
 #include "game/net/ZZSsl.h"
@@ -155,6 +156,24 @@ protected:
         return panel.get();
     }
 };
+
+// Free materials join the older holdings on OK: a new one with the count sent, one already held with exactly one more;
+// the scene's clean count follows. Anything else changes neither.
+TEST_F(OrderAnswers, FreeMaterialsJoinTheHoldingsOnlyOnOk) {
+    const auto held = [this] {
+        std::vector<std::pair<int, int>> rows;
+        for (const SmyMtrl& material : game->get_myMtrlInven()->getOwned())
+            rows.emplace_back(material.id, material.count);
+        return rows;
+    };
+    game->setCleanCount(1);
+    dispatch("mfree", "FAIL", R"({"cleancnt":7,"mtrl":[[3,2]]})");
+    EXPECT_THAT(held(), ElementsAre());
+    EXPECT_EQ(game->getCleanCount(), 1);
+    dispatch("mfree", "OK", R"({"cleancnt":7,"mtrl":[[3,2],[3,5],[4,1]]})");
+    EXPECT_THAT(held(), ElementsAre(std::pair{3, 3}, std::pair{4, 1}));
+    EXPECT_EQ(game->getCleanCount(), 7);
+}
 
 TEST_F(OrderAnswers, ChangeTheLockedOrderOnlyWhenTheyAreOk) {
     PlistTable received{{{"OrderID", "1"}, {"OrderState", "1"}}, {{"OrderID", "2"}, {"OrderState", "1"}}};
