@@ -73,6 +73,26 @@ TEST(OlderReplies, SavesSetTheTotalsOnlyOnOkAndOnlyRaiseTheLevel) {
     EXPECT_EQ(std::ssize(server.posts()), levelUps);
 }
 
+// An invitation or promotion reward sets the gems that an OK names; without them, or on another verdict, they stay.
+TEST(OlderReplies, RewardsSetTheGemsTheyNameOnlyOnOk) {
+    const struct {
+        const char* mode;
+        const char* verdict;
+        const char* data;
+        int gems;
+    } cases[]{
+        {"setcacaoinvite", "OK", R"({"cash":"45"})", 45},   {"checkpromotion", "OK", R"({"cash":45})", 45},
+        {"setcacaoinvite", "FAIL", R"({"cash":"45"})", 10}, {"checkpromotion", "NOT_OK", R"({"cash":45})", 10},
+        {"checkpromotion", "OK", R"({"gold":45})", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.verdict << " " << c.data);
+        record().setCash(10);
+        dispatch(c.mode, c.verdict, c.data);
+        EXPECT_EQ(record().getM_cash(), c.gems);
+    }
+}
+
 TEST(OlderReplies, FindEachLicenceNumberOnce) {
     EXPECT_THAT(ZamCallBack::getLicenseNumInDPinfo({{{"cur_dp", "ab9"}}, {{"user_dp", "ab3^5|cd5^7|x"}}}),
                 ElementsAre("3", "5", "7"));
