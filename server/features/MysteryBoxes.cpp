@@ -70,20 +70,20 @@ int give(Call& call, const Row& content) {
 
 // [user id, box, 3 for gems or 4 for gold] -> [kind of prize, its id or amount]
 // A random box gives no piece twice, and opens for free until it has given one; after that a box of gold
-// (Cost_Type 0) is paid for with its Price3 in gold.
+// (Cost_Type 0) is paid for with its Price3 in gold, however the request says it pays: its Price2 in gems is none.
 Json::Value openBox(Call& call) {
     enum Payment { Gems = 3, Gold };
     constexpr int kCostGold = 0;
     const int boxId = call.args[1].integer();
     const Row& box = call.tables.get("BoxList", "BoxID", boxId);
     const bool isSet = box.integer("BoxType") == kSetBox;
+    const bool isForGold = box.integer("Cost_Type") == kCostGold;
+    const Price price = isForGold ? Price{.gold = box.integer("Price3")} : Price{.gems = box.integer("Price2")};
     std::vector<Row> contents = contentsOf(call, boxId);
     const bool hasGiven = !isSet && std::erase_if(contents, [&](const Row& row) { return wasWon(call, row); }) > 0;
 
-    if (call.args[2].integer(Gems, Gold) == Gems) {
-        call.player().pay({.gems = box.integer("Price2")});
-    } else if (!isSet && hasGiven && box.integer("Cost_Type") == kCostGold) {
-        call.player().pay({.gold = box.integer("Price3")});
+    if (call.args[2].integer(Gems, Gold) == Gems || (!isSet && hasGiven && isForGold)) {
+        call.player().pay(price);
     } else {
         require(!isSet && !hasGiven, RetCode::BoxCannotOpen);
     }

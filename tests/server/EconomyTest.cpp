@@ -164,7 +164,7 @@ TEST_F(Economy, ARandomBoxIsFreeOnceAndGivesNoPieceTwice) {
 }
 
 TEST_F(Economy, AGoldBoxOpensFreeOnceAndThenForItsPriceInGold) {
-    constexpr int kGoldBox = 4, kGold = 4;
+    constexpr int kGoldBox = 4, kGems = 3, kGold = 4;
     const std::int64_t price = m_tables.get("BoxList", "BoxID", kGoldBox).integer("Price3");
     ASSERT_GT(price, 0);
     service.setBalances({.gold = price, .gems = 100, .level = 1});
@@ -173,6 +173,8 @@ TEST_F(Economy, AGoldBoxOpensFreeOnceAndThenForItsPriceInGold) {
     EXPECT_EQ(code("addmagicbox", kGoldBox, kGold), RetCode::Ok);
     EXPECT_EQ(purse().gold, 0);
     EXPECT_EQ(code("addmagicbox", kGoldBox, kGold), RetCode::NotEnoughGold);
+    // Its price in gems is none: asked for as if bought with gems, it still costs its gold.
+    EXPECT_EQ(code("addmagicbox", kGoldBox, kGems), RetCode::NotEnoughGold);
     EXPECT_EQ(purse().gems, 100);
     EXPECT_EQ(data("mymbox").size(), 2u);
 }
