@@ -23,6 +23,12 @@ std::int64_t dayNumber(std::time_t time) {
     return (time + local.tm_gmtoff) / kSecondsPerDay;
 }
 
+int dayOfWeek(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local.tm_wday + 1;
+}
+
 std::string secretDigits(int count) {
     std::random_device source;
     std::string digits;

@@ -28,6 +28,8 @@ std::string timeText(std::time_t time);
 std::string dayText(std::time_t time);
 // The local calendar day, counted from 1970.
 std::int64_t dayNumber(std::time_t time);
+// The local day of the week as the game numbers it: 1 for Sunday to 7 for Saturday.
+int dayOfWeek(std::time_t time);
 // Digits that nobody can guess, the first of them not 0.
 std::string secretDigits(int count);
 // The SHA-256 of a text, in hexadecimal digits.

@@ -117,6 +117,8 @@ Payout store(Call& call, const Argument& entry, bool single) {
                 payout.amount, completed, entry[Sum1].integer(), entry[Sum2].integer(), call.today());
     if (!completed) return {};
 
+    // Each day of the week has a daily line of its own, and only today's pays: the others wait for their days.
+    require(slot != kDailySlot || entry[Episode].amount() % kDailyFactor == dayOfWeek(call.now), RetCode::NotAllowed);
     require(meets(quest, 1, progress1) && meets(quest, 2, progress2), RetCode::NotAllowed);
     require(quest.integer("level") <= call.player().level, RetCode::NotAllowed);
     call.db.run("INSERT INTO quest_rewards VALUES (?, ?, ?, ?)", call.player().id, line.file, line.edition, number);

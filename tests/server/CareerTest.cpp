@@ -15,6 +15,7 @@ using enum RetCode;
 constexpr int kHairdresser = 21, kBaker = 31, kReader = 41;
 constexpr int kHaircut = 11001, kCuttingChair = 11001, kLongHaircut = 11006;
 constexpr int kHomeStory = 2, kDaily = 20;
+constexpr int kDailyLine = 2'000'000;  // the first line, before the day of the week
 
 class Career : public testing::Test, protected sandbox::ServerClient {
 protected:
@@ -100,6 +101,23 @@ TEST_F(Career, AQuestPaysTheTablesRewardOnceAndInOrder) {
     EXPECT_EQ(data("qstatus"), list(list(kHomeStory, 0, 1, 1, 1, 1, 1, reward, 1, 0, 0)));
 }
 
+// Each day of the week has a daily line of its own. Today's pays once; the other six would pay seven rewards a day.
+TEST_F(Career, OnlyTodaysDailyQuestPays) {
+    const int today = dayOfWeek(now);
+    const auto earned = [&] { return purse().gold + purse().exp; };
+    const std::int64_t before = earned();
+    for (int day = 1; day <= 7; ++day) {
+        if (day == today) continue;
+        EXPECT_EQ(code("qupdate", quest(kDaily, kDailyLine + day, 1, 99, 1)), NotAllowed) << "day " << day;
+        EXPECT_EQ(code("qupdate", quest(kDaily, kDailyLine + day, 1, 99, 0)), Ok) << "progress is kept";
+    }
+    EXPECT_EQ(earned(), before);
+    const Json::Value paid = data("qupdate", quest(kDaily, kDailyLine + today, 1, 99, 1));
+    EXPECT_GT(paid[1].asInt(), 0);
+    EXPECT_EQ(earned(), before + paid[1].asInt());
+    EXPECT_EQ(code("qupdate", quest(kDaily, kDailyLine + today, 1, 99, 1)), AlreadyDone);
+}
+
 // The game sends the quests of the slots that changed, one a slot. A list as long as a request could hold would be
 // worked through while every other player waited; it is refused, as soon as an echo of its length is answered.
 TEST_F(Career, AListOfQuestsIsNoLongerThanTheBookHasSlots) {
@@ -144,7 +162,7 @@ TEST_F(Career, StreaksCountSuccessiveDays) {
         EXPECT_EQ(data("rewarddaily", 1)[0], day <= 5 ? 1 : 4);
         EXPECT_EQ(code("rewarddaily", 1), AlreadyDone);
         EXPECT_EQ(data("qstatus").size(), 0u) << "yesterday's daily quest is gone";
-        EXPECT_EQ(code("qupdate", quest(kDaily, 2'000'000 + day, 1, 99, 1)), Ok);
+        EXPECT_EQ(code("qupdate", quest(kDaily, kDailyLine + dayOfWeek(now), 1, 99, 1)), Ok);
     }
     EXPECT_EQ(data("dailycnt", 1), list(1, 0));
     EXPECT_EQ(data("qcombostat"), list(7, 1, 0, 0, 0));
