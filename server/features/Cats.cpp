@@ -3,6 +3,7 @@
 
 #include "server/features/Clerks.h"
 #include "server/features/Features.h"
+#include "server/features/Friends.h"
 
 namespace server {
 namespace {
@@ -137,8 +138,8 @@ Json::Value loseCat(Call& call) {
 Json::Value askForHelp(Call& call) {
     Player& player = call.player();
     const std::optional<Row> search = findSearch(call);
-    const int helper = call.owner(call.args[1]).id;
-    require(search && !isOver(call, *search) && helper != player.id, RetCode::NotAllowed);
+    const int helper = friendNamed(call, call.args[1]).id;
+    require(search && !isOver(call, *search), RetCode::NotAllowed);
     require(call.db.run("INSERT OR IGNORE INTO cat_search_helpers VALUES (?, ?)", player.id, helper) == 1,
             RetCode::AlreadyDone);
     const int gold = call.tables.number("cat_search_ask_gold");

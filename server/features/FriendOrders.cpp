@@ -179,8 +179,7 @@ Json::Value orderRow(Call& call, const Row& order, bool placed) {
 // the friend makes
 Json::Value listOrderable(Call& call) {
     requireSelf(call, call.args["ouser_id"]);
-    const Player maker = call.owner(call.args["ruser_id"]);
-    require(maker.id != call.player().id && isFriend(call, call.player().id, maker.id), RetCode::NotAllowed);
+    const Player maker = friendNamed(call, call.args["ruser_id"]);
     catchUp(call);
     Json::Value rows = list();
     for (const int number : licencesOf(call, maker)) {
@@ -196,8 +195,7 @@ Json::Value listOrderable(Call& call) {
 Json::Value saveOrder(Call& call) {
     requireSelf(call, call.args["ouser_id"]);
     const int id = call.player().id;
-    const Player maker = call.owner(call.args["ruser_id"]);
-    require(maker.id != id && isFriend(call, id, maker.id), RetCode::NotAllowed);
+    const Player maker = friendNamed(call, call.args["ruser_id"]);
     const int number = call.args["license_cd"].integer();
     require(std::ranges::count(licencesOf(call, maker), number) > 0, RetCode::NotOwned);
     const Row& licence = call.tables.get("license", "LicenseNum", number);

@@ -341,6 +341,12 @@ bool isFriend(Call& call, int playerId, int otherId) {
            call.db.row("SELECT 1 FROM friendships WHERE player = ? AND friend = ?", playerId, otherId);
 }
 
+Player friendNamed(Call& call, const Argument& userId) {
+    Player other = call.owner(userId);
+    require(other.id != call.player().id && isFriend(call, call.player().id, other.id), RetCode::NotAllowed);
+    return other;
+}
+
 std::string typedText(const Argument& argument, std::size_t mostBytes) {
     const std::string text = argument.text();
     require(text.size() <= mostBytes, RetCode::BadRequest);

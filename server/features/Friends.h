@@ -14,6 +14,9 @@ std::string photoOf(Call& call, const Player& player);
 
 // Whether the player has added the other one.
 bool isFriend(Call& call, int playerId, int otherId);
+// The player whom an argument names by user id, for what only friends do together: refuses anyone whom the session's
+// player has not added, and the session's player.
+Player friendNamed(Call& call, const Argument& userId);
 // Free text as the player typed it, for others to read; refuses one that is longer, that is not UTF-8, or that holds
 // a control character, which could stop or steer what shows it, or one that shows nothing or turns the text around.
 std::string typedText(const Argument& argument, std::size_t mostBytes);

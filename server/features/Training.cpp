@@ -5,6 +5,7 @@
 
 #include "server/features/Features.h"
 #include "server/features/FriendOrders.h"
+#include "server/features/Friends.h"
 #include "server/features/Tasks.h"
 
 namespace server {
@@ -133,9 +134,9 @@ Json::Value listOrders(Call& call) {
 
 // [user id, friend, clerk, 2, 2, gold, experience, ...]. The help never earns more than the work itself.
 Json::Value placeOrder(Call& call) {
-    const int owner = call.owner(call.args[1]).id;
+    const int owner = friendNamed(call, call.args[1]).id;
     const std::optional<Work> work = workOf(call, owner, call.args[2].integer());
-    require(work && owner != call.player().id, RetCode::NotAllowed);
+    require(work.has_value(), RetCode::NotAllowed);
     require(!hasHelp(call, owner, work->clerk), kClerkHasHelp);
     addOrder(call, call.player().id, owner, work->clerk,
              {std::min(call.args[5].amount(), work->gold), std::min(call.args[6].amount(), work->exp)});
@@ -144,9 +145,8 @@ Json::Value placeOrder(Call& call) {
 
 // [user id, friend, job, ...]. The wage is the table's, whatever was sent. A built-in friend accepts at once.
 Json::Value requestJob(Call& call) {
-    const Player owner = call.owner(call.args[1]);
+    const Player owner = friendNamed(call, call.args[1]);
     const int job = call.args[2].integer();
-    require(owner.id != call.player().id, RetCode::NotAllowed);
     require(!hasHelp(call, owner.id, job), kClerkHasHelp);
     addOrder(call, call.player().id, owner.id, job, wageOf(call, owner.id, job));
     if (owner.isBuiltIn()) startJob(call, owner.id, job);

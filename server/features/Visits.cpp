@@ -19,12 +19,6 @@ constexpr const char* kSchema = R"(
 constexpr const char* kCaresGiven = "cares_given";
 constexpr const char* kCaresReceived = "cares_received";
 
-Player hostOf(Call& call) {
-    const Player host = call.owner(call.args[1]);
-    require(isFriend(call, call.player().id, host.id), RetCode::NotAllowed);
-    return host;
-}
-
 std::time_t timeOf(Call& call, const char* column, int visitorId, int hostId) {
     const auto visit = call.db.row("SELECT * FROM visits WHERE visitor = ? AND host = ?", visitorId, hostId);
     return visit ? visit->integer64(column) : 0;
@@ -64,7 +58,7 @@ std::time_t startOfDay(std::time_t time) {
 // [user id, the host's] -> [hearts, time]. Only the first visit of a day pays.
 Json::Value visit(Call& call) {
     Player& player = call.player();
-    const Player host = hostOf(call);
+    const Player host = friendNamed(call, call.args[1]);
     const bool isFirstToday = dayText(lastVisit(call, player.id, host.id)) != call.today();
     const int hearts = isFirstToday ? call.tables.number("visit_heart") : 0;
     player.hearts += hearts;
@@ -74,7 +68,9 @@ Json::Value visit(Call& call) {
 }
 
 // [user id, the host's] -> [user id, the host's, time]. What the trash brings comes with the player's activity.
-Json::Value cleanUp(Call& call) { return list(call.player().id, hostOf(call).id, timeText(call.now)); }
+Json::Value cleanUp(Call& call) {
+    return list(call.player().id, friendNamed(call, call.args[1]).id, timeText(call.now));
+}
 
 // [user id] -> [member number, photo, nickname, level] for each of the last day, the latest first. Anyone may add a
 // player and visit, so only the latest few are listed.
@@ -93,7 +89,7 @@ Json::Value listVisitors(Call& call) {
 // [user id, the host's, key, furniture] -> [the host's id, key, 1, gold]. The heart comes with the player's activity.
 Json::Value care(Call& call) {
     Player& player = call.player();
-    Player host = hostOf(call);
+    Player host = friendNamed(call, call.args[1]);
     const int limit = call.tables.number("care_count");
     require(dayText(lastCare(call, player.id, host.id)) != call.today(), RetCode::AlreadyDone);
     require(player.dailyCount(kCaresGiven, call.today()) < limit && caresReceivedToday(call, host.id) < limit,

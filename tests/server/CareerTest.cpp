@@ -251,6 +251,10 @@ TEST_F(Career, APartTimeOrderIsOnlyItsTwoPartiesBusiness) {
     const auto offer = [&] {
         return ask(helper, "orderrequest", m_player.id, kHairdresser, 2, 2, 999999, 0)["retCode"];
     };
+    // Help is offered while visiting a friend: a stranger's offer would keep the clerk from a friend's for a day.
+    EXPECT_EQ(offer(), static_cast<int>(NotAllowed));
+    EXPECT_EQ(sandbox::codeOf(ask(helper, "trainingorder", m_player.id, kReader)), NotAllowed);
+    ask(helper, "addfriend", m_player.memberNo());
     EXPECT_EQ(offer(), 0);
     EXPECT_EQ(offer(), 92);
 

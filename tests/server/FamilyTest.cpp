@@ -47,6 +47,8 @@ TEST_F(Family, BondsAndStickersAreLimitedEachDay) {
 
 TEST_F(Family, ASearchPaysOnceAfterEnoughDifferentFriendsHaveHelped) {
     const int me = ask(m_player, "csreg", kBaker)["data"][0].asInt();
+    const sandbox::Login stranger = signUp("Momo");
+    EXPECT_EQ(code("csreq", stranger.id, ""), NotAllowed) << "only friends are asked";
     EXPECT_EQ(code("csreq", 100, ""), Ok);
     EXPECT_EQ(code("csreq", 100, ""), AlreadyDone);
     EXPECT_EQ(code("csreward", me), NotAllowed);
