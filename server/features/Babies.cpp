@@ -37,6 +37,8 @@ constexpr const char* kSlots = "baby_slots";
 constexpr const char* kStickers = "baby_stickers";
 constexpr const char* kGamesToday = "baby_games";
 
+int slotsOf(const Player& player) { return static_cast<int>(player.value(kSlots, 1)); }
+
 Row ownedBaby(Call& call, const Argument& number) {
     const auto baby =
         call.db.row("SELECT * FROM babies WHERE player = ? AND number = ?", call.player().id, number.integer());
@@ -111,12 +113,16 @@ int gemsToFetchEarly(Call& call, std::time_t secondsLeft) {
     return std::max(static_cast<int>((secondsLeft + secondsPerGem - 1) / secondsPerGem), rule.at(1));
 }
 
-// [user, name, sex, seven unused values, crib, 1 to pay for not waiting] -> the gems paid
+// [user, name, sex, seven unused values, crib, 1 to pay for not waiting] -> the gems paid. Each child grows up in a
+// slot of its own, which the player buys: more cribs make room for no more children.
 Json::Value takeHome(Call& call) {
     enum Field { Name = 1, Sex, Crib = 10, IsInstant };
     Player& player = call.player();
     const std::string name = typedText(call.args[Name], kLongestName);
     require(!name.empty(), RetCode::BadRequest);
+    const auto growing =
+        call.db.row("SELECT COUNT(*) AS babies FROM babies WHERE player = ? AND step < ?", player.id, kGrownStep);
+    require(growing->integer("babies") < slotsOf(player), RetCode::NotAllowed);
     const int key = call.args[Crib].integer();
     const std::vector<Piece> cribs = emptyCribs(call);
     const auto crib = key == kFirstCrib ? cribs.begin() : std::ranges::find(cribs, key, &Piece::key);
@@ -250,8 +256,6 @@ Json::Value useStickerCard(Call& call) {
     }
     return list(isFull ? 1 : 0, kGemReward, gems, stickers, action);
 }
-
-int slotsOf(const Player& player) { return static_cast<int>(player.value(kSlots, 1)); }
 
 // [user] -> [slots, gems paid]. The rules have a price for each slot that can follow.
 Json::Value buySlot(Call& call) {

@@ -45,6 +45,29 @@ TEST_F(Family, BondsAndStickersAreLimitedEachDay) {
     EXPECT_EQ(code("getminigamedaily", kStamp), Ok);
 }
 
+// The slots are sold for gems; cribs for gold. However many cribs stand, each growing child needs a slot.
+TEST_F(Family, EachChildNeedsASlotOfItsOwnWhateverTheCribs) {
+    constexpr int kCrib = 30000, kBuy = 1, kGold = 1, kLast = -1, kCribs = 3;
+    service.setBalances({.gold = 10000, .gems = 100, .level = 15});
+    const Json::Value home = ask(m_player, "initmap", 1, "0")["data"];
+    Json::Value changes;
+    changes["fmap"] = home["fmap"];
+    changes["tmap"] = home["tmap"];
+    changes["tile_gold"] = changes["tile_cash"] = 0;
+    changes["tradefitem"] = list();
+    for (int crib = 0; crib < kCribs; ++crib) changes["tradefitem"].append(list(kCrib, kBuy, kGold, 0, 17 + crib, 35));
+    ASSERT_EQ(code("itemdp", 1, changes), Ok);
+    now += kSecondsPerDay;
+    const auto takeHome = [&] { return code("putbabyinfo", "Mimi", 1, 0, 0, 0, 0, 0, 0, 0, kLast, 0); };
+
+    EXPECT_EQ(takeHome(), Ok);
+    EXPECT_EQ(takeHome(), NotAllowed) << "the one slot is taken";
+    EXPECT_EQ(code("buybabyslot"), Ok);
+    EXPECT_EQ(takeHome(), Ok);
+    EXPECT_EQ(takeHome(), NotAllowed);
+    EXPECT_EQ(ask(m_player, "getbabyinfo")["data"].size(), 2u);
+}
+
 TEST_F(Family, ASearchPaysOnceAfterEnoughDifferentFriendsHaveHelped) {
     const int me = ask(m_player, "csreg", kBaker)["data"][0].asInt();
     const sandbox::Login stranger = signUp("Momo");
