@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "server/HttpListener.h"
+#include "server/StoreKeys.h"
 #include "server/core/ContentFaults.h"
 #include "server/core/GameService.h"
 #include "server/core/PlatformService.h"
@@ -67,8 +68,9 @@ bool liesWithin(const std::filesystem::path& root, const std::string& path) {
 }  // namespace
 
 struct Server::Parts {
+    // The local servers keep the store's key pair beside their database.
     explicit Parts(const Options& options)
-        : game(options),
+        : game(options, store::verifyingKeyIn(options.home)),
           publicRoot(options.content / "public"),
           http(options.port, kLongestRequest, [this](HttpRequest& request) { return answer(request); }) {}
 

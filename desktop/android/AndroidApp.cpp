@@ -23,7 +23,7 @@ void forgetOlderPackage() {
 
 void connect(const Options& options) {
     for (auto& methods :
-         {deviceMethods(options), albumMethods(options), keyboardMethods(), storeMethods(), infoPageMethods()})
+         {deviceMethods(options), albumMethods(options), keyboardMethods(), storeMethods(options), infoPageMethods()})
         defineClass(kBridge, methods);
     defineClass(kKakao, kakaoMethods(options));
     loadLibrary();

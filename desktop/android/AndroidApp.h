@@ -12,6 +12,9 @@ struct Options {
     std::string home;  // the device's storage
     Login login = Login::Guest;
     std::string photos;  // the address of the folder where the messenger keeps its members' photos
+    // The store's key for signing what it settles, which the game server knows it by; with none, every purchase
+    // fails.
+    std::string storeKey;
 };
 
 // Loads the library and starts the game. The engine's files, settings and credentials must be set up.

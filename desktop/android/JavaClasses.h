@@ -16,7 +16,7 @@ inline constexpr const char* kTakesText = "(Ljava/lang/String;)Z";
 
 std::vector<Method> deviceMethods(const Options& options);
 std::vector<Method> keyboardMethods();
-std::vector<Method> storeMethods();
+std::vector<Method> storeMethods(const Options& options);
 std::vector<Method> infoPageMethods();
 std::vector<Method> kakaoMethods(const Options& options);
 std::vector<Method> albumMethods(const Options& options);

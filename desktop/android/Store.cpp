@@ -1,4 +1,5 @@
-// The store, as a sandbox: no money moves, and a purchase is settled with the local server by its payment key.
+// The store, as a sandbox: no money moves, and a purchase is settled with the game server by its payment key, under
+// the store's signature.
 #include "desktop/android/Dialog.h"
 #include "desktop/android/JavaClasses.h"
 #include "engine/Log.h"
@@ -6,6 +7,7 @@
 #include "game/core/AppConfig.h"
 #include "game/data/shop/CashDataManager.h"
 #include "game/screens/shop/StorePurchase.h"
+#include "server/StoreKeys.h"
 
 #include <json/writer.h>
 #include <msgpack.hpp>
@@ -36,11 +38,13 @@ std::string listingOf(const std::string& product) {
 
 void report(Outcome outcome) { queueNative(kBridge, "JNI_purchaseResult", {int(outcome)}); }
 
-bool settle(const std::string& product, const std::string& paymentKey) {
+// Under the store's signature, without which the server grants nothing.
+bool settle(const std::string& signingKey, const std::string& product, const std::string& paymentKey) {
     Json::Value request;
     request["mode"] = "settlepayment";
     request["data"].append(paymentKey);
     request["data"].append(product);
+    request["data"].append(server::store::sign(signingKey, paymentKey, product));
     const auto answer = http::post(appConfig().gameServerUrl + "/user.php",
                                    "req=" + http::escape(Json::FastWriter().write(request)), kLongestReply);
     try {
@@ -54,11 +58,11 @@ bool settle(const std::string& product, const std::string& paymentKey) {
 
 }  // namespace
 
-std::vector<Method> storeMethods() {
-    const auto buy = [](const Arguments& arguments) {
+std::vector<Method> storeMethods(const Options& options) {
+    const auto buy = [signingKey = options.storeKey](const Arguments& arguments) {
         const std::string product = arguments.text(0), paymentKey = arguments.text(1);
         showDialog("測試商店", listingOf(product) + "\n這是測試購買，不會收費。",
-                   {{"購買", [=] { report(settle(product, paymentKey) ? Bought : Failed); }},
+                   {{"購買", [=] { report(settle(signingKey, product, paymentKey) ? Bought : Failed); }},
                     {"取消", [] { report(Cancelled); }},
                     {"模擬失敗", [] { report(Failed); }}},
                    Placement::OverAWindow);

@@ -37,6 +37,9 @@ Options Options::parse(int argc, char** argv) {
     app.add_option("--platform", options.platformUrl, "The platform server (default: embedded)")
         ->type_name("URL")
         ->transform(url);
+    app.add_option("--store-key", options.storeKey, "The sandbox store's signing key (default: the embedded server's)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.add_option("--login", options.login, "How the player logs in")
         ->check(CLI::IsMember({"guest", "kakao", "portal"}))
         ->capture_default_str();

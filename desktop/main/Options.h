@@ -13,6 +13,8 @@ struct Options {
     std::string serverUrl;
     std::string contentUrl;
     std::string platformUrl;
+    // The file of the sandbox store's signing key. Empty: the embedded server's, when it is the game server.
+    std::string storeKey;
     std::string login = "guest";
     std::string script;
     std::optional<unsigned> seed;

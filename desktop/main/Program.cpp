@@ -15,6 +15,7 @@
 #include "game/core/AppConfig.h"
 #include "game/core/Engine.h"
 #include "server/Server.h"
+#include "server/StoreKeys.h"
 
 namespace desktop {
 namespace {
@@ -68,7 +69,8 @@ Program::Program(Options options, std::vector<std::string> commandLine)
     // The messenger's photos are served beside the game's own content.
     android::start({.home = m_options.home,
                     .login = loginOf(m_options.login),
-                    .photos = appConfig().contentServerUrl + "/patch_new/Photos"});
+                    .photos = appConfig().contentServerUrl + "/patch_new/Photos",
+                    .storeKey = storeSigningKey()});
 }
 
 Program::~Program() = default;
@@ -97,7 +99,7 @@ void Program::saveClock() {
 
 void Program::startServer() {
     if (m_options.serverUrl.empty() || m_options.contentUrl.empty() || m_options.platformUrl.empty()) {
-        m_server = std::make_unique<server::Server>(server::Options{.home = m_options.home + "/server",
+        m_server = std::make_unique<server::Server>(server::Options{.home = serverHome(),
                                                                     .content = contentDirectory(),
                                                                     .clock = Clock::seconds,
                                                                     .seed = m_options.seed,
@@ -107,6 +109,15 @@ void Program::startServer() {
     config.gameServerUrl = m_options.serverUrl.empty() ? m_server->url() : m_options.serverUrl;
     config.contentServerUrl = m_options.contentUrl.empty() ? m_server->contentUrl() : m_options.contentUrl;
     config.platformServerUrl = m_options.platformUrl.empty() ? m_server->url() : m_options.platformUrl;
+}
+
+std::string Program::serverHome() const { return m_options.home + "/server"; }
+
+// The key that the game server knows the store by: the embedded server's own, unless another is named.
+std::string Program::storeSigningKey() const {
+    if (!m_options.storeKey.empty()) return server::store::readKey(m_options.storeKey);
+    if (!m_options.serverUrl.empty()) return {};
+    return server::store::readKey(std::filesystem::path(serverHome()) / server::store::kSigningKeyFile);
 }
 
 void Program::frame() {

@@ -39,6 +39,8 @@ private:
     void startClock();
     void saveClock();
     void startServer();
+    std::string serverHome() const;
+    std::string storeSigningKey() const;
 
     Options m_options;
     std::vector<std::string> m_commandLine;

@@ -66,6 +66,8 @@ public:
     Json::Value state;
     // Where the baked content is served, for the addresses of its pictures that replies carry.
     std::string contentAddress;
+    // The store's public key, by which a settlement is known to be the store's; empty, none is.
+    std::string_view storeKey;
     // The answer of a request of the older kind, whose arguments come by name: "OK" or the name of what stopped it.
     // It goes out as the reply's "return"; left empty, the reply has none.
     std::string verdict;

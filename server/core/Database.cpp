@@ -19,11 +19,7 @@ namespace {
 // a file elsewhere.
 void keepPrivate(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::absolute(file).parent_path();
-    if (!fs::is_directory(folder)) {
-        fs::create_directories(folder);
-        fs::permissions(folder, fs::perms::owner_all);
-    }
+    makePrivateFolder(fs::absolute(file).parent_path());
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string path = file.string() + suffix;
         const int descriptor =
@@ -36,6 +32,13 @@ void keepPrivate(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void makePrivateFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    if (fs::is_directory(folder)) return;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+}
 
 Database::Database(const std::filesystem::path& file) {
     constexpr int kBusyTimeoutMs = 5000;

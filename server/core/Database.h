@@ -25,6 +25,9 @@ class Statement;
 
 namespace server {
 
+// Makes the folder where there is none, with its parents, and only its owner may enter a new one.
+void makePrivateFolder(const std::filesystem::path& folder);
+
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);

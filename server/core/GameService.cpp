@@ -70,12 +70,13 @@ constexpr const char* kTablesReadAtLogin[] = {"ShopItems",  "gameData",     "cat
 
 }  // namespace
 
-GameService::GameService(const Options& options)
+GameService::GameService(const Options& options, std::string storeKey)
     : m_db(options.home / kDatabaseFile),
       m_tables(options.content),
       m_clock(options.clock),
       m_keepsReplies(options.keepsReplies),
-      m_chance(options.seed ? *options.seed : std::random_device()()) {
+      m_chance(options.seed ? *options.seed : std::random_device()()),
+      m_storeKey(std::move(storeKey)) {
     m_db.transact([this] {
         m_db.runScript(Player::kSchema);
         m_db.runScript(sessions::kSchema);
@@ -157,6 +158,7 @@ void GameService::carryOut(const Argument& request, const std::string& digest, J
     const Mode& mode = admit(name);
     Call call(m_db, m_tables, m_chance, m_clock(), request["data"].json());
     call.contentAddress = m_contentAddress;
+    call.storeKey = m_storeKey;
     // Apart from the echo, which may be long and is copied only to be kept.
     Json::Value answered(Json::objectValue);
     m_db.transact([&] {

@@ -22,7 +22,8 @@ namespace server {
 
 class GameService {
 public:
-    explicit GameService(const Options& options);
+    // `storeKey` is the store's public key (see StoreKeys.h); with none, no payment is settled.
+    explicit GameService(const Options& options, std::string storeKey = {});
 
     // `peer` is the address that the request came from, by which guesses at logins are slowed; empty for a caller
     // in this process.
@@ -57,6 +58,7 @@ private:
     const bool m_keepsReplies;
     std::mt19937 m_chance;
     std::string m_contentAddress;
+    const std::string m_storeKey;
     std::map<std::string, Mode> m_modes;
     std::map<std::string, RetCode> m_modesToFail;
     std::set<std::string> m_modesToDrop;

@@ -1,9 +1,10 @@
 // Real money: gem packs, the first-purchase offer and the monthly card.
 //
-// The game asks for a payment key and hands it to the store. The store, once paid, settles that key, which is the
-// only moment at which anything is granted. The game then asks what it has.
+// The game asks for a payment key and hands it to the store. The store, once paid, settles that key under its
+// signature, which is the only moment at which anything is granted. The game then asks what it has.
 #include <algorithm>
 
+#include "server/StoreKeys.h"
 #include "server/features/Features.h"
 
 namespace server {
@@ -83,10 +84,14 @@ Json::Value issuePaymentKey(Call& call) {
     return list(key);
 }
 
-// From the store: [payment key, product]
+// From the store: [payment key, product, the store's signature of the two]. The payment key passes through the
+// player's device, so only the store's signature tells that the store was paid.
 Json::Value settlePayment(Call& call) {
     const std::string key = call.args[0].text();
     const std::string product = call.args[1].text();
+    const Json::Value& signature = call.args.size() > 2 ? call.args[2].json() : Json::Value::nullSingleton();
+    require(signature.isString() && store::isSigned(call.storeKey, key, product, signature.asString()),
+            RetCode::PaymentNotVerified);
     const auto payment = call.db.row("SELECT * FROM payments WHERE key = ? AND product = ?", key, product);
     require(payment.has_value(), RetCode::PaymentNotVerified);
     require(payment->integer64("settled_at") == 0, RetCode::ReceiptUsed);

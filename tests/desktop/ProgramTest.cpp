@@ -36,6 +36,7 @@ TEST(Program, ABadStartGetsOneSentenceAndAFailure) {
         {"--colour", "", "--colour"},
         {"--login nobody", "", "nobody"},
         {"--server ftp://x", "", "not an http"},
+        {"--store-key absent.key", "", "absent.key"},
         {"--headless", "", "--script"},
         {"", "", "no window"},
         {play + " --home /proc/nowhere", "", "cannot write to the home /proc/nowhere"},
@@ -70,7 +71,8 @@ TEST(Program, OnlyItsOwnerReadsANewHome) {
     const fs::path home = sandbox::home() + "game";
     for (const fs::path& folder : {home, home / "files", home / "server"})
         EXPECT_EQ(modeOf(folder), fs::perms::owner_all) << folder;
-    for (const fs::path& file : {home / "files/SocialId.xml", home / "server/server.db"})
+    for (const fs::path& file :
+         {home / "files/SocialId.xml", home / "server/server.db", home / "server/store-signing.key"})
         EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/Server.h"
+#include "server/StoreKeys.h"
 #include "server/core/PlatformService.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ServerClient.h"
@@ -51,6 +52,26 @@ TEST(AtRest, OnlyTheOwnerReadsTheServersFolderAndDatabase) {
     for (const char* log : {"server.db-wal", "server.db-shm"}) {
         if (fs::exists(home / log)) EXPECT_EQ(modeOf(home / log), fs::perms::owner_read | fs::perms::owner_write);
     }
+}
+
+// The store's signing key is for the store alone. The pair is made once, and a verifying key that is no key is none:
+// the server then settles nothing, rather than trust a new one.
+TEST(AtRest, TheStoresKeyPairIsMadeOnceAndOnlyTheOwnerReadsItsSigningHalf) {
+    namespace store = server::store;
+    const fs::path home = sandbox::home() + "keys";
+    { const server::Server server({.home = home, .content = sandbox::contentDirectory()}); }
+    EXPECT_EQ(modeOf(home), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(home / store::kSigningKeyFile), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string signing = store::readKey(home / store::kSigningKeyFile);
+    const std::string verifying = store::readKey(home / store::kVerifyingKeyFile);
+    EXPECT_TRUE(store::isSigned(verifying, "1234", "item", store::sign(signing, "1234", "item")));
+
+    { const server::Server again({.home = home, .content = sandbox::contentDirectory()}); }
+    EXPECT_EQ(store::readKey(home / store::kSigningKeyFile), signing);
+    EXPECT_EQ(store::verifyingKeyIn(home), verifying);
+    writeText(home / store::kVerifyingKeyFile, verifying.substr(1));
+    EXPECT_EQ(store::verifyingKeyIn(home), "");
+    EXPECT_EQ(store::readKey(home / store::kSigningKeyFile), signing);
 }
 
 // A link where a saved file belongs would have the server write, or open up, a file elsewhere.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "server/StoreKeys.h"
 #include "tests/support/ServerClient.h"
 
 namespace server {
@@ -10,8 +11,17 @@ namespace {
 
 using sandbox::codeOf;
 
+std::string storeFolder() { return sandbox::home() + "store"; }
+
+// The signing half of the key pair in the folder, which is made there as the local servers make theirs.
+std::string signingKeyIn(const std::string& folder) {
+    store::verifyingKeyIn(folder);
+    return store::readKey(folder + "/" + store::kSigningKeyFile);
+}
+
 class Economy : public testing::Test, protected sandbox::ServerClient {
 protected:
+    Economy() : ServerClient(store::verifyingKeyIn(storeFolder())) {}
     void SetUp() override { service.setBalances({.gold = 1000, .gems = 100, .level = 1}); }
 
     template <class... Arguments>
@@ -26,10 +36,15 @@ protected:
     Json::Value paymentKey(const std::string& product) {
         return send("getpaymentkey", list(m_player.socialId, product, "0"), m_player.sessionKey)["data"][0];
     }
+    // As the store does it, under its signature.
     RetCode settle(const Json::Value& key, const std::string& product) {
-        return codeOf(send("settlepayment", list(key, product)));
+        return settleWith(key, product, store::sign(m_storeKey, key.asString(), product));
+    }
+    RetCode settleWith(const Json::Value& key, const std::string& product, const Json::Value& signature) {
+        return codeOf(send("settlepayment", list(key, product, signature)));
     }
 
+    const std::string m_storeKey = signingKeyIn(storeFolder());
     sandbox::Login m_player = signUp("Mimi");
     Tables m_tables{sandbox::contentDirectory()};
 };
@@ -97,6 +112,56 @@ TEST_F(Economy, GemsComeOnlyForASettledPaymentAndOnlyOnce) {
     EXPECT_EQ(data("payinfo")[0].asInt(), 0);
     settle(paymentKey("com.valeplum.qd.item02"), "com.valeplum.qd.item02");
     EXPECT_EQ(data("payinfo")[0].asInt(), 1);
+}
+
+// The payment key passes through the player's device: whoever holds it may send it, but only the store can sign its
+// settlement, and only of that key, for that product, once.
+TEST_F(Economy, OnlyTheStoresSignatureOfThatKeyAndProductSettlesAPayment) {
+    const std::string product = "com.valeplum.qd.item01", dearer = "com.valeplum.qd.item06";
+    const Json::Value key = paymentKey(product), other = paymentKey(product);
+    const std::string own = store::sign(m_storeKey, key.asString(), product);
+    std::string flipped = own;
+    flipped.back() = flipped.back() == '0' ? '1' : '0';
+    const std::string forged = store::sign(signingKeyIn(sandbox::home() + "forger"), key.asString(), product);
+    const struct {
+        const char* what;
+        Json::Value signature;
+    } kRefused[] = {
+        {"none", Json::Value()},
+        {"not a text", 7},
+        {"empty", ""},
+        {"not hexadecimal", std::string(own.size(), 'z')},
+        {"cut short", own.substr(2)},
+        {"one bit wrong", flipped},
+        {"by another key", forged},
+        {"of another payment", store::sign(m_storeKey, other.asString(), product)},
+        {"of another product", store::sign(m_storeKey, key.asString(), dearer)},
+    };
+    for (const auto& [what, signature] : kRefused) {
+        EXPECT_EQ(settleWith(key, product, signature), RetCode::PaymentNotVerified) << what;
+        EXPECT_EQ(settleWith(key, dearer, signature), RetCode::PaymentNotVerified) << what;
+    }
+    EXPECT_EQ(codeOf(send("settlepayment", list(key, product))), RetCode::PaymentNotVerified) << "unsigned";
+    EXPECT_EQ(purse().gems, 100);
+
+    EXPECT_EQ(settleWith(key, product, own), RetCode::Ok);
+    EXPECT_EQ(settleWith(key, product, own), RetCode::ReceiptUsed);
+    EXPECT_EQ(purse().gems, 100 + m_tables.rows("Cash").at(0).integer("Cash"));
+}
+
+// A server that was given no key of the store's settles nothing, whoever signed.
+TEST(EconomyWithoutTheStoresKey, SettlesNothing) {
+    sandbox::ServerClient unkeyed;
+    const sandbox::Login player = unkeyed.signUp("Mimi");
+    const std::string product = "com.valeplum.qd.item01";
+    const Json::Value key =
+        unkeyed.send("getpaymentkey", list(player.socialId, product, "0"), player.sessionKey)["data"][0];
+    const std::int64_t gems = unkeyed.service.balances()->gems;
+    const std::string signature = store::sign(signingKeyIn(storeFolder()), key.asString(), product);
+    ASSERT_FALSE(signature.empty());
+    EXPECT_EQ(codeOf(unkeyed.send("settlepayment", list(key, product, signature))), RetCode::PaymentNotVerified);
+    EXPECT_EQ(codeOf(unkeyed.send("settlepayment", list(key, product, ""))), RetCode::PaymentNotVerified);
+    EXPECT_EQ(unkeyed.service.balances()->gems, gems);
 }
 
 TEST_F(Economy, KeysAskedForInALoopKeepOnlyTheLatestUnsettledOnes) {

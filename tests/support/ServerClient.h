@@ -18,6 +18,12 @@ struct Login {
 
 class ServerClient {
 public:
+    // `storeKey`: the store's public key, without which no payment is settled.
+    explicit ServerClient(std::string storeKey = {})
+        : service(
+              {.home = home() + "server", .content = contentDirectory(), .clock = [this] { return now; }, .seed = 1},
+              std::move(storeKey)) {}
+
     Json::Value send(const std::string& mode, const Json::Value& data, const std::string& sessionKey = "") {
         return service.reply(request(mode, data, sessionKey));
     }
@@ -51,8 +57,7 @@ public:
     }
 
     std::time_t now = 1'750'000'000;
-    server::GameService service{
-        {.home = home() + "server", .content = contentDirectory(), .clock = [this] { return now; }, .seed = 1}};
+    server::GameService service;
 };
 
 inline server::RetCode codeOf(const Json::Value& reply) {
