@@ -243,6 +243,54 @@ TEST(FurnitureHolding, AGemTaskGoesToTheFirstPieceWithTheBestBonus) {
     EXPECT_EQ(owned.getCashTaskFromDatas(), -1);
 }
 
+TEST(FurnitureHolding, AFunctionalPieceCountsUnderItsKeyAndIsSoldOnlyFromStorage) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;category", {"60;9;9", "61;2;2"});
+    FurnitureInven& owned = *FurnitureInven::getInstance();
+    owned.set(true, 1, 60, 1, 0);
+    owned.set(true, 2, 60, 1, 1);
+    owned.add(0, 61, 0, 3);
+    const auto sellable = [&](int id, int key) { return owned.getForSell(id, key) != nullptr; };
+    EXPECT_EQ(std::tuple(sellable(60, 1), sellable(60, 2), sellable(60, 3), sellable(61, 1)),
+              std::tuple(false, true, false, false));
+
+    EXPECT_EQ(owned.addAmountFunc(1, 60, 1)->amount, 1) << "a placed piece goes back into storage";
+    EXPECT_TRUE(sellable(60, 1));
+    const InvenFurnitureInfo* fresh = owned.addAmountFunc(7, 60, 2);
+    EXPECT_EQ(std::tuple(owned.count(), fresh->key, fresh->level, fresh->amount), std::tuple(4, 7, 2, 1));
+
+    for (const auto& [id, count, open] : {std::tuple{61, 3, true}, {61, 4, false}, {60, 1, true}, {62, 0, false}})
+        EXPECT_EQ(owned.checkOpenQuest(id, count), open) << id << " x" << count;
+}
+
+// The garden page and the life-goods page list what is stored, filtered and ordered by the chosen sort.
+TEST(FurnitureHolding, TheGardenAndExtensionPagesListTheirOwnPieces) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;category;zone;Level;Price_type;Price;Price_cash;POP;sortnum",
+             {"70;9;9;2;1;1;100;0;5;3", "71;9;9;2;5;2;0;10;9;1", "72;1;2;2;1;1;300;0;7;2", "73;9;9;1;1;1;1;0;1;0",
+              "74;2;2;2;1;1;1;0;1;0", "75;9;7;2;2;1;200;0;8;4", "81;199", "82;200;;;;;;;;8", "83;218;;;;;;;;7",
+              "84;219", "85;2999", "86;3000;;;;;;;;6", "87;7999;;;;;;;;5", "88;8000"});
+    ZamGameData::sharedData()->setM_level(3);
+    FurnitureInven& owned = *FurnitureInven::getInstance();
+    for (const auto& [id, amount] : {std::pair{70, 0}, {71, 1}, {72, 1}, {73, 1}, {74, 0}, {75, 1}})
+        owned.set(true, id, id, 1, amount);
+    using enum DECOSHOP_DP_SORT_KIND;
+    const struct {
+        DECOSHOP_DP_SORT_KIND sort;
+        eFURNITURE_CATEGORY category;
+        std::vector<int> listed;
+    } cases[]{
+        {Default, furnitureCategory::kAll, {71, 70, 75}}, {DecoPoints, furnitureCategory::kAll, {75, 70}},
+        {Gold, furnitureCategory::kAll, {75, 70}},        {Cash, furnitureCategory::kAll, {}},
+        {New, furnitureCategory::kAll, {70, 75}},         {Default, 9, {71, 70}},
+        {Default, furnitureCategory::kDecoration, {72}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(each(owned.getGardenFurnitureList(c.sort, c.category), &InvenFurnitureInfo::id), c.listed)
+            << static_cast<int>(c.sort) << " in " << c.category;
+
+    for (int id = 81; id <= 88; ++id) owned.add(0, id, 0, 1);
+    EXPECT_THAT(each(owned.getExtendZoneFurnitureList(Default), &InvenFurnitureInfo::id), ElementsAre(87, 86, 83, 82));
+}
+
 TEST(Licences, LevelUpWithinTheirMaximumAndCompleteTheirSet) {
     setTable(Table::License, "LicenseNum;IcMaxLicenseNum;SetNum", {"1;3;8", "2;3;8", "3;3;8", "4;3;8", "5;3;8"});
     setTable(Table::LicenseSet, "SetNum;License", {"8;1,2,3,4,5"});
