@@ -7,6 +7,7 @@
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestBook.h"
+#include "game/data/staff/AlbaManager.h"
 #include "game/data/staff/NpcInven.h"
 #include "game/data/staff/NpcManager.h"
 #include "game/data/staff/TaskManager.h"
@@ -119,6 +120,24 @@ TEST(Work, IsCollectedOnlyAfterTheServerHasGrantedIt) {
     EXPECT_EQ(works().count(), 0);
 }
 
+// The clerk's own collect icon ends that clerk's work, not the first one listed.
+TEST(Work, TheClerksOwnIconCollectsOnlyThatClerksWork) {
+    for (int key : {21, 31}) works().work_add({.clerkKey = key, .furnitureKey = key, .timeLeft = 0});
+    EXPECT_FALSE(works().IsCollectingWork());
+    ASSERT_TRUE(works().work_ClerkCollectRequest(31));
+    EXPECT_TRUE(works().IsCollectingWork());
+    EXPECT_FALSE(works().work_ClerkCollectRequest(41));
+    works().work_ClerkCollectEnd(31, 0, 40);
+
+    EXPECT_FALSE(works().work_ClerkCollectCheck(31, WorkInven::kFurnitureIconCheck)) << "another icon's check";
+    EXPECT_FALSE(works().work_ClerkCollectCheck(41)) << "a clerk without work";
+    EXPECT_EQ(works().getCollectStateClerk(31), CollectState::Granted);
+    ASSERT_TRUE(works().work_ClerkCollectCheck(31));
+    EXPECT_EQ(std::pair(works().getCollectStateClerk(21), works().getCollectStateClerk(31)),
+              std::pair(CollectState::Working, CollectState::None));
+    EXPECT_EQ(works().GetLiveWorkCount(), 1);
+}
+
 class WorkOnStage : public Stage {};
 
 // Decorating holds every countdown behind a finished work; a friend's works count down whatever the mode.
@@ -186,6 +205,29 @@ TEST(PartTime, AnOpenOrderOfThePlayersOwnForbidsAnother) {
         orders.CheckIsCanAlba(orders.setReceiveRequest(order));
         EXPECT_EQ(orders.mayRequest(), c.mayRequest);
     }
+}
+
+// A finished part-time job drops every order received for that clerk, and only those.
+TEST(PartTime, AFinishedJobDropsTheClerksReceivedOrders) {
+    setTable(Table::Training, "TrainningNum", {"21", "31"});
+    TrainingInven& orders = *TrainingInven::getInstance();
+    for (const auto& [id, clerk] : {std::pair{"a", 21}, {"b", 21}, {"c", 31}, {"d", 21}}) {
+        TrainingInven::Received order;
+        order.requestId = id;
+        order.trainingNumber = clerk;
+        orders.setReceiveRequest(order);
+    }
+    const auto ids = [&] {
+        std::string listed;
+        for (const TrainingInven::Received* order : orders.getReceiveRequestList()) listed += order->requestId;
+        return listed;
+    };
+    orders.rrRemove(41);
+    EXPECT_EQ(ids(), "abcd");
+    AlbaManager::getInstance()->onAlbaComplete(21);
+    EXPECT_EQ(ids(), "c");
+    orders.rrRemove(31);
+    EXPECT_EQ(ids(), "");
 }
 
 TEST(Rooms, AreFoundByTileAndOpenTheirZonesInTableOrder) {
