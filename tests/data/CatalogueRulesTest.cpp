@@ -16,6 +16,7 @@
 #include "game/data/items/MtrlDropManage.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/licence/LicenseInven.h"
+#include "game/data/licence/LicenseManager.h"
 #include "game/data/licence/LicenseSetInven.h"
 #include "game/data/looks/CharacItemsInven.h"
 #include "game/data/minigame/BoxStackDiffcultDataManager.h"
@@ -307,6 +308,49 @@ TEST(Licences, LevelUpWithinTheirMaximumAndCompleteTheirSet) {
         sets.addLicense(owned.add(id)->data);
     }
     EXPECT_TRUE(sets.get(8)->isCompleted());
+}
+
+// What the licence screens may offer: to learn, to level up, the shop state, and the customers that can be served.
+TEST(Licences, AreOfferedByGradeLevelAndOwnership) {
+    setTable(Table::License, "LicenseNum;Level;IcMaxLicenseNum;IcType;Kind;_Sex",
+             {"1;1;3;0;0;0", "2;5;3;0;1;0", "3;2;3;0;3;1", "4;3;3;1;2;1", "5;1;3;2;0;1", "6;1;3;5;0;1", "7;2;3;0;4;2",
+              "8;6;3;0;3;0", "9;4;3;0;4;0"});
+    ZamGameData::sharedData()->setM_level(4);
+    const LicenseManager& catalogue = *LicenseManager::getInstance();
+    LicenseInven& owned = *LicenseInven::getInstance();
+    const auto serves = [] {
+        return std::pair(LicenseManager::HaveLicenseGenderOwn(0), LicenseManager::HaveLicenseGenderOwn(1));
+    };
+    EXPECT_EQ(serves(), std::pair(false, false));
+    owned.set(1, 3, 0);
+    EXPECT_EQ(serves(), std::pair(true, false));
+    owned.add(7);
+    EXPECT_EQ(serves(), std::pair(true, true)) << "a licence for both";
+    owned.set(4, 1, 0);
+    owned.set(8, 1, 0);
+
+    using enum LicenseState;
+    const auto state = [&](int id) { return LicenseManager::getLicenseState(catalogue.getItemByID(id)); };
+    for (const auto& [id, expected] : {std::pair{1, Owned}, {2, ForSale}, {4, Owned}, {5, Locked}, {6, None}})
+        EXPECT_EQ(state(id), expected) << id;
+    EXPECT_EQ(LicenseManager::getLicenseState(nullptr), None);
+
+    using Kind = eLICENSE_KIND;
+    using Grade = eLICENSE_GRADE;
+    const struct {
+        LicenseManager::List listed;
+        std::vector<int> ids;
+    } lists[]{
+        {catalogue.getLearnListByKindGrade(Kind::Any, Grade::Any), {3, 9}},
+        {catalogue.getLearnListByKindGrade(Kind::Nails, Grade::Base), {3}},
+        {catalogue.getLearnListByKindGrade(Kind::Any, Grade::Higher), {}},
+        {catalogue.getLevelupListByKindGrade(Kind::Any, Grade::Any), {7, 4, 8}},
+        {catalogue.getLevelupListByKindGrade(Kind::Any, Grade::Base), {7, 8}},
+        {catalogue.getOwnListByKindGradeAllHair(Kind::Nails, Grade::Any), {4, 1}},
+        {catalogue.getOwnListByKindGradeAllHair(Kind::Any, Grade::Any), {8, 4, 7, 1}},
+        {catalogue.getOwnListByKindGradeAllHair(Kind::Cut, Grade::Higher), {4}},
+    };
+    for (const auto& list : lists) EXPECT_EQ(each(list.listed, &LicenseData::LicenseNum), list.ids);
 }
 
 TEST(QuestSchedules, FindTheNextLineAndTheDayByPosition) {
