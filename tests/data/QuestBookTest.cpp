@@ -10,6 +10,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestSchedules.h"
 #include "game/data/staff/NpcInven.h"
+#include "game/data/staff/NpcManager.h"
 #include "tests/support/BakedTables.h"
 
 namespace {
@@ -119,6 +120,34 @@ TEST(QuestProgress, DeferredGoldCountsOnceEvenAcrossARestart) {
     EXPECT_EQ(condition.sum, 340);
     EXPECT_THAT(book().takePendingBatch(), ElementsAre(kFirstExtra));
     EXPECT_THAT(book().takePendingBatch(), testing::IsEmpty());
+}
+
+// A touch of a clerk-level quest that no owned clerk can advance any more completes it; one that a clerk can still
+// reach opens its menu.
+TEST(QuestProgress, AClerkLevelQuestThatCannotAdvanceCompletesAtATouch) {
+    sandbox::loadTables();
+    NpcInven& clerks = *NpcInven::getInstance();
+    const auto topLevel = [](int id) { return NpcManager::getInstance()->getItemByNpcID(id)->level_exp; };
+    clerks.addInvenCat(21, topLevel(21), Place::Salon);
+    clerks.addInvenCat(31, topLevel(31) - 1, Place::Salon);
+    const auto touch = [](int conditionNumber, int target) {
+        giveQuest(kFirstExtra, CleanTrash, kAnyQuestTarget, 1);
+        QuestCondition& condition = book().get_cur_quest(kFirstExtra)->condition(conditionNumber);
+        condition = {.kind = LevelUpClerk, .target = target, .count = 2, .progress = 0};
+        const bool completed = book().ReComputeQuest(kFirstExtra);
+        EXPECT_EQ(condition.progress, completed ? 2 : 0);
+        EXPECT_EQ(stateOf(kFirstExtra), completed ? QuestState::WaitForServer : QuestState::Running);
+        return completed;
+    };
+    const struct {
+        int conditionNumber, target;
+        bool completes;
+    } cases[]{{1, 21, true}, {2, 21, true}, {1, 31, false}, {1, 41, false}, {1, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(touch(c.conditionNumber, c.target), c.completes) << c.conditionNumber << " " << c.target;
+
+    clerks.setLevelUpQm(31, 0, topLevel(31));
+    EXPECT_TRUE(touch(1, 0)) << "every clerk at the top";
 }
 
 TEST(QuestPayment, TakesTheGemsOnlyWhenTheServerAgrees) {
