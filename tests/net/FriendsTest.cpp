@@ -22,6 +22,10 @@ std::vector<std::string> membersOf(const cFriendManager::FriendList& list) {
 
 class Friends : public testing::Test {
 protected:
+    static std::vector<std::string> sorted(FriendSort kind) {
+        return membersOf(friends().GetAllFriendInfoSortedList(kind));
+    }
+
     void SetUp() override {
         ZamGameData::sharedData()->m_serverDate = "250615120000";
         receive(R"({"retCode":0,"rdata":"friends","data":{"friends":[
@@ -66,7 +70,6 @@ TEST_F(Friends, ANewListKeepsTheFriendshipScoresAndWhatAShortRowLeavesOut) {
 }
 
 TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisitedNext) {
-    const auto sorted = [](FriendSort kind) { return membersOf(friends().GetAllFriendInfoSortedList(kind)); };
     EXPECT_THAT(sorted(FriendSort::LevelDescending), ElementsAre("7", "1", "5", "2", "4", "3"));
     EXPECT_THAT(sorted(FriendSort::Heart), ElementsAre("7", "1", "5", "4", "3", "2"));
     EXPECT_THAT(sorted(FriendSort::LevelAscending), ElementsAre("7", "1", "5", "3", "4", "2"));
@@ -75,6 +78,18 @@ TEST_F(Friends, SortingLeavesTheRecommendedAndTheFirstInPlaceAndPutsTheUnvisited
     EXPECT_THAT(sorted(FriendSort::Heart), ElementsAre("7", "1", "5", "3", "4", "2"));
     EXPECT_THAT(sorted(FriendSort::Last), ElementsAre("7", "1", "5", "3", "4", "2"));
     EXPECT_EQ(friends().m_nLevelSort, FriendSort::LevelAscending);
+}
+
+TEST_F(Friends, CareAndMutualFriendshipGroupTheListInsideTheLevelOrder) {
+    friends().GetFriendInfoByMemberNo("3")->bCare = false;
+    friends().GetFriendInfoByMemberNo("3")->nBycrossFriend = 1;
+    using enum FriendSort;
+    const std::pair<FriendSort, std::vector<std::string>> steps[]{
+        {Care, {"7", "1", "5", "4", "2", "3"}},           {Mutual, {"7", "1", "5", "3", "2", "4"}},
+        {LevelAscending, {"7", "1", "5", "3", "4", "2"}}, {Care, {"7", "1", "5", "4", "3", "2"}},
+        {Mutual, {"7", "1", "5", "3", "4", "2"}},
+    };
+    for (const auto& [kind, order] : steps) EXPECT_EQ(sorted(kind), order) << static_cast<int>(kind);
 }
 
 TEST_F(Friends, AVisitCountsAsTodaysEvenWhenRefusedButPaysOnlyWhenAccepted) {
@@ -247,6 +262,31 @@ TEST_F(Friends, MessengerFriendsWhomTheServerDoesNotListAreNonGameFriends) {
     receive(R"({"retCode":0,"rdata":"friends","data":{}})");
     friends().SortNotFaFriendList();
     EXPECT_THAT(membersOf(friends().nonGameFriends()), ElementsAre("903", "-1", "-2", "7"));
+}
+
+// The add-friend window's list of messenger friends: the closer relation first, then those a message can reach, then
+// the higher level.
+TEST(FriendsToAdd, StandByRelationThenReachThenLevel) {
+    const auto messenger = [](const char* memberNo, FriendRelation relation, bool reachable, bool blocked, int level) {
+        tFriendInfo info;
+        info.strMemberNo = memberNo;
+        info.nRelation = relation;
+        info.bMessageBlocked = !reachable;
+        info.bInvitable = info.bSocialListed = true;
+        info.bBlock = blocked;
+        info.nLevel = level;
+        return info;
+    };
+    using enum FriendRelation;
+    tFriendInfo records[]{
+        messenger("a", MessengerOnly, true, false, 9),   messenger("b", MessengerPlayer, false, false, 1),
+        messenger("c", MessengerPlayer, true, false, 3), messenger("d", MessengerPlayer, true, false, 5),
+        messenger("e", MessengerPlayer, true, true, 8),
+    };
+    for (tFriendInfo& record : records) friends().NotAddFriendList(&record);
+    friends().SortNotAddFriendList();
+    EXPECT_THAT(membersOf(friends().notAdded()), ElementsAre("d", "c", "e", "b", "a"));
+    friends().ClearNotAddFriendList();
 }
 
 }  // namespace
