@@ -259,6 +259,31 @@ TEST(QuestSelection, ADayWithoutDailyQuestsRetiresItsSlotButKeepsTheExtraSlotsOp
     EXPECT_THAT(extraEpisodes(), ElementsAre(601, 602, 1201));
 }
 
+// The server renews the event slot when a new period begins: the line starts again from its first quest.
+TEST(QuestSelection, ARenewedEventStartsItsLineAgainAndItsLastRewardRetiresIt) {
+    sandbox::loadTables();
+    cZamPlistManager::GetInstance()->setTable(Table::EventQuest,
+                                              {{{"lev", "4242"}, {"line", "1"}, {"count", "3"}, {"period", "3"}}});
+    finishTutorial(12);
+    ASSERT_NE(book().get_cur_quest(kEvent), nullptr);
+    EXPECT_EQ(book().get_cur_quest(kEvent)->s_episode_num, 1'000'003);
+    book().Response_OK(kEvent, QuestAnswer::Rewarded);
+    play(10);
+    EXPECT_EQ(book().slotData(kEvent).s_cur_quest_num, 2);
+
+    book().Response_OK(kEvent, QuestAnswer::RenewEvent);
+    play(10);
+    EXPECT_EQ(book().slotData(kEvent).s_cur_quest_num, 1);
+    EXPECT_EQ(book().get_cur_quest(kEvent)->s_episode_num, 1'000'003);
+    EXPECT_FALSE(book().slotData(kEvent).retired);
+
+    // The reward of the line's last quest marks the line ended and retires the slot until the server renews it.
+    book().slotData(kEvent).s_cur_quest_num = 3;
+    book().Response_OK(kEvent, QuestAnswer::Rewarded);
+    EXPECT_EQ(stateOf(kEvent), QuestState::Retired);
+    EXPECT_EQ(book().get_cur_quest(kEvent)->renewal, QuestRenewal::LineEnded);
+}
+
 TEST(QuestFiles, ReadLevelRewardsAndLetALaterRowWin) {
     const std::string folder = files().filesDirectory() + "Plist/";
     std::filesystem::create_directories(folder);
