@@ -66,6 +66,12 @@ TEST(PlayerRecord, BalancesStopAtZeroAndTheFirstSessionKeyStays) {
     player().setCash(30);
     player().reduceGold(50);
     player().reduceCash(50);
+    player().m_goldKey = 30;
+    player().addGoldKey(-50);
+    EXPECT_EQ(player().m_goldKey, 0) << "a box paid with more keys than are held";
+    player().addGoldKey(5);
+    player().addGoldKey(-2);
+    EXPECT_EQ(player().m_goldKey, 3);
     player().setSesskey("first");
     player().setSesskey("second");
     EXPECT_EQ(player().getM_gold(), 0);
