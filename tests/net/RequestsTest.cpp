@@ -22,6 +22,7 @@
 #include "game/net/requests/ZamSendDataTask.h"
 #include "game/net/requests/ZamSendDataTraining.h"
 #include "game/net/requests/ZamSendDataUser.h"
+#include "game/screens/family/CPannelAddAngel.h"
 #include "game/screens/quest/PopupTaskNotice.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScriptedServer.h"
@@ -181,6 +182,33 @@ const OlderCase kOlderCases[] = {
     {[] { ZamSendData::callLetterSend("hi", 1); }, "mode=gbsave rid=777 wid=SOCIAL msg=hi mtype=1"},
     {[] { ZamSendData::callShopGrade("9", true); }, "mode=getrating uid=9 CallSubType=MyShop"},
     {[] { ZamSendData::callSystemAlert(); }, "mode=getsystemalert"},
+    {[] { ZamSendData::callSaveActivityNotLevelUp(80, -3); }, "mode=savenoexp user_id=1001 gold=80 exp=-3"},
+    {[] { ZamSendData::callUpdateTutorialSetp(4); }, "mode=updatetstep user_id=1001 step=4"},
+    {[] { ZamSendData::callChangeNickName("小貓"); }, "mode=setusernm site_id=SOCIAL user_id=1001 nickname=小貓"},
+    {[] { ZamSendData::callSaveStaff("9", "Coco", "2"); }, "mode=savestaff user_id=1001 staff_id=9 nickname=Coco job=2"},
+    {[] { ZamSendData::callKickStaff("9"); }, "mode=kickstaff user_id=1001 staff_id=9"},
+    {[] { ZamGameData::sharedData()->setM_level(12); ZamSendData::callAddLicense(7, true); },
+     "mode=addlicense user_id=1001 license_cd=7 isfree=1 uplevel=12"},
+    {[] { ZamSendData::callAddLicense(8, false); }, "mode=addlicense user_id=1001 license_cd=8 isfree=0 uplevel=12"},
+    {[] { ZamSendData::callMakeSave(listOf(listOf("3", "1")), 0); },
+     R"(mode=product user_id=1001 site_id=SOCIAL ap=100 orders=[["3","1"]])"},
+    {[] { ZamGameData::sharedData()->setLoginKey("KEY"); ZamSendData::callMakeSave(RequestList{}, 5'000'000'000); },
+     "mode=product user_id=1001 site_id=SOCIAL ap=100 orders=null aptime=5000000000 login_key=KEY"},
+    {[] { ZamSendData::callSaveExt(12, 9); }, "mode=saveext user_id=1001 hsize=12^9"},
+    {[] { ZamSendData::callShopExtendMap(2, listOf(listOf(1, 2)), RequestList{}); },
+     "mode=expandmap user_id=1001 furniture_map=[[1,2]] tile_map=null typeflag=2"},
+    {[] { ZamSendData::callBatchShopDPSetBuyingItem(listOf(listOf(5, 6))); },
+     "mode=batchshopdpset user_id=1001 batchinfo=[[5,6]]"},
+    {[] { ZamGameData::sharedData()->setM_FitemCode(44); ZamSendData::callPurchaseFunctionalItem(CPannelAddAngel::kWingPurchase); },
+     "mode=purchasefitem user_id=1001 fitem_cd=44"},
+    {[] { ZamSendData::callPurchaseFunctionalItem(1); }, "mode=purchasefitem user_id=1001 fitem_cd=0"},
+    {[] { ZamSendData::callAddPopDeco(1); }, "mode=addpopdeco user_id=1001 exp=1 resetflag=1"},
+    {[] { ZamSendData::callSaveVisitBonus(3, 5); }, "mode=vset site_id=SOCIAL fsite_id=777 ap=3 exp=5"},
+    {[] { ZamSendData::callKakaoInfoReward(); }, "mode=infocacaoreward site_uid=SOCIAL"},
+    {[] { ZamSendData::callKakaoInviteReward(); }, "mode=setcacaoinvite site_uid=SOCIAL"},
+    {[] { ZamSendData::callKakaoAcceptReward(5'000'000'000); }, "mode=setcacaoreward site_uid=SOCIAL s_site_uid=5000000000"},
+    {[] { ZamSendData::callCGPromotion(4); }, "mode=checkpromotion site_id=SOCIAL promotion_no=4 game_no=10103"},
+    {[] { ZamSendData::callDefaultTileInfo(); }, "mode=dtileinfo"},
 };
 // clang-format on
 
