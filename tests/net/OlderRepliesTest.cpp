@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/ClicenseData.h"
+#include "game/core/Saturating.h"
 #include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
@@ -73,17 +74,26 @@ TEST(OlderReplies, SavesSetTheTotalsOnlyOnOkAndOnlyRaiseTheLevel) {
     EXPECT_EQ(std::ssize(server.posts()), levelUps);
 }
 
-// An invitation or promotion reward sets the gems that an OK names; without them, or on another verdict, they stay.
-TEST(OlderReplies, RewardsSetTheGemsTheyNameOnlyOnOk) {
+// An invitation or promotion reward, or a hire, sets the gems that an OK names; without them, or on another verdict,
+// they stay. A hire that names none, or 0, leaves them too, and a count past 32 bits stops at the largest.
+TEST(OlderReplies, RewardsAndHiresSetTheGemsTheyNameOnlyOnOk) {
     const struct {
         const char* mode;
         const char* verdict;
         const char* data;
         int gems;
     } cases[]{
-        {"setcacaoinvite", "OK", R"({"cash":"45"})", 45},   {"checkpromotion", "OK", R"({"cash":45})", 45},
-        {"setcacaoinvite", "FAIL", R"({"cash":"45"})", 10}, {"checkpromotion", "NOT_OK", R"({"cash":45})", 10},
+        {"setcacaoinvite", "OK", R"({"cash":"45"})", 45},
+        {"checkpromotion", "OK", R"({"cash":45})", 45},
+        {"setcacaoinvite", "FAIL", R"({"cash":"45"})", 10},
+        {"checkpromotion", "NOT_OK", R"({"cash":45})", 10},
         {"checkpromotion", "OK", R"({"gold":45})", 10},
+        {"hirestaff", "OK", R"({"cash":"45"})", 45},
+        {"hirestaff", "NOT_ENOUGH_CASH", R"({"cash":45})", 10},
+        {"hirestaff", "INVALID_DATE", R"({"cash":45})", 10},
+        {"hirestaff", "OK", R"({"cash":0})", 10},
+        {"hirestaff", "OK", "{}", 10},
+        {"hirestaff", "OK", R"({"cash":"5000000000"})", kLargestOutsideInt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.verdict << " " << c.data);
@@ -103,6 +113,15 @@ TEST(OlderReplies, KeepOnlyUnreadLettersAndOnlyWhenOk) {
     dispatch("gblist", "ERROR", R"({"li":[]})");
     ASSERT_EQ(record().m_inboxList.size(), 2u);
     EXPECT_EQ(record().m_inboxList[1].at("msg"), "c");
+}
+
+TEST(OlderReplies, FindViewerDataEmptyWithoutAConfigText) {
+    EXPECT_TRUE(ZamCallBack::isEmptyViewerData(nullptr));
+    for (const auto& [json, empty] :
+         {std::pair{"{}", true}, {R"({"ConfigData":""})", true}, {R"({"ConfigData":"3/260101"})", false}}) {
+        const Reply reply = replyOf(json);
+        EXPECT_EQ(ZamCallBack::isEmptyViewerData(&reply), empty) << json;
+    }
 }
 
 TEST(OlderReplies, TellTheTwoConfirmationsApartByTheLastRequest) {
@@ -175,17 +194,19 @@ protected:
         panel->initWithScene(game.get());
         return panel.get();
     }
+
+    // The older material holdings, as (id, count) in their order.
+    std::vector<std::pair<int, int>> held() const {
+        std::vector<std::pair<int, int>> rows;
+        for (const SmyMtrl& material : game->get_myMtrlInven()->getOwned())
+            rows.emplace_back(material.id, material.count);
+        return rows;
+    }
 };
 
 // Free materials join the older holdings on OK: a new one with the count sent, one already held with exactly one more;
 // the scene's clean count follows. Anything else changes neither.
 TEST_F(OrderAnswers, FreeMaterialsJoinTheHoldingsOnlyOnOk) {
-    const auto held = [this] {
-        std::vector<std::pair<int, int>> rows;
-        for (const SmyMtrl& material : game->get_myMtrlInven()->getOwned())
-            rows.emplace_back(material.id, material.count);
-        return rows;
-    };
     game->setCleanCount(1);
     dispatch("mfree", "FAIL", R"({"cleancnt":7,"mtrl":[[3,2]]})");
     EXPECT_THAT(held(), ElementsAre());
@@ -282,6 +303,37 @@ TEST_F(OrderAnswers, AngelWingsRunOnFromNowOrFromTheirEnd) {
         messages.removeAllPopupWindow();
         game->removeChildByTag(tagOf(GAME_POPUP_STATE::AngelWings));
         game->setGamePopupState(GAME_POPUP_STATE::Play);
+    }
+}
+
+// Gems that a purchase brought but that never arrived: an OK that names them sets them, and says so over the gem shop.
+TEST_F(OrderAnswers, UndeliveredGemsArriveOnlyOnOk) {
+    using enum GAME_POPUP_STATE;
+    const struct {
+        const char* verdict;
+        const char* data;
+        GAME_POPUP_STATE below, open;
+        int gems;
+        SystemPopup message;
+    } cases[]{
+        {"OK", R"({"cash":"45"})", Play, CashShop, 45, SystemPopup::GemsCharged},
+        {"OK", R"({"cash":45})", CashShop, Confirm, 45, SystemPopup::GemsCharged},
+        {"OK", R"({"cash":45})", Play, Play, 45, SystemPopup::None},
+        {"OK", R"({"cash":0})", Play, Play, 0, SystemPopup::None},
+        {"OK", "{}", Play, CashShop, 10, SystemPopup::None},
+        {"FAIL", R"({"cash":45})", Play, CashShop, 10, SystemPopup::None},
+    };
+    PopupManager& messages = *PopupManager::sharedManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verdict << " " << c.data);
+        record().setCash(10);
+        game->setGamePopupState(c.below);
+        game->setGamePopupState(c.open);
+        ZamCallBack::callBackUndelivereProducts(
+            replyOf(R"({"return":")" + std::string(c.verdict) + R"(","data":)" + c.data + "}"));
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        EXPECT_EQ(messages.getCurrentPopupKind(), c.message);
+        messages.removeAllPopupWindow();
     }
 }
 
