@@ -2,6 +2,7 @@
 
 #include "game/core/ClicenseData.h"
 #include "game/core/Saturating.h"
+#include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
@@ -15,6 +16,7 @@
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
+#include "game/screens/staff/ZGameData.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/cUIButton.h"
 #include "tests/support/BakedTables.h"
@@ -335,6 +337,55 @@ TEST_F(OrderAnswers, UndeliveredGemsArriveOnlyOnOk) {
         EXPECT_EQ(messages.getCurrentPopupKind(), c.message);
         messages.removeAllPopupWindow();
     }
+}
+
+// The material list sets the clean count, adds each row it lists to the holdings and names today's three materials,
+// a shorter list leaving the rest empty; a refusal changes none of it.
+TEST_F(OrderAnswers, TheMaterialListFillsTheHoldingsAndTodaysMaterialsOnlyOnOk) {
+    using Today = std::array<std::string, 3>;
+    game->setCleanCount(1);
+    dispatch("mmylist", "FAIL", R"({"cleancnt":4,"mlist":[[3,2]],"mtoday":[7,8,9]})");
+    EXPECT_THAT(held(), ElementsAre());
+    EXPECT_EQ(game->getCleanCount(), 1);
+    EXPECT_EQ(CmtrlManager::g_toDayItem, (Today{"", "", ""}));
+
+    dispatch("mmylist", "OK", R"({"cleancnt":4,"mlist":[[3,2],["5","1"]],"mtoday":[7,8,9]})");
+    EXPECT_THAT(held(), ElementsAre(std::pair{3, 2}, std::pair{5, 1}));
+    EXPECT_EQ(game->getCleanCount(), 4);
+    EXPECT_EQ(CmtrlManager::g_toDayItem, (Today{"7", "8", "9"}));
+    EXPECT_THAT(ZGameData::sharedData()->m_saleMaterials, ElementsAre("7", "8", "9"));
+
+    dispatch("mmylist", "OK", R"({"cleancnt":0,"mlist":[],"mtoday":[6]})");
+    EXPECT_THAT(held(), ElementsAre(std::pair{3, 2}, std::pair{5, 1}));
+    EXPECT_EQ(game->getCleanCount(), 0);
+    EXPECT_EQ(CmtrlManager::g_toDayItem, (Today{"6", "", ""}));
+    EXPECT_THAT(ZGameData::sharedData()->m_saleMaterials, ElementsAre("6"));
+}
+
+// The day's free materials join the holdings once the server has them, and the day is noted with the server. A
+// repeated answer brings nothing more, and a refusal brings nothing.
+TEST_F(OrderAnswers, TheDailyFreeMaterialsJoinTheHoldingsOnceOnOk) {
+    CmyMtrlInven& holdings = *game->get_myMtrlInven();
+    const auto answer = [](const char* verdict) {
+        ZamSendData::callMaterialFreeDaily({{"3", "1"}});
+        ZamSendData::initSendData();
+        dispatch("mfree", verdict, "{}");
+    };
+    record().m_nDailyBonusCombo = 3;
+    record().m_sYYMMDD = "260101";
+    holdings.addMtrl({4, 1});
+    holdings.setFreeMtrl({3, 1});
+    holdings.setFreeMtrl({4, 1});
+    answer("FAIL");
+    EXPECT_THAT(held(), ElementsAre(std::pair{4, 1}));
+    EXPECT_EQ(olderRecordsText(), "");
+
+    answer("OK");
+    EXPECT_THAT(held(), ElementsAre(std::pair{4, 2}, std::pair{3, 1}));
+    EXPECT_EQ(record().getM_getFreeItemString(), "3/260101");
+    EXPECT_EQ(olderRecordsText(), R"(mode=saveviewerdata site_id= data={"ConfigData":"3/260101"})");
+    answer("OK");
+    EXPECT_THAT(held(), ElementsAre(std::pair{4, 2}, std::pair{3, 1}));
 }
 
 // The away-sales message is left out while the event notice is the window on top, and only then.

@@ -212,15 +212,6 @@ const OlderCase kOlderCases[] = {
 };
 // clang-format on
 
-std::string olderRecordsText() {
-    std::string text;
-    for (const auto& [key, value] : ZamSendData::olderRecords()) {
-        const auto* plain = std::get_if<std::string>(&value.content());
-        text += (text.empty() ? "" : " ") + key + "=" + (plain ? *plain : ZamSendData::getJsonString(value));
-    }
-    return text;
-}
-
 TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHomeSaveThoseAboutOrders) {
     for (const OlderCase& request : kOlderCases) {
         request.build();

@@ -15,6 +15,7 @@
 #include "game/core/AppConfig.h"
 #include "game/net/ZZCurl.h"
 #include "game/net/ZZSsl.h"
+#include "game/net/ZamSendData.h"
 #include "server/core/Argument.h"
 #include "server/core/Msgpack.h"
 
@@ -168,4 +169,13 @@ std::string StalledServer::url() const {
 
 std::string StalledServer::bodyBeforeTheStall() const {
     return m_stall.answer ? m_stall.answer->body.substr(0, m_stall.answer->stallsAfter.value()) : "";
+}
+
+std::string olderRecordsText() {
+    std::string text;
+    for (const auto& [key, value] : ZamSendData::olderRecords()) {
+        const auto* plain = std::get_if<std::string>(&value.content());
+        text += (text.empty() ? "" : " ") + key + "=" + (plain ? *plain : ZamSendData::getJsonString(value));
+    }
+    return text;
 }

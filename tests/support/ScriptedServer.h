@@ -52,6 +52,8 @@ int drainTransport();
 std::string msgpackOf(const std::string& json);
 // Hands the game a reply, written as JSON, as if it had just arrived.
 void receive(const std::string& json, RequestId request = 1);
+// The records that the last request of the older protocol keeps at home rather than sends, as "key=value key=value".
+std::string olderRecordsText();
 
 // Short enough for a test, long enough that a loaded machine does not take a slow answer for a stall.
 inline constexpr std::chrono::milliseconds kShortStall{300};

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/Engine.h"
@@ -41,7 +42,8 @@ public:
     static void finishDailyGrant();
 
     const std::vector<SmyMtrl>& getOwned() const { return m_owned; }
-    const std::vector<SmyMtrl>& getFreeMaterials() const { return m_freeMaterials; }
+    // The free materials drawn and not yet granted; once taken they are granted, and a repeated answer finds none.
+    std::vector<SmyMtrl> takeFreeMaterials() { return std::exchange(m_freeMaterials, {}); }
 
 private:
     std::vector<SmyMtrl> m_owned;

@@ -167,7 +167,7 @@ void ZamCallBack::callBackMaterialFreeDaily(const Reply& reply) {
     GameScene* scene = sceneIfOk(reply);
     if (!scene) return;
     CmyMtrlInven& holdings = *scene->get_myMtrlInven();
-    for (const SmyMtrl& material : holdings.getFreeMaterials()) holdings.addMtrl(material);
+    for (const SmyMtrl& material : holdings.takeFreeMaterials()) holdings.addMtrl(material);
     CmyMtrlInven::finishDailyGrant();
 }
 
