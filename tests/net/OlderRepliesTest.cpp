@@ -4,14 +4,17 @@
 #include "game/core/Saturating.h"
 #include "game/data/older/CmtrlItem.h"
 #include "game/data/older/CmyMtrlInven.h"
+#include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/staff/TrainingInven.h"
 #include "game/net/ZZSsl.h"
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
+#include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataTraining.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/screens/family/CPannelAddAngel.h"
+#include "game/screens/shop/CPannelLevelUp.h"
 #include "game/screens/social/CPannelOrder.h"
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
@@ -386,6 +389,113 @@ TEST_F(OrderAnswers, TheDailyFreeMaterialsJoinTheHoldingsOnceOnOk) {
     EXPECT_EQ(olderRecordsText(), R"(mode=saveviewerdata site_id= data={"ConfigData":"3/260101"})");
     answer("OK");
     EXPECT_THAT(held(), ElementsAre(std::pair{4, 2}, std::pair{3, 1}));
+}
+
+// The level-up confirmation closes what is open, and a question with the screen that asked it, then shows the level
+// reached; on a visit it waits for the way home. A refusal, or an OK without data, leaves the screen as it was.
+TEST_F(OrderAnswers, AConfirmedLevelUpClosesWhatIsOpenAndShowsTheLevel) {
+    using enum GAME_POPUP_STATE;
+    const struct {
+        const char* verdict;
+        const char* data;
+        GAME_POPUP_STATE open, below;
+        bool visiting;
+        GAME_POPUP_STATE after;
+        bool shown, closed;
+    } cases[]{
+        {"OK", "{}", AngelWings, Play, false, SystemMessage, true, true},
+        {"OK", "{}", Confirm, AngelWings, false, SystemMessage, true, true},
+        {"OK", "{}", Play, Play, false, SystemMessage, true, false},
+        {"OK", "{}", AngelWings, Play, true, Visiting, false, true},
+        {"OK", "[]", AngelWings, Play, false, AngelWings, false, false},
+        {"FAIL", "{}", AngelWings, Play, false, AngelWings, false, false},
+    };
+    game->init();
+    game->getGameUI()->hideLoadingUI();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verdict << " " << c.data << " " << tagOf(c.open) << " " << c.visiting);
+        for (GAME_POPUP_STATE screen : {c.open, c.below}) {
+            if (screen != Play) game->addChild(make<Node>(), zorder::kPopup, tagOf(screen));
+        }
+        game->setGamePopupState(c.below);
+        game->setGamePopupState(c.open);
+        game->setVisiting(c.visiting);
+        game->setLevelUpPending(false);
+        dispatch("confirmlevelup", c.verdict, c.data);
+        EXPECT_EQ(state(), c.after);
+        EXPECT_EQ(allVisible<CPannelLevelUp>(game.get()).size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(game->getM_isLvUpEffect(), c.visiting && c.closed);
+        EXPECT_EQ(game->childByTag<Node>(tagOf(c.open)) == nullptr, c.closed || c.open == Play);
+        if (c.below != Play) EXPECT_EQ(game->childByTag<Node>(tagOf(c.below)) == nullptr, c.closed);
+        for (CPannelLevelUp* panel : allVisible<CPannelLevelUp>(game.get())) panel->removeFromParent();
+        for (GAME_POPUP_STATE screen : {c.open, c.below}) game->removeChildByTag(tagOf(screen));
+        PopupManager::sharedManager()->removeAllPopupWindow();
+    }
+}
+
+// The older default layout comes in two answers: each OK asks for the next, the furniture after the tiles for the
+// first clerk's gender, then the player's own data. A refusal asks for nothing.
+TEST_F(OrderAnswers, TheDefaultLayoutAsksForWhatComesNextOnlyOnOk) {
+    QmSocialUserData::sharedQmSocialUserData()->setSocialID("SOCIAL");
+    game->clerkRows() = {{"21", "Coco", "3", "1", "2"}};
+    const struct {
+        const char* mode;
+        const char* verdict;
+        const char* next;
+    } cases[]{
+        {"dtileinfo", "OK", "mode=dmapinfo gender=2"},
+        {"dmapinfo", "OK", "mode=uinfo site_id=SOCIAL"},
+        {"addfirstlic", "OK", "mode=hangerlist user_id=0"},
+        {"dtileinfo", "FAIL", ""},
+        {"dmapinfo", "", ""},
+        {"addfirstlic", "ERROR", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.verdict);
+        ZamSendData::initSendData();
+        dispatch(c.mode, c.verdict);
+        EXPECT_EQ(olderRecordsText(), c.next);
+    }
+}
+
+// The friends who play: an OK builds the list anew, friends with a game id apart from those without; a repeat gives the
+// same list. Any other verdict keeps it, and asks again for the friend being visited.
+TEST_F(OrderAnswers, PlayingFriendsRebuildTheListOnlyOnOk) {
+    ScriptedServer server;
+    record().setSesskey("SESSION");
+    QmSocialUserData::sharedQmSocialUserData()->setSocialID("SOCIAL");
+    cFriendManager& friends = *cFriendManager::GetInstance();
+    const auto friendsOf = [](const std::string& data) {
+        ZamCallBack::callBackAppPlayFriendInfo(replyOf(R"({"return":"OK","data":)" + data + "}"));
+    };
+    const std::string two = R"([{"site_id":"701","nickname":"Mimi","level":"12","fv_user_id":2002,"gender":1,)"
+                            R"("like_rate":"30","vget":0,"vdt":"260101120000","person_accept_remain":"2",)"
+                            R"("last_vdt":"251231"},{"site_id":"702","nickname":"Nana","fv_user_id":0,"vget":1}])";
+    friendsOf(two);
+    friendsOf(two);
+    ASSERT_EQ(friends.gameFriends().size(), 1u);
+    ASSERT_EQ(friends.nonGameFriends().size(), 1u);
+    const tFriendInfo& mimi = *friends.gameFriends()[0];
+    EXPECT_EQ(mimi.strMemberNo, "701");
+    EXPECT_EQ(std::tuple(mimi.nLevel, mimi.nUserID, mimi.nGender, mimi.nViral, mimi.bHeart),
+              std::tuple(12, 2002, 1, 30, true));
+    EXPECT_EQ(mimi.strLastVisit, "260101120000");
+    EXPECT_THAT(record().m_myFriends.at("701"),
+                testing::IsSupersetOf(PlistRow{{"person_accept_remain", "2"}, {"last_vdt", "251231"}}));
+    const tFriendInfo& nana = *friends.nonGameFriends()[0];
+    EXPECT_EQ(std::tuple(nana.nLevel, nana.bHeart, nana.strLastVisit), std::tuple(0, false, std::string(12, '0')));
+    EXPECT_TRUE(server.posts().empty()) << "the player's own data was there";
+
+    const auto refused = [] { ZamCallBack::callBackAppPlayFriendInfo(replyOf(R"({"return":"FAIL","data":[]})")); };
+    record().m_bUserDataLoaded = false;
+    refused();
+    EXPECT_EQ(friends.gameFriends().size(), 1u);
+    EXPECT_EQ(olderRecordsText(), "mode=uinfo site_id=SOCIAL") << "the player's own data was missing";
+    record().m_bUserDataLoaded = true;
+    record().m_visitMemberNo = "701";
+    game->setVisiting(true);
+    refused();
+    EXPECT_EQ(olderRecordsText(), "mode=uinfo site_id=701");
 }
 
 // The away-sales message is left out while the event notice is the window on top, and only then.
