@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/core/Saturating.h"
 #include "game/data/items/CollectInven.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/level/LevelUpManager.h"
@@ -48,6 +49,70 @@ TEST(ReplyValue, ReadsEachKindOnlyAsWhatItIs) {
     EXPECT_THROW(reply["list"][1], MalformedReply);
     EXPECT_THROW(reply["n"][0], MalformedReply);
     EXPECT_EQ(reply.begin(), reply.end());
+}
+
+// The older readings of a map by key and of a list by position: what each gives for each kind of value, and for a
+// key that is not there. A list or map where it must be one, and only there, leaves the reply unreadable.
+TEST(ReplyValue, OlderReadingsGiveWhatTheirNamesPromiseForEachKind) {
+    using Z = ZamCallBack;
+    constexpr const char* kNull = "null";
+    const ReplyValue map = *ReplyValue::decode(
+        msgpackOf(R"({"n":-7,"big":5000000000,"r":-1.5,"t":"12ab","nil":null,"list":[1],"map":{"a":1}})"));
+    const auto text = [kNull](const std::optional<std::string>& value) { return value.value_or(kNull); };
+    const struct {
+        const char* key;
+        int integer;
+        std::int64_t longLong;
+        const char *string, *objectPoint, *longText, *object;
+        int fromNumber;
+        bool isList, isMap;
+    } cases[]{
+        {"n", -7, -7, "", "-7", "", "-7", -7, false, false},
+        {"big", kLargestOutsideInt, 5'000'000'000, "", "5000000000", "", "5000000000", kLargestOutsideInt, false,
+         false},
+        {"r", 0, 0, "", "-1.500000", "", "", -1, false, false},
+        {"t", 0, 0, "12ab", "12ab", "12ab", "12ab", -2, false, false},
+        {"nil", 0, 0, "", kNull, "", "", -2, false, false},
+        {"list", 0, 0, "", kNull, "", "", -2, true, false},
+        {"map", 0, 0, "", kNull, "", "", -2, false, true},
+        {"N", -1, -1, "", kNull, kNull, "", -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Z::getValueIntegerFromMap(map, c.key), c.integer);
+        EXPECT_EQ(Z::getValueLongLongFromMap(map, c.key), c.longLong);
+        EXPECT_EQ(Z::getValueStringFromMap(map, c.key), c.string);
+        EXPECT_EQ(text(Z::getValueObjectPointFromMap(map, c.key)), c.objectPoint);
+        EXPECT_EQ(text(Z::getValuelongFromMap(map, c.key)), c.longText);
+        EXPECT_EQ(Z::getValueObjectFromMap(map, c.key), c.object);
+        EXPECT_EQ(Z::covertIntFromNumber(map, c.key), c.fromNumber);
+        EXPECT_EQ(Z::getValueListFromMap(map, c.key) != nullptr, c.isList);
+        EXPECT_EQ(Z::getValueMapFromMap(map, c.key) != nullptr, c.isMap);
+        if (!c.isMap && std::string(c.key) != "N") EXPECT_THROW(Z::getValueLMapFromMap(map, c.key), MalformedReply);
+    }
+    EXPECT_EQ(Z::getValueDoubleFromMap(map, "r"), -1.5);
+    EXPECT_EQ(Z::getValueDoubleFromMap(map, "N"), -1.0);
+    EXPECT_THROW(Z::getValueDoubleFromMap(map, "n"), MalformedReply);
+    EXPECT_EQ(Z::getValueLMapFromMap(map, "N"), nullptr);
+    EXPECT_EQ(Z::getValueLMapFromMap(map, "map"), &map["map"]);
+
+    const ReplyValue list =
+        *ReplyValue::decode(msgpackOf(R"([-7,5000000000,2.5,"12ab",null,[1,2],{"a":1,"b":"x","c":[]}])"));
+    EXPECT_THAT((std::vector{Z::getElementIntergerFromList(list, 0), Z::getElementIntergerFromList(list, 3)}),
+                testing::ElementsAre(-7, 0));
+    EXPECT_EQ(Z::getElementLongLongFromList(list, 1), 5'000'000'000);
+    EXPECT_EQ(Z::getElementFloatFromList(list, 2), 2.5f);
+    EXPECT_EQ(Z::getElementStringFromList(list, 3), "12ab");
+    EXPECT_EQ(Z::getElementStringFromList(list, 0), "");
+    EXPECT_THAT((std::vector{Z::getElementObjectFromList(list, 0), Z::getElementObjectFromList(list, 2),
+                             Z::getElementObjectFromList(list, 3), Z::getElementObjectFromList(list, 4)}),
+                testing::ElementsAre("-7", "", "12ab", ""));
+    EXPECT_EQ(Z::getElementObjectPointFromList(list, 5), std::nullopt);
+    EXPECT_EQ(Z::getElementListFromList(list, 5).size(), 2u);
+    EXPECT_THROW(Z::getElementListFromList(list, 6), MalformedReply);
+    EXPECT_THROW(Z::getElementMapFromList(list, 5), MalformedReply);
+    EXPECT_EQ(Z::getElementDictFromList(list, 6),
+              (std::map<std::string, std::string>{{"a", "1"}, {"b", "x"}, {"c", ""}}));
 }
 
 // A count, amount, price or level can be added, subtracted and scaled wherever it goes, whatever the server sent.
