@@ -19,6 +19,7 @@
 #include "game/screens/social/CPannelOrderCheck.h"
 #include "game/screens/social/CPannelOrderCompleteO.h"
 #include "game/screens/social/CPannelOrderCompleteR.h"
+#include "game/screens/social/KakaoLink.h"
 #include "game/screens/staff/ZGameData.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/cUIButton.h"
@@ -496,6 +497,114 @@ TEST_F(OrderAnswers, PlayingFriendsRebuildTheListOnlyOnOk) {
     game->setVisiting(true);
     refused();
     EXPECT_EQ(olderRecordsText(), "mode=uinfo site_id=701");
+}
+
+// The messenger's invitation rewards: whether the reward has been had follows the server, and an accepted invitation
+// sets the gems it names and says what it brought. A refused acceptance changes nothing.
+TEST_F(OrderAnswers, InvitationRewardsFollowTheServer) {
+    const struct {
+        const char* mode;
+        const char* verdict;
+        const char* data;
+        bool hadBefore, hadAfter;
+        int gems;
+        SystemPopup message;
+    } cases[]{
+        {"infocacaoreward", "ALREADY_REWARD", "{}", false, true, 10, SystemPopup::None},
+        {"infocacaoreward", "OK", R"({"cacaoreward":0})", true, false, 10, SystemPopup::None},
+        {"infocacaoreward", "FAIL", R"({"cacaoreward":"1"})", false, true, 10, SystemPopup::None},
+        {"infocacaoreward", "OK", "{}", true, true, 10, SystemPopup::None},
+        {"setcacaoreward", "OK", R"({"cash":"30","cacaocash":2})", false, true, 30, SystemPopup::InvitationReward},
+        {"setcacaoreward", "OK", R"({"cacaocash":2})", false, true, 10, SystemPopup::InvitationReward},
+        {"setcacaoreward", "FAIL", R"({"cash":"30","cacaocash":2})", false, false, 10, SystemPopup::None},
+    };
+    PopupManager& messages = *PopupManager::sharedManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.verdict << " " << c.data);
+        record().setCash(10);
+        KakaoLink::getInstance()->setAcceptReward(c.hadBefore);
+        dispatch(c.mode, c.verdict, c.data);
+        EXPECT_EQ(KakaoLink::getInstance()->getAcceptReward(), c.hadAfter);
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        EXPECT_EQ(messages.getCurrentPopupKind(), c.message);
+        messages.removeAllPopupWindow();
+    }
+}
+
+// An instant sale sets the totals it names, has the action points saved and says it is done; a refusal leaves gold
+// and gems as they were, and so does an OK without totals, which cannot be read.
+TEST_F(OrderAnswers, AnInstantSaleSetsItsTotalsOnlyWhenItNamesThemOnOk) {
+    const struct {
+        const char* verdict;
+        const char* data;
+        std::int64_t gold;
+        int gems;
+        bool done;
+    } cases[]{
+        {"OK", R"(["5000000000","40","300","5"])", 5'000'000'000, 40, true},
+        {"OK", "[]", 100, 10, false},
+        {"NOT_ENOUGH_CASH", R"(["80","40","300","5"])", 100, 10, false},
+    };
+    PopupManager& messages = *PopupManager::sharedManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verdict << " " << c.data);
+        record().setGold(100);
+        record().setCash(10);
+        ZamSendData::initSendData();
+        dispatch("inslicsale", c.verdict, c.data);
+        EXPECT_EQ(record().getM_gold(), c.gold);
+        EXPECT_EQ(record().getM_cash(), c.gems);
+        EXPECT_EQ(messages.getCurrentPopupKind(), c.done ? SystemPopup::InstantSaleDone : SystemPopup::None);
+        EXPECT_EQ(olderRecordsText().starts_with("mode=saveap "), c.done);
+        messages.removeAllPopupWindow();
+    }
+}
+
+// The coordination game's experience follows each OK, and its level only ever rises, with a word when it does.
+TEST_F(OrderAnswers, TheCoordinationGameLevelOnlyRisesOnOk) {
+    const struct {
+        const char* verdict;
+        const char* data;
+        int level, exp;
+        SystemPopup message;
+    } cases[]{
+        {"OK", R"({"dp_level":3,"dp_exp":"40"})", 3, 40, SystemPopup::CodyGameLevelUp},
+        {"OK", R"({"dp_level":1,"dp_exp":5})", 2, 5, SystemPopup::None},
+        {"OK", R"({"dp_exp":5})", 2, 5, SystemPopup::None},
+        {"FAIL", R"({"dp_level":3,"dp_exp":40})", 2, 10, SystemPopup::None},
+    };
+    PopupManager& messages = *PopupManager::sharedManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verdict << " " << c.data);
+        record().m_nDPGameLevel = 2;
+        record().m_nDPGameExp = 10;
+        dispatch("addexpdp", c.verdict, c.data);
+        EXPECT_EQ(record().getm_nDPGameLevel(), c.level);
+        EXPECT_EQ(record().m_nDPGameExp, c.exp);
+        EXPECT_EQ(messages.getCurrentPopupKind(), c.message);
+        messages.removeAllPopupWindow();
+    }
+}
+
+// Like rates go to the friends with those game ids, and only on OK; an operators' notice is kept from an OK only.
+TEST_F(OrderAnswers, LikeRatesAndNoticesAreKeptOnlyOnOk) {
+    tFriendInfo* mimi = cFriendManager::GetInstance()->AddFriend("Mimi", "701");
+    mimi->nUserID = 2002;
+    mimi->nViral = 1;
+    dispatch("addlikerate", "FAIL", "[[2002,30]]");
+    EXPECT_EQ(mimi->nViral, 1);
+    dispatch("addlikerate", "OK", "[[9999,5],[2002,30]]");
+    EXPECT_EQ(mimi->nViral, 30);
+
+    dispatch("getsystemalert", "FAIL", R"([[1,0,0,"a","b","c"]])");
+    EXPECT_FALSE(game->eventNotice().pending);
+    dispatch("getsystemalert", "OK", "[]");
+    EXPECT_FALSE(game->eventNotice().pending);
+    dispatch("getsystemalert", "OK", R"([[1,0,0,"週末限定活動","經驗值加倍！","https://example.org"]])");
+    const EventNotice& notice = game->eventNotice();
+    EXPECT_TRUE(notice.pending);
+    EXPECT_EQ(std::tuple(notice.firstLine, notice.secondLine, notice.link, notice.type),
+              std::tuple("週末限定活動", "經驗值加倍！", "https://example.org", EventNotice::Type::Link));
 }
 
 // The away-sales message is left out while the event notice is the window on top, and only then.
