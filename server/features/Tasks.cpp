@@ -8,6 +8,7 @@
 #include "server/features/Clerks.h"
 #include "server/features/Features.h"
 #include "server/features/Furniture.h"
+#include "server/features/Training.h"
 
 namespace server {
 namespace {
@@ -104,6 +105,7 @@ Json::Value collect(Call& call) {
     player.gold += work->gold;
     player.exp += work->exp;
     careForBaby(call, key);
+    finishPartTimeWork(call, work->clerk);
     call.db.run("DELETE FROM works WHERE player = ? AND furniture = ?", player.id, key);
     return list(work->gold, work->exp, gems);
 }

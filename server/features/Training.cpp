@@ -16,6 +16,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS part_time_orders (
         id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER, owner INTEGER, clerk INTEGER, state INTEGER,
         gold INTEGER, exp INTEGER, placed INTEGER, ends INTEGER);
+    CREATE TABLE IF NOT EXISTS part_time_work_done (part_time_order INTEGER PRIMARY KEY);
 )";
 
 enum class OrderState { Waiting = 1, Accepted = 2, Finished = 10 };
@@ -191,10 +192,12 @@ Json::Value refuseOrder(Call& call) {
     return answerTo(order);
 }
 
-// [user id, [[order, 2, 0]]] -> [clerk, gold, experience], once the clerk's work is collected
+// [user id, [[order, 2, 0]]] -> [clerk, gold, experience], once the clerk has worked: the game completes an order
+// when it collects the clerk's work, and the order pays for that work, not for taking it on.
 Json::Value completeOrder(Call& call) {
     const Row order = orderOf(call, "owner", call.args[1][0][0], OrderState::Accepted);
-    require(!workOf(call, call.player().id, order.integer("clerk")), RetCode::NotAllowed);
+    require(call.db.run("DELETE FROM part_time_work_done WHERE part_time_order = ?", order.integer("id")) > 0,
+            RetCode::NotAllowed);
     setState(call, order, OrderState::Finished);
     return payOut(call.player(), order);
 }
@@ -211,6 +214,13 @@ Json::Value takeWages(Call& call) {
 void raiseCertificate(Call& call, int number) {
     call.db.run("UPDATE certificates SET rank = MIN(rank + 1, ?) WHERE player = ? AND number = ?", kTopRank,
                 call.player().id, number);
+}
+
+void finishPartTimeWork(Call& call, int clerk) {
+    call.db.run(
+        "INSERT OR IGNORE INTO part_time_work_done SELECT id FROM part_time_orders WHERE owner = ? AND clerk = ? AND "
+        "state = ?",
+        call.player().id, clerk, OrderState::Accepted);
 }
 
 Feature trainingFeature() {

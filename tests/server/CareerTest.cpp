@@ -244,6 +244,24 @@ TEST_F(Career, ClothesArePaidForOnce) {
     EXPECT_EQ(purse().gold, 500);
 }
 
+// A built-in friend asks for a job as soon as it is registered. Taking it on is not doing it: the order pays once the
+// clerk has worked, and so cannot be asked for, taken on and paid again and again in a loop.
+TEST_F(Career, APartTimeJobPaysOnlyOnceItsClerksWorkIsCollected) {
+    ASSERT_EQ(code("tlicenselearn", kHairdresser), Ok);
+    const Json::Value received = data("orderlist")[1][0];
+    const Json::Value order = list(list(received[0], 2, 0));
+    EXPECT_EQ(code("orderaccept", received[1], received[0]), Ok);
+    EXPECT_EQ(code("ordercomplete", order), NotAllowed) << "the clerk has done nothing yet";
+    const Json::Value work = data("npctaskset", kHaircut, kHairdresser, chairKey(), kCuttingChair, 0);
+    EXPECT_EQ(code("ordercomplete", order), NotAllowed) << "nor while at work";
+    now += work[0].asInt();
+    ASSERT_EQ(code("npctaskcollect", chairKey(), 0), Ok);
+    const Balances before = purse();
+    const Json::Value paid = data("ordercomplete", order);
+    EXPECT_EQ(purse().gold + purse().exp, before.gold + before.exp + paid[1].asInt() + paid[2].asInt());
+    EXPECT_EQ(code("ordercomplete", order), NotOwned);
+}
+
 TEST_F(Career, APartTimeOrderIsOnlyItsTwoPartiesBusiness) {
     const int key = chairKey();
     ASSERT_EQ(start(kHaircut, kHairdresser), Ok);
