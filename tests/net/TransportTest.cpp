@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "game/core/AppConfig.h"
@@ -171,6 +172,33 @@ TEST(Transport, UnpacksOnlyTheEntriesThatStayInTheirFolder) {
     EXPECT_FALSE(fs::exists(sandbox::home() + "outside"));
     EXPECT_FALSE(fs::exists(sandbox::home() + "absolute"));
     EXPECT_FALSE(fs::exists(folder / "a.zip"));
+}
+
+// A download lands under its folder with the name asked for, whatever characters it holds; a name that would
+// leave the folder, or none, or one too long, fetches nothing, and a refused download leaves no file behind.
+TEST(Transport, ADownloadLandsInsideItsFolderOrNowhere) {
+    namespace fs = std::filesystem;
+    using Result = ZZCurl::DownloadResult;
+    ScriptedServer server([](int earlier) { return Answer{.body = "meow", .status = earlier == 1 ? 404 : 200}; });
+    const std::string folder = sandbox::home() + "downloads";
+    const std::string base = appConfig().gameServerUrl + "/files/";
+    ZZCurl& curl = *ZZCurl::sharedZZCurl();
+    const auto fetch = [&](const std::string& file) {
+        return curl.downloadDataFromWebToMobileMachine(base, file, folder, false, false);
+    };
+    EXPECT_EQ(fetch("sub/cat one.bin"), Result::Done);
+    EXPECT_EQ(fetch("sub/gone.bin"), Result::Failed);
+    EXPECT_EQ(fetch("../outside.bin"), Result::Failed);
+    EXPECT_EQ(fetch("sub/"), Result::NoFile);
+    EXPECT_EQ(fetch(std::string(476, 'a')), Result::NameTooLong);
+
+    std::ifstream landed(folder + "/sub/cat one.bin");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(landed), {}), "meow");
+    EXPECT_FALSE(fs::exists(folder + "/sub/gone.bin"));
+    EXPECT_FALSE(fs::exists(sandbox::home() + "outside.bin"));
+    const std::vector<ScriptedServer::Post> asked = server.posts();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].path, "/files/sub/cat one.bin");
 }
 
 struct Transferred {
