@@ -12,6 +12,7 @@
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/net/requests/ZamSendDataBeautyProducts.h"
 #include "game/net/requests/ZamSendDataCare.h"
+#include "game/net/requests/ZamSendDataCatSearch.h"
 #include "game/net/requests/ZamSendDataClerk.h"
 #include "game/net/requests/ZamSendDataCommunion.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
@@ -126,6 +127,10 @@ const Case kCases[] = {
     {[] { Social::callSetCollectItem(3, 1); }, "kakao", "setcollectitem", R"(["1001","SOCIAL",3,1])", R"([3,"SOCIAL"])"},
     {[] { Social::callGusetBookSave(2002, 1, "a&b"); }, "guest", "setguestbook", R"(["1001","2002","1","a%26b"])"},
     {[] { Social::callLinkPlatfrom("99"); }, "user", "linkplatform", R"(["SOCIAL","99"])", "", false},
+    {[] { ZamSendDataCatSearch::callDataCatSearchInfo(1); }, "social", "csinfo", "[1001]", "[1]"},
+    {[] { ZamSendDataCatSearch::callDataCatSearchReward(9); }, "social", "csreward", "[1001,9]", "[1001,9]"},
+    {[] { ZamSendDataCatSearch::callDataCatSearchRequest(3, "a&%s"); }, "social", "csreq", R"([1001,3,"a%26%s"])",
+     R"([1001,3,"a%26%s"])"},
 };
 // clang-format on
 
@@ -233,6 +238,7 @@ TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHomeSaveThoseAboutOrders)
 TEST_F(Requests, AreNotSentWithoutWhatTheyNeed) {
     ZamSendData::callGetGift(1, false);
     ZamSendDataBaby::callZamSendDataCheckBabyReward(1);
+    ZamSendDataCatSearch::callDataCatSearchRegister(99);  // no such cat
     ZamGameData::sharedData()->m_visitMemberNo = "stranger";
     Social::callFriendShopVisit();
     ZamGameData::sharedData()->m_sesskey.clear();
