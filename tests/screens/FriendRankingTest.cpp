@@ -1,7 +1,10 @@
 // How a row of the friend ranking lays out its place, portrait, level and name.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "game/net/Reply.h"
+#include "game/net/replies/ZamCallBackSocial.h"
 #include "game/screens/social/cUIFriendRanking.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
 
 namespace {
@@ -48,6 +51,28 @@ TEST_F(FriendRanking, ARowsPortraitStandsBesideItsLevel) {
         }
         row->removeFromParent();
     }
+}
+
+// The server's ranking opens the window with a row for each player it ranks and the player's own place from its
+// last entry; a refused ranking opens nothing.
+TEST_F(FriendRanking, TheServersRankingOpensWithItsRowsAndTheOwnPlace) {
+    const auto rank = [](int code) {
+        ZamCallBackSocial::callBackTotalRanking(
+            {*ReplyValue::decode(msgpackOf(R"({"retCode":)" + std::to_string(code) +
+                                           R"(,"data":{"total":[[1,500,"701","布丁",7,0],)"
+                                           R"([2,300,"702","抹茶",5,1,"http://p"]],"myrank":[5,100]}})")),
+             1});
+    };
+    rank(1);
+    EXPECT_EQ(ZamUtility::findScreen<cUIFriendRanking>(GAME_POPUP_STATE::FriendRanking), nullptr);
+    rank(0);
+    auto* window = ZamUtility::findScreen<cUIFriendRanking>(GAME_POPUP_STATE::FriendRanking);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(state(), GAME_POPUP_STATE::FriendRanking);
+    EXPECT_EQ(allVisible<cUIFriendRankingDP>(window).size(), 2u);
+    std::vector<std::string> texts;
+    for (const Label* label : allVisible<Label>(window)) texts.push_back(label->getString());
+    EXPECT_THAT(texts, testing::IsSupersetOf({"5位", "布丁", "抹茶"}));
 }
 
 }  // namespace
