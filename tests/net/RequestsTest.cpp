@@ -14,7 +14,9 @@
 #include "game/net/requests/ZamSendDataCare.h"
 #include "game/net/requests/ZamSendDataCatSearch.h"
 #include "game/net/requests/ZamSendDataClerk.h"
+#include "game/net/requests/ZamSendDataClerkDressShop.h"
 #include "game/net/requests/ZamSendDataCommunion.h"
+#include "game/net/requests/ZamSendDataItem.h"
 #include "game/net/requests/ZamSendDataMagicBox.h"
 #include "game/net/requests/ZamSendDataMtrl.h"
 #include "game/net/requests/ZamSendDataPush.h"
@@ -127,6 +129,32 @@ const Case kCases[] = {
     {[] { Social::callSetCollectItem(3, 1); }, "kakao", "setcollectitem", R"(["1001","SOCIAL",3,1])", R"([3,"SOCIAL"])"},
     {[] { Social::callGusetBookSave(2002, 1, "a&b"); }, "guest", "setguestbook", R"(["1001","2002","1","a%26b"])"},
     {[] { Social::callLinkPlatfrom("99"); }, "user", "linkplatform", R"(["SOCIAL","99"])", "", false},
+    {[] { Social::callMtrlRestoreFriendShop(); }, "kakao", "revivemtrlshelf", R"(["1001",2002])"},
+    {[] { Social::callMtrlRestoreAccept(4, 5); }, "kakao", "setrevivemtrlshelf", R"(["1001",4])", "[5]"},
+    {[] { Social::callTotalRanking(); }, "social", "getranking", R"(["1001"])"},
+    {[] { Social::callSetFriendReward(2); }, "kakao", "setfriendreward", R"(["1001",2])"},
+    {[] { Social::callFindNaddFriends("a&b"); }, "kakao", "findnaddfriends", R"(["1001","a%26b"])"},
+    {[] { Social::callSetKakakoStoryCnt(); }, "kakao", "setkakaostorycnt", R"(["1001"])"},
+    {[] { Social::callGetKakakoStoryCnt(); }, "kakao", "getkakaostorycnt", R"(["1001"])"},
+    {[] { Social::callGameRejoingame(); }, "social", "rejoingame", R"(["SOCIAL"])", "", false},
+    {[] { User::callFriendInit(); }, "user", "finit", R"([1001,"777"])"},
+    {[] { User::callGetMonthlyCash(); }, "user", "getmonthpay", "[1001]"},
+    {[] { User::callBuyPakageItem(3); }, "user", "getitem", "[1001,3]"},
+    {[] { User::callTest(); }, "license", "licensematerialmy", "[1001]"},
+    {[] { ZamSendDataClerk::callClerkHire(); }, "npc", "myclerkhire", "[1001,2,2]"},
+    {[] { ZamSendDataClerk::callCatSale(7); }, "npc", "npcsale", R"([1001,"7"])", "[7]"},
+    {[] { ZamSendDataClerk::callNpcAlbumSee(3, 4); }, "npc", "npcalbumsee", "[1001,3,4]", "[1001,3,4]"},
+    {[] { ZamSendDataClerk::callNpcGrowUp(7); }, "npc", "npcgrowup", "[1001,7]", "[1001,7]"},
+    {[] { ZamSendData::callTnkReward(5'000'000'000, "a&b"); }, "event", "tnkreward", R"([1001,"a%26b",5000000000])"},
+    {[] { ZamSendData::callCheckSerial("A&B"); }, "event", "partyevent", R"([1001,"A%26B"])"},
+    {[] { ZamSendDataClerkDressShop::callLicenseBeautyClerkDressList(); }, "npc", "myclothes", "[1001]"},
+    {[] { ZamSendDataClerkDressShop::callDataBeautyClerkDressBuy({{"1", 2}}, 3, 4); }, "npc", "myclerkdp",
+     R"([1001,3,4,{"1":2},0])"},
+    {[] { ZamSendDataItem::callMyFuncItem(); }, "item", "myfitem", "[1001]"},
+    {[] { ZamSendDataItem::callMySpecialFur(); }, "item", "mysetreward", "[1001]"},
+    {[] { ZamSendDataItem::callResetCabinet(142); }, "item", "resetcabinet", "[1001,142]"},
+    {[] { ZamSendDataMagicBox::callSetMagicBoxByIntruder(3); }, "magicbox", "adddropgoldkey", "[1001,3]"},
+    {[] { ZamSendDataMagicBox::callGetMagicBox(); }, "magicbox", "getgoldkey", "[1001]"},
     {[] { ZamSendDataCatSearch::callDataCatSearchInfo(1); }, "social", "csinfo", "[1001]", "[1]"},
     {[] { ZamSendDataCatSearch::callDataCatSearchReward(9); }, "social", "csreward", "[1001,9]", "[1001,9]"},
     {[] { ZamSendDataCatSearch::callDataCatSearchRequest(3, "a&%s"); }, "social", "csreq", R"([1001,3,"a%26%s"])",
