@@ -208,6 +208,28 @@ TEST(Replies, ThatAreRefusedOrMalformedChangeNothing) {
     EXPECT_EQ(MtrlInven::getInstance()->amountOf(1), 1);
 }
 
+// Base materials add one of each listed, to what is held; gold keys that intruders dropped set the total, past 32
+// bits too, and the dropped count. A refusal or an empty list changes neither.
+TEST(Replies, BaseMaterialsAndDroppedKeysArriveOnlyOnSuccess) {
+    sandbox::loadTables();
+    MtrlInven& materials = *MtrlInven::getInstance();
+    materials.set(3, 4);
+    receive(R"({"retCode":1,"rdata":"baselicensematerial","data":[[1],[2]]})");
+    EXPECT_EQ(materials.getMtrlCount(), 4);
+    receive(R"({"retCode":0,"rdata":"baselicensematerial","data":[[1],[3],["1"]]})");
+    EXPECT_EQ(std::tuple(materials.amountOf(1), materials.amountOf(3)), std::tuple(2, 5));
+
+    record().m_goldKey = 7;
+    record().m_goldKeyDropCount = 1;
+    for (const char* refused : {R"({"retCode":1,"rdata":"adddropgoldkey","data":[9,2]})",
+                                R"({"retCode":0,"rdata":"adddropgoldkey","data":[]})"}) {
+        receive(refused);
+        EXPECT_EQ(std::tuple(record().m_goldKey, record().m_goldKeyDropCount), std::tuple(7, 1)) << refused;
+    }
+    receive(R"({"retCode":0,"rdata":"adddropgoldkey","data":["5000000000",2]})");
+    EXPECT_EQ(std::tuple(record().m_goldKey, record().m_goldKeyDropCount), std::tuple(5'000'000'000, 2));
+}
+
 // A store receipt the server accepts sets the balances it names and moves the first offer or the monthly card on;
 // any other answer leaves them. Whatever the answer, the product being bought is forgotten and the cleaning ticket's
 // state asked for again.
