@@ -499,6 +499,25 @@ TEST_F(OrderAnswers, PlayingFriendsRebuildTheListOnlyOnOk) {
     EXPECT_EQ(olderRecordsText(), "mode=uinfo site_id=701");
 }
 
+// A batch of the shop's decorations saved leaves decoration mode, and only from decoration mode and only on OK.
+TEST_F(OrderAnswers, ASavedShopBatchLeavesDecorationModeOnlyOnOk) {
+    const struct {
+        const char* verdict;
+        GameState state;
+        bool stillDecorating;
+    } cases[]{
+        {"OK", GameState::Decorating, false}, {"FAIL", GameState::Decorating, true}, {"OK", GameState::Playing, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verdict << " " << static_cast<int>(c.state));
+        game->setGameState(c.state);
+        game->setM_isInteriorMode(true);
+        game->setM_isRelocateMode(true);
+        ZamCallBack::callBackBatchShopDPSet(replyOf(R"({"return":")" + std::string(c.verdict) + R"(","data":{}})"));
+        EXPECT_EQ(game->getM_isInteriorMode(), c.stillDecorating);
+        EXPECT_EQ(game->getM_isRelocateMode(), c.stillDecorating);
+    }
+}
+
 // The messenger's invitation rewards: whether the reward has been had follows the server, and an accepted invitation
 // sets the gems it names and says what it brought. A refused acceptance changes nothing.
 TEST_F(OrderAnswers, InvitationRewardsFollowTheServer) {
