@@ -8,6 +8,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestData.h"
 #include "game/data/shop/GiftBoxManager.h"
+#include "game/net/ZZCurl.h"
 #include "game/net/friends/cFriendManager.h"
 #include "game/net/requests/ZamSendDataBaby.h"
 #include "game/net/requests/ZamSendDataBeautyProducts.h"
@@ -260,6 +261,24 @@ TEST_F(Requests, OfTheOlderProtocolKeepTheirArgumentsAtHomeSaveThoseAboutOrders)
                                      ? R"(req={"os_gubun":"2","sesskey":"SESSION"})"
                                      : R"(req={"data":)" + data + R"(,"mode":")" + mode +
                                            R"(","os_gubun":"2","rdata":")" + mode + R"(","sesskey":"SESSION"})");
+    }
+}
+
+// Percent-encoding keeps letters, digits and ! ' ( ) * ~ and writes every other byte as two upper-case hex digits;
+// the exclusive-or cipher needs a key, no longer than the buffer.
+TEST(Encodings, EscapeEveryOtherByteAndCipherOnlyWithAKeyThatFits) {
+    for (const auto& [text, encoded] :
+         {std::pair{"aZ9!'()*~", "aZ9!'()*~"}, {"cat one.png", "cat%20one%2Epng"}, {"貓", "%E8%B2%93"}, {"", ""}}) {
+        EXPECT_EQ(urlencode(text), encoded);
+    }
+    EXPECT_EQ(ZZCurl::binToHexaStr(std::string("\x00\x7f\xff", 3)), "007FFF");
+
+    std::string buffer = "abcd";
+    EXPECT_EQ(ZamSendData::XorCrypto("ab", 2, buffer.data(), 4), 0);
+    EXPECT_EQ(buffer, std::string("\0\0\x02\x06", 4));
+    for (const int keyLength : {0, 5}) {
+        EXPECT_EQ(ZamSendData::XorCrypto("abcde", keyLength, buffer.data(), 4), -1) << keyLength;
+        EXPECT_EQ(buffer, std::string("\0\0\x02\x06", 4)) << keyLength;
     }
 }
 
