@@ -241,6 +241,37 @@ TEST_F(Friends, AnOrderListReplacesBothListsAndLeavesTenOffersLessTheOpenOnes) {
     EXPECT_EQ(ZamGameData::sharedData()->getAlbaCount(), 10);
 }
 
+// The messenger friends not yet added go by relation, then those who can be written to, then by level.
+TEST(NotAddedFriends, GoByRelationThenByWhoCanBeWrittenToThenByLevel) {
+    const struct {
+        const char* memberNo;
+        FriendRelation relation;
+        bool writable;
+        int level;
+    } records[]{
+        {"low", FriendRelation::MessengerOnly, true, 30},   {"mute", FriendRelation::MessengerPlayer, false, 40},
+        {"high", FriendRelation::MessengerPlayer, true, 2}, {"top", FriendRelation::MessengerPlayer, true, 9},
+        {"first", FriendRelation::Recommended, false, 1},   {"shy", FriendRelation::MessengerPlayer, true, 50},
+    };
+    for (const auto& r : records) {
+        tFriendInfo* info = friends().AddFriend(r.memberNo, r.memberNo);
+        *info = {};
+        info->strMemberNo = r.memberNo;
+        info->nRelation = r.relation;
+        info->nLevel = r.level;
+        info->bSocialListed = true;
+        info->bMessageBlocked = !r.writable;
+        info->bBlock = false;
+        info->bInvitable = r.memberNo != std::string("shy");  // written to lately
+        friends().NotAddFriendList(info);
+    }
+    friends().SortNotAddFriendList();
+    EXPECT_THAT(membersOf(friends().notAdded()), ElementsAre("first", "top", "high", "shy", "mute", "low"));
+    EXPECT_EQ(friends().GetNotAddFriendInfo(1)->strMemberNo, "top");
+    EXPECT_EQ(friends().GetNotAddFriendInfo(6), nullptr);
+    EXPECT_EQ(friends().GetNotAddFriendInfo(-1), nullptr);
+}
+
 TEST(PushOptions, OnlyZeroSwitchesANotificationOn) {
     const auto switches = [] {
         return std::pair(settings().getBool(setting::kPushOptions[0]), settings().getBool(setting::kPushOptions[1]));
