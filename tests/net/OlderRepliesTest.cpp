@@ -11,6 +11,7 @@
 #include "game/net/ZamCallBack.h"
 #include "game/net/ZamSendData.h"
 #include "game/net/friends/cFriendManager.h"
+#include "game/net/replies/ZamCallBackUser.h"
 #include "game/net/requests/ZamSendDataTraining.h"
 #include "game/scene/GameSceneUI.h"
 #include "game/screens/family/CPannelAddAngel.h"
@@ -128,6 +129,48 @@ TEST(OlderReplies, FindViewerDataEmptyWithoutAConfigText) {
         const Reply reply = replyOf(json);
         EXPECT_EQ(ZamCallBack::isEmptyViewerData(&reply), empty) << json;
     }
+}
+
+// A visit brings the friend bonus unless the friend was last visited today, or never by this record's count; the
+// visit is then noted. A friend the record does not know brings none and is not noted.
+TEST(OlderReplies, AFriendBonusIsDueOnceADayForAFriendTheRecordKnows) {
+    record().m_serverDate = "260101120000";
+    record().m_strLastVisitDate = "260101123000";
+    const struct {
+        const char* visited;
+        const char* lastVisit;
+        bool due;
+    } cases[]{
+        {"701", "0", true}, {"701", "251231235959", true}, {"701", "260101080000", false}, {"stranger", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.visited << " " << c.lastVisit);
+        record().m_myFriends = {{"701", {{"vdt", c.lastVisit}}}};
+        record().m_visitMemberNo = c.visited;
+        EXPECT_EQ(ZamCallBack::checkBonusFriend(), c.due);
+        EXPECT_EQ(record().m_myFriends.at("701").at("vdt"),
+                  c.visited == std::string("701") ? "260101123000" : c.lastVisit);
+        EXPECT_EQ(record().m_myFriends.size(), 1u);
+    }
+}
+
+// The server's time, and the gold, gems and hearts of a reply that only the older flow brought, are taken on success
+// only; a balance of -1 is no balance.
+TEST(OlderReplies, TheServersTimeAndBalancesAreTakenOnlyOnSuccess) {
+    record().m_serverDate = "260101120000";
+    record().setGold(100);
+    record().setCash(10);
+    record().m_socialHeart = 3;
+    ZamCallBackUser::callBackServerTime(replyOf(R"({"retCode":1,"data":["260102080000"]})"));
+    ZamCallBackUser::callBackGameExistUserData(replyOf(R"({"retCode":1,"sdata":["t",5000000000,40,0,0,7]})"));
+    EXPECT_EQ(record().m_serverDate, "260101120000");
+    EXPECT_EQ(std::tuple(record().getM_gold(), record().getM_cash(), record().m_socialHeart), std::tuple(100, 10, 3));
+
+    ZamCallBackUser::callBackServerTime(replyOf(R"({"retCode":0,"data":["260102080000"]})"));
+    EXPECT_EQ(std::tuple(record().m_serverDate, record().m_sYYMMDD), std::tuple("260102080000", "260102"));
+    EXPECT_EQ(record().m_serverTotalSec, ZamUtility::calcTotalSec("260102080000"));
+    ZamCallBackUser::callBackGameExistUserData(replyOf(R"({"retCode":0,"sdata":["t",5000000000,-1,0,0,7]})"));
+    EXPECT_EQ(std::tuple(record().getM_gold(), record().getM_cash(), record().m_socialHeart),
+              std::tuple(5'000'000'000, 10, 7));
 }
 
 TEST(OlderReplies, TellTheTwoConfirmationsApartByTheLastRequest) {
