@@ -235,6 +235,29 @@ TEST(FurnitureUpgrades, NeedAllThreeMaterialsAndUnlockTheNextPiece) {
     EXPECT_THAT(onSale(), ElementsAre(10, 11, 12));
 }
 
+// The garden page of the shop, and the piece that a task's row shows and its shop button leads to.
+TEST(FurnitureCatalogue, TheGardenPageAndATasksPieceComeFromTheirKindTierAndSort) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;Tier;zone;view;New;Level;sortnum;category",
+             {"2;60;2;2;-1;0;1;3;9", "1;60;1;2;0;1;1;5;9", "3;60;2;2;-2;1;9;1;9", "4;60;1;1;0;0;1;2;9",
+              "5;3;1;2;0;1;1;0;3", "6;60;1;2;0;0;1;4;9"});
+    ZamGameData::sharedData()->setM_level(5);
+    const FurnituresManager& catalogue = *FurnituresManager::getInstance();
+    using enum DECOSHOP_DP_SORT_KIND;
+    const auto garden = [&](DECOSHOP_DP_SORT_KIND sort, eFURNITURE_CATEGORY category) {
+        return each(catalogue.getGardenFurnitureList(sort, category), &FurnitureData::ObjectNum);
+    };
+    EXPECT_THAT(garden(Default, furnitureCategory::kAll), ElementsAre(3, 6, 1));
+    EXPECT_THAT(garden(New, furnitureCategory::kAll), ElementsAre(1));
+    EXPECT_THAT(garden(Default, furnitureCategory::kFloorTile), ElementsAre(5));
+
+    const FurnitureKind kind{60};
+    const auto id = [](const FurnitureData* piece) { return piece ? piece->ObjectNum : kNoId; };
+    for (const auto& [tier, lowestSort, first] : {std::tuple{1, 4, 1}, {2, 3, 2}, {3, kNoId, kNoId}}) {
+        EXPECT_EQ(id(catalogue.getItemMinLevelByKind(kind, tier)), lowestSort) << "tier " << tier;
+        EXPECT_EQ(id(catalogue.getItemByKindAndTier(kind, tier)), first) << "tier " << tier;
+    }
+}
+
 TEST(FurnitureHolding, AGemTaskGoesToTheFirstPieceWithTheBestBonus) {
     setTable(Table::Furnitures, "ObjectNum;cash_buff", {"1;0", "2;20", "3;20"});
     FurnitureInven& owned = *FurnitureInven::getInstance();
