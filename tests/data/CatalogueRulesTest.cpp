@@ -267,6 +267,42 @@ TEST(FurnitureHolding, AGemTaskGoesToTheFirstPieceWithTheBestBonus) {
     EXPECT_EQ(owned.getCashTaskFromDatas(), -1);
 }
 
+// The server's piece list, a purchase and decoration mode change the entries as follows.
+TEST(FurnitureHolding, SetAddAndReduceTouchTheFirstEntryOfAnIdAndCountsStopAtZero) {
+    setTable(Table::Furnitures, "ObjectNum;Kind;category;mtrl;IcMaxFurnitureNum",
+             {"100;9;9;1,2,3;3", "101;2;2", "102;22;9", "103;151;9", "104;251;9", "105;9;9;3,4,5;3"});
+    FurnitureInven& owned = *FurnitureInven::getInstance();
+    owned.set(true, 5, 100, 1, 0);
+    owned.set(true, 5, 100, 1, 0);
+    owned.set(false, 6, 100, 2, 1);
+    const auto entry = [&](int position) {
+        const InvenFurnitureInfo& info = *owned.getList().at(position);
+        return std::tuple(info.key, info.level, info.amount);
+    };
+    EXPECT_EQ(entry(0), std::tuple(6, 2, 1));
+    EXPECT_EQ(entry(1), std::tuple(5, 1, 0));
+    owned.add(0, 100, 0, 3);
+    EXPECT_EQ(entry(0), std::tuple(6, 2, 3)) << "the amount is replaced, key and level stay";
+
+    owned.add(0, 101, 0, 5);
+    EXPECT_EQ(owned.reduceAmount(101)->amount, 4);
+    owned.add(0, 101, 0, 0);
+    EXPECT_EQ(owned.reduceAmount(101)->amount, 0);
+    EXPECT_EQ(owned.reduceAmountFunc(5)->amount, 0);
+    EXPECT_EQ(owned.reduceAmount(999), nullptr);
+
+    for (int fixture : {102, 103, 104}) owned.set(true, fixture, fixture, 1, 0);
+    EXPECT_EQ(owned.getHaveFurnitureCount(), 3) << "entries, not amounts, and no crib, pet or outdoor piece";
+    EXPECT_EQ(owned.getHavePetCount(), 1);
+
+    owned.set(true, 7, 105, 1, 0);
+    setTable(Table::Mtrl, "mtrlNum", {"1", "2", "3", "4", "5"});
+    for (int material : {1, 2, 3, 4, 5}) MtrlInven::getInstance()->set(material, 1);
+    EXPECT_THAT(each(owned.ableToUpgrade(3, LIST_FURN_KIND::All, false), &InvenFurnitureInfo::key), ElementsAre(6));
+    EXPECT_THAT(each(owned.ableToUpgrade(4, LIST_FURN_KIND::All, false), &InvenFurnitureInfo::key), ElementsAre(7));
+    EXPECT_THAT(owned.ableToUpgrade(6, LIST_FURN_KIND::All, false), IsEmpty());
+}
+
 TEST(FurnitureHolding, AFunctionalPieceCountsUnderItsKeyAndIsSoldOnlyFromStorage) {
     setTable(Table::Furnitures, "ObjectNum;Kind;category", {"60;9;9", "61;2;2"});
     FurnitureInven& owned = *FurnitureInven::getInstance();
