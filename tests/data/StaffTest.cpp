@@ -41,8 +41,8 @@ void setClerks() {
         {"21 2 2 1 0 0 0 10", "22 2 2 9 4 1 50 10", "23 2 2 8 4 2 50 10", "31 3 1 5 1 0 0 10", "41 4 0 7 1 0 0 10"});
 }
 
-template <class Record>
-std::vector<int> numbers(const std::vector<const Record*>& records, int Record::*field) {
+template <class List, class Record>
+std::vector<int> numbers(const List& records, int Record::*field) {
     std::vector<int> values;
     for (const Record* record : records) values.push_back(record->*field);
     return values;
@@ -176,6 +176,29 @@ TEST(Clerks, ListsShowSecretFormsOnlyOnceOwned) {
     clerks().listClear();
     clerks().addInvenCat(22, 4, Place::Salon);
     EXPECT_EQ(kept->level, 4) << "a screen's pointer outlives the server's new list";
+}
+
+TEST(Clerks, PlacingOneTakesTheOthersOfItsCategoryOffAndALevelUpKeepsTheGrade) {
+    setClerks();
+    for (int id : {21, 22, 23}) clerks().addInvenCat(id, 1, Place::Salon);
+    clerks().addInvenCat(31, 1, kNotPlaced);
+    clerks().setNpcRelocation(22, clerkCategoryOf(22), Place::Salon);
+    const auto map = [](int id) { return clerks().getInvenCatId(id)->map; };
+    EXPECT_EQ(std::tuple(map(21), map(22), map(23), map(31)),
+              std::tuple(kNotPlaced, Place::Salon, kNotPlaced, kNotPlaced));
+    EXPECT_EQ(clerks().getInvenNpcInfoExistOnMapFromBaseId(21), 22);
+    EXPECT_EQ(clerks().getInvenNpcInfoExistOnMapFromBaseId(31), 0);
+    EXPECT_THAT(numbers(clerks().getHighLevelNpcMtrl(), &InvenNpcInfo::key), ElementsAre(22)) << "limit level 9";
+
+    clerks().setNameQm(22, "小美");
+    clerks().setLevelUpQm(22, 3, 4);
+    clerks().setLevelUpQm(22, 1, 5);
+    const InvenNpcInfo& clerk = *clerks().addInvenCat(22, 6, Place::Home);
+    EXPECT_EQ(std::tuple(clerk.level, clerk.grade, clerk.map, clerk.name), std::tuple(6, 3, Place::Home, "小美"));
+
+    clerks().deleteInvenCat(23);
+    EXPECT_EQ(clerks().getInvenCatId(23), nullptr);
+    EXPECT_EQ(clerks().getCount(), 3);
 }
 
 TEST(Clerks, AFourthKindDressReplacesTheSecondAndMissingColumnsKeepTheirDefaults) {
