@@ -369,6 +369,30 @@ TEST(Licences, LevelUpWithinTheirMaximumAndCompleteTheirSet) {
     EXPECT_TRUE(sets.get(8)->isCompleted());
 }
 
+// A set begins with its first owned licence; only then do its trainings open on the training screen.
+TEST(Licences, ASetAndItsTrainingsOpenWithItsFirstOwnedLicence) {
+    setTable(Table::License, "LicenseNum;SetNum", {"1;8", "2;8", "3;9", "4;10"});
+    setTable(Table::LicenseSet, "SetNum;License;Traning", {"8;1,2;21,31", "9;3;41,51", "10;4;99,21"});
+    setTable(Table::Training, "TrainningNum", {"21", "31", "41", "51"});
+    LicenseInven& owned = *LicenseInven::getInstance();
+    for (int id : {1, 4}) owned.add(id);
+    LicenseSetInven& sets = *LicenseSetInven::getInstance();
+    EXPECT_THAT(each(sets.getList(), &InvenLicenseSetInfo::setNum), ElementsAre(8, 10));
+    EXPECT_THAT(sets.getSetTrainList(), ElementsAre(21, 31)) << "set 10's first training has no record";
+    EXPECT_EQ(sets.getLicenseTraining(41), nullptr);
+    EXPECT_FALSE(sets.get(8)->isNew);
+
+    sets.addLicense(owned.add(3)->data);
+    const InvenLicenseSetInfo& begun = *sets.get(9);
+    EXPECT_EQ(std::pair(begun.isNew, begun.acquiredNow), std::pair(true, true));
+    EXPECT_THAT(sets.getSetTrainList(), ElementsAre(21, 31, 41, 51));
+    EXPECT_EQ(sets.getLicenseTraining(51)->setNum, 9);
+
+    sets.addLicense(owned.add(2)->data);
+    EXPECT_TRUE(sets.get(8)->slots[1].owned);
+    EXPECT_FALSE(sets.get(8)->isCompleted()) << "the empty places of a set of two are never owned";
+}
+
 // What the licence screens may offer: to learn, to level up, the shop state, and the customers that can be served.
 TEST(Licences, AreOfferedByGradeLevelAndOwnership) {
     setTable(Table::License, "LicenseNum;Level;IcMaxLicenseNum;IcType;Kind;_Sex",
