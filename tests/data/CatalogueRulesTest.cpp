@@ -445,6 +445,35 @@ TEST(QuestSchedules, FindTheNextLineAndTheDayByPosition) {
     EXPECT_EQ(DailyQuestInfoManger::getInstance()->getItemByDayOfWeek(kDailyScheduleLevel, 2), nullptr);
 }
 
+// The server's baby rows replace a crib's child in place; the steps that tasks and crying go by come from both lists.
+TEST(Babies, ACribKeepsItsPlaceAndTheStepsCountOnlyChildrenAtHome) {
+    BabyManager& babies = *BabyManager::instance();
+    EXPECT_EQ(std::pair(babies.getGrowthStepMinimum(), babies.getGrowthStepMaximum()), std::pair(0, 0));
+    const auto child = [](int crib, int step) {
+        babyCharacterData baby;
+        baby.furnitureKey = crib;
+        baby.growthStep = step;
+        return baby;
+    };
+    for (const auto& [crib, step] : {std::pair{5, 2}, {6, 4}, {7, 5}})
+        babies.insertGrowingBaby(crib, child(crib, step));
+    EXPECT_EQ(std::pair(babies.getGrowthStepMinimum(), babies.getGrowthStepMaximum()), std::pair(2, 5));
+    babies.insertGrowingBaby(5, child(5, 3));
+    EXPECT_EQ(babies.getGrowingBabyIndexByFurnKey(5), 0) << "replaced where it stood";
+    EXPECT_EQ(std::pair(babies.getGrowthStepMinimum(), babies.getGrowthStepAtIndex(3)), std::pair(3, 0));
+    babies.removeGrowingBaby(5);
+    EXPECT_EQ(babies.getGrowthStepMinimum(), 3) << "steps 4 and 5 count as the last growing one";
+
+    babyCharacterData atHome = child(8, kGrownStep), gone = child(9, kGrownStep);
+    atHome.letterRead = false;
+    atHome.letterCount = 0;
+    gone.letterRead = true;
+    gone.letterCount = 1;
+    babies.addGrownBaby(atHome);
+    babies.addGrownBaby(gone);
+    EXPECT_THAT(babies.getGrowthStep(), ElementsAre(4, 5, kGrownStep));
+}
+
 TEST(Babies, AreJudgedByTheLastRowThatFitsAndLeaveHomeOnce) {
     setTable(Table::GrowTable, "thrical;attribute_int_min;attribute_int_max;attribute_sens_max;attribute_con_max;ment",
              {"0;0;99;99;99;plain", "0;20;99;99;99;clever"});
