@@ -230,6 +230,32 @@ TEST(PartTime, AnOpenOrderOfThePlayersOwnForbidsAnother) {
     }
 }
 
+TEST(PartTime, ACertificateAlreadyHeldKeepsItsValueAndFinishedOrdersAreNotCounted) {
+    setTable(Table::Training, "TrainningNum", {"21", "31"});
+    TrainingInven& held = *TrainingInven::getInstance();
+    held.set(21, 5);
+    EXPECT_EQ(held.add(21, 9)->value, 5);
+    EXPECT_EQ(held.set(21, 7)->value, 7);
+    EXPECT_EQ(held.add(31, 9)->value, 9);
+    held.setFriend(21, 3);
+    EXPECT_EQ(std::tuple(held.getList().size(), held.get(21)->value, held.getTrainingFriend(21)->value),
+              std::tuple(2u, 7, 3));
+
+    using enum TrainingOrderState;
+    for (const auto& [clerk, friendId, state] : {std::tuple{21, 1, Waiting}, {21, 2, Finished}, {31, 1, Accepted}}) {
+        TrainingInven::Sent order;
+        order.trainingNumber = clerk;
+        order.friendId = friendId;
+        order.state = state;
+        held.setSendRequest(order);
+    }
+    EXPECT_EQ(held.getCountSendRequestList(), 2);
+    held.srRemove(21, 1);
+    EXPECT_EQ(held.getCountSendRequestList(), 1);
+    EXPECT_EQ(held.getSendRequest(21, 1), nullptr);
+    EXPECT_EQ(held.getSendRequest(21, 2)->state, Finished);
+}
+
 // A finished part-time job drops every order received for that clerk, and only those.
 TEST(PartTime, AFinishedJobDropsTheClerksReceivedOrders) {
     setTable(Table::Training, "TrainningNum", {"21", "31"});
