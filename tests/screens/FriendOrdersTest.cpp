@@ -194,7 +194,12 @@ namespace {
 class OrderManageRows : public FriendOrderPanels {
 protected:
     CPannelOrderManage* openWith(int orders) {
-        for (int id = 1; id <= orders; ++id) player().getM_orderListO().push_back(order(id, 1));
+        PlistTable placed;
+        for (int id = 1; id <= orders; ++id) placed.push_back(order(id, 1));
+        return openWith(std::move(placed));
+    }
+    CPannelOrderManage* openWith(PlistTable placed) {
+        player().getM_orderListO() = std::move(placed);
         game->orderPanels().manage = makeRef<CPannelOrderManage>();
         game->orderPanels().manage->initWithScene(game.get());
         CPannelOrderManage::open();
@@ -204,6 +209,15 @@ protected:
     static float lift(const CPannelOrderManage& panel) {
         const auto& first = panel.rows().front();
         return first->boxPosition().y - 190;
+    }
+    /// The status texts of the rows, in drawing order.
+    static std::vector<std::string> statuses() {
+        std::vector<std::string> texts;
+        for (const Label* label : allVisible<Label>()) {
+            const std::string& text = label->getString();
+            if (text.starts_with("剩下") || text == "配送完成" || text == "等待中") texts.push_back(text);
+        }
+        return texts;
     }
     static void dragUp(float points) {
         const Point from = orders::canvasOrigin() + Point(240, 100);
@@ -228,6 +242,35 @@ TEST_F(OrderManageRows, StandStillWithThreeOrFewer) {
     CPannelOrderManage* panel = openWith(3);
     dragUp(60);
     EXPECT_EQ(lift(*panel), 0);
+}
+
+TEST_F(OrderManageRows, ClothesOnTheirWayCountDownToTheirArrivalAndThenSayTheyHaveArrived) {
+    player().m_serverDate = "261231120000";
+    auto sent = [](int id, const char* arrival) {
+        PlistRow row = order(id, 3, 1);
+        row["MakeStartTime"] = arrival;
+        return row;
+    };
+    // Shown from the last placed order to the first: one arriving this very second, one waiting for its maker, one
+    // two seconds away and one arrived a minute ago.
+    CPannelOrderManage* panel =
+        openWith({sent(1, "261231115900"), sent(2, "261231120002"), order(3, 2), sent(4, "261231120000")});
+    ASSERT_EQ(panel->rows().size(), 4u);
+    const auto& onItsWay = *panel->rows()[2];
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"配送完成", "等待中", "剩下00小時00分02秒", "配送完成"}));
+    EXPECT_TRUE(panel->rows()[0]->isExpired() && panel->rows()[3]->isExpired()) << "arrived when the panel opened";
+
+    sandbox::runSeconds(1.0f);
+    EXPECT_EQ(statuses()[2], "剩下00小時00分01秒");
+    sandbox::runSeconds(1.0f);
+    EXPECT_EQ(statuses()[2], "剩下00小時00分00秒");
+    EXPECT_FALSE(onItsWay.isExpired());
+    sandbox::runSeconds(1.0f);
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"配送完成", "等待中", "配送完成", "配送完成"}));
+    EXPECT_TRUE(onItsWay.isExpired());
+    sandbox::runSeconds(2.0f);
+    EXPECT_EQ(statuses()[2], "配送完成") << "the countdown stops at the arrival";
+    EXPECT_EQ(onItsWay.remaining(), -1);
 }
 
 }  // namespace
