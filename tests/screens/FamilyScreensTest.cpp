@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/cZamPlistManager.h"
+#include "game/data/family/BabyManager.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/player/ZamRuleData.h"
@@ -14,8 +15,10 @@
 #include "game/screens/family/SwipeSequence.h"
 #include "game/screens/family/cats/CPannelCatEvent.h"
 #include "game/screens/family/cats/CatBreedingPopups.h"
+#include "game/ui/PopupClever.h"
 #include "tests/support/BakedTables.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
 
 #include <cctype>
@@ -219,6 +222,83 @@ TEST_F(NewbornRoom, TheFixedPriceHoldsUntilTheFirstTick) {
     buyNow(room);
     sandbox::runFrames(2);
     EXPECT_EQ(state(), GAME_POPUP_STATE::BabyAdoption);
+}
+
+}  // namespace
+
+namespace {
+
+class BabyNoteSlots : public Stage {
+protected:
+    BabyNoteSlots() {
+        sandbox::loadTables();
+        ZamRuleData::sharedData()->initData();
+        ZamGameData::sharedData()->setSesskey("SESSION");
+    }
+
+    /// The texts of the topmost general popup, if one shows.
+    static std::vector<std::string> popupTexts() {
+        const std::vector<PopupClever*> popups = allVisible<PopupClever>();
+        std::vector<std::string> texts;
+        if (popups.empty()) return texts;
+        for (const Label* label : allVisible<Label>(popups.back()))
+            if (!label->getString().empty()) texts.push_back(label->getString());
+        return texts;
+    }
+    static int buySlotRequests(ScriptedServer& server) {
+        return static_cast<int>(std::ranges::count_if(server.posts(), [](const ScriptedServer::Post& post) {
+            return post.body.find(R"("mode":"buybabyslot")") != std::string::npos;
+        }));
+    }
+
+    ScriptedServer m_server;
+};
+
+// Turning past the last slot the player owns offers the next one at its own price, up to the third; yes buys it when
+// the gems suffice and otherwise offers the gem shop instead.
+TEST_F(BabyNoteSlots, TurningPastTheLastOwnedSlotOffersTheNextAtItsPrice) {
+    constexpr struct {
+        int slots;
+        int ZamRuleData::*price;  // none at the limit
+        bool gemsShort;
+    } kCases[] = {
+        {1, &ZamRuleData::grownote_1, false},
+        {2, &ZamRuleData::grownote_2, true},
+        {2, &ZamRuleData::grownote_2, false},
+        {3, nullptr, false},
+    };
+    int bought = 0;
+    for (const auto& [slots, price, gemsShort] : kCases) {
+        const int cost = price ? ZamRuleData::sharedData()->*price : 0;
+        SCOPED_TRACE(testing::Message() << slots << " slots, " << (gemsShort ? "short of gems" : "gems enough"));
+        game->setGamePopupState(GAME_POPUP_STATE::Play);
+        BabyManager::setBabySlotCount(slots);
+        ZamGameData::sharedData()->setCash(gemsShort ? cost - 1 : cost);
+        ASSERT_TRUE(tryShowPopup(make<PopupBabynote>(), GAME_POPUP_STATE::BabyNote));
+        sandbox::runSeconds(1);  // it pops in
+        for (int slot = 1; slot < slots; ++slot) tap("btn_arrowBoxR");
+        EXPECT_EQ(state(), GAME_POPUP_STATE::BabyNote) << "every owned slot can be looked at";
+
+        tap("btn_arrowBoxR");
+        ASSERT_EQ(state(), GAME_POPUP_STATE::Clever);
+        const std::vector<std::string> texts = popupTexts();
+        if (!price) {
+            EXPECT_THAT(texts, testing::Contains("可同時養育3名小孩。"));
+            tap("btn_one_ok");
+        } else {
+            EXPECT_THAT(texts, testing::Contains(testing::StartsWith("已沒有空間養育小孩")));
+            EXPECT_THAT(texts, testing::Contains(std::to_string(cost)));
+            tap("btn_cash");
+            sandbox::runFrames(1);
+            bought += gemsShort ? 0 : 1;
+        }
+        if (gemsShort) EXPECT_THAT(popupTexts(), testing::Contains("寶石不足，是否要儲值？"));
+        EXPECT_EQ(buySlotRequests(m_server), bought) << "the requests to buy a slot so far";
+        // This stage has no frame loop to hand the answer on: what a purchase brings is the reply's business.
+        game->setNetworkLock(false);
+        game->removeAllChildren();
+        sandbox::runFrames(1);
+    }
 }
 
 }  // namespace

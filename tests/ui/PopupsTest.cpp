@@ -30,15 +30,6 @@ namespace {
 
 class Popups : public Stage {
 protected:
-    /// Taps the topmost control of that name.
-    static void tap(const std::string& name) {
-        auto buttons = allVisible<cUIButton>();
-        std::erase_if(buttons, [&](const cUIButton* button) { return button->getName() != name; });
-        ASSERT_FALSE(buttons.empty()) << name;
-        sandbox::tap(buttons.back()->worldBox().center());
-        sandbox::runFrames(1);
-    }
-
     /// The texts lie inside the popup's first picture, clear of each other. PURRLOFT_SHOTS=1 keeps a picture.
     static void expectLaidOut(Node* popup, const std::string& name) {
         if (std::getenv("PURRLOFT_SHOTS")) sandbox::shot("popup-" + name);

@@ -3,6 +3,7 @@
 
 #include "game/core/ZamUtility.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/cUIButton.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,15 @@ protected:
     }
 
     static GAME_POPUP_STATE state() { return ZamUtility::getGamePopupState(); }
+
+    /// Taps the topmost visible control of that name, and lets a frame pass.
+    static void tap(const std::string& name) {
+        auto buttons = allVisible<cUIButton>();
+        std::erase_if(buttons, [&](const cUIButton* button) { return button->getName() != name; });
+        ASSERT_FALSE(buttons.empty()) << name;
+        sandbox::tap(buttons.back()->worldBox().center());
+        sandbox::runFrames(1);
+    }
 
     Ref<GameScene> game = makeRef<GameScene>();
 };
