@@ -13,6 +13,7 @@
 #include "game/data/staff/TaskManager.h"
 #include "game/data/staff/TrainingInven.h"
 #include "game/data/staff/WorkInven.h"
+#include "game/data/staff/WorkPointDataManager.h"
 #include "game/data/world/RoomDataManager.h"
 #include "tests/ui/Stage.h"
 
@@ -82,6 +83,20 @@ TEST(TaskChoice, ListsThisPlacesTasksOfTheClerkWithTheNextLevelLast) {
     player().setM_level(5);
     EXPECT_THAT(numbers(TaskManager::getInstance()->getCurrentNpcTask_ver2(31), &TaskData::task_num),
                 ElementsAre(4, 3, 2, 1));
+}
+
+// The work panel's line "the title at this level": a grade for every four player levels, and the contract title
+// below the first grade or past the table.
+TEST(WorkGrades, TheTitleOfALevelComesFromEveryFourLevels) {
+    setTable(Table::Work, "work_id work_name", {"1 見習", "2 正職"});
+    const WorkPointDataManager& grades = *WorkPointDataManager::getInstance();
+    for (const auto& [level, title] : {std::pair{3, "約聘"}, {4, "見習"}, {7, "見習"}, {8, "正職"}, {12, "約聘"}}) {
+        player().setM_level(level);
+        EXPECT_EQ(grades.getRecommandGrade(), title) << "level " << level;
+    }
+    ASSERT_NE(grades.getItemById(0), nullptr) << "grade 0 reads as the first";
+    EXPECT_EQ(grades.getItemById(0)->work_name, "見習");
+    EXPECT_EQ(grades.getItemById(3), nullptr);
 }
 
 TEST(Work, CountsWholeSecondsAndStandsStillInTheTutorial) {
