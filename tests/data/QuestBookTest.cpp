@@ -7,6 +7,7 @@
 
 #include "game/core/ZamUtility.h"
 #include "game/core/cZamPlistManager.h"
+#include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestSchedules.h"
 #include "game/data/staff/NpcInven.h"
@@ -90,6 +91,18 @@ TEST(QuestProgress, FollowsTheRuleOfEachKind) {
         }
         EXPECT_EQ(progress, c.progress) << static_cast<int>(c.kind);
     }
+}
+
+// A material quest counts pickups: a pickup of three counts once, and a pickup of another material not at all.
+TEST(QuestProgress, AMaterialPickupCountsOnceWhateverItsAmount) {
+    cZamPlistManager::GetInstance()->setTable(Table::Mtrl, {{{"mtrlNum", "5"}}, {{"mtrlNum", "6"}}});
+    const QuestCondition& condition = giveQuest(kFirstExtra, GainMaterial, 5, 3);
+    MtrlInven& materials = *MtrlInven::getInstance();
+    materials.add(5, 3);
+    materials.add(6, 2);
+    EXPECT_EQ(std::pair(condition.progress, materials.amountOf(5)), std::pair(1, 3));
+    materials.add(5, 1);
+    EXPECT_EQ(std::pair(condition.progress, materials.amountOf(5)), std::pair(2, 4));
 }
 
 TEST(QuestProgress, ReachesOnlyReadQuestsInPlayAndSendsThemInOneBatch) {
