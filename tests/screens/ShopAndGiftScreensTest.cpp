@@ -8,6 +8,7 @@
 #include "game/data/player/ZamGameData.h"
 #include "game/data/shop/CashDataManager.h"
 #include "game/data/shop/GoldDataManager.h"
+#include "game/data/staff/NpcInven.h"
 #include "game/screens/shop/CPannelLevelUp.h"
 #include "game/screens/shop/CPannelScreenShot.h"
 #include "game/screens/shop/PopupBeautyProductsCbc.h"
@@ -103,6 +104,42 @@ TEST(ClerkGifts, EachMoodHasItsOwnLinesAndAnUnknownClerkNone) {
     EXPECT_EQ(GameSceneGiveGift::talkLines(21, 2, 0)[0], "哇！");
     EXPECT_EQ(GameSceneGiveGift::talkLines(21, 7, 1)[0], "太開心了！");
     EXPECT_TRUE(GameSceneGiveGift::talkLines(9999, 0, 0).empty());
+}
+
+// The clerk's name stands in the middle of the face of the ribbon under it, clear of its stitches; the ribbon's
+// face is its upper part, the tails hanging below it, and it is found as the run of the picture's middle column that
+// shows.
+TEST_F(Stage, TheClerksNameStandsOnTheFaceOfItsRibbon) {
+    sandbox::loadTables();
+    NpcInven::getInstance()->addInvenCat(21, 1, Place::Home)->name = "小梅";
+    auto* screen = make<GameSceneGiveGift>();
+    game->addChild(screen);
+    sandbox::runFrames(2);
+    const std::vector<Label*> labels = allVisible<Label>(screen);
+    const auto name = std::ranges::find(labels, std::string("小梅"), &Label::getString);
+    ASSERT_NE(name, labels.end());
+    const Rect text = (*name)->nodeToWorld().apply((*name)->textRect());
+
+    const Sprite* ribbon = nullptr;
+    for (const Sprite* picture : allVisible<Sprite>(screen)) {
+        const Rect box = picture->worldBox();
+        if (box.contains(text.center()) && (!ribbon || box.width < ribbon->worldBox().width)) ribbon = picture;
+    }
+    ASSERT_NE(ribbon, nullptr);
+    const Rect frame = ribbon->getTextureRect();
+    const auto shows = [&](int row) {
+        const int column = static_cast<int>((frame.x + frame.width / 2) * kContentScale);
+        return ribbon->getTexture()->image().pixel(column, static_cast<int>(frame.y * kContentScale) + row).a > 0;
+    };
+    const int rows = static_cast<int>(frame.height * kContentScale);
+    int top = 0;
+    while (top < rows && !shows(top)) ++top;
+    int bottom = top;
+    while (bottom < rows && shows(bottom)) ++bottom;
+    // Rows of the picture run down from its top.
+    const float faceMiddle = ribbon->worldBox().top() - (top + bottom) / 2.0f / kContentScale;
+    EXPECT_NEAR(text.center().y, faceMiddle, 0.75f);
+    EXPECT_GE((bottom - top) / kContentScale, 18.0f) << "a face so low leaves ten-point letters touching its stitches";
 }
 
 TEST(InteriorQuiz, TheTierIsTheShareOfTheLevelsCap) {
