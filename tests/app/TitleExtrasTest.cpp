@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 #include "game/app/title/MenuSceneClause.h"
 #include "game/app/title/MenuSceneNoticeImg.h"
+#include "game/app/title/TitleLook.h"
 #include "game/core/NodeKind.h"
 #include "game/ui/PopupUniversal.h"
 #include "tests/app/AppTest.h"
@@ -48,6 +49,27 @@ protected:
         return count;
     }
 };
+
+// A window over the title covers the game's name and the ribbon under it each whole or leaves it whole, wherever it
+// opens across them: a notice that reached a few points over the ribbon cut off its foot and tails.
+TEST(TitleLook, AWindowOverTheTitleCoversTheNameAndItsRibbonWholeOrLeavesThem) {
+    // A point's touch either way is neither.
+    const auto wholeOrClear = [](Rect window, Rect part) {
+        const Rect over = window.intersection(part);
+        return over.width <= 1 || over.height <= 1 || (over.width >= part.width - 1 && over.height >= part.height - 1);
+    };
+    constexpr float kWidth = 240, kHeight = 150;
+    for (float top = 150; top <= 330; top += 4) {
+        auto* window = make<Node>();
+        auto* body = make<ColorLayer>(kWhite, Size{kWidth, kHeight});
+        body->setPosition({(kWindowSize.width - kWidth) / 2, top - kHeight});
+        window->addChild(body);
+        title::moveClearOfTheName(*window);
+        const Rect moved = body->worldBox();
+        EXPECT_TRUE(wholeOrClear(moved, title::kGameName)) << "opened with its top at " << top;
+        EXPECT_TRUE(wholeOrClear(moved, title::kGameRibbon)) << "opened with its top at " << top;
+    }
+}
 
 TEST_F(TitleExtras, TheTermsWaitForBothBoxes) {
     title()->ShowUI(eMENU_UI_TERMS);

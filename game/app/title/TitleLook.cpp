@@ -24,8 +24,8 @@ void moveClearOfTheName(Node& window) {
         if (box.contains({}) && box.contains({kWindowSize.width, kWindowSize.height})) overTheScreen.push_back(child);
     }
     window.setScale(scale);
-    const stacked_windows::Part name{kGameName, true};
-    const Point move = stacked_windows::moveClearOf(front, kGameName, {&name, 1});
+    const stacked_windows::Part name[] = {{kGameName, true}, {kGameRibbon, true}};
+    const Point move = stacked_windows::moveClearOf(front, kGameName, name);
     window.setPosition(window.getPosition() + move);
     for (Node* child : overTheScreen) child->setPosition(child->getPosition() - move);
 }

@@ -3,6 +3,7 @@
 
 #include "game/app/patch/cPatchManager.h"
 #include "game/app/platform/ZMPManagerAndroid.h"
+#include "game/app/title/TitleLook.h"
 #include "game/data/notice/CatEventDataManager.h"
 #include "game/data/shop/GiftBoxManager.h"
 #include "game/furniture/shop/UIDecoShopCategory.h"
@@ -264,13 +265,15 @@ void redeemSerial() {
 }
 
 // The game cannot go on, so OK leaves it. A loading screen would keep that button from working; its picture stays,
-// so that the notice does not stand on an empty black screen.
+// so that the notice does not stand on an empty black screen. That picture is the title's, and the notice stands clear
+// of the game's name and its ribbon as on the title.
 void reportLoginError(GameScene& scene, int retCode) {
     scene.getGameUI()->stopLoadingForGood();
     ZamUtility::setGamePopupState(GAME_POPUP_STATE::Clever);
     auto* popup = make<PopupClever>(format("ErrorCode : [ %d ]", retCode), POPUP_BTN_CNT::One);
     popup->setYesSelector({&scene, &GameScene::BackToMenuScene});
     popup->goCombine();
+    title::moveClearOfTheName(*popup);
     director().getRunningScene()->addChild(popup, zorder::kPopup);
 }
 
