@@ -1,10 +1,15 @@
-// The rules behind the licence cells, the part-time wage and the recycling board.
+// The rules behind the licence cells, the part-time wage and the recycling board, and the answers to a friend's offer
+// of part-time help.
 #include <gtest/gtest.h>
 
 #include "game/data/furniture/FurnitureData.h"
+#include "game/data/player/ZamGameData.h"
+#include "game/data/staff/TrainingInven.h"
 #include "game/screens/family/RecycleBoard.h"
 #include "game/screens/staff/PopupAlbaRequest.h"
 #include "game/screens/staff/UILicenseDP.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/ui/Stage.h"
 
 namespace {
 
@@ -82,6 +87,75 @@ TEST(RecycleBoard, NeitherADealNorARefillCompletesALine) {
         ASSERT_EQ(completeLines(board), 0);
         board.refill({round % 3 == 0, 1 + round % 5});
         ASSERT_EQ(completeLines(board), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class PartTimeOffer : public Stage {
+protected:
+    static constexpr int kClerk = 7;
+
+    PartTimeOffer() { ZamGameData::sharedData()->setSesskey("SESSION"); }
+
+    /// The bodies of the requests sent so far.
+    std::vector<std::string> sent() {
+        std::vector<std::string> bodies;
+        for (const ScriptedServer::Post& post : m_server.posts()) bodies.push_back(post.body);
+        return bodies;
+    }
+
+    ScriptedServer m_server;
+};
+
+// A friend's offer of help to one of the player's clerks is accepted or refused with the friend and the offer named,
+// and the popup closes to play; an offer that has gone meanwhile leaves yes and refuse doing nothing, and the close
+// button still closes.
+TEST_F(PartTimeOffer, IsAcceptedOrRefusedOnlyWhileItStands) {
+    constexpr struct {
+        bool offered;
+        const char* button;
+        const char* mode;  // none sent
+        GAME_POPUP_STATE after;
+    } kCases[] = {
+        {true, "btn_yes", "orderaccept", GAME_POPUP_STATE::Play},
+        {true, "btn_refuse", "orderrefuse", GAME_POPUP_STATE::Play},
+        {false, "btn_yes", nullptr, GAME_POPUP_STATE::Confirm},
+        {false, "btn_refuse", nullptr, GAME_POPUP_STATE::Confirm},
+        {false, "btn_close", nullptr, GAME_POPUP_STATE::Play},
+    };
+    TrainingInven& orders = *TrainingInven::getInstance();
+    for (const auto& [offered, button, mode, after] : kCases) {
+        SCOPED_TRACE(testing::Message() << button << (offered ? " on an offer" : " with the offer gone"));
+        orders.clearListReceiveRequestTraining();
+        if (offered) {
+            InvenReceiveRequestTrainingInfo offer;
+            offer.requestId = "R42";
+            offer.trainingNumber = kClerk;
+            offer.senderId = 2002;
+            offer.senderName = "小咪";
+            orders.setReceiveRequest(offer);
+        }
+        const std::size_t before = sent().size();
+        game->setGamePopupState(GAME_POPUP_STATE::Confirm);
+        game->addChild(make<PopupAlbaRequest>(kClerk, nullptr), zorder::kPrompt);
+        sandbox::runFrames(1);
+        tap(button);
+
+        const std::vector<std::string> requests = sent();
+        if (mode) {
+            ASSERT_EQ(requests.size(), before + 1);
+            EXPECT_NE(requests.back().find(format(R"("mode":"%s")", mode)), std::string::npos) << requests.back();
+            EXPECT_NE(requests.back().find(R"(2002,"R42")"), std::string::npos) << requests.back();
+        } else {
+            EXPECT_EQ(requests.size(), before);
+        }
+        EXPECT_EQ(state(), after);
+        EXPECT_EQ(allVisible<PopupAlbaRequest>().empty(), after != GAME_POPUP_STATE::Confirm);
+        game->setNetworkLock(false);  // the answers are the replies' business
+        game->removeAllChildren();
     }
 }
 
