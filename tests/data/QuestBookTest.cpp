@@ -7,6 +7,7 @@
 
 #include "game/core/ZamUtility.h"
 #include "game/core/cZamPlistManager.h"
+#include "game/data/furniture/FurnitureInven.h"
 #include "game/data/items/MtrlInven.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/data/quest/QuestSchedules.h"
@@ -103,6 +104,33 @@ TEST(QuestProgress, AMaterialPickupCountsOnceWhateverItsAmount) {
     EXPECT_EQ(std::pair(condition.progress, materials.amountOf(5)), std::pair(1, 3));
     materials.add(5, 1);
     EXPECT_EQ(std::pair(condition.progress, materials.amountOf(5)), std::pair(2, 4));
+}
+
+// Opening the quest window completes a furniture quest whose kind the player owns already, read or not.
+TEST(QuestProgress, OwnedFurnitureCompletesAFurnitureQuestWhenTheWindowOpens) {
+    cZamPlistManager::GetInstance()->setTable(Table::Furnitures,
+                                              {{{"ObjectNum", "50"}, {"Kind", "60"}, {"category", "9"}},
+                                               {{"ObjectNum", "51"}, {"Kind", "2"}, {"category", "2"}}});
+    FurnitureInven::getInstance()->set(true, 1, 50, 1, 0);
+    FurnitureInven::getInstance()->add(0, 51, 0, 1);
+    const struct {
+        int slot, target;
+        bool completes;
+    } cases[]{{kFirstExtra, 60, true},
+              {kFirstExtra + 1, 2, false},
+              {kFirstExtra + 2, 61, false},
+              {kFirstExtra + 3, kAnyQuestTarget, false}};
+    for (const auto& c : cases) {
+        giveQuest(c.slot, BuyFurniture, c.target, 2);
+        book().get_cur_quest(c.slot)->readFlag = 0;
+    }
+    book().Check_Already_Complete(BuyFurniture);
+    for (const auto& c : cases) {
+        const QuestData& quest = *book().get_cur_quest(c.slot);
+        EXPECT_EQ(quest.condition(1).progress, c.completes ? 2 : 0) << "target " << c.target;
+        EXPECT_EQ(quest.readFlag, c.completes ? 1 : 0) << "target " << c.target;
+    }
+    EXPECT_THAT(book().takePendingBatch(), ElementsAre(kFirstExtra));
 }
 
 TEST(QuestProgress, ReachesOnlyReadQuestsInPlayAndSendsThemInOneBatch) {
