@@ -223,8 +223,10 @@ public:
     /// Runs `makeMapByInitMapData` on the next frame: for a map whose layout is already held.
     void scheduleMakeMap();
     void callInitMapForFriend(float = 0);
-    /// Runs `callInitMapForFriend` after a moment: the way home from a friend's place.
-    void scheduleReturnHome();
+    /// The way to a friend's place (`visiting`), or home when the member is the player's own: after a moment,
+    /// `callInitMapForFriend` takes the member and the friend's user id as the place to load. Until then the place on
+    /// show stays the one the game reckons with, as the last steps of its loading still ask for what is its owner's.
+    void scheduleTravel(const std::string& memberNo, int friendId, bool visiting);
     void visitFriendShopWithSiteID(float = 0);
     void downloadCompleteLoadResource();
     void initAfterDBLoad();
@@ -554,6 +556,12 @@ private:
 
     int m_playInfoStep = 0;
     bool m_visiting = false;
+    struct Travel {
+        std::string memberNo;
+        int friendId = 0;
+        bool visiting = false;
+    };
+    std::optional<Travel> m_travel;  // asked for, and not yet begun
     bool m_friendShopShown = false;
     bool m_newPlayer = false;
     bool m_prologueRequested = false;

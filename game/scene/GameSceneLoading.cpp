@@ -152,13 +152,20 @@ void GameScene::clearMap() {
 }
 
 // The next map takes the popup state, so a screen opened while waiting for it could never be closed.
-void GameScene::scheduleReturnHome() {
+void GameScene::scheduleTravel(const std::string& memberNo, int friendId, bool visiting) {
+    m_travel = Travel{memberNo, friendId, visiting};
     schedule(&GameScene::callInitMapForFriend, kReturnHomeDelay);
     addChild(make<TouchShield>(kReturnHomeDelay));
 }
 
 void GameScene::callInitMapForFriend(float) {
     unschedule(&GameScene::callInitMapForFriend);
+    if (m_travel) {
+        player().m_visitMemberNo = m_travel->memberNo;
+        player().m_visitFriendId = m_travel->friendId;
+        m_visiting = m_travel->visiting;
+        m_travel.reset();
+    }
     ZamSendDataUser::callInitMap(Place::Home);
     AlbaManager::getInstance()->removeAllAlbaIcon();
 }

@@ -5,20 +5,16 @@
 
 namespace {
 
-void travelTo(const std::string& memberNo, bool isVisit) {
-    GameScene* scene = ZamUtility::getGameScenePtr();
+void travelTo(const std::string& memberNo, int friendId, bool isVisit) {
     removeVisitHud();
-    scene->setVisiting(isVisit);
-    playerRecord().m_visitMemberNo = memberNo;
-    scene->scheduleReturnHome();
+    ZamUtility::getGameScenePtr()->scheduleTravel(memberNo, friendId, isVisit);
 }
 
 }  // namespace
 
 bool visitFriend(const std::string& memberNo, int userId) {
     if (memberNo == playerRecord().m_visitMemberNo) return false;
-    playerRecord().m_visitFriendId = userId;
-    travelTo(memberNo, true);
+    travelTo(memberNo, userId, true);
     return true;
 }
 
@@ -31,6 +27,6 @@ bool visitOrShowProfile(const tFriendInfo& other) {
     return false;
 }
 
-void returnFromVisit() { travelTo(socialRecord().getSocialID(), false); }
+void returnFromVisit() { travelTo(socialRecord().getSocialID(), playerRecord().m_visitFriendId, false); }
 
 void removeVisitHud() { ZamUtility::getGameLayer()->removeChildByTag(GAME_POPUP_STATE::Visiting); }

@@ -143,10 +143,7 @@ void PopupAlbaRequest::OnClose() {
 void PopupAlbaRequest::visitSender() {
     GameScene* scene = ZamUtility::getGameScenePtr();
     if (!scene) return;
-    scene->setVisiting(true);
-    player().m_visitMemberNo = m_request->memberNo;
-    player().m_visitFriendId = m_request->senderId;
-    scene->scheduleReturnHome();  // which loads the friend's home now that the scene is visiting
+    scene->scheduleTravel(m_request->memberNo, m_request->senderId, true);
 }
 
 int PopupAlbaRequest::wage(int reward, int rate, int bonus) {
