@@ -151,9 +151,11 @@ void GameScene::clearMap() {
     m_map->MapDataInit();
 }
 
-// The next map takes the popup state, so a screen opened while waiting for it could never be closed.
+// The next map takes the popup state, so a screen opened while waiting for it could never be closed: neither the
+// player's touches nor the windows the game opens by itself once the scene is free, such as a promotion.
 void GameScene::scheduleTravel(const std::string& memberNo, int friendId, bool visiting) {
     m_travel = Travel{memberNo, friendId, visiting};
+    setGamePopupState(State::MapLoading);
     schedule(&GameScene::callInitMapForFriend, kReturnHomeDelay);
     addChild(make<TouchShield>(kReturnHomeDelay));
 }

@@ -3,6 +3,7 @@
 // next.
 #include <gmock/gmock.h>
 
+#include "game/data/level/LevelUpManager.h"
 #include "game/data/player/QmSocialUserData.h"
 #include "game/data/player/ZamGameData.h"
 #include "game/net/friends/cFriendManager.h"
@@ -87,6 +88,17 @@ TEST_P(Travel, ThePlaceOnShowIsReckonedWithUntilTheMapChanges) {
     EXPECT_EQ(game->isVisiting(), !way.fromVisit);
     EXPECT_EQ(shownMember(), way.fromVisit ? kOwnMember : kFriendMember);
     EXPECT_THAT(sent("initmap"), testing::ElementsAre(HasSubstr(way.nextMap)));
+}
+
+// A window that the game opened by itself in that half second would stay over the next map, which takes the popup
+// state, and could never be closed: the promotion, which asks the server when the scene is free, waits.
+TEST_P(Travel, NothingOpensByItselfOverThePlaceBeingLeft) {
+    GetParam().setOff();
+    runSeconds(kBeforeTheChange);
+    LevelUpManager* levels = LevelUpManager::getInstance();
+    levels->setM_bWorkLevelUp(true);
+    levels->LevelUp_update(0);
+    EXPECT_THAT(sent("puserlevelup"), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Travel, testing::ValuesIn(kWays));

@@ -122,8 +122,10 @@ void PopupAlbaRequest::OnBtnAccpet() {
         ZamSendDataTraining::callDataTrainingAccept(m_request->senderId, m_request->requestId);
     }
     if (m_state == Request) SendOrder();
-    if (m_state == Visit && m_request) visitSender();
+    // Closed first: the way to the sender keeps the scene from play until the map changes.
+    const bool visit = m_state == Visit && m_request;
     OnClose();
+    if (visit) visitSender();
 }
 
 void PopupAlbaRequest::OnBtnReject() {
