@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
+#include "game/core/AppConfig.h"
 
 namespace sandbox {
 namespace {
@@ -91,6 +94,31 @@ int runEachAlone(const std::vector<std::string>& arguments, const std::vector<st
     return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// An address on loopback that refuses every connection for as long as the process lives: a port that a socket of ours
+// holds without listening. The game's own addresses are those of a local server on a fixed port, which a developer may
+// be running beside the tests; a test that reached it by chance would meet another game's server and its pictures.
+std::string refusingAddress() {
+    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (held < 0 || bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(held, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::fprintf(stderr, "no port on loopback to hold\n");
+        std::exit(EXIT_FAILURE);
+    }
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+// A test talks only to servers it starts itself (see ScriptedServer), which set the address they serve.
+void keepToOurOwnServers() {
+    const std::string nowhere = refusingAddress();
+    appConfig().gameServerUrl = nowhere;
+    appConfig().contentServerUrl = nowhere + "/content";
+    appConfig().platformServerUrl = nowhere;
+}
+
 }  // namespace
 
 const std::string& home() {
@@ -141,6 +169,7 @@ int main(int argc, char** argv) {
     }
     engine::Clock::simulate(sandbox::kStartTime);
     engine::Random::seed(1);
+    sandbox::keepToOurOwnServers();
     desktop::mountHome(sandbox::home(), std::getenv("PURRLOFT_VERBOSE") != nullptr);
     const int status = RUN_ALL_TESTS();
     engine::settings().flush();
