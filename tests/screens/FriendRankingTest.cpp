@@ -1,8 +1,12 @@
-// How a row of the friend ranking lays out its place, portrait, level and name.
+// How a row of the friend ranking lays out its place, portrait, level and name, and what the friend-count rewards
+// offer.
 #include <gmock/gmock.h>
 
+#include "game/data/player/ZamGameData.h"
 #include "game/net/Reply.h"
+#include "game/net/friends/cFriendManager.h"
 #include "game/net/replies/ZamCallBackSocial.h"
+#include "game/screens/social/UIFriendAddReward.h"
 #include "game/screens/social/cUIFriendRanking.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/Stage.h"
@@ -73,6 +77,75 @@ TEST_F(FriendRanking, TheServersRankingOpensWithItsRowsAndTheOwnPlace) {
     std::vector<std::string> texts;
     for (const Label* label : allVisible<Label>(window)) texts.push_back(label->getString());
     EXPECT_THAT(texts, testing::IsSupersetOf({"5位", "布丁", "抹茶"}));
+}
+
+}  // namespace
+
+namespace {
+
+class FriendRewards : public Stage {
+protected:
+    FriendRewards() { ZamGameData::sharedData()->setSesskey("SESSION"); }
+
+    /// The tier buttons of the open tooltip, the first tier first.
+    static std::vector<cUIButton*> tierButtons() {
+        std::vector<cUIButton*> buttons = allVisible<cUIButton>();
+        std::erase_if(buttons, [](const cUIButton* button) { return button->getName() == "btn_close"; });
+        std::ranges::sort(buttons, std::greater{}, [](const cUIButton* button) { return button->worldBox().y; });
+        return buttons;
+    }
+    static bool shows(const std::string& text) {
+        return std::ranges::any_of(allVisible<Label>(), [&](const Label* label) { return label->getString() == text; });
+    }
+    /// The tiers asked for so far.
+    std::vector<std::string> claims() {
+        std::vector<std::string> tiers;
+        for (const ScriptedServer::Post& post : m_server.posts()) {
+            const std::size_t mode = post.body.find(R"("mode":"setfriendreward")");
+            const std::size_t data = post.body.find(R"("data":[)");
+            if (mode != std::string::npos && data != std::string::npos)
+                tiers.push_back(post.body.substr(data + 8, post.body.find(']', data) - data - 8));
+        }
+        return tiers;
+    }
+
+    ScriptedServer m_server;
+};
+
+// Each twenty game friends open a tier of the reward, which is claimed once; a tier not yet reached or already had
+// asks for nothing, and the tooltip counts the friends and those that may still be added.
+TEST_F(FriendRewards, ATierIsClaimedOnceFromItsTwentyFriendsOn) {
+    cFriendManager& friends = *cFriendManager::GetInstance();
+    ZamGameData::sharedData()->setM_userID("1001");
+    constexpr struct {
+        int count;
+        const char *shown, *rest;
+    } kCounts[] = {{19, "19人", "1人"}, {40, "40人", "0人"}};
+    std::vector<std::string> expected;
+    for (const auto& [count, shown, rest] : kCounts) {
+        SCOPED_TRACE(testing::Message() << count << " friends");
+        friends.m_nFaFriendCount = count;
+        friends.clearFriendRewards();
+        friends.markFriendRewardTaken(1);
+        game->setGamePopupState(GAME_POPUP_STATE::Play);
+        UIFriendAddReward::open(UIFriendAddReward::Host::FriendList);
+        sandbox::runFrames(1);
+        EXPECT_TRUE(shows(shown) && shows(rest));
+        const std::vector<cUIButton*> tiers = tierButtons();
+        ASSERT_EQ(tiers.size(), 3u);
+        for (int round = 0; round < 2; ++round) {
+            for (cUIButton* tier : tiers) {
+                sandbox::tap(tier->worldBox().center());
+                sandbox::runFrames(1);
+                game->setNetworkLock(false);  // the answer is the reply's business
+            }
+        }
+        // The first tier was had before; the second is reached at forty.
+        if (count >= 40) expected.push_back(R"("1001",2)");
+        EXPECT_EQ(claims(), expected);
+        game->removeAllChildren();
+        sandbox::runFrames(1);
+    }
 }
 
 }  // namespace
