@@ -5,6 +5,7 @@
 #include <cryptopp/osrng.h>
 #include <cryptopp/xed25519.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,21 +68,47 @@ void writeKey(const std::filesystem::path& file, const std::string& digits, mode
     std::filesystem::rename(partial, file);
 }
 
+// The verifying half is written last: where it is, the pair is whole.
+void makePair(const std::filesystem::path& folder) {
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    constexpr mode_t kReadable = kOwnerOnly | S_IRGRP | S_IROTH;
+    CryptoPP::AutoSeededRandomPool random;
+    const Signer signer(random);
+    const auto& key = dynamic_cast<const CryptoPP::ed25519PrivateKey&>(signer.GetPrivateKey());
+    writeKey(folder / kSigningKeyFile, hexOf(key.GetPrivateKeyBytePtr(), Signer::SECRET_KEYLENGTH), kOwnerOnly);
+    writeKey(folder / kVerifyingKeyFile, hexOf(key.GetPublicKeyBytePtr(), Signer::PUBLIC_KEYLENGTH), kReadable);
+}
+
+// Held by one server at a time while it makes the pair: servers that start at once on one new home would otherwise
+// each make their own, and the halves that stayed could be of different pairs.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : m_descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_descriptor >= 0 && ::flock(m_descriptor, LOCK_EX) == 0) return;
+        const int error = errno;
+        if (m_descriptor >= 0) ::close(m_descriptor);
+        throw std::runtime_error("cannot lock " + folder.string() + ": " + std::strerror(error));
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(m_descriptor); }
+
+private:
+    int m_descriptor;
+};
+
 }  // namespace
 
 std::string verifyingKeyIn(const std::filesystem::path& folder) {
-    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-    constexpr mode_t kReadable = kOwnerOnly | S_IRGRP | S_IROTH;
-    // The verifying half is written last: where it is, the pair is whole.
-    if (!std::filesystem::exists(folder / kVerifyingKeyFile)) {
-        CryptoPP::AutoSeededRandomPool random;
-        const Signer signer(random);
-        const auto& key = dynamic_cast<const CryptoPP::ed25519PrivateKey&>(signer.GetPrivateKey());
+    const std::filesystem::path verifying = folder / kVerifyingKeyFile;
+    if (!std::filesystem::exists(verifying)) {
         makePrivateFolder(folder);
-        writeKey(folder / kSigningKeyFile, hexOf(key.GetPrivateKeyBytePtr(), Signer::SECRET_KEYLENGTH), kOwnerOnly);
-        writeKey(folder / kVerifyingKeyFile, hexOf(key.GetPublicKeyBytePtr(), Signer::PUBLIC_KEYLENGTH), kReadable);
+        const FolderLock lock(folder);
+        // Another server may have made it while this one waited.
+        if (!std::filesystem::exists(verifying)) makePair(folder);
     }
-    return readKey(folder / kVerifyingKeyFile);
+    return readKey(verifying);
 }
 
 std::string readKey(const std::filesystem::path& file) {

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "server/Server.h"
@@ -72,6 +74,36 @@ TEST(AtRest, TheStoresKeyPairIsMadeOnceAndOnlyTheOwnerReadsItsSigningHalf) {
     writeText(home / store::kVerifyingKeyFile, verifying.substr(1));
     EXPECT_EQ(store::verifyingKeyIn(home), "");
     EXPECT_EQ(store::readKey(home / store::kSigningKeyFile), signing);
+}
+
+// Servers started at once on one new home make one pair between them: each making its own, a start could fail on
+// another's half-written file, and the halves that stayed could be of different pairs, so that no purchase would
+// ever be granted there.
+TEST(AtRest, ServersStartingAtOnceOnANewHomeShareOnePair) {
+    namespace store = server::store;
+    constexpr int kHomes = 10, kServers = 4;
+    for (int round = 0; round < kHomes; ++round) {
+        const fs::path home = sandbox::home() + "together-" + std::to_string(round);
+        std::latch ready(kServers);
+        std::vector<std::string> keys(kServers);
+        std::vector<std::jthread> servers;
+        for (std::string& key : keys) {
+            servers.emplace_back([&] {
+                ready.arrive_and_wait();
+                try {
+                    key = store::verifyingKeyIn(home);
+                } catch (const std::exception& error) {
+                    key = error.what();
+                }
+            });
+        }
+        servers.clear();
+        const std::string signature = store::sign(store::readKey(home / store::kSigningKeyFile), "1234", "item");
+        for (const std::string& key : keys) {
+            EXPECT_EQ(key, keys.front()) << home;
+            EXPECT_TRUE(store::isSigned(key, "1234", "item", signature)) << home << ": " << key;
+        }
+    }
 }
 
 // A link where a saved file belongs would have the server write, or open up, a file elsewhere.
