@@ -12,10 +12,10 @@ inline constexpr int kMostListedPlayers = 50;
 // The address of a player's photo: the picture of a built-in account, and none (an empty text) for anybody else.
 std::string photoOf(Call& call, const Player& player);
 
-// Whether the player has added the other one.
+// Whether the other one is the player's friend: a built-in friend, or one whom the player has added.
 bool isFriend(Call& call, int playerId, int otherId);
-// The player whom an argument names by user id, for what only friends do together: refuses anyone whom the session's
-// player has not added, and the session's player.
+// The player whom an argument names by user id, for what only friends do together: refuses the session's player, and
+// anyone who is not its friend.
 Player friendNamed(Call& call, const Argument& userId);
 // Free text as the player typed it, for others to read; refuses one that is longer, that is not UTF-8, or that holds
 // a control character, which could stop or steer what shows it, or one that shows nothing or turns the text around.

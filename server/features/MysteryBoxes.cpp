@@ -69,8 +69,9 @@ int give(Call& call, const Row& content) {
 }
 
 // [user id, box, 3 for gems or 4 for gold] -> [kind of prize, its id or amount]
-// A random box gives no piece twice, and opens for free until it has given one; after that a box of gold
-// (Cost_Type 0) is paid for with its Price3 in gold, however the request says it pays: its Price2 in gems is none.
+// A random box gives no piece twice. Asked for with gems, a box costs its price; asked for with gold, a random box
+// opens for free until it has given one, and after that only a box of gold opens, for its price. The price of a box of
+// gold (Cost_Type 0) is its Price3 in gold however the request says it pays, since its Price2 in gems is none.
 Json::Value openBox(Call& call) {
     enum Payment { Gems = 3, Gold };
     constexpr int kCostGold = 0;
