@@ -5,7 +5,6 @@
 #include <cryptopp/osrng.h>
 #include <cryptopp/xed25519.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,33 +78,14 @@ void makePair(const std::filesystem::path& folder) {
     writeKey(folder / kVerifyingKeyFile, hexOf(key.GetPublicKeyBytePtr(), Signer::PUBLIC_KEYLENGTH), kReadable);
 }
 
-// Held by one server at a time while it makes the pair: servers that start at once on one new home would otherwise
-// each make their own, and the halves that stayed could be of different pairs.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : m_descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_descriptor >= 0 && ::flock(m_descriptor, LOCK_EX) == 0) return;
-        const int error = errno;
-        if (m_descriptor >= 0) ::close(m_descriptor);
-        throw std::runtime_error("cannot lock " + folder.string() + ": " + std::strerror(error));
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { ::close(m_descriptor); }
-
-private:
-    int m_descriptor;
-};
-
 }  // namespace
 
 std::string verifyingKeyIn(const std::filesystem::path& folder) {
     const std::filesystem::path verifying = folder / kVerifyingKeyFile;
     if (!std::filesystem::exists(verifying)) {
         makePrivateFolder(folder);
+        // Two servers each making a pair could leave halves of different pairs; one that waited takes the pair made.
         const FolderLock lock(folder);
-        // Another server may have made it while this one waited.
         if (!std::filesystem::exists(verifying)) makePair(folder);
     }
     return readKey(verifying);

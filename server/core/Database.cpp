@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,12 +41,25 @@ void makePrivateFolder(const std::filesystem::path& folder) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : m_descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_descriptor >= 0 && ::flock(m_descriptor, LOCK_EX) == 0) return;
+    const int error = errno;
+    if (m_descriptor >= 0) ::close(m_descriptor);
+    throw std::runtime_error("cannot lock " + folder.string() + ": " + std::strerror(error));
+}
+
+FolderLock::~FolderLock() { ::close(m_descriptor); }
+
 Database::Database(const std::filesystem::path& file) {
     constexpr int kBusyTimeoutMs = 5000;
     keepPrivate(file);
     // SQLite refuses a link anywhere in the name, but the folders on the way are the owner's to choose.
     const std::filesystem::path real =
         std::filesystem::canonical(std::filesystem::absolute(file).parent_path()) / file.filename();
+    // One server at a time opens the database: a new one is switched to its log as it is opened, and the switch fails
+    // at once, without waiting, while another server has it open.
+    const FolderLock lock(real.parent_path());
     m_file = std::make_unique<SQLite::Database>(
         real.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, kBusyTimeoutMs);
     // A commit is in the log when it returns, so it outlives the process however that ends.

@@ -28,6 +28,19 @@ namespace server {
 // Makes the folder where there is none, with its parents, and only its owner may enter a new one.
 void makePrivateFolder(const std::filesystem::path& folder);
 
+// Held by one server at a time, while it makes what it keeps in the folder: servers that start at once on one home
+// would otherwise make it together.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int m_descriptor;
+};
+
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);

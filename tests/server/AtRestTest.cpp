@@ -76,12 +76,12 @@ TEST(AtRest, TheStoresKeyPairIsMadeOnceAndOnlyTheOwnerReadsItsSigningHalf) {
     EXPECT_EQ(store::readKey(home / store::kSigningKeyFile), signing);
 }
 
-// Servers started at once on one new home make one pair between them: each making its own, a start could fail on
-// another's half-written file, and the halves that stayed could be of different pairs, so that no purchase would
-// ever be granted there.
-TEST(AtRest, ServersStartingAtOnceOnANewHomeShareOnePair) {
+// Servers started at once on one new home all start, and make one pair of keys between them. Each making its own,
+// a start could fail on another's half-written key, and the halves that stayed could be of different pairs, so that
+// no purchase would ever be granted there; and a start could fail as another switched the new database to its log.
+TEST(AtRest, ServersStartingAtOnceOnANewHomeAllStartAndShareOnePair) {
     namespace store = server::store;
-    constexpr int kHomes = 10, kServers = 4;
+    constexpr int kHomes = 6, kServers = 4;
     for (int round = 0; round < kHomes; ++round) {
         const fs::path home = sandbox::home() + "together-" + std::to_string(round);
         std::latch ready(kServers);
@@ -91,6 +91,7 @@ TEST(AtRest, ServersStartingAtOnceOnANewHomeShareOnePair) {
             servers.emplace_back([&] {
                 ready.arrive_and_wait();
                 try {
+                    const server::Server server({.home = home, .content = sandbox::contentDirectory()});
                     key = store::verifyingKeyIn(home);
                 } catch (const std::exception& error) {
                     key = error.what();
