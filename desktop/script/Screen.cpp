@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-#include <unordered_set>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
+#include "game/core/NodeKind.h"
 
 namespace desktop {
 namespace {
@@ -18,12 +17,14 @@ using namespace engine;
 constexpr float kRowHeight = 12;
 
 // The sprites that take touches. A look visits every node of the scene, and the registered ones are few, so they
-// are found once a look rather than asked of each node.
-std::unordered_set<const Node*> touchableSprites() {
-    std::unordered_set<const Node*> sprites;
+// are found once a look rather than asked of each node. Scripts wait with a look a frame through minutes of play:
+// only a node of a class that can take touches is looked for among them.
+std::vector<const Node*> touchableSprites() {
+    std::vector<const Node*> sprites;
     for (TouchDelegate* delegate : touchDispatcher().delegates()) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(delegate)) sprites.insert(sprite);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(delegate)) sprites.push_back(sprite);
     }
+    std::ranges::sort(sprites);
     return sprites;
 }
 
@@ -57,13 +58,13 @@ std::optional<Rect> pick(const std::vector<Sight>& sights, int ordinal, Predicat
 
 Screen Screen::look() {
     Screen screen;
-    const std::unordered_set<const Node*> touchable = touchableSprites();
+    const std::vector<const Node*> touchable = touchableSprites();
     const auto watcher = [&screen, &touchable](Node& node) {
-        if (typeid(node) == typeid(Label)) {
-            if (const auto& label = static_cast<Label&>(node); label.getOpacity() > 0)
-                note(screen.labels, label.getString(), label.textRect());
-        }
-        if (const bool takesTouches = touchable.contains(&node); takesTouches || !node.getName().empty())
+        // A label is of a final class, so its kind is its class: the kind is found once a class, not by a cast a node.
+        if (const Label* label = asKind<Label>(node); label && label->getOpacity() > 0)
+            note(screen.labels, label->getString(), label->textRect());
+        const bool takesTouches = isKind<TouchDelegate>(node) && std::ranges::binary_search(touchable, &node);
+        if (takesTouches || !node.getName().empty())
             note(screen.controls, node.getName(), {{}, node.getContentSize()}, takesTouches);
     };
     renderer().rehearse([] { director().visit(); }, watcher);
